@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace qb {
+
+// Windows-1252, the single-byte character set of the files a Western Windows workstation writes.
+// Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, unassigned in the code page, decode to U+0081 … U+009D.
+QString DecodeWindows1252(const QByteArray& bytes);
+
+// Characters without a Windows-1252 byte become '?' and make *ok false when ok is given.
+QByteArray EncodeWindows1252(const QString& text, bool* ok = nullptr);
+
+// True when every character of the text has a Windows-1252 byte.
+bool IsWindows1252(QChar c);
+
+// UTF-8 in which a character outside the Basic Multilingual Plane is one four-byte sequence,
+// never two three-byte groups; a lone surrogate becomes U+FFFD.
+QByteArray EncodeUtf8(const QString& text);
+QString DecodeUtf8(const QByteArray& bytes);
+
+}  // namespace qb

@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/build.sh
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300

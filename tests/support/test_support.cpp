@@ -1,0 +1,37 @@
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace qb::test {
+
+QString FixturePath(const QString& name) {
+    return QStringLiteral(QB_FIXTURES_DIR) + QLatin1Char('/') + name;
+}
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+ScratchDir::ScratchDir() {
+    if (!dir_.isValid())
+        throw std::runtime_error("cannot create a scratch folder");
+}
+
+QString ScratchDir::Path(const QString& name) const {
+    return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+}
+
+}  // namespace qb::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace qb::test {
+
+// Full path of a file in tests/fixtures.
+QString FixturePath(const QString& name);
+
+QByteArray ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// A fresh folder removed after the test; Path("a/b.txt") names a file inside it.
+class ScratchDir {
+public:
+    ScratchDir();
+    QString Path(const QString& name = QString()) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace qb::test
