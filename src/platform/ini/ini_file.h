@@ -9,6 +9,14 @@ namespace qb {
 // Windows-1252 text, CR LF lines, section and key names compared without regard to letter case,
 // values trimmed with one pair of surrounding quotes removed on reading, every other line and
 // comment kept on writing, the file created by the first write and replaced atomically.
+//
+// Reading, as the profile functions read a hand-edited file: a section header is "[name]" on a
+// line of its own (blanks around it and the name allowed, text after "]" ignored); an entry is
+// "key = value"; blank lines, lines starting with ";" and lines without "=" are not entries; LF
+// line breaks and a last line without a line break are read like CR LF lines. When a section or
+// a key appears twice, the first one counts. Values are never cut to a length.
+// A file that begins with a UTF-8 byte-order mark (saved so by a text editor) is read and
+// written as UTF-8.
 class IniFile {
 public:
     explicit IniFile(QString path);
@@ -21,6 +29,12 @@ public:
 
     // Writes a key, adding the section and the key when missing. A value of std::nullopt deletes
     // the key. Returns false when the file could not be written (the old file is then untouched).
+    // The entry's line is replaced in place; a new key goes after the last entry of its section,
+    // a new section at the end of the file; every other line keeps its bytes and line break.
+    // Deleting removes every entry of the key in the first section of that name, so that no
+    // duplicate takes its place. A line break inside the value is written as a blank (it would
+    // otherwise start a line read as an entry of its own). Characters without a Windows-1252
+    // byte are written as '?'. Nothing is written when the file already holds the result.
     bool Write(const QString& section, const QString& key, const std::optional<QString>& value);
 
 private:

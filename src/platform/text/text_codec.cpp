@@ -1,0 +1,182 @@
+#include "platform/text/text_codec.h"
+
+#include <array>
+
+namespace qb {
+
+namespace {
+
+// Bytes 0x80 to 0x9F of Windows-1252. The five bytes the code page leaves unassigned keep their
+// own value, so every byte decodes to a character and encodes back to itself.
+constexpr std::array<char16_t, 32> kHighControlBlock = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+// The byte of a character, or -1 when Windows-1252 has none.
+int Windows1252Byte(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+        return c;
+    }
+    for (int i = 0; i < int(kHighControlBlock.size()); ++i) {
+        if (kHighControlBlock[i] == c) {
+            return 0x80 + i;
+        }
+    }
+    return -1;
+}
+
+void AppendUtf8(QByteArray& out, char32_t code) {
+    if (code < 0x80) {
+        out.append(char(code));
+    } else if (code < 0x800) {
+        out.append(char(0xC0 | (code >> 6)));
+        out.append(char(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        out.append(char(0xE0 | (code >> 12)));
+        out.append(char(0x80 | ((code >> 6) & 0x3F)));
+        out.append(char(0x80 | (code & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (code >> 18)));
+        out.append(char(0x80 | ((code >> 12) & 0x3F)));
+        out.append(char(0x80 | ((code >> 6) & 0x3F)));
+        out.append(char(0x80 | (code & 0x3F)));
+    }
+}
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsHighSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
+bool IsLowSurrogate(char32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
+
+// The well-formed sequence that starts at `pos`; length 0 when the bytes there are not one.
+// Encoded surrogates are returned as they are: the caller pairs them.
+struct Utf8Sequence {
+    char32_t code = 0;
+    int length = 0;  // 0: no valid sequence starts here
+};
+
+Utf8Sequence ReadUtf8Sequence(const QByteArray& bytes, qsizetype pos) {
+    const auto lead = static_cast<unsigned char>(bytes[pos]);
+    int length = 0;
+    char32_t code = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        return {lead, 1};
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+        return {};
+    }
+    if (pos + length > bytes.size()) {
+        return {};
+    }
+    for (int i = 1; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[pos + i]);
+        if (!IsContinuation(byte)) {
+            return {};
+        }
+        code = (code << 6) | (byte & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF) {
+        return {};  // overlong form or beyond Unicode
+    }
+    return {code, length};
+}
+
+}  // namespace
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        text.append(QChar(b >= 0x80 && b <= 0x9F ? kHighControlBlock[b - 0x80] : char16_t(b)));
+    }
+    return text;
+}
+
+QByteArray EncodeWindows1252(const QString& text, bool* ok) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    bool allEncoded = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const int byte = Windows1252Byte(c.unicode());
+        if (byte >= 0) {
+            bytes.append(char(byte));
+            continue;
+        }
+        allEncoded = false;
+        bytes.append('?');
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;  // one character, one question mark
+        }
+    }
+    if (ok) {
+        *ok = allEncoded;
+    }
+    return bytes;
+}
+
+bool IsWindows1252(QChar c) { return Windows1252Byte(c.unicode()) >= 0; }
+
+QByteArray EncodeUtf8(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text.at(i + 1).unicode())) {
+            const char16_t low = text.at(++i).unicode();
+            AppendUtf8(bytes, 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            AppendUtf8(bytes, kReplacementCharacter);
+        } else {
+            AppendUtf8(bytes, unit);
+        }
+    }
+    return bytes;
+}
+
+QString DecodeUtf8(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        const Utf8Sequence seq = ReadUtf8Sequence(bytes, pos);
+        if (seq.length == 0) {
+            text.append(QChar(kReplacementCharacter));
+            ++pos;
+            continue;
+        }
+        pos += seq.length;
+        if (IsHighSurrogate(seq.code)) {
+            // Older writers stored a character outside the BMP as two three-byte groups.
+            const Utf8Sequence next = pos < bytes.size() ? ReadUtf8Sequence(bytes, pos) : Utf8Sequence{};
+            if (next.length == 3 && IsLowSurrogate(next.code)) {
+                text.append(QChar(char16_t(seq.code)));
+                text.append(QChar(char16_t(next.code)));
+                pos += next.length;
+            } else {
+                text.append(QChar(kReplacementCharacter));
+            }
+        } else if (IsLowSurrogate(seq.code)) {
+            text.append(QChar(kReplacementCharacter));
+        } else if (seq.code >= 0x10000) {
+            text.append(QChar::highSurrogate(seq.code));
+            text.append(QChar::lowSurrogate(seq.code));
+        } else {
+            text.append(QChar(char16_t(seq.code)));
+        }
+    }
+    return text;
+}
+
+}  // namespace qb
