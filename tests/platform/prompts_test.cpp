@@ -1,0 +1,126 @@
+#include "platform/prompts/prompts.h"
+#include "platform/prompts/scripted_prompts.h"
+
+#include <gtest/gtest.h>
+
+namespace qb {
+namespace {
+
+class ScriptedPromptsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prompts_.SetUnexpectedHandler([this](const QString& what) { unexpected_.append(what); });
+    }
+    ScriptedPrompts prompts_;
+    QStringList unexpected_;
+};
+
+TEST_F(ScriptedPromptsTest, RecordsEveryQuestionInOrderAndAnswersFromTheScript) {
+    prompts_.Answer(PromptAnswer::No).Answer(PromptAnswer::Cancel).AnswerPath(QStringLiteral("/a/b.xml"));
+
+    prompts_.Beep();
+    EXPECT_EQ(prompts_.Message(QStringLiteral("Save?"), MessageIcon::Question, MessageButtons::YesNoCancel,
+                               DefaultButton::Third),
+              PromptAnswer::No);
+    EXPECT_EQ(prompts_.Message(QStringLiteral("Sure?"), MessageIcon::Exclamation, MessageButtons::OKCancel,
+                               DefaultButton::First, QStringLiteral("Automatic typography")),
+              PromptAnswer::Cancel);
+    EXPECT_EQ(prompts_.OpenFile(QStringLiteral("Open"), QStringLiteral("/a"), {QStringLiteral("Stories (*.xml)")}),
+              QStringLiteral("/a/b.xml"));
+
+    const QList<RecordedPrompt>& asked = prompts_.Asked();
+    ASSERT_EQ(asked.size(), 4);
+    EXPECT_EQ(asked[0].kind, PromptKind::Beep);
+    EXPECT_EQ(asked[1].kind, PromptKind::Message);
+    EXPECT_EQ(asked[1].text, QStringLiteral("Save?"));
+    EXPECT_EQ(asked[1].icon, MessageIcon::Question);
+    EXPECT_EQ(asked[1].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(asked[1].defaultButton, DefaultButton::Third);
+    EXPECT_EQ(asked[1].title, QStringLiteral("Quillbox " QB_APP_VERSION));
+    EXPECT_EQ(asked[2].title, QStringLiteral("Automatic typography"));
+    EXPECT_EQ(asked[3].kind, PromptKind::PathDialog);
+    EXPECT_EQ(asked[3].pathKind, PathDialogKind::OpenFile);
+    EXPECT_EQ(asked[3].start, QStringLiteral("/a"));
+    EXPECT_EQ(asked[3].filters, QStringList{QStringLiteral("Stories (*.xml)")});
+    EXPECT_EQ(prompts_.BeepCount(), 1);
+    EXPECT_EQ(prompts_.Messages().size(), 2);
+    EXPECT_FALSE(prompts_.HasUnexpected());
+    EXPECT_EQ(prompts_.PendingAnswers(), 0);
+}
+
+TEST_F(ScriptedPromptsTest, TitleFollowsTheProgramVersion) {
+    SetPromptsVersion(QStringLiteral("4.2.7"));
+    prompts_.Answer(PromptAnswer::OK);
+    prompts_.Message(QStringLiteral("x"));
+    SetPromptsVersion(QStringLiteral(QB_APP_VERSION));
+    EXPECT_EQ(prompts_.Asked().first().title, QStringLiteral("Quillbox 4.2.7"));
+}
+
+TEST_F(ScriptedPromptsTest, AnUnscriptedQuestionIsFlaggedAndGetsTheMostCautiousAnswer) {
+    struct Case {
+        MessageButtons buttons;
+        PromptAnswer answer;
+    };
+    const Case cases[] = {{MessageButtons::YesNoCancel, PromptAnswer::Cancel},
+                          {MessageButtons::YesNo, PromptAnswer::No},
+                          {MessageButtons::OKCancel, PromptAnswer::Cancel},
+                          {MessageButtons::OK, PromptAnswer::OK}};
+    for (const Case& c : cases)
+        EXPECT_EQ(prompts_.Message(QStringLiteral("Delete?"), MessageIcon::Question, c.buttons), c.answer);
+    EXPECT_EQ(prompts_.ChooseFolder(QStringLiteral("Folder"), QStringLiteral("/")), std::nullopt);
+    EXPECT_TRUE(prompts_.HasUnexpected());
+    EXPECT_EQ(unexpected_.size(), 5);
+    EXPECT_TRUE(unexpected_.first().contains(QStringLiteral("Delete?")));
+}
+
+TEST_F(ScriptedPromptsTest, AnAnswerThatDoesNotFitStaysInTheScript) {
+    prompts_.Answer(PromptAnswer::Yes);
+    // Yes is not a button of an OK/Cancel box, nor an answer to a file dialog.
+    EXPECT_EQ(prompts_.Message(QStringLiteral("x"), MessageIcon::Question, MessageButtons::OKCancel),
+              PromptAnswer::Cancel);
+    EXPECT_EQ(prompts_.SaveFile(QStringLiteral("Save"), QStringLiteral("/a"), {}), std::nullopt);
+    EXPECT_EQ(unexpected_.size(), 2);
+    EXPECT_EQ(prompts_.PendingAnswers(), 1);
+    EXPECT_EQ(prompts_.Message(QStringLiteral("y"), MessageIcon::Question, MessageButtons::YesNo), PromptAnswer::Yes);
+}
+
+TEST_F(ScriptedPromptsTest, DialogsAnswerOrCancel) {
+    prompts_.CancelDialog()
+        .AnswerPaths({QStringLiteral("/a/1.jpg"), QStringLiteral("/a/2.jpg")})
+        .AnswerColor(QColor(255, 0, 0))
+        .CancelDialog();
+    EXPECT_EQ(prompts_.OpenFile(QString(), QString(), {}), std::nullopt);
+    EXPECT_EQ(prompts_.OpenFiles(QString(), QString(), {}),
+              (QStringList{QStringLiteral("/a/1.jpg"), QStringLiteral("/a/2.jpg")}));
+    EXPECT_EQ(prompts_.ChooseColor(Qt::black), QColor(255, 0, 0));
+    EXPECT_EQ(prompts_.ChooseFont(QFont()), std::nullopt);
+    EXPECT_FALSE(prompts_.HasUnexpected());
+}
+
+TEST(PromptsTest, AppPromptsServesTheInstalledOneAndOffscreenNeverShowsADialog) {
+    ScriptedPrompts mine;
+    {
+        ScopedAppPrompts installed(mine);
+        EXPECT_EQ(&AppPrompts(), &mine);
+    }
+    EXPECT_NE(&AppPrompts(), &mine);
+    // Tests run offscreen: the default answers at once, as an unscripted fake, instead of
+    // waiting on a dialog nobody sees.
+    auto* fallback = dynamic_cast<ScriptedPrompts*>(&AppPrompts());
+    ASSERT_NE(fallback, nullptr);
+    fallback->SetUnexpectedHandler([](const QString&) {});
+    EXPECT_EQ(AppPrompts().Message(QStringLiteral("x"), MessageIcon::Question, MessageButtons::YesNo),
+              PromptAnswer::No);
+    fallback->Clear();
+}
+
+TEST(PromptsTest, CommonDialogFiltersBecomeQtFilters) {
+    EXPECT_EQ(FiltersFromCommonDialog(QStringLiteral("Stories (*.xml)|*.xml|Documents|*.doc;*.rtf;*.txt|All|*.*")),
+              (QStringList{QStringLiteral("Stories (*.xml) (*.xml)"), QStringLiteral("Documents (*.doc *.rtf *.txt)"),
+                           QStringLiteral("All (*)")}));
+    EXPECT_EQ(FiltersFromCommonDialog(QStringLiteral("*.*|*.*")), QStringList{QStringLiteral("*.* (*)")});
+    EXPECT_TRUE(FiltersFromCommonDialog(QString()).isEmpty());
+}
+
+}  // namespace
+}  // namespace qb
