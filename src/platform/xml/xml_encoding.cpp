@@ -1,0 +1,80 @@
+#include "platform/xml/xml_encoding.h"
+
+#include "platform/text/text_codec.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <array>
+
+namespace qb::detail {
+
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+bool IsLatin1Name(const QByteArray& name) {
+    static const std::array<const char*, 11> kNames = {
+        "ISO-8859-1", "ISO_8859-1", "ISO8859-1", "ISO_8859-1:1987", "LATIN1", "LATIN-1",
+        "L1",         "ISO-IR-100", "CP819",     "IBM819",          "CSISOLATIN1"};
+    const QByteArray upper = name.trimmed().toUpper();
+    for (const char* known : kNames) {
+        if (upper == known) return true;
+    }
+    return false;
+}
+
+bool IsUtf8Name(const QByteArray& name) {
+    const QByteArray upper = name.trimmed().toUpper();
+    return upper.isEmpty() || upper == "UTF-8" || upper == "UTF8";
+}
+
+bool HasUtf16Bom(const QByteArray& bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+}  // namespace
+
+XmlDeclarationInfo SniffXmlDeclaration(const QByteArray& bytes) {
+    XmlDeclarationInfo info;
+    QByteArray head = bytes.left(1024);
+    if (head.startsWith(kUtf8Bom)) head.remove(0, kUtf8Bom.size());
+    // "<?xml" followed by white space; "<?xml-stylesheet" and the like are other processing instructions.
+    if (head.size() < 6 || !head.startsWith("<?xml") || !QChar::isSpace(uchar(head.at(5)))) return info;
+    const qsizetype end = head.indexOf("?>");
+    if (end < 0) return info;
+    info.present = true;
+    static const QRegularExpression kEncoding(QStringLiteral(R"(\sencoding\s*=\s*(["'])([^"']*)\1)"));
+    const QRegularExpressionMatch match = kEncoding.match(QString::fromLatin1(head.left(end)));
+    if (match.hasMatch()) info.encoding = match.captured(2).toLatin1();
+    return info;
+}
+
+QByteArray ConverterFor(const QByteArray& declaredEncoding) {
+    if (IsLatin1Name(declaredEncoding)) return QByteArrayLiteral("WINDOWS-1252");
+    if (IsUtf8Name(declaredEncoding)) return QByteArray();
+    return declaredEncoding.trimmed();
+}
+
+QString SourceLine(const QByteArray& bytes, int line, const QByteArray& declaredEncoding) {
+    if (line < 1) return QString();
+    QString text;
+    const QByteArray converter = ConverterFor(declaredEncoding);
+    if (HasUtf16Bom(bytes)) {
+        text = QStringDecoder(QStringDecoder::Utf16)(bytes);
+    } else if (converter.isEmpty()) {
+        text = QString::fromUtf8(bytes);
+    } else if (converter == "WINDOWS-1252") {
+        text = DecodeWindows1252(bytes);
+    } else {
+        QStringDecoder decoder(converter.constData());
+        text = decoder.isValid() ? decoder(bytes) : QString::fromLatin1(bytes);
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (line > lines.size()) return QString();
+    QString result = lines.at(line - 1);
+    if (result.endsWith(QLatin1Char('\r'))) result.chop(1);
+    if (line == 1 && result.startsWith(QChar(0xFEFF))) result.remove(0, 1);
+    return result;
+}
+
+}  // namespace qb::detail

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <libxml/xmlerror.h>
+#include <optional>
+
+namespace qb::detail {
+
+// Sets libxml2 and libxslt up once for the whole program, safely: the parser initialised, no external
+// entity or DTD ever fetched by anyone, style sheets loading further documents only through our own
+// safe parse, and the XSLT security preferences that forbid the network and writing files.
+void EnsureXmlLibraries();
+
+// One error reported by libxml2 while a capture was active.
+struct CapturedXmlError {
+    int code = 0;
+    int line = 0;
+    int column = 0;
+    QString message;
+};
+
+// While alive, collects what libxml2 and libxslt report instead of letting them print it on stderr.
+// The previous handlers come back when it goes.
+class XmlErrorCapture {
+public:
+    XmlErrorCapture();
+    ~XmlErrorCapture();
+    XmlErrorCapture(const XmlErrorCapture&) = delete;
+    XmlErrorCapture& operator=(const XmlErrorCapture&) = delete;
+
+    // The first error reported (warnings do not count), if any.
+    const std::optional<CapturedXmlError>& FirstError() const { return first_; }
+    // Every message, warnings included, each trimmed, in the order reported.
+    QStringList Messages() const;
+
+private:
+    static void OnStructured(void* self, xmlErrorPtr error);
+    static void OnText(void* self, const char* format, ...);
+
+    std::optional<CapturedXmlError> first_;
+    QStringList messages_;
+    QString pending_;  // text channels deliver one message in pieces up to its line break
+
+    xmlStructuredErrorFunc previousStructured_;
+    void* previousStructuredContext_;
+    xmlGenericErrorFunc previousGeneric_;
+    void* previousGenericContext_;
+    xmlGenericErrorFunc previousXslt_;
+    void* previousXsltContext_;
+};
+
+}  // namespace qb::detail

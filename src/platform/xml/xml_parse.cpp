@@ -1,0 +1,163 @@
+#include "platform/xml/xml_parse.h"
+
+#include "platform/xml/xml_library.h"
+
+#include <libxml/entities.h>
+#include <libxml/parser.h>
+#include <libxml/xmlerror.h>
+#include <vector>
+
+namespace qb::detail {
+
+namespace {
+
+// How much text the replacement of internal entity references may add to a document. Far beyond any
+// real story or configuration file, far below what would hurt the program.
+constexpr size_t kEntityExpansionBudget = 8u * 1024 * 1024;
+// What one node costs against the budget besides its text, so that floods of empty nodes count.
+constexpr size_t kNodeCost = 64;
+
+size_t CostOf(const xmlNode* list) {
+    size_t cost = 0;
+    for (const xmlNode* node = list; node != nullptr; node = node->next) {
+        cost += kNodeCost + static_cast<size_t>(xmlStrlen(node->content));
+        if (node->type == XML_ELEMENT_NODE) {
+            for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
+                cost += kNodeCost + CostOf(attr->children);
+            }
+        }
+        cost += CostOf(node->children);
+    }
+    return cost;
+}
+
+// Puts the replacement of one entity reference in its place. The copy may hold further references;
+// the caller's walk reaches them next.
+bool ReplaceEntityReference(xmlDocPtr doc, xmlNodePtr reference, size_t& spent) {
+    xmlEntityPtr entity = xmlGetDocEntity(doc, reference->name);
+    if (entity == nullptr || entity->etype != XML_INTERNAL_GENERAL_ENTITY) {
+        return true;  // external entities are never read: the reference stays, empty
+    }
+    xmlNodePtr copy = entity->children != nullptr ? xmlDocCopyNodeList(doc, entity->children)
+                                                  : xmlNewDocText(doc, entity->content);
+    spent += CostOf(copy);
+    if (spent > kEntityExpansionBudget) {
+        xmlFreeNodeList(copy);
+        return false;
+    }
+    xmlNodePtr parent = reference->parent;
+    xmlNodePtr before = reference->prev;
+    xmlNodePtr after = reference->next;
+    xmlNodePtr last = copy;
+    for (xmlNodePtr node = copy; node != nullptr; node = node->next) {
+        node->parent = parent;
+        last = node;
+    }
+    if (copy == nullptr) {  // an empty entity: the reference just goes
+        copy = after;
+        last = before;
+    } else {
+        copy->prev = before;
+        last->next = after;
+    }
+    if (before != nullptr) before->next = copy; else parent->children = copy;
+    if (after != nullptr) after->prev = last; else parent->last = last;
+    reference->parent = reference->prev = reference->next = nullptr;
+    xmlFreeNode(reference);
+    return true;
+}
+
+// Walks every node and attribute value of the document, replacing internal entity references.
+bool ExpandEntityReferences(xmlDocPtr doc) {
+    size_t spent = 0;
+    std::vector<xmlNodePtr> pending{doc->children};
+    while (!pending.empty()) {
+        xmlNodePtr node = pending.back();
+        pending.pop_back();
+        while (node != nullptr) {
+            xmlNodePtr next = node->next;
+            if (node->type == XML_ENTITY_REF_NODE) {
+                xmlNodePtr previous = node->prev;
+                xmlNodePtr parent = node->parent;
+                if (!ReplaceEntityReference(doc, node, spent)) return false;
+                // Go on with the first node of the replacement (or whatever now follows).
+                next = previous != nullptr ? previous->next : parent->children;
+                if (next == node) next = node->next;  // the reference stayed
+            } else if (node->type == XML_ELEMENT_NODE) {
+                for (xmlAttrPtr attr = node->properties; attr != nullptr; attr = attr->next) {
+                    pending.push_back(attr->children);
+                }
+                pending.push_back(node->children);
+            }
+            node = next;
+        }
+    }
+    return true;
+}
+
+XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes,
+                        const QByteArray& declaredEncoding) {
+    XmlParseError error;
+    if (const auto& first = capture.FirstError()) {
+        error.errorCode = first->code != 0 ? first->code : XML_ERR_INTERNAL_ERROR;
+        error.line = first->line;
+        error.linepos = first->column;
+        error.reason = first->message;
+    } else {
+        error.errorCode = XML_ERR_INTERNAL_ERROR;
+        error.reason = QStringLiteral("The document is not well-formed");
+    }
+    error.srcText = SourceLine(bytes, error.line, declaredEncoding);
+    return error;
+}
+
+}  // namespace
+
+XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bool preserveWhiteSpace,
+                              XmlSource source, xmlDictPtr dict) {
+    EnsureXmlLibraries();
+    XmlParseOutcome outcome;
+    outcome.declaration = SniffXmlDeclaration(bytes);
+    const QByteArray converter =
+        source == XmlSource::Utf8Text ? QByteArrayLiteral("UTF-8") : ConverterFor(outcome.declaration.encoding);
+
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (context == nullptr) {
+        outcome.error = {XML_ERR_NO_MEMORY, 0, 0, QString(), QStringLiteral("Out of memory")};
+        return outcome;
+    }
+    if (dict != nullptr) {
+        xmlDictFree(context->dict);
+        context->dict = dict;
+        xmlDictReference(dict);
+    }
+    // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR, XML_PARSE_DTDVALID or XML_PARSE_HUGE.
+    int options = XML_PARSE_NONET;
+    if (!preserveWhiteSpace) options |= XML_PARSE_NOBLANKS;
+    // Our converter replaces the one the declaration names; the declaration must not switch it back.
+    if (!converter.isEmpty()) options |= XML_PARSE_IGNORE_ENC;
+
+    XmlErrorCapture capture;
+    xmlDocPtr doc = xmlCtxtReadMemory(context, bytes.constData(), static_cast<int>(bytes.size()),
+                                      url.isEmpty() ? nullptr : url.constData(),
+                                      converter.isEmpty() ? nullptr : converter.constData(), options);
+    const bool wellFormed = doc != nullptr && context->wellFormed;
+    xmlFreeParserCtxt(context);
+
+    const QByteArray& declared = source == XmlSource::Utf8Text ? QByteArray() : outcome.declaration.encoding;
+    if (!wellFormed) {
+        xmlFreeDoc(doc);
+        outcome.error = ErrorFrom(capture, bytes, declared);
+        return outcome;
+    }
+    if (!ExpandEntityReferences(doc)) {
+        xmlFreeDoc(doc);
+        outcome.error = {XML_ERR_ENTITY_LOOP, 0, 0, QString(),
+                         QStringLiteral("Entity references expand beyond the allowed size")};
+        return outcome;
+    }
+    outcome.doc = doc;
+    return outcome;
+}
+
+}  // namespace qb::detail

@@ -1,0 +1,101 @@
+#include "platform/xml/xml_serialize.h"
+
+#include "platform/xml/xml_encoding.h"
+
+#include <QSaveFile>
+#include <libxml/encoding.h>
+#include <libxml/xmlsave.h>
+
+namespace qb::detail {
+
+namespace {
+
+int AppendToByteArray(void* target, const char* buffer, int length) {
+    static_cast<QByteArray*>(target)->append(buffer, length);
+    return length;
+}
+
+// libxml2 writes the characters of attribute values as character references when the document has
+// no encoding of its own (a new document, or one read without a declaration); for the duration of
+// a serialisation it is told UTF-8, which is what the tree holds.
+class Utf8DocumentEncoding {
+public:
+    explicit Utf8DocumentEncoding(xmlDocPtr doc) : doc_(doc), saved_(doc ? doc->encoding : nullptr) {
+        if (doc_ != nullptr) doc_->encoding = kUtf8;
+    }
+    ~Utf8DocumentEncoding() {
+        if (doc_ != nullptr) doc_->encoding = saved_;
+    }
+    Utf8DocumentEncoding(const Utf8DocumentEncoding&) = delete;
+    Utf8DocumentEncoding& operator=(const Utf8DocumentEncoding&) = delete;
+
+private:
+    static inline xmlChar kUtf8[] = "UTF-8";
+    xmlDocPtr doc_;
+    const xmlChar* saved_;
+};
+
+// The document's nodes after the declaration, each followed by a line break, in the given converter.
+bool SerializeDocumentBody(xmlDocPtr doc, const QByteArray& converter, QByteArray& bytes) {
+    xmlSaveCtxtPtr save = xmlSaveToIO(AppendToByteArray, nullptr, &bytes,
+                                      converter.isEmpty() ? "UTF-8" : converter.constData(), XML_SAVE_NO_DECL);
+    if (save == nullptr) return false;
+    const bool ok = xmlSaveDoc(save, doc) >= 0;
+    return xmlSaveClose(save) >= 0 && ok;
+}
+
+QByteArray Declaration(const XmlTree& tree, const QByteArray& encoding) {
+    const xmlDocPtr doc = tree.Doc();
+    QByteArray text = "<?xml version=\"";
+    text += doc->version != nullptr ? reinterpret_cast<const char*>(doc->version) : "1.0";
+    text += '"';
+    if (!encoding.isEmpty()) text += " encoding=\"" + encoding + '"';
+    if (doc->standalone == 1) text += " standalone=\"yes\"";
+    if (doc->standalone == 0) text += " standalone=\"no\"";
+    text += "?>\n";
+    return text;
+}
+
+}  // namespace
+
+xmlOutputBufferPtr NewByteArrayOutput(QByteArray* target, const QByteArray& converter) {
+    xmlCharEncodingHandlerPtr handler = nullptr;
+    if (!converter.isEmpty()) {
+        handler = xmlFindCharEncodingHandler(converter.constData());
+        if (handler == nullptr) return nullptr;
+    }
+    return xmlOutputBufferCreateIO(AppendToByteArray, nullptr, target, handler);
+}
+
+QByteArray SerializeNode(xmlNodePtr node) {
+    QByteArray bytes;
+    Utf8DocumentEncoding utf8(node->doc);
+    xmlSaveCtxtPtr save = xmlSaveToIO(AppendToByteArray, nullptr, &bytes, "UTF-8", XML_SAVE_NO_DECL);
+    if (save == nullptr) return bytes;
+    xmlSaveTree(save, node);
+    xmlSaveClose(save);
+    // An attribute serialises as it would stand inside its element, after a blank.
+    if (node->type == XML_ATTRIBUTE_NODE && bytes.startsWith(' ')) bytes.remove(0, 1);
+    return bytes;
+}
+
+QString DocumentText(const XmlTree& tree) {
+    QByteArray bytes;
+    if (tree.hasDeclaration) bytes = Declaration(tree, QByteArray());
+    SerializeDocumentBody(tree.Doc(), QByteArray(), bytes);
+    return QString::fromUtf8(bytes);
+}
+
+bool DocumentBytes(const XmlTree& tree, QByteArray& bytes) {
+    bytes = Declaration(tree, tree.declaredEncoding);
+    return SerializeDocumentBody(tree.Doc(), ConverterFor(tree.declaredEncoding), bytes);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
+    if (error != nullptr) *error = file.errorString();
+    return false;
+}
+
+}  // namespace qb::detail

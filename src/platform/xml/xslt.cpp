@@ -1,0 +1,99 @@
+#include "platform/xml/xml_document.h"
+#include "platform/xml/xml_encoding.h"
+#include "platform/xml/xml_library.h"
+#include "platform/xml/xml_serialize.h"
+#include "platform/xml/xml_tree.h"
+
+#include <libxslt/imports.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+namespace qb {
+
+namespace {
+
+// Owners of the libxslt objects of one transformation, freed in the right order on every path.
+struct StyleSheetHandle {
+    xsltStylesheetPtr style = nullptr;
+    ~StyleSheetHandle() { xsltFreeStylesheet(style); }
+};
+struct DocumentHandle {
+    xmlDocPtr doc = nullptr;
+    ~DocumentHandle() { xmlFreeDoc(doc); }
+};
+struct TransformContextHandle {
+    xsltTransformContextPtr context = nullptr;
+    ~TransformContextHandle() { xsltFreeTransformContext(context); }
+};
+
+QString Describe(const detail::XmlErrorCapture& capture, const QString& fallback) {
+    const QStringList messages = capture.Messages();
+    return messages.isEmpty() ? fallback : messages.join(QLatin1Char(' '));
+}
+
+// Output encoding of the style sheet as xsl:output names it (imports included); empty for none.
+QByteArray OutputEncoding(xsltStylesheetPtr style) {
+    const xmlChar* encoding = nullptr;
+    XSLT_GET_IMPORT_PTR(encoding, style, encoding)
+    return encoding != nullptr ? QByteArray(reinterpret_cast<const char*>(encoding)) : QByteArray();
+}
+
+// Runs the transformation and serialises its result with the given converter; `forFile` picks
+// the style sheet's own output encoding instead of UTF-8.
+std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool forFile, QString* error) {
+    detail::EnsureXmlLibraries();
+    detail::XmlErrorCapture capture;
+    auto fail = [&](const QString& fallback) -> std::optional<QByteArray> {
+        if (error != nullptr) *error = Describe(capture, fallback);
+        return std::nullopt;
+    };
+    if (xmlDocGetRootElement(styleSheet) == nullptr) return fail(QStringLiteral("The style sheet is empty"));
+    if (xmlDocGetRootElement(source) == nullptr) return fail(QStringLiteral("The document is empty"));
+
+    // libxslt takes the style sheet document over and strips white space from it, and xsl:strip-space
+    // deletes text nodes of the source: both work on copies, so the caller's trees and the node
+    // handles into them stay as they were.
+    DocumentHandle styleCopy{xmlCopyDoc(styleSheet, 1)};
+    StyleSheetHandle style{xsltParseStylesheetDoc(styleCopy.doc)};
+    if (style.style == nullptr) return fail(QStringLiteral("The style sheet is not valid XSLT"));
+    styleCopy.doc = nullptr;  // owned by the style sheet now
+    DocumentHandle sourceCopy{xmlCopyDoc(source, 1)};
+
+    TransformContextHandle context{xsltNewTransformContext(style.style, sourceCopy.doc)};
+    if (context.context == nullptr) return fail(QStringLiteral("The transformation cannot start"));
+    xsltSetCtxtSecurityPrefs(xsltGetDefaultSecurityPrefs(), context.context);
+    DocumentHandle result{xsltApplyStylesheetUser(style.style, sourceCopy.doc, nullptr, nullptr, nullptr,
+                                                  context.context)};
+    if (result.doc == nullptr || context.context->state != XSLT_STATE_OK) {
+        return fail(QStringLiteral("The transformation failed"));
+    }
+
+    const QByteArray converter = forFile ? detail::ConverterFor(OutputEncoding(style.style)) : QByteArray();
+    QByteArray bytes;
+    xmlOutputBufferPtr output = detail::NewByteArrayOutput(&bytes, converter);
+    if (output == nullptr) {
+        return fail(QStringLiteral("Cannot write the encoding %1").arg(QString::fromLatin1(converter)));
+    }
+    const bool written = xsltSaveResultTo(output, result.doc, style.style) >= 0;
+    if (xmlOutputBufferClose(output) < 0 || !written) return fail(QStringLiteral("Cannot write the result"));
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<QString> XmlDocument::transformNode(const XmlDocument& styleSheet, QString* error) const {
+    if (!tree_ || !styleSheet.tree_) return std::nullopt;
+    const std::optional<QByteArray> bytes = Transform(tree_->Doc(), styleSheet.tree_->Doc(), false, error);
+    if (!bytes) return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+bool XmlDocument::transformNodeToFile(const XmlDocument& styleSheet, const QString& path, QString* error) const {
+    if (!tree_ || !styleSheet.tree_) return false;
+    const std::optional<QByteArray> bytes = Transform(tree_->Doc(), styleSheet.tree_->Doc(), true, error);
+    return bytes && detail::WriteFileAtomically(path, *bytes, error);
+}
+
+}  // namespace qb
