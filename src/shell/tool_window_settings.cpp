@@ -1,0 +1,352 @@
+#include "shell/tool_window_settings.h"
+
+#include "shell/ini_access.h"
+
+namespace qb {
+
+namespace {
+
+const QString kConfiguration = QStringLiteral("Configuration");
+const QString kSearchReplace = QStringLiteral("SearchReplace");
+const QString kQA = QStringLiteral("QA");
+const QString kIdentification = QStringLiteral("Identification");
+const QString kMyStoriesWindow = QStringLiteral("MyStoriesWindow");
+const QString kSearchStoriesWindow = QStringLiteral("SearchStoriesWindow");
+const QString kNewsWindow = QStringLiteral("NewsWindow");
+const QString kTrackingWindow = QStringLiteral("TrackingWindow");
+const QString kWordStatistics = QStringLiteral("WordStatistics");
+
+QString Numbered(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
+
+void WriteIfSet(const QString& section, const QString& key, const std::optional<int>& value) {
+    if (value) {
+        WriteIniNumber(section, key, *value);
+    }
+}
+
+// A stored column width counts only when it is greater than 0.
+std::optional<int> ReadColumnWidth(const QString& section, const QString& key) {
+    const std::optional<int> width = ReadIniNumberIfPresent(section, key);
+    return width && *width > 0 ? width : std::nullopt;
+}
+
+StoredColumnWidths ReadColumnWidths(const QString& section, const char* prefix) {
+    StoredColumnWidths widths;
+    for (int i = 0; i < kStoredColumnCount; ++i) {
+        widths[i] = ReadColumnWidth(section, Numbered(prefix, i + 1));
+    }
+    return widths;
+}
+
+void WriteColumnWidths(const QString& section, const char* prefix, const StoredColumnWidths& widths) {
+    for (int i = 0; i < kStoredColumnCount; ++i) {
+        WriteIfSet(section, Numbered(prefix, i + 1), widths[i]);
+    }
+}
+
+// The index of an option button group: the stored digit when it names one of the other buttons,
+// else the first button.
+int ReadOptionIndex(const QString& section, const QString& key, int lastIndex) {
+    const QString value = ReadIniText(section, key);
+    for (int index = 1; index <= lastIndex; ++index) {
+        if (value == QString::number(index)) {
+            return index;
+        }
+    }
+    return 0;
+}
+
+QString LastDestinationKey(bool preferredList) {
+    return preferredList ? u"IndexLastDestination"_qs : u"IndexLastDestinationNotPreferred"_qs;
+}
+
+// ---- QA ------------------------------------------------------------------------------------------
+constexpr char16_t kStoredBlank = 164;  // the currency sign, byte 0xA4
+
+// A flag of the interview layout is judged by the first character of its value.
+bool ReadQAFlag(const QString& key, bool defaultValue) {
+    const std::optional<QString> value = ReadIniKey(kQA, key);
+    if (!value) {
+        return defaultValue;
+    }
+    return defaultValue ? !value->startsWith(u'0') : value->startsWith(u'1');
+}
+
+// Both readers and the writer walk the keys of an entry in this one order.
+template <typename Entry, typename TextVisitor, typename FlagVisitor>
+void VisitQAKeys(Entry& entry, int n, TextVisitor&& text, FlagVisitor&& flag) {
+    const QString suffix = QString::number(n);
+    text(u"QAText"_qs + suffix, entry.text);
+    flag(u"QABold"_qs + suffix, entry.bold, true);
+    flag(u"QAItalic"_qs + suffix, entry.italic, false);
+    flag(u"QAUnderline"_qs + suffix, entry.underline, false);
+    for (int k = 0; k < 3; ++k) {
+        flag(u"QAInter"_qs + suffix + QString::number(k + 1), entry.inter[k], false);
+    }
+    flag(u"QANewline"_qs + suffix, entry.newline, false);
+    flag(u"QAFollowingBold"_qs + suffix, entry.followingBold, false);
+    flag(u"QAFollowingItalic"_qs + suffix, entry.followingItalic, false);
+    flag(u"QAFollowingUnderline"_qs + suffix, entry.followingUnderline, false);
+    for (int k = 0; k < 3; ++k) {
+        flag(u"QAFollowingInter"_qs + suffix + QString::number(k + 1), entry.followingInter[k], false);
+    }
+}
+
+}  // namespace
+
+// ---- Window geometry -------------------------------------------------------------------------------
+
+ToolWindowPlacement ReadToolWindowPlacement(const QString& section) {
+    ToolWindowPlacement placement;
+    placement.windowState = ReadIniNumber(section, u"WindowState"_qs, 0);
+    placement.left = ReadIniNumberIfPresent(section, u"Left"_qs);
+    placement.top = ReadIniNumberIfPresent(section, u"Top"_qs);
+    placement.width = ReadIniNumberIfPresent(section, u"Width"_qs);
+    placement.height = ReadIniNumberIfPresent(section, u"Height"_qs);
+    return placement;
+}
+
+void WriteToolWindowPlacement(const QString& section, const ToolWindowPlacement& placement) {
+    WriteIniNumber(section, u"WindowState"_qs, placement.windowState);
+    WriteIfSet(section, u"Left"_qs, placement.left);
+    WriteIfSet(section, u"Top"_qs, placement.top);
+    WriteIfSet(section, u"Width"_qs, placement.width);
+    WriteIfSet(section, u"Height"_qs, placement.height);
+}
+
+// ---- Search terms ----------------------------------------------------------------------------------
+
+QStringList ReadSearchTerms(const QString& section) {
+    QStringList terms;
+    for (int n = 1; n <= kSearchTermSlots; ++n) {
+        if (const std::optional<QString> term = ReadIniKey(section, Numbered("Contents", n))) {
+            terms.append(*term);
+        }
+    }
+    return terms;
+}
+
+void WriteSearchTerms(const QString& section, const QStringList& terms) {
+    for (int i = 0; i < terms.size() && i < kSearchTermSlots; ++i) {
+        WriteIniText(section, Numbered("Contents", i + 1), terms[i]);
+    }
+}
+
+// ---- SearchReplace -----------------------------------------------------------------------------------
+
+SearchReplaceSettings ReadSearchReplaceSettings() {
+    SearchReplaceSettings settings;
+    settings.search = ReadIniText(kSearchReplace, u"Search"_qs);
+    settings.replace = ReadIniText(kSearchReplace, u"Replace"_qs);
+    settings.matchCase = ReadIniBool(kSearchReplace, u"MatchCase"_qs, false);
+    settings.wholeWord = ReadIniBool(kSearchReplace, u"WholeWord"_qs, false);
+    return settings;
+}
+
+void WriteSearchReplaceSettings(const SearchReplaceSettings& settings) {
+    WriteIniText(kSearchReplace, u"Search"_qs, settings.search);
+    WriteIniText(kSearchReplace, u"Replace"_qs, settings.replace);
+    WriteIniBool(kSearchReplace, u"MatchCase"_qs, settings.matchCase);
+    WriteIniBool(kSearchReplace, u"WholeWord"_qs, settings.wholeWord);
+}
+
+// ---- QA ------------------------------------------------------------------------------------------------
+
+QASettings ReadQASettings() {
+    QASettings settings;
+    for (int i = 0; i < 2; ++i) {
+        VisitQAKeys(
+            settings.entries[i], i + 1,
+            [](const QString& key, QString& text) { text = ReadIniText(kQA, key).replace(kStoredBlank, u' '); },
+            [](const QString& key, bool& flag, bool defaultValue) { flag = ReadQAFlag(key, defaultValue); });
+    }
+    return settings;
+}
+
+void WriteQASettings(const QASettings& settings) {
+    for (int i = 0; i < 2; ++i) {
+        VisitQAKeys(
+            settings.entries[i], i + 1,
+            [](const QString& key, const QString& text) { WriteIniText(kQA, key, QString(text).replace(u' ', kStoredBlank)); },
+            [](const QString& key, bool flag, bool) { WriteIniBool(kQA, key, flag); });
+    }
+}
+
+// ---- Identification -------------------------------------------------------------------------------------
+
+IdentificationSettings ReadIdentificationSettings() {
+    IdentificationSettings settings;
+    settings.author = ReadIniKey(kIdentification, u"Author"_qs);
+    settings.email = ReadIniKey(kIdentification, u"Email"_qs);
+    settings.group = ReadIniKey(kIdentification, u"Group"_qs);
+    settings.initials = ReadIniKey(kIdentification, u"Initials"_qs);
+    settings.smtpRecipient = ReadIniKey(kIdentification, u"SMTPRecipient"_qs);
+    return settings;
+}
+
+// ---- Configuration ---------------------------------------------------------------------------------------
+
+StorySearchSettings ReadStorySearchSettings() {
+    StorySearchSettings settings;
+    settings.searchStoriesInto = ReadIniKey(kConfiguration, u"SearchStoriesInto"_qs);
+    settings.includeBackupStories = ReadIniBool(kConfiguration, u"IncludeBackupStories"_qs, false);
+    if (const std::optional<QString> matchCase = ReadIniKey(kConfiguration, u"MatchCase"_qs)) {
+        settings.matchCase = *matchCase == u"1";
+    }
+    settings.searchOption = ReadOptionIndex(kConfiguration, u"SearchOption"_qs, 3);
+    settings.searchOperator = ReadOptionIndex(kConfiguration, u"SearchOperator"_qs, 2);
+    return settings;
+}
+
+void WriteStorySearchSettings(const StorySearchSettings& settings) {
+    if (settings.searchStoriesInto) {
+        WriteIniText(kConfiguration, u"SearchStoriesInto"_qs, *settings.searchStoriesInto);
+    }
+    WriteIniBool(kConfiguration, u"IncludeBackupStories"_qs, settings.includeBackupStories);
+    if (settings.matchCase) {
+        WriteIniBool(kConfiguration, u"MatchCase"_qs, *settings.matchCase);
+    }
+    WriteIniNumber(kConfiguration, u"SearchOption"_qs, settings.searchOption);
+    WriteIniNumber(kConfiguration, u"SearchOperator"_qs, settings.searchOperator);
+}
+
+std::optional<int> ReadLastDestinationIndex(bool preferredList) {
+    return ReadIniNumberIfPresent(kConfiguration, LastDestinationKey(preferredList));
+}
+
+void WriteLastDestinationIndex(bool preferredList, int index) {
+    WriteIniNumber(kConfiguration, LastDestinationKey(preferredList), index);
+}
+
+int ReadIndexSortLogs() {
+    const int index = ReadIniNumber(kConfiguration, u"IndexSortLogs"_qs, 0);
+    return index == 1 ? 1 : 0;
+}
+
+void WriteIndexSortLogs(int index) { WriteIniNumber(kConfiguration, u"IndexSortLogs"_qs, index); }
+
+int ReadIndexCharSet() { return ReadIniNumber(kConfiguration, u"IndexCharSet"_qs, 0); }
+
+void WriteIndexCharSet(int index) { WriteIniNumber(kConfiguration, u"IndexCharSet"_qs, index); }
+
+// ---- MyStoriesWindow -------------------------------------------------------------------------------------
+
+MyStoriesWindowSettings ReadMyStoriesWindowSettings() {
+    MyStoriesWindowSettings settings;
+    settings.placement = ReadToolWindowPlacement(kMyStoriesWindow);
+    settings.sizeBarH = ReadIniNumberIfPresent(kMyStoriesWindow, u"SizeBarH"_qs);
+    settings.columnWidths[0] = ReadColumnWidths(kMyStoriesWindow, "ColumnWidth0_");
+    settings.columnWidths[1] = ReadColumnWidths(kMyStoriesWindow, "ColumnWidth1_");
+    return settings;
+}
+
+void WriteMyStoriesWindowSettings(const MyStoriesWindowSettings& settings) {
+    WriteToolWindowPlacement(kMyStoriesWindow, settings.placement);
+    WriteIfSet(kMyStoriesWindow, u"SizeBarH"_qs, settings.sizeBarH);
+    WriteColumnWidths(kMyStoriesWindow, "ColumnWidth0_", settings.columnWidths[0]);
+    WriteColumnWidths(kMyStoriesWindow, "ColumnWidth1_", settings.columnWidths[1]);
+}
+
+// ---- SearchStoriesWindow ---------------------------------------------------------------------------------
+
+SearchStoriesWindowSettings ReadSearchStoriesWindowSettings() {
+    SearchStoriesWindowSettings settings;
+    settings.placement = ReadToolWindowPlacement(kSearchStoriesWindow);
+    settings.sizeBarV = ReadIniNumberIfPresent(kSearchStoriesWindow, u"SizeBarV"_qs);
+    settings.columnWidths = ReadColumnWidths(kSearchStoriesWindow, "ColumnWidth_");
+    return settings;
+}
+
+void WriteSearchStoriesWindowSettings(const SearchStoriesWindowSettings& settings) {
+    WriteToolWindowPlacement(kSearchStoriesWindow, settings.placement);
+    WriteIfSet(kSearchStoriesWindow, u"SizeBarV"_qs, settings.sizeBarV);
+    WriteColumnWidths(kSearchStoriesWindow, "ColumnWidth_", settings.columnWidths);
+}
+
+// ---- NewsWindow --------------------------------------------------------------------------------------------
+
+NewsWindowSettings ReadNewsWindowSettings() {
+    NewsWindowSettings settings;
+    settings.placement = ReadToolWindowPlacement(kNewsWindow);
+    settings.sizeBarV = ReadIniNumberIfPresent(kNewsWindow, u"SizeBarV"_qs);
+    for (std::size_t i = 0; i < kNewsColumnKeys.size(); ++i) {
+        settings.columnWidths[i] =
+            ReadIniNumber(kNewsWindow, QLatin1String(kNewsColumnKeys[i].key), kNewsColumnKeys[i].defaultWidth);
+    }
+    settings.dateFormat = ReadIniNumber(kNewsWindow, u"DateFormat"_qs, 0);
+    settings.timeFormat = ReadIniNumber(kNewsWindow, u"TimeFormat"_qs, 0);
+    settings.copyHeadlines = ReadIniBool(kNewsWindow, u"CopyHeadlines"_qs, true);
+    settings.selectOnHover = ReadIniBool(kNewsWindow, u"Select"_qs, false);
+    settings.searchTerms = ReadSearchTerms(kNewsWindow);
+    return settings;
+}
+
+void WriteNewsWindowSettings(const NewsWindowSettings& settings) {
+    WriteToolWindowPlacement(kNewsWindow, settings.placement);
+    WriteIfSet(kNewsWindow, u"SizeBarV"_qs, settings.sizeBarV);
+    for (int column = 0; column < int(kNewsColumnKeys.size()); ++column) {
+        WriteNewsColumnWidth(column, settings.columnWidths[column]);
+    }
+    WriteIniNumber(kNewsWindow, u"DateFormat"_qs, settings.dateFormat);
+    WriteIniNumber(kNewsWindow, u"TimeFormat"_qs, settings.timeFormat);
+    WriteIniBool(kNewsWindow, u"CopyHeadlines"_qs, settings.copyHeadlines);
+    WriteIniBool(kNewsWindow, u"Select"_qs, settings.selectOnHover);
+    WriteSearchTerms(kNewsWindow, settings.searchTerms);
+}
+
+void WriteNewsColumnWidth(int column, int width) {
+    WriteIniNumber(kNewsWindow, QLatin1String(kNewsColumnKeys.at(column).key), width);
+}
+
+// ---- TrackingWindow ----------------------------------------------------------------------------------------
+
+TrackingWindowSettings ReadTrackingWindowSettings() {
+    TrackingWindowSettings settings;
+    settings.placement = ReadToolWindowPlacement(kTrackingWindow);
+    settings.sizeBarV = ReadIniNumberIfPresent(kTrackingWindow, u"SizeBarV"_qs);
+    settings.dispatchByAuthor = ReadIniBool(kTrackingWindow, u"TrackingDispatchByAuthor"_qs, false);
+    settings.dispatchByLastSaveAuthor = ReadIniBool(kTrackingWindow, u"TrackingDispatchByLastSaveAuthor"_qs, false);
+    settings.classifyByForm = ReadIniBool(kTrackingWindow, u"TrackingClassifyByForm"_qs, false);
+    settings.displayEditorial = ReadIniBool(kTrackingWindow, u"TrackingDisplayEditorial"_qs, false);
+    settings.displayLayout = ReadIniBool(kTrackingWindow, u"TrackingDisplayLayout"_qs, false);
+    settings.automaticUpdate = ReadIniBool(kTrackingWindow, u"TrackingAutomaticUpdate"_qs, false);
+    settings.searchTerms = ReadSearchTerms(kTrackingWindow);
+    return settings;
+}
+
+void WriteTrackingWindowPlacement(const TrackingWindowSettings& settings) {
+    WriteToolWindowPlacement(kTrackingWindow, settings.placement);
+    WriteIfSet(kTrackingWindow, u"SizeBarV"_qs, settings.sizeBarV);
+    WriteSearchTerms(kTrackingWindow, settings.searchTerms);
+}
+
+void WriteTrackingWindowChoices(const TrackingWindowSettings& settings) {
+    WriteIniBool(kTrackingWindow, u"TrackingDispatchByAuthor"_qs, settings.dispatchByAuthor);
+    WriteIniBool(kTrackingWindow, u"TrackingDispatchByLastSaveAuthor"_qs, settings.dispatchByLastSaveAuthor);
+    WriteIniBool(kTrackingWindow, u"TrackingClassifyByForm"_qs, settings.classifyByForm);
+    WriteIniBool(kTrackingWindow, u"TrackingDisplayEditorial"_qs, settings.displayEditorial);
+    WriteIniBool(kTrackingWindow, u"TrackingDisplayLayout"_qs, settings.displayLayout);
+    WriteIniBool(kTrackingWindow, u"TrackingAutomaticUpdate"_qs, settings.automaticUpdate);
+}
+
+QString ReadTrackingMessage() { return ReadIniText(kTrackingWindow, u"Message"_qs); }
+
+void WriteTrackingMessage(const QString& message) { WriteIniText(kTrackingWindow, u"Message"_qs, message); }
+
+// ---- WordStatistics ----------------------------------------------------------------------------------------
+
+WordStatisticsSettings ReadWordStatisticsSettings() {
+    WordStatisticsSettings settings;
+    settings.left = ReadIniNumberIfPresent(kWordStatistics, u"Left"_qs);
+    settings.top = ReadIniNumberIfPresent(kWordStatistics, u"Top"_qs);
+    settings.ignoreEmptyWords = ReadIniBool(kWordStatistics, u"IgnoreEmptyWords"_qs, false);
+    return settings;
+}
+
+void WriteWordStatisticsSettings(const WordStatisticsSettings& settings) {
+    WriteIfSet(kWordStatistics, u"Left"_qs, settings.left);
+    WriteIfSet(kWordStatistics, u"Top"_qs, settings.top);
+    WriteIniBool(kWordStatistics, u"IgnoreEmptyWords"_qs, settings.ignoreEmptyWords);
+}
+
+}  // namespace qb
