@@ -10,6 +10,21 @@ namespace qb {
 // gIniKey, gIniValue and gIniResult (core/globals.h). Values are kept whole: no cut at 254
 // characters.
 
+// The thirteen sections of the preferences file.
+inline const QString kSectionMainWindow = QStringLiteral("MainWindow");
+inline const QString kSectionConfiguration = QStringLiteral("Configuration");
+inline const QString kSectionTipOfTheDay = QStringLiteral("TipOfTheDay");
+inline const QString kSectionFileMRU = QStringLiteral("FileMRU");
+inline const QString kSectionPreferences = QStringLiteral("Preferences");
+inline const QString kSectionIdentification = QStringLiteral("Identification");
+inline const QString kSectionSearchReplace = QStringLiteral("SearchReplace");
+inline const QString kSectionQA = QStringLiteral("QA");
+inline const QString kSectionMyStoriesWindow = QStringLiteral("MyStoriesWindow");
+inline const QString kSectionSearchStoriesWindow = QStringLiteral("SearchStoriesWindow");
+inline const QString kSectionNewsWindow = QStringLiteral("NewsWindow");
+inline const QString kSectionTrackingWindow = QStringLiteral("TrackingWindow");
+inline const QString kSectionWordStatistics = QStringLiteral("WordStatistics");
+
 // The value of a key; std::nullopt when the key is missing or empty (gIniResult is then 0).
 // After the call gIniValue holds the value ("" when missing) and gIniResult its length.
 std::optional<QString> ReadIniKey(const QString& section, const QString& key);

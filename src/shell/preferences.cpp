@@ -88,10 +88,6 @@ bool gUseMRU;
 
 namespace {
 
-const QString kMainWindow = QStringLiteral("MainWindow");
-const QString kConfiguration = QStringLiteral("Configuration");
-const QString kTipOfTheDay = QStringLiteral("TipOfTheDay");
-const QString kFileMRU = QStringLiteral("FileMRU");
 const QString kDefaultFontName = QStringLiteral("Times New Roman");
 constexpr double kDefaultFontSize = 12;
 constexpr double kDefaultTeleprompterFontSize = 30;
@@ -239,19 +235,19 @@ int ReadNumberPreference(const NumberPreference& row) {
     const QString key = QLatin1String(row.key);
     switch (row.rule) {
     case NumberRule::kRange0To2: {
-        const int value = ReadIniNumber(kPreferencesSection, key, row.defaultValue);
+        const int value = ReadIniNumber(kSectionPreferences, key, row.defaultValue);
         return value >= 0 && value <= 2 ? value : 0;
     }
     case NumberRule::kOneUnlessZero:
-        return ReadIniBool(kPreferencesSection, key, true) ? 1 : 0;
+        return ReadIniBool(kSectionPreferences, key, true) ? 1 : 0;
     case NumberRule::kZeroUnlessOne:
-        return ReadIniBool(kPreferencesSection, key, false) ? 1 : 0;
+        return ReadIniBool(kSectionPreferences, key, false) ? 1 : 0;
     case NumberRule::kNumericOnly16:
-        return CInt(ReadIniNumberOnly(kPreferencesSection, key, row.defaultValue));
+        return CInt(ReadIniNumberOnly(kSectionPreferences, key, row.defaultValue));
     case NumberRule::kNumber16:
-        return CInt(ReadIniNumber(kPreferencesSection, key, row.defaultValue));
+        return CInt(ReadIniNumber(kSectionPreferences, key, row.defaultValue));
     case NumberRule::kSevenOrOne:
-        return ReadIniKey(kPreferencesSection, key) == u"7" ? 7 : 1;
+        return ReadIniKey(kSectionPreferences, key) == u"7" ? 7 : 1;
     }
     return row.defaultValue;
 }
@@ -274,17 +270,17 @@ double DefaultFontSize(int slot) {
 // Reads the four keys of a font slot into the variables; returns which of them the file holds.
 PartFontKeys ReadFontSlot(int slot) {
     PartFontKeys present;
-    present.name = ReadIniKey(kPreferencesSection, FontKey("FontName", slot));
+    present.name = ReadIniKey(kSectionPreferences, FontKey("FontName", slot));
     gFontName[slot] = present.name.value_or(kDefaultFontName);
 
-    const std::optional<QString> size = ReadIniKey(kPreferencesSection, FontKey("FontSize", slot));
+    const std::optional<QString> size = ReadIniKey(kSectionPreferences, FontKey("FontSize", slot));
     gFontSize[slot] = (size ? FontSizeOf(*size) : std::nullopt).value_or(DefaultFontSize(slot));
     if (size) {
         present.size = gFontSize[slot];
     }
-    gFontBold[slot] = ReadIniBool(kPreferencesSection, FontKey("FontBold", slot), false);
+    gFontBold[slot] = ReadIniBool(kSectionPreferences, FontKey("FontBold", slot), false);
     present.bold = gFontBold[slot];
-    gFontItalic[slot] = ReadIniBool(kPreferencesSection, FontKey("FontItalic", slot), false);
+    gFontItalic[slot] = ReadIniBool(kSectionPreferences, FontKey("FontItalic", slot), false);
     present.italic = gFontItalic[slot];
     return present;
 }
@@ -304,31 +300,31 @@ void ReadFolder(const QString& key, QString& folder) {
     if (folder.isEmpty()) {
         folder = ProgramFolder();
     }
-    const std::optional<QString> stored = ReadIniKey(kConfiguration, key);
+    const std::optional<QString> stored = ReadIniKey(kSectionConfiguration, key);
     if (stored && FolderMayBeUsed(*stored)) {
         folder = *stored;
     }
 }
 
 void ReadXSLT() {
-    const std::optional<QString> stored = ReadIniKey(kPreferencesSection, u"XSLT"_qs);
+    const std::optional<QString> stored = ReadIniKey(kSectionPreferences, u"XSLT"_qs);
     const QString path = stored.value_or(gUseXSLT ? gXSLTFolder + u"Quillbox.xsl"_qs : QString());
     gXSLT = !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
 void ReadPreferencesSection(StartupPreferences& startup) {
     for (const BoolPreference& row : kBoolPreferences) {
-        *row.variable = ReadIniBool(kPreferencesSection, QLatin1String(row.key), row.defaultValue);
+        *row.variable = ReadIniBool(kSectionPreferences, QLatin1String(row.key), row.defaultValue);
     }
     ReadXSLT();
     for (const NumberPreference& row : kNumberPreferences) {
         *row.variable = ReadNumberPreference(row);
     }
     for (const ColorPreference& row : kColorPreferences) {
-        *row.variable = ReadIniNumber(kPreferencesSection, QLatin1String(row.key), row.defaultValue);
+        *row.variable = ReadIniNumber(kSectionPreferences, QLatin1String(row.key), row.defaultValue);
     }
     for (const TextPreference& row : kTextPreferences) {
-        *row.variable = ReadIniText(kPreferencesSection, QLatin1String(row.key), QLatin1String(row.defaultValue));
+        *row.variable = ReadIniText(kSectionPreferences, QLatin1String(row.key), QLatin1String(row.defaultValue));
     }
     SplitColorRGB(gBookmarksColor, gBookmarksColorRed, gBookmarksColorGreen, gBookmarksColorBlue);
     for (int slot = 0; slot < kFontSlots; ++slot) {
@@ -341,18 +337,18 @@ void ReadPreferencesSection(StartupPreferences& startup) {
 
 void WritePreferenceKey(QLatin1String key) {
     if (const BoolPreference* boolRow = FindRow(kBoolPreferences, key)) {
-        WriteIniBool(kPreferencesSection, key, *boolRow->variable);
+        WriteIniBool(kSectionPreferences, key, *boolRow->variable);
     } else if (const NumberPreference* numberRow = FindRow(kNumberPreferences, key)) {
-        WriteIniNumber(kPreferencesSection, key, *numberRow->variable);
+        WriteIniNumber(kSectionPreferences, key, *numberRow->variable);
     } else if (const TextPreference* textRow = FindRow(kTextPreferences, key)) {
-        WriteIniText(kPreferencesSection, key, *textRow->variable);
+        WriteIniText(kSectionPreferences, key, *textRow->variable);
     } else if (key == QLatin1String("XSLT")) {
-        WriteIniKey(kPreferencesSection, key, gXSLT.isEmpty() ? std::nullopt : std::optional<QString>(gXSLT));
+        WriteIniKey(kSectionPreferences, key, gXSLT.isEmpty() ? std::nullopt : std::optional<QString>(gXSLT));
     }
 }
 
 void WriteBoolPreference(const char* key) {
-    WriteIniBool(kPreferencesSection, QLatin1String(key), *FindRow(kBoolPreferences, QLatin1String(key))->variable);
+    WriteIniBool(kSectionPreferences, QLatin1String(key), *FindRow(kBoolPreferences, QLatin1String(key))->variable);
 }
 
 }  // namespace
@@ -371,9 +367,7 @@ void ResetPreferences() {
         *row.variable = QLatin1String(row.defaultValue);
     }
     gXSLT.clear();
-    gBookmarksColorRed = QStringLiteral("255");
-    gBookmarksColorGreen = QStringLiteral("255");
-    gBookmarksColorBlue = QStringLiteral("0");
+    SplitColorRGB(gBookmarksColor, gBookmarksColorRed, gBookmarksColorGreen, gBookmarksColorBlue);
     for (int slot = 0; slot < kFontSlots; ++slot) {
         gFontName[slot] = kDefaultFontName;
         gFontSize[slot] = DefaultFontSize(slot);
@@ -390,20 +384,20 @@ static const bool kPreferencesInitialised = (ResetPreferences(), true);
 
 MainWindowPlacement ReadMainWindowPlacement() {
     MainWindowPlacement placement;
-    placement.window = ReadToolWindowPlacement(kMainWindow);
-    placement.sizeBarV = ReadIniNumberIfPresent(kMainWindow, u"SizeBarV"_qs);
-    placement.sizeBarVText = ReadIniNumberIfPresent(kMainWindow, u"SizeBarVText"_qs);
-    placement.sizeBarVImage = ReadIniNumberIfPresent(kMainWindow, u"SizeBarVImage"_qs);
+    placement.window = ReadToolWindowPlacement(kSectionMainWindow);
+    placement.sizeBarV = ReadIniNumberIfPresent(kSectionMainWindow, u"SizeBarV"_qs);
+    placement.sizeBarVText = ReadIniNumberIfPresent(kSectionMainWindow, u"SizeBarVText"_qs);
+    placement.sizeBarVImage = ReadIniNumberIfPresent(kSectionMainWindow, u"SizeBarVImage"_qs);
     return placement;
 }
 
 void WriteMainWindowPlacement(const MainWindowPlacement& placement) {
-    WriteToolWindowPlacement(kMainWindow, placement.window);
+    WriteToolWindowPlacement(kSectionMainWindow, placement.window);
     for (const auto& [key, value] : {std::pair{u"SizeBarV"_qs, placement.sizeBarV},
                                      std::pair{u"SizeBarVText"_qs, placement.sizeBarVText},
                                      std::pair{u"SizeBarVImage"_qs, placement.sizeBarVImage}}) {
         if (value) {
-            WriteIniNumber(kMainWindow, key, *value);
+            WriteIniNumber(kSectionMainWindow, key, *value);
         }
     }
 }
@@ -413,17 +407,17 @@ StartupPreferences ReadStartupPreferences() {
     startup.mainWindow = ReadMainWindowPlacement();
     ReadFolder(u"DirStories"_qs, gDirStories);
     ReadFolder(u"DirImages"_qs, gDirImages);
-    gShowTipsAtStartup = ReadIniBool(kTipOfTheDay, u"ShowTipsAtStartup"_qs, true);
-    gLastTipOfTheDay = ReadIniNumber(kTipOfTheDay, u"LastTipOfTheDay"_qs, 0);
+    gShowTipsAtStartup = ReadIniBool(kSectionTipOfTheDay, u"ShowTipsAtStartup"_qs, true);
+    gLastTipOfTheDay = ReadIniNumber(kSectionTipOfTheDay, u"LastTipOfTheDay"_qs, 0);
     ReadPreferencesSection(startup);
-    gUseMRU = ReadIniBool(kFileMRU, u"UseMRU"_qs, true);
+    gUseMRU = ReadIniBool(kSectionFileMRU, u"UseMRU"_qs, true);
     return startup;
 }
 
 std::array<std::optional<QString>, 4> ReadRecentFiles() {
     std::array<std::optional<QString>, 4> files;
     for (int n = 1; n <= int(files.size()); ++n) {
-        files[n - 1] = ReadIniKey(kFileMRU, u"File"_qs + QString::number(n));
+        files[n - 1] = ReadIniKey(kSectionFileMRU, u"File"_qs + QString::number(n));
     }
     return files;
 }
@@ -432,7 +426,7 @@ void WritePreferences() {
     for (const char* key : kOkKeys) {
         WritePreferenceKey(QLatin1String(key));
     }
-    WriteIniBool(kFileMRU, u"UseMRU"_qs, gUseMRU);
+    WriteIniBool(kSectionFileMRU, u"UseMRU"_qs, gUseMRU);
 }
 
 void WriteLockMetadata() { WriteBoolPreference("LockMetadata"); }
@@ -441,20 +435,20 @@ void WriteKeepMetadata() { WriteBoolPreference("KeepMetadata"); }
 void WriteUseAltGrForCaps() { WriteBoolPreference("UseAltGrForCaps"); }
 
 void WriteFontPreference(int slot) {
-    WriteIniText(kPreferencesSection, FontKey("FontName", slot), gFontName.at(slot));
-    WriteIniReal(kPreferencesSection, FontKey("FontSize", slot), gFontSize.at(slot));
-    WriteIniBool(kPreferencesSection, FontKey("FontBold", slot), gFontBold.at(slot));
-    WriteIniBool(kPreferencesSection, FontKey("FontItalic", slot), gFontItalic.at(slot));
+    WriteIniText(kSectionPreferences, FontKey("FontName", slot), gFontName.at(slot));
+    WriteIniReal(kSectionPreferences, FontKey("FontSize", slot), gFontSize.at(slot));
+    WriteIniBool(kSectionPreferences, FontKey("FontBold", slot), gFontBold.at(slot));
+    WriteIniBool(kSectionPreferences, FontKey("FontItalic", slot), gFontItalic.at(slot));
 }
 
-void WritePreferenceColor(const QString& key, qint32 colour) { WriteIniNumber(kPreferencesSection, key, colour); }
+void WritePreferenceColor(const QString& key, qint32 colour) { WriteIniNumber(kSectionPreferences, key, colour); }
 
 void WriteTipOfTheDay() {
-    WriteIniBool(kTipOfTheDay, u"ShowTipsAtStartup"_qs, gShowTipsAtStartup);
-    WriteIniNumber(kTipOfTheDay, u"LastTipOfTheDay"_qs, gLastTipOfTheDay);
+    WriteIniBool(kSectionTipOfTheDay, u"ShowTipsAtStartup"_qs, gShowTipsAtStartup);
+    WriteIniNumber(kSectionTipOfTheDay, u"LastTipOfTheDay"_qs, gLastTipOfTheDay);
 }
 
-void WriteDirStories() { WriteIniText(kConfiguration, u"DirStories"_qs, gDirStories); }
-void WriteDirImages() { WriteIniText(kConfiguration, u"DirImages"_qs, gDirImages); }
+void WriteDirStories() { WriteIniText(kSectionConfiguration, u"DirStories"_qs, gDirStories); }
+void WriteDirImages() { WriteIniText(kSectionConfiguration, u"DirImages"_qs, gDirImages); }
 
 }  // namespace qb

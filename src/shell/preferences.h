@@ -15,8 +15,6 @@ namespace qb {
 // colour values (platform/colors/system_colors.h): a system colour keeps its negative number.
 // gDirStories and gDirImages live in core/globals.h; ReadStartupPreferences fills them.
 
-inline const QString kPreferencesSection = QStringLiteral("Preferences");
-
 // ---- Section Preferences ------------------------------------------------------------------------
 extern bool gLockMetadata;               // False: the metadata fields are locked
 extern bool gKeepMetadata;               // False: a new story keeps the previous metadata

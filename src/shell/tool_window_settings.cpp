@@ -6,16 +6,6 @@ namespace qb {
 
 namespace {
 
-const QString kConfiguration = QStringLiteral("Configuration");
-const QString kSearchReplace = QStringLiteral("SearchReplace");
-const QString kQA = QStringLiteral("QA");
-const QString kIdentification = QStringLiteral("Identification");
-const QString kMyStoriesWindow = QStringLiteral("MyStoriesWindow");
-const QString kSearchStoriesWindow = QStringLiteral("SearchStoriesWindow");
-const QString kNewsWindow = QStringLiteral("NewsWindow");
-const QString kTrackingWindow = QStringLiteral("TrackingWindow");
-const QString kWordStatistics = QStringLiteral("WordStatistics");
-
 QString Numbered(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
 
 void WriteIfSet(const QString& section, const QString& key, const std::optional<int>& value) {
@@ -60,12 +50,27 @@ QString LastDestinationKey(bool preferredList) {
     return preferredList ? u"IndexLastDestination"_qs : u"IndexLastDestinationNotPreferred"_qs;
 }
 
+// The menu choices of the tracking view.
+struct TrackingChoice {
+    const char* key;
+    bool TrackingWindowSettings::*member;
+};
+
+const TrackingChoice kTrackingChoices[] = {
+    {"TrackingDispatchByAuthor", &TrackingWindowSettings::dispatchByAuthor},
+    {"TrackingDispatchByLastSaveAuthor", &TrackingWindowSettings::dispatchByLastSaveAuthor},
+    {"TrackingClassifyByForm", &TrackingWindowSettings::classifyByForm},
+    {"TrackingDisplayEditorial", &TrackingWindowSettings::displayEditorial},
+    {"TrackingDisplayLayout", &TrackingWindowSettings::displayLayout},
+    {"TrackingAutomaticUpdate", &TrackingWindowSettings::automaticUpdate},
+};
+
 // ---- QA ------------------------------------------------------------------------------------------
 constexpr char16_t kStoredBlank = 164;  // the currency sign, byte 0xA4
 
 // A flag of the interview layout is judged by the first character of its value.
 bool ReadQAFlag(const QString& key, bool defaultValue) {
-    const std::optional<QString> value = ReadIniKey(kQA, key);
+    const std::optional<QString> value = ReadIniKey(kSectionQA, key);
     if (!value) {
         return defaultValue;
     }
@@ -136,18 +141,18 @@ void WriteSearchTerms(const QString& section, const QStringList& terms) {
 
 SearchReplaceSettings ReadSearchReplaceSettings() {
     SearchReplaceSettings settings;
-    settings.search = ReadIniText(kSearchReplace, u"Search"_qs);
-    settings.replace = ReadIniText(kSearchReplace, u"Replace"_qs);
-    settings.matchCase = ReadIniBool(kSearchReplace, u"MatchCase"_qs, false);
-    settings.wholeWord = ReadIniBool(kSearchReplace, u"WholeWord"_qs, false);
+    settings.search = ReadIniText(kSectionSearchReplace, u"Search"_qs);
+    settings.replace = ReadIniText(kSectionSearchReplace, u"Replace"_qs);
+    settings.matchCase = ReadIniBool(kSectionSearchReplace, u"MatchCase"_qs, false);
+    settings.wholeWord = ReadIniBool(kSectionSearchReplace, u"WholeWord"_qs, false);
     return settings;
 }
 
 void WriteSearchReplaceSettings(const SearchReplaceSettings& settings) {
-    WriteIniText(kSearchReplace, u"Search"_qs, settings.search);
-    WriteIniText(kSearchReplace, u"Replace"_qs, settings.replace);
-    WriteIniBool(kSearchReplace, u"MatchCase"_qs, settings.matchCase);
-    WriteIniBool(kSearchReplace, u"WholeWord"_qs, settings.wholeWord);
+    WriteIniText(kSectionSearchReplace, u"Search"_qs, settings.search);
+    WriteIniText(kSectionSearchReplace, u"Replace"_qs, settings.replace);
+    WriteIniBool(kSectionSearchReplace, u"MatchCase"_qs, settings.matchCase);
+    WriteIniBool(kSectionSearchReplace, u"WholeWord"_qs, settings.wholeWord);
 }
 
 // ---- QA ------------------------------------------------------------------------------------------------
@@ -157,7 +162,7 @@ QASettings ReadQASettings() {
     for (int i = 0; i < 2; ++i) {
         VisitQAKeys(
             settings.entries[i], i + 1,
-            [](const QString& key, QString& text) { text = ReadIniText(kQA, key).replace(kStoredBlank, u' '); },
+            [](const QString& key, QString& text) { text = ReadIniText(kSectionQA, key).replace(kStoredBlank, u' '); },
             [](const QString& key, bool& flag, bool defaultValue) { flag = ReadQAFlag(key, defaultValue); });
     }
     return settings;
@@ -167,8 +172,8 @@ void WriteQASettings(const QASettings& settings) {
     for (int i = 0; i < 2; ++i) {
         VisitQAKeys(
             settings.entries[i], i + 1,
-            [](const QString& key, const QString& text) { WriteIniText(kQA, key, QString(text).replace(u' ', kStoredBlank)); },
-            [](const QString& key, bool flag, bool) { WriteIniBool(kQA, key, flag); });
+            [](const QString& key, const QString& text) { WriteIniText(kSectionQA, key, QString(text).replace(u' ', kStoredBlank)); },
+            [](const QString& key, bool flag, bool) { WriteIniBool(kSectionQA, key, flag); });
     }
 }
 
@@ -176,11 +181,11 @@ void WriteQASettings(const QASettings& settings) {
 
 IdentificationSettings ReadIdentificationSettings() {
     IdentificationSettings settings;
-    settings.author = ReadIniKey(kIdentification, u"Author"_qs);
-    settings.email = ReadIniKey(kIdentification, u"Email"_qs);
-    settings.group = ReadIniKey(kIdentification, u"Group"_qs);
-    settings.initials = ReadIniKey(kIdentification, u"Initials"_qs);
-    settings.smtpRecipient = ReadIniKey(kIdentification, u"SMTPRecipient"_qs);
+    settings.author = ReadIniKey(kSectionIdentification, u"Author"_qs);
+    settings.email = ReadIniKey(kSectionIdentification, u"Email"_qs);
+    settings.group = ReadIniKey(kSectionIdentification, u"Group"_qs);
+    settings.initials = ReadIniKey(kSectionIdentification, u"Initials"_qs);
+    settings.smtpRecipient = ReadIniKey(kSectionIdentification, u"SMTPRecipient"_qs);
     return settings;
 }
 
@@ -188,165 +193,159 @@ IdentificationSettings ReadIdentificationSettings() {
 
 StorySearchSettings ReadStorySearchSettings() {
     StorySearchSettings settings;
-    settings.searchStoriesInto = ReadIniKey(kConfiguration, u"SearchStoriesInto"_qs);
-    settings.includeBackupStories = ReadIniBool(kConfiguration, u"IncludeBackupStories"_qs, false);
-    if (const std::optional<QString> matchCase = ReadIniKey(kConfiguration, u"MatchCase"_qs)) {
+    settings.searchStoriesInto = ReadIniKey(kSectionConfiguration, u"SearchStoriesInto"_qs);
+    settings.includeBackupStories = ReadIniBool(kSectionConfiguration, u"IncludeBackupStories"_qs, false);
+    if (const std::optional<QString> matchCase = ReadIniKey(kSectionConfiguration, u"MatchCase"_qs)) {
         settings.matchCase = *matchCase == u"1";
     }
-    settings.searchOption = ReadOptionIndex(kConfiguration, u"SearchOption"_qs, 3);
-    settings.searchOperator = ReadOptionIndex(kConfiguration, u"SearchOperator"_qs, 2);
+    settings.searchOption = ReadOptionIndex(kSectionConfiguration, u"SearchOption"_qs, 3);
+    settings.searchOperator = ReadOptionIndex(kSectionConfiguration, u"SearchOperator"_qs, 2);
     return settings;
 }
 
 void WriteStorySearchSettings(const StorySearchSettings& settings) {
     if (settings.searchStoriesInto) {
-        WriteIniText(kConfiguration, u"SearchStoriesInto"_qs, *settings.searchStoriesInto);
+        WriteIniText(kSectionConfiguration, u"SearchStoriesInto"_qs, *settings.searchStoriesInto);
     }
-    WriteIniBool(kConfiguration, u"IncludeBackupStories"_qs, settings.includeBackupStories);
+    WriteIniBool(kSectionConfiguration, u"IncludeBackupStories"_qs, settings.includeBackupStories);
     if (settings.matchCase) {
-        WriteIniBool(kConfiguration, u"MatchCase"_qs, *settings.matchCase);
+        WriteIniBool(kSectionConfiguration, u"MatchCase"_qs, *settings.matchCase);
     }
-    WriteIniNumber(kConfiguration, u"SearchOption"_qs, settings.searchOption);
-    WriteIniNumber(kConfiguration, u"SearchOperator"_qs, settings.searchOperator);
+    WriteIniNumber(kSectionConfiguration, u"SearchOption"_qs, settings.searchOption);
+    WriteIniNumber(kSectionConfiguration, u"SearchOperator"_qs, settings.searchOperator);
 }
 
 std::optional<int> ReadLastDestinationIndex(bool preferredList) {
-    return ReadIniNumberIfPresent(kConfiguration, LastDestinationKey(preferredList));
+    return ReadIniNumberIfPresent(kSectionConfiguration, LastDestinationKey(preferredList));
 }
 
 void WriteLastDestinationIndex(bool preferredList, int index) {
-    WriteIniNumber(kConfiguration, LastDestinationKey(preferredList), index);
+    WriteIniNumber(kSectionConfiguration, LastDestinationKey(preferredList), index);
 }
 
 int ReadIndexSortLogs() {
-    const int index = ReadIniNumber(kConfiguration, u"IndexSortLogs"_qs, 0);
+    const int index = ReadIniNumber(kSectionConfiguration, u"IndexSortLogs"_qs, 0);
     return index == 1 ? 1 : 0;
 }
 
-void WriteIndexSortLogs(int index) { WriteIniNumber(kConfiguration, u"IndexSortLogs"_qs, index); }
+void WriteIndexSortLogs(int index) { WriteIniNumber(kSectionConfiguration, u"IndexSortLogs"_qs, index); }
 
-int ReadIndexCharSet() { return ReadIniNumber(kConfiguration, u"IndexCharSet"_qs, 0); }
+int ReadIndexCharSet() { return ReadIniNumber(kSectionConfiguration, u"IndexCharSet"_qs, 0); }
 
-void WriteIndexCharSet(int index) { WriteIniNumber(kConfiguration, u"IndexCharSet"_qs, index); }
+void WriteIndexCharSet(int index) { WriteIniNumber(kSectionConfiguration, u"IndexCharSet"_qs, index); }
 
 // ---- MyStoriesWindow -------------------------------------------------------------------------------------
 
 MyStoriesWindowSettings ReadMyStoriesWindowSettings() {
     MyStoriesWindowSettings settings;
-    settings.placement = ReadToolWindowPlacement(kMyStoriesWindow);
-    settings.sizeBarH = ReadIniNumberIfPresent(kMyStoriesWindow, u"SizeBarH"_qs);
-    settings.columnWidths[0] = ReadColumnWidths(kMyStoriesWindow, "ColumnWidth0_");
-    settings.columnWidths[1] = ReadColumnWidths(kMyStoriesWindow, "ColumnWidth1_");
+    settings.placement = ReadToolWindowPlacement(kSectionMyStoriesWindow);
+    settings.sizeBarH = ReadIniNumberIfPresent(kSectionMyStoriesWindow, u"SizeBarH"_qs);
+    settings.columnWidths[0] = ReadColumnWidths(kSectionMyStoriesWindow, "ColumnWidth0_");
+    settings.columnWidths[1] = ReadColumnWidths(kSectionMyStoriesWindow, "ColumnWidth1_");
     return settings;
 }
 
 void WriteMyStoriesWindowSettings(const MyStoriesWindowSettings& settings) {
-    WriteToolWindowPlacement(kMyStoriesWindow, settings.placement);
-    WriteIfSet(kMyStoriesWindow, u"SizeBarH"_qs, settings.sizeBarH);
-    WriteColumnWidths(kMyStoriesWindow, "ColumnWidth0_", settings.columnWidths[0]);
-    WriteColumnWidths(kMyStoriesWindow, "ColumnWidth1_", settings.columnWidths[1]);
+    WriteToolWindowPlacement(kSectionMyStoriesWindow, settings.placement);
+    WriteIfSet(kSectionMyStoriesWindow, u"SizeBarH"_qs, settings.sizeBarH);
+    WriteColumnWidths(kSectionMyStoriesWindow, "ColumnWidth0_", settings.columnWidths[0]);
+    WriteColumnWidths(kSectionMyStoriesWindow, "ColumnWidth1_", settings.columnWidths[1]);
 }
 
 // ---- SearchStoriesWindow ---------------------------------------------------------------------------------
 
 SearchStoriesWindowSettings ReadSearchStoriesWindowSettings() {
     SearchStoriesWindowSettings settings;
-    settings.placement = ReadToolWindowPlacement(kSearchStoriesWindow);
-    settings.sizeBarV = ReadIniNumberIfPresent(kSearchStoriesWindow, u"SizeBarV"_qs);
-    settings.columnWidths = ReadColumnWidths(kSearchStoriesWindow, "ColumnWidth_");
+    settings.placement = ReadToolWindowPlacement(kSectionSearchStoriesWindow);
+    settings.sizeBarV = ReadIniNumberIfPresent(kSectionSearchStoriesWindow, u"SizeBarV"_qs);
+    settings.columnWidths = ReadColumnWidths(kSectionSearchStoriesWindow, "ColumnWidth_");
     return settings;
 }
 
 void WriteSearchStoriesWindowSettings(const SearchStoriesWindowSettings& settings) {
-    WriteToolWindowPlacement(kSearchStoriesWindow, settings.placement);
-    WriteIfSet(kSearchStoriesWindow, u"SizeBarV"_qs, settings.sizeBarV);
-    WriteColumnWidths(kSearchStoriesWindow, "ColumnWidth_", settings.columnWidths);
+    WriteToolWindowPlacement(kSectionSearchStoriesWindow, settings.placement);
+    WriteIfSet(kSectionSearchStoriesWindow, u"SizeBarV"_qs, settings.sizeBarV);
+    WriteColumnWidths(kSectionSearchStoriesWindow, "ColumnWidth_", settings.columnWidths);
 }
 
 // ---- NewsWindow --------------------------------------------------------------------------------------------
 
 NewsWindowSettings ReadNewsWindowSettings() {
     NewsWindowSettings settings;
-    settings.placement = ReadToolWindowPlacement(kNewsWindow);
-    settings.sizeBarV = ReadIniNumberIfPresent(kNewsWindow, u"SizeBarV"_qs);
+    settings.placement = ReadToolWindowPlacement(kSectionNewsWindow);
+    settings.sizeBarV = ReadIniNumberIfPresent(kSectionNewsWindow, u"SizeBarV"_qs);
     for (std::size_t i = 0; i < kNewsColumnKeys.size(); ++i) {
         settings.columnWidths[i] =
-            ReadIniNumber(kNewsWindow, QLatin1String(kNewsColumnKeys[i].key), kNewsColumnKeys[i].defaultWidth);
+            ReadIniNumber(kSectionNewsWindow, QLatin1String(kNewsColumnKeys[i].key), kNewsColumnKeys[i].defaultWidth);
     }
-    settings.dateFormat = ReadIniNumber(kNewsWindow, u"DateFormat"_qs, 0);
-    settings.timeFormat = ReadIniNumber(kNewsWindow, u"TimeFormat"_qs, 0);
-    settings.copyHeadlines = ReadIniBool(kNewsWindow, u"CopyHeadlines"_qs, true);
-    settings.selectOnHover = ReadIniBool(kNewsWindow, u"Select"_qs, false);
-    settings.searchTerms = ReadSearchTerms(kNewsWindow);
+    settings.dateFormat = ReadIniNumber(kSectionNewsWindow, u"DateFormat"_qs, 0);
+    settings.timeFormat = ReadIniNumber(kSectionNewsWindow, u"TimeFormat"_qs, 0);
+    settings.copyHeadlines = ReadIniBool(kSectionNewsWindow, u"CopyHeadlines"_qs, true);
+    settings.selectOnHover = ReadIniBool(kSectionNewsWindow, u"Select"_qs, false);
+    settings.searchTerms = ReadSearchTerms(kSectionNewsWindow);
     return settings;
 }
 
 void WriteNewsWindowSettings(const NewsWindowSettings& settings) {
-    WriteToolWindowPlacement(kNewsWindow, settings.placement);
-    WriteIfSet(kNewsWindow, u"SizeBarV"_qs, settings.sizeBarV);
+    WriteToolWindowPlacement(kSectionNewsWindow, settings.placement);
+    WriteIfSet(kSectionNewsWindow, u"SizeBarV"_qs, settings.sizeBarV);
     for (int column = 0; column < int(kNewsColumnKeys.size()); ++column) {
         WriteNewsColumnWidth(column, settings.columnWidths[column]);
     }
-    WriteIniNumber(kNewsWindow, u"DateFormat"_qs, settings.dateFormat);
-    WriteIniNumber(kNewsWindow, u"TimeFormat"_qs, settings.timeFormat);
-    WriteIniBool(kNewsWindow, u"CopyHeadlines"_qs, settings.copyHeadlines);
-    WriteIniBool(kNewsWindow, u"Select"_qs, settings.selectOnHover);
-    WriteSearchTerms(kNewsWindow, settings.searchTerms);
+    WriteIniNumber(kSectionNewsWindow, u"DateFormat"_qs, settings.dateFormat);
+    WriteIniNumber(kSectionNewsWindow, u"TimeFormat"_qs, settings.timeFormat);
+    WriteIniBool(kSectionNewsWindow, u"CopyHeadlines"_qs, settings.copyHeadlines);
+    WriteIniBool(kSectionNewsWindow, u"Select"_qs, settings.selectOnHover);
+    WriteSearchTerms(kSectionNewsWindow, settings.searchTerms);
 }
 
 void WriteNewsColumnWidth(int column, int width) {
-    WriteIniNumber(kNewsWindow, QLatin1String(kNewsColumnKeys.at(column).key), width);
+    WriteIniNumber(kSectionNewsWindow, QLatin1String(kNewsColumnKeys.at(column).key), width);
 }
 
 // ---- TrackingWindow ----------------------------------------------------------------------------------------
 
 TrackingWindowSettings ReadTrackingWindowSettings() {
     TrackingWindowSettings settings;
-    settings.placement = ReadToolWindowPlacement(kTrackingWindow);
-    settings.sizeBarV = ReadIniNumberIfPresent(kTrackingWindow, u"SizeBarV"_qs);
-    settings.dispatchByAuthor = ReadIniBool(kTrackingWindow, u"TrackingDispatchByAuthor"_qs, false);
-    settings.dispatchByLastSaveAuthor = ReadIniBool(kTrackingWindow, u"TrackingDispatchByLastSaveAuthor"_qs, false);
-    settings.classifyByForm = ReadIniBool(kTrackingWindow, u"TrackingClassifyByForm"_qs, false);
-    settings.displayEditorial = ReadIniBool(kTrackingWindow, u"TrackingDisplayEditorial"_qs, false);
-    settings.displayLayout = ReadIniBool(kTrackingWindow, u"TrackingDisplayLayout"_qs, false);
-    settings.automaticUpdate = ReadIniBool(kTrackingWindow, u"TrackingAutomaticUpdate"_qs, false);
-    settings.searchTerms = ReadSearchTerms(kTrackingWindow);
+    settings.placement = ReadToolWindowPlacement(kSectionTrackingWindow);
+    settings.sizeBarV = ReadIniNumberIfPresent(kSectionTrackingWindow, u"SizeBarV"_qs);
+    for (const TrackingChoice& choice : kTrackingChoices) {
+        settings.*choice.member = ReadIniBool(kSectionTrackingWindow, QLatin1String(choice.key), false);
+    }
+    settings.searchTerms = ReadSearchTerms(kSectionTrackingWindow);
     return settings;
 }
 
 void WriteTrackingWindowPlacement(const TrackingWindowSettings& settings) {
-    WriteToolWindowPlacement(kTrackingWindow, settings.placement);
-    WriteIfSet(kTrackingWindow, u"SizeBarV"_qs, settings.sizeBarV);
-    WriteSearchTerms(kTrackingWindow, settings.searchTerms);
+    WriteToolWindowPlacement(kSectionTrackingWindow, settings.placement);
+    WriteIfSet(kSectionTrackingWindow, u"SizeBarV"_qs, settings.sizeBarV);
+    WriteSearchTerms(kSectionTrackingWindow, settings.searchTerms);
 }
 
 void WriteTrackingWindowChoices(const TrackingWindowSettings& settings) {
-    WriteIniBool(kTrackingWindow, u"TrackingDispatchByAuthor"_qs, settings.dispatchByAuthor);
-    WriteIniBool(kTrackingWindow, u"TrackingDispatchByLastSaveAuthor"_qs, settings.dispatchByLastSaveAuthor);
-    WriteIniBool(kTrackingWindow, u"TrackingClassifyByForm"_qs, settings.classifyByForm);
-    WriteIniBool(kTrackingWindow, u"TrackingDisplayEditorial"_qs, settings.displayEditorial);
-    WriteIniBool(kTrackingWindow, u"TrackingDisplayLayout"_qs, settings.displayLayout);
-    WriteIniBool(kTrackingWindow, u"TrackingAutomaticUpdate"_qs, settings.automaticUpdate);
+    for (const TrackingChoice& choice : kTrackingChoices) {
+        WriteIniBool(kSectionTrackingWindow, QLatin1String(choice.key), settings.*choice.member);
+    }
 }
 
-QString ReadTrackingMessage() { return ReadIniText(kTrackingWindow, u"Message"_qs); }
+QString ReadTrackingMessage() { return ReadIniText(kSectionTrackingWindow, u"Message"_qs); }
 
-void WriteTrackingMessage(const QString& message) { WriteIniText(kTrackingWindow, u"Message"_qs, message); }
+void WriteTrackingMessage(const QString& message) { WriteIniText(kSectionTrackingWindow, u"Message"_qs, message); }
 
 // ---- WordStatistics ----------------------------------------------------------------------------------------
 
 WordStatisticsSettings ReadWordStatisticsSettings() {
     WordStatisticsSettings settings;
-    settings.left = ReadIniNumberIfPresent(kWordStatistics, u"Left"_qs);
-    settings.top = ReadIniNumberIfPresent(kWordStatistics, u"Top"_qs);
-    settings.ignoreEmptyWords = ReadIniBool(kWordStatistics, u"IgnoreEmptyWords"_qs, false);
+    settings.left = ReadIniNumberIfPresent(kSectionWordStatistics, u"Left"_qs);
+    settings.top = ReadIniNumberIfPresent(kSectionWordStatistics, u"Top"_qs);
+    settings.ignoreEmptyWords = ReadIniBool(kSectionWordStatistics, u"IgnoreEmptyWords"_qs, false);
     return settings;
 }
 
 void WriteWordStatisticsSettings(const WordStatisticsSettings& settings) {
-    WriteIfSet(kWordStatistics, u"Left"_qs, settings.left);
-    WriteIfSet(kWordStatistics, u"Top"_qs, settings.top);
-    WriteIniBool(kWordStatistics, u"IgnoreEmptyWords"_qs, settings.ignoreEmptyWords);
+    WriteIfSet(kSectionWordStatistics, u"Left"_qs, settings.left);
+    WriteIfSet(kSectionWordStatistics, u"Top"_qs, settings.top);
+    WriteIniBool(kSectionWordStatistics, u"IgnoreEmptyWords"_qs, settings.ignoreEmptyWords);
 }
 
 }  // namespace qb

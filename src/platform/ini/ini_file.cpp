@@ -105,13 +105,7 @@ public:
 
     // The first section of that name: the index of its header, or -1.
     qsizetype FindSection(const QString& section) const {
-        for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
-            const LineMeaning meaning = MeaningOf(lines_[i].text);
-            if (meaning.kind == LineMeaning::kSection && SameName(meaning.name, section)) {
-                return i;
-            }
-        }
-        return -1;
+        return FindLine(0, qsizetype(lines_.size()), LineMeaning::kSection, section);
     }
 
     // The index after the last line of the section whose header is at `header`.
@@ -125,14 +119,7 @@ public:
 
     // The first entry of `key` in the section at `header`: its index, or -1.
     qsizetype FindEntry(qsizetype header, const QString& key) const {
-        const qsizetype end = SectionEnd(header);
-        for (qsizetype i = header + 1; i < end; ++i) {
-            const LineMeaning meaning = MeaningOf(lines_[i].text);
-            if (meaning.kind == LineMeaning::kEntry && SameName(meaning.name, key)) {
-                return i;
-            }
-        }
-        return -1;
+        return FindLine(header + 1, SectionEnd(header), LineMeaning::kEntry, key);
     }
 
     // Where a new entry of the section at `header` goes: after its last entry, else after the
@@ -168,6 +155,17 @@ public:
     }
 
 private:
+    // The first line from `begin` to before `end` of that kind and name, or -1.
+    qsizetype FindLine(qsizetype begin, qsizetype end, LineMeaning::Kind kind, const QString& name) const {
+        for (qsizetype i = begin; i < end; ++i) {
+            const LineMeaning meaning = MeaningOf(lines_[i].text);
+            if (meaning.kind == kind && SameName(meaning.name, name)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
     void Split(const QString& text) {
         qsizetype start = 0;
         while (start < text.size()) {

@@ -17,8 +17,10 @@ constexpr std::array<char16_t, 32> kHighControlBlock = {
 
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 
-// The byte of a character, or -1 when Windows-1252 has none.
-int Windows1252Byte(char16_t c) {
+}  // namespace
+
+int Windows1252Byte(QChar character) {
+    const char16_t c = character.unicode();
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
         return c;
     }
@@ -29,6 +31,8 @@ int Windows1252Byte(char16_t c) {
     }
     return -1;
 }
+
+namespace {
 
 void AppendUtf8(QByteArray& out, char32_t code) {
     if (code < 0x80) {
@@ -109,7 +113,7 @@ QByteArray EncodeWindows1252(const QString& text, bool* ok) {
     bool allEncoded = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        const int byte = Windows1252Byte(c.unicode());
+        const int byte = Windows1252Byte(c);
         if (byte >= 0) {
             bytes.append(char(byte));
             continue;
@@ -126,7 +130,7 @@ QByteArray EncodeWindows1252(const QString& text, bool* ok) {
     return bytes;
 }
 
-bool IsWindows1252(QChar c) { return Windows1252Byte(c.unicode()) >= 0; }
+bool IsWindows1252(QChar c) { return Windows1252Byte(c) >= 0; }
 
 QByteArray EncodeUtf8(const QString& text) {
     QByteArray bytes;

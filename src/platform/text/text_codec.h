@@ -14,6 +14,9 @@ QString DecodeWindows1252(const QByteArray& bytes);
 // false when ok is given.
 QByteArray EncodeWindows1252(const QString& text, bool* ok = nullptr);
 
+// The Windows-1252 byte of a character (0 to 255), or -1 when the code page has none.
+int Windows1252Byte(QChar c);
+
 // True when the character has a Windows-1252 byte.
 bool IsWindows1252(QChar c);
 
