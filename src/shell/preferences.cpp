@@ -1,5 +1,6 @@
 #include "shell/preferences.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -289,7 +290,7 @@ PartFontKeys ReadFontSlot(int slot) {
 // its medium, a folder that may not be looked into): only a folder known to be missing is refused.
 bool FolderMayBeUsed(const QString& path) {
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path.toStdString(), error);
+    const std::filesystem::file_status status = std::filesystem::status(QFile::encodeName(path).toStdString(), error);
     if (status.type() == std::filesystem::file_type::not_found) {
         return false;
     }
