@@ -41,6 +41,9 @@ TEST(XmlDocumentParseError, ReportsCodeLinePositionSourceLineAndReason) {
         {"Windows-1252 byte in a UTF-8 file", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>caf\xe9</a>\n", 2, 7,
          QString::fromUtf8("<a>caf\xef\xbf\xbd</a>"), "UTF-8"},
         {"text after the root", "<a/>\n<b/>\n", 2, 1, "<b/>", "Extra content"},
+        {"error in a Windows-1252 file", "<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>\x93x\x94</b>\n", 2, 11,
+         QString::fromUtf8("<a>“x”</b>"), "mismatch"},
+        {"position counts characters", "<a>“x”</b>", 1, 11, QString::fromUtf8("<a>“x”</b>"), "mismatch"},
     };
     ScratchDir dir;
     for (const ParseErrorCase& c : cases) {
@@ -96,13 +99,21 @@ TEST(XmlDocumentEncoding, Iso88591FileIsReadAsWindows1252) {
 }
 
 TEST(XmlDocumentEncoding, EveryNameOfIso88591MeansWindows1252AndUtf8StaysUtf8) {
+    const QString quotes = QString::fromUtf8("“€”");
     const struct {
         QByteArray declared;
         QByteArray body;
+        QString text;
     } cases[] = {
-        {"ISO-8859-1", "\x93\x80\x94"}, {"iso-8859-1", "\x93\x80\x94"}, {"latin1", "\x93\x80\x94"},
-        {"ISO_8859-1", "\x93\x80\x94"}, {"Latin-1", "\x93\x80\x94"},     {"windows-1252", "\x93\x80\x94"},
-        {"UTF-8", "\xe2\x80\x9c\xe2\x82\xac\xe2\x80\x9d"},
+        {"ISO-8859-1", "\x93\x80\x94", quotes},
+        {"iso-8859-1", "\x93\x80\x94", quotes},
+        {"latin1", "\x93\x80\x94", quotes},
+        {"ISO_8859-1", "\x93\x80\x94", quotes},
+        {"Latin-1", "\x93\x80\x94", quotes},
+        {"windows-1252", "\x93\x80\x94", quotes},
+        // Bytes Windows-1252 leaves unassigned read as their C1 code points instead of failing the file.
+        {"ISO-8859-1", "\x81\x8d\x8f\x90\x9d", QString::fromUtf8("\u0081\u008d\u008f\u0090\u009d")},
+        {"UTF-8", "\xe2\x80\x9c\xe2\x82\xac\xe2\x80\x9d", quotes},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.declared.constData());
@@ -110,7 +121,7 @@ TEST(XmlDocumentEncoding, EveryNameOfIso88591MeansWindows1252AndUtf8StaysUtf8) {
         WriteBytes(dir.Path("a.xml"), "<?xml version='1.0' encoding='" + c.declared + "'?><a>" + c.body + "</a>");
         XmlDocument doc;
         ASSERT_TRUE(doc.load(dir.Path("a.xml"))) << doc.parseError().reason.toStdString();
-        EXPECT_EQ(doc.documentElement().text(), QString::fromUtf8("“€”"));
+        EXPECT_EQ(doc.documentElement().text(), c.text);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/text/text_codec.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringList>
 #include <array>
 
 namespace qb::detail {
@@ -12,10 +12,11 @@ namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
 
-bool IsLatin1Name(const QByteArray& name) {
-    static const std::array<const char*, 11> kNames = {
-        "ISO-8859-1", "ISO_8859-1", "ISO8859-1", "ISO_8859-1:1987", "LATIN1", "LATIN-1",
-        "L1",         "ISO-IR-100", "CP819",     "IBM819",          "CSISOLATIN1"};
+// The names of ISO-8859-1 and of Windows-1252 itself.
+bool IsWindows1252Name(const QByteArray& name) {
+    static const std::array<const char*, 14> kNames = {
+        "ISO-8859-1", "ISO_8859-1",  "ISO8859-1",    "ISO_8859-1:1987", "LATIN1", "LATIN-1", "L1",
+        "ISO-IR-100", "CP819",       "IBM819",       "CSISOLATIN1",     "WINDOWS-1252", "CP1252", "X-CP1252"};
     const QByteArray upper = name.trimmed().toUpper();
     for (const char* known : kNames) {
         if (upper == known) return true;
@@ -32,6 +33,10 @@ bool HasUtf16Bom(const QByteArray& bytes) {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
 
+bool HasBom(const QByteArray& bytes) {
+    return bytes.startsWith(kUtf8Bom) || HasUtf16Bom(bytes);
+}
+
 }  // namespace
 
 XmlDeclarationInfo SniffXmlDeclaration(const QByteArray& bytes) {
@@ -43,22 +48,34 @@ XmlDeclarationInfo SniffXmlDeclaration(const QByteArray& bytes) {
     const qsizetype end = head.indexOf("?>");
     if (end < 0) return info;
     info.present = true;
-    static const QRegularExpression kEncoding(QStringLiteral(R"(\sencoding\s*=\s*(["'])([^"']*)\1)"));
-    const QRegularExpressionMatch match = kEncoding.match(QString::fromLatin1(head.left(end)));
-    if (match.hasMatch()) info.encoding = match.captured(2).toLatin1();
+    // The pseudo-attributes are version, encoding and standalone; a value holds no quote.
+    const QByteArray declaration = head.left(end);
+    qsizetype at = declaration.indexOf("encoding");
+    if (at < 0) return info;
+    at += 8;
+    while (at < end && QChar::isSpace(uchar(declaration.at(at)))) ++at;
+    if (at >= end || declaration.at(at) != '=') return info;
+    ++at;
+    while (at < end && QChar::isSpace(uchar(declaration.at(at)))) ++at;
+    if (at >= end || (declaration.at(at) != '"' && declaration.at(at) != '\'')) return info;
+    const qsizetype close = declaration.indexOf(declaration.at(at), at + 1);
+    if (close > at) info.encoding = declaration.mid(at + 1, close - at - 1);
     return info;
 }
 
 QByteArray ConverterFor(const QByteArray& declaredEncoding) {
-    if (IsLatin1Name(declaredEncoding)) return QByteArrayLiteral("WINDOWS-1252");
+    if (IsWindows1252Name(declaredEncoding)) return QByteArrayLiteral("WINDOWS-1252");
     if (IsUtf8Name(declaredEncoding)) return QByteArray();
     return declaredEncoding.trimmed();
 }
 
-QString SourceLine(const QByteArray& bytes, int line, const QByteArray& declaredEncoding) {
+QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredEncoding) {
+    return HasBom(bytes) ? QByteArray() : ConverterFor(declaredEncoding);
+}
+
+QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter) {
     if (line < 1) return QString();
     QString text;
-    const QByteArray converter = ConverterFor(declaredEncoding);
     if (HasUtf16Bom(bytes)) {
         text = QStringDecoder(QStringDecoder::Utf16)(bytes);
     } else if (converter.isEmpty()) {

@@ -19,7 +19,11 @@ XmlDeclarationInfo SniffXmlDeclaration(const QByteArray& bytes);
 // Empty for UTF-8 and for no name at all (libxml2 then works in UTF-8 natively).
 QByteArray ConverterFor(const QByteArray& declaredEncoding);
 
-// One line of the input (counted from 1), decoded as the parser decoded it, without its line break.
-QString SourceLine(const QByteArray& bytes, int line, const QByteArray& declaredEncoding);
+// The converter for reading these bytes: none when a byte order mark says what they are (libxml2
+// follows it), else the one for the declared encoding.
+QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredEncoding);
+
+// One line of the input (counted from 1), decoded with the reading converter, without its line break.
+QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter);
 
 }  // namespace qb::detail

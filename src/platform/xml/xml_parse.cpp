@@ -1,5 +1,6 @@
 #include "platform/xml/xml_parse.h"
 
+#include "platform/text/text_codec.h"
 #include "platform/xml/xml_library.h"
 
 #include <libxml/entities.h>
@@ -95,8 +96,7 @@ bool ExpandEntityReferences(xmlDocPtr doc) {
     return true;
 }
 
-XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes,
-                        const QByteArray& declaredEncoding) {
+XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes, const QByteArray& converter) {
     XmlParseError error;
     if (const auto& first = capture.FirstError()) {
         error.errorCode = first->code != 0 ? first->code : XML_ERR_INTERNAL_ERROR;
@@ -107,7 +107,7 @@ XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes,
         error.errorCode = XML_ERR_INTERNAL_ERROR;
         error.reason = QStringLiteral("The document is not well-formed");
     }
-    error.srcText = SourceLine(bytes, error.line, declaredEncoding);
+    error.srcText = SourceLine(bytes, error.line, converter);
     return error;
 }
 
@@ -118,8 +118,15 @@ XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bo
     EnsureXmlLibraries();
     XmlParseOutcome outcome;
     outcome.declaration = SniffXmlDeclaration(bytes);
-    const QByteArray converter =
-        source == XmlSource::Utf8Text ? QByteArrayLiteral("UTF-8") : ConverterFor(outcome.declaration.encoding);
+    const QByteArray converter = source == XmlSource::Utf8Text
+                                     ? QByteArrayLiteral("UTF-8")
+                                     : ReadingConverter(bytes, outcome.declaration.encoding);
+    // iconv refuses the five bytes Windows-1252 leaves unassigned, and one stray byte would make the
+    // whole file unreadable; our own table gives them their C1 code points, as Windows does. One byte
+    // is one character either way, so error positions are unchanged.
+    const bool ownWindows1252 = converter == "WINDOWS-1252";
+    const QByteArray input = ownWindows1252 ? DecodeWindows1252(bytes).toUtf8() : bytes;
+    const QByteArray encoding = ownWindows1252 ? QByteArrayLiteral("UTF-8") : converter;
 
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (context == nullptr) {
@@ -138,16 +145,15 @@ XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bo
     if (!converter.isEmpty()) options |= XML_PARSE_IGNORE_ENC;
 
     XmlErrorCapture capture;
-    xmlDocPtr doc = xmlCtxtReadMemory(context, bytes.constData(), static_cast<int>(bytes.size()),
+    xmlDocPtr doc = xmlCtxtReadMemory(context, input.constData(), static_cast<int>(input.size()),
                                       url.isEmpty() ? nullptr : url.constData(),
-                                      converter.isEmpty() ? nullptr : converter.constData(), options);
+                                      encoding.isEmpty() ? nullptr : encoding.constData(), options);
     const bool wellFormed = doc != nullptr && context->wellFormed;
     xmlFreeParserCtxt(context);
 
-    const QByteArray& declared = source == XmlSource::Utf8Text ? QByteArray() : outcome.declaration.encoding;
     if (!wellFormed) {
         xmlFreeDoc(doc);
-        outcome.error = ErrorFrom(capture, bytes, declared);
+        outcome.error = ErrorFrom(capture, bytes, converter);
         return outcome;
     }
     if (!ExpandEntityReferences(doc)) {
