@@ -1,6 +1,11 @@
 #include "platform/prompts/prompts.h"
+#include "platform/prompts/qt_prompts.h"
 #include "platform/prompts/scripted_prompts.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace qb {
@@ -112,6 +117,28 @@ TEST(PromptsTest, AppPromptsServesTheInstalledOneAndOffscreenNeverShowsADialog) 
     EXPECT_EQ(AppPrompts().Message(QStringLiteral("x"), MessageIcon::Question, MessageButtons::YesNo),
               PromptAnswer::No);
     fallback->Clear();
+}
+
+// The real dialog, answered by clicking its button once it is up.
+TEST(PromptsTest, QtMessageBoxShowsTheRequestAndReturnsTheButtonClicked) {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        icon = box->icon();
+        defaultButton = box->standardButton(box->defaultButton());
+        box->button(QMessageBox::No)->click();
+    });
+    QtPrompts prompts;
+    EXPECT_EQ(prompts.Message(QStringLiteral("Save?"), MessageIcon::Question, MessageButtons::YesNoCancel,
+                              DefaultButton::Third),
+              PromptAnswer::No);
+    EXPECT_EQ(title, QStringLiteral("Quillbox " QB_APP_VERSION));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(defaultButton, QMessageBox::Cancel);
 }
 
 TEST(PromptsTest, CommonDialogFiltersBecomeQtFilters) {

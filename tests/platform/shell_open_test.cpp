@@ -64,6 +64,7 @@ TEST_F(ShellOpenTest, OpensDocumentsFoldersAndWebAddresses) {
         {root_ + "/Folder", QUrl::fromLocalFile(root_ + "/Folder")},
         {"https://example.com/search?q=a%20b", QUrl("https://example.com/search?q=a%20b")},
         {"  http://example.com/  ", QUrl("http://example.com/")},
+        {"http://example.com/a b", QUrl("http://example.com/a%20b")},
         {"HTTP://example.com/", QUrl("http://example.com/")},
         {"mailto:desk@example.com", QUrl("mailto:desk@example.com")},
     };

@@ -16,6 +16,12 @@ QString TitleOr(const QString& title) {
     return title.isEmpty() ? PromptTitle() : title;
 }
 
+std::optional<QString> FirstPath(const std::optional<QStringList>& paths) {
+    if (!paths || paths->isEmpty())
+        return std::nullopt;
+    return paths->first();
+}
+
 bool IsOffscreen() {
     return QGuiApplication::platformName() == QStringLiteral("offscreen");
 }
@@ -79,10 +85,7 @@ PromptAnswer Prompts::Message(const QString& text, MessageIcon icon, MessageButt
 
 std::optional<QString> Prompts::OpenFile(const QString& title, const QString& startFolder,
                                          const QStringList& filters) {
-    const auto paths = AskPaths(PathRequest{PathDialogKind::OpenFile, TitleOr(title), startFolder, filters});
-    if (!paths || paths->isEmpty())
-        return std::nullopt;
-    return paths->first();
+    return FirstPath(AskPaths(PathRequest{PathDialogKind::OpenFile, TitleOr(title), startFolder, filters}));
 }
 
 std::optional<QStringList> Prompts::OpenFiles(const QString& title, const QString& startFolder,
@@ -95,17 +98,11 @@ std::optional<QStringList> Prompts::OpenFiles(const QString& title, const QStrin
 
 std::optional<QString> Prompts::SaveFile(const QString& title, const QString& startPath,
                                          const QStringList& filters) {
-    const auto paths = AskPaths(PathRequest{PathDialogKind::SaveFile, TitleOr(title), startPath, filters});
-    if (!paths || paths->isEmpty())
-        return std::nullopt;
-    return paths->first();
+    return FirstPath(AskPaths(PathRequest{PathDialogKind::SaveFile, TitleOr(title), startPath, filters}));
 }
 
 std::optional<QString> Prompts::ChooseFolder(const QString& title, const QString& startFolder) {
-    const auto paths = AskPaths(PathRequest{PathDialogKind::Folder, TitleOr(title), startFolder, {}});
-    if (!paths || paths->isEmpty())
-        return std::nullopt;
-    return paths->first();
+    return FirstPath(AskPaths(PathRequest{PathDialogKind::Folder, TitleOr(title), startFolder, {}}));
 }
 
 std::optional<QColor> Prompts::ChooseColor(const QColor& initial, const QString& title) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/shell/scoped_replacement.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,15 +32,6 @@ using ProcessStarter = std::function<bool(const QString& program, const QStringL
 // Installs a starter (an empty one restores QProcess::startDetached); returns the previous.
 ProcessStarter SetProcessStarter(ProcessStarter starter);
 
-class ScopedProcessStarter {
-public:
-    explicit ScopedProcessStarter(ProcessStarter starter) : previous_(SetProcessStarter(std::move(starter))) {}
-    ~ScopedProcessStarter() { SetProcessStarter(std::move(previous_)); }
-    ScopedProcessStarter(const ScopedProcessStarter&) = delete;
-    ScopedProcessStarter& operator=(const ScopedProcessStarter&) = delete;
-
-private:
-    ProcessStarter previous_;
-};
+using ScopedProcessStarter = ScopedReplacement<ProcessStarter, &SetProcessStarter>;
 
 }  // namespace qb

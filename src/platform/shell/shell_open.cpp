@@ -86,7 +86,7 @@ int ShellOpen(const QString& target) {
     if (HasUrlScheme(text)) {
         if (!IsOpenableWebAddress(text))
             return kShellRefused;
-        return OpenWithDesktop(QUrl(text, QUrl::StrictMode)) ? kShellOpened : kShellNoAssociation;
+        return OpenWithDesktop(QUrl(text, QUrl::TolerantMode)) ? kShellOpened : kShellNoAssociation;
     }
     return OpenLocalPath(NativePath(text));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/shell/scoped_replacement.h"
+
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -30,15 +32,6 @@ using UrlOpener = std::function<bool(const QUrl& url)>;
 // Installs an opener (an empty one restores QDesktopServices::openUrl); returns the previous.
 UrlOpener SetUrlOpener(UrlOpener opener);
 
-class ScopedUrlOpener {
-public:
-    explicit ScopedUrlOpener(UrlOpener opener) : previous_(SetUrlOpener(std::move(opener))) {}
-    ~ScopedUrlOpener() { SetUrlOpener(std::move(previous_)); }
-    ScopedUrlOpener(const ScopedUrlOpener&) = delete;
-    ScopedUrlOpener& operator=(const ScopedUrlOpener&) = delete;
-
-private:
-    UrlOpener previous_;
-};
+using ScopedUrlOpener = ScopedReplacement<UrlOpener, &SetUrlOpener>;
 
 }  // namespace qb

@@ -5,7 +5,7 @@
 namespace qb {
 
 bool IsOpenableWebAddress(const QString& address) {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QUrl url(address.trimmed(), QUrl::TolerantMode);
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
