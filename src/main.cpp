@@ -2,10 +2,22 @@
 #include <QMainWindow>
 
 #include "core/globals.h"
+#include "platform/prompts/prompts.h"
+#include "shell/preferences.h"
+#include "shell/program_files.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    app.setApplicationName(qb::kProductName);
+
     qb::ResetProgramState();
+    qb::ResetPreferences();
+    qb::SetPromptsVersion(qb::gAppVersion);
+    qb::SetProgramPaths();
+    qb::CreateWorkingFolders();
+    qb::ReadStartupPreferences();
+    qb::gBackupAutoCountdown = qb::gBackupAutoTime;
+
     QMainWindow window;
     window.setWindowTitle(qb::kProductName + QLatin1Char(' ') + qb::gAppVersion + QStringLiteral(" - New story"));
     window.resize(1024, 700);
