@@ -414,7 +414,8 @@ TEST(XmlDocumentSafety, EntityExpansionIsBounded) {
     // Linear: each reference is legal and small, their sum is not.
     const QByteArray flood = "<!DOCTYPE a [<!ENTITY e '" + QByteArray(10000, 'x') + "'>]><a>" +
                              QByteArray("&e;").repeated(20000) + "</a>";
-    const QByteArray harmless = "<!DOCTYPE a [<!ENTITY e 'ok'>]><a>&e;&e;<b c='&e;'/></a>";
+    const QByteArray harmless =
+        "<!DOCTYPE a [<!ENTITY e 'ok'><!ENTITY f '[&e;]'><!ENTITY z ''>]><a>&f;&z;&e;<b c='&f;&z;'/></a>";
 
     QElapsedTimer timer;
     timer.start();
@@ -427,8 +428,9 @@ TEST(XmlDocumentSafety, EntityExpansionIsBounded) {
     EXPECT_LT(timer.elapsed(), 5000);
 
     ASSERT_TRUE(doc.loadXML(QString::fromLatin1(harmless)));
-    EXPECT_EQ(doc.documentElement().text(), "okok");
-    EXPECT_EQ(doc.selectSingleNode("//@c").text(), "ok");
+    EXPECT_EQ(doc.documentElement().text(), "[ok]ok");
+    EXPECT_EQ(doc.selectSingleNode("//@c").text(), "[ok]");
+    EXPECT_EQ(doc.documentElement().xml(), "<a>[ok]ok<b c=\"[ok]\"/></a>");
 }
 
 TEST(XmlDocumentSafety, NetworkDtdIsNeverFetched) {

@@ -18,26 +18,28 @@ constexpr size_t kEntityExpansionBudget = 8u * 1024 * 1024;
 // What one node costs against the budget besides its text, so that floods of empty nodes count.
 constexpr size_t kNodeCost = 64;
 
+// A reference's children point at the entity's declaration, not at nodes of its own: they are
+// counted when the reference is replaced.
 size_t CostOf(const xmlNode* list) {
     size_t cost = 0;
     for (const xmlNode* node = list; node != nullptr; node = node->next) {
         cost += kNodeCost + static_cast<size_t>(xmlStrlen(node->content));
-        if (node->type == XML_ELEMENT_NODE) {
-            for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
-                cost += kNodeCost + CostOf(attr->children);
-            }
+        if (node->type != XML_ELEMENT_NODE) continue;
+        for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
+            cost += kNodeCost + CostOf(attr->children);
         }
         cost += CostOf(node->children);
     }
     return cost;
 }
 
-// Puts the replacement of one entity reference in its place. The copy may hold further references;
-// the caller's walk reaches them next.
-bool ReplaceEntityReference(xmlDocPtr doc, xmlNodePtr reference, size_t& spent) {
+// Puts the replacement of one entity reference in its place and names the node to visit next: the
+// first of the replacement, which may hold further references. False when the budget is spent.
+bool ReplaceEntityReference(xmlDocPtr doc, xmlNodePtr reference, size_t& spent, xmlNodePtr& next) {
     xmlEntityPtr entity = xmlGetDocEntity(doc, reference->name);
     if (entity == nullptr || entity->etype != XML_INTERNAL_GENERAL_ENTITY) {
-        return true;  // external entities are never read: the reference stays, empty
+        next = reference->next;  // external entities are never read: the reference stays, empty
+        return true;
     }
     xmlNodePtr copy = entity->children != nullptr ? xmlDocCopyNodeList(doc, entity->children)
                                                   : xmlNewDocText(doc, entity->content);
@@ -65,6 +67,7 @@ bool ReplaceEntityReference(xmlDocPtr doc, xmlNodePtr reference, size_t& spent) 
     if (after != nullptr) after->prev = last; else parent->last = last;
     reference->parent = reference->prev = reference->next = nullptr;
     xmlFreeNode(reference);
+    next = copy;
     return true;
 }
 
@@ -78,12 +81,7 @@ bool ExpandEntityReferences(xmlDocPtr doc) {
         while (node != nullptr) {
             xmlNodePtr next = node->next;
             if (node->type == XML_ENTITY_REF_NODE) {
-                xmlNodePtr previous = node->prev;
-                xmlNodePtr parent = node->parent;
-                if (!ReplaceEntityReference(doc, node, spent)) return false;
-                // Go on with the first node of the replacement (or whatever now follows).
-                next = previous != nullptr ? previous->next : parent->children;
-                if (next == node) next = node->next;  // the reference stayed
+                if (!ReplaceEntityReference(doc, node, spent, next)) return false;
             } else if (node->type == XML_ELEMENT_NODE) {
                 for (xmlAttrPtr attr = node->properties; attr != nullptr; attr = attr->next) {
                     pending.push_back(attr->children);
