@@ -1,0 +1,90 @@
+#include "platform/richtext/char_formats.h"
+
+#include "platform/richtext/char_props.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+// Below this many characters a range is read one character at a time, each an O(log n)
+// look-up; longer ranges walk the fragments of their paragraphs.
+constexpr int kCharacterByCharacterLimit = 16;
+
+bool IsSeparatorPosition(const QTextBlock& block, int position) {
+    return position == block.position() + block.length() - 1;
+}
+
+void ForEachFragmentFormat(const QTextDocument& document, int from, int to,
+                           const std::function<bool(const QTextCharFormat&)>& visit) {
+    for (QTextBlock block = document.findBlock(from); block.isValid() && block.position() < to;
+         block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() >= to)
+                break;
+            if (fragment.position() + fragment.length() > from && !visit(fragment.charFormat()))
+                return;
+        }
+        const int separator = block.position() + block.length() - 1;
+        if (separator >= from && separator < to && block.next().isValid() &&
+            !visit(block.next().charFormat()))
+            return;
+    }
+}
+
+}  // namespace
+
+QTextCharFormat FormatOfCharacter(const QTextDocument& document, int position) {
+    const QTextBlock block = document.findBlock(position);
+    if (IsSeparatorPosition(block, position)) {
+        if (block.next().isValid())
+            return block.next().charFormat();
+        return block.charFormat();
+    }
+    // A cursor just after the character reports that character's format (never the first
+    // character of a paragraph rule: position + 1 is not a paragraph start here).
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(position + 1);
+    return cursor.charFormat();
+}
+
+void ForEachFormat(const QTextDocument& document, int from, int to,
+                   const std::function<bool(const QTextCharFormat&)>& visit) {
+    from = std::max(from, 0);
+    to = std::min(to, document.characterCount() - 1);
+    if (to - from > kCharacterByCharacterLimit) {
+        ForEachFragmentFormat(document, from, to, visit);
+        return;
+    }
+    for (int position = from; position < to; ++position) {
+        if (!visit(FormatOfCharacter(document, position)))
+            return;
+    }
+}
+
+bool IsProtected(const QTextCharFormat& format) {
+    return format.boolProperty(kProtectedProperty);
+}
+
+bool HasProtected(const QTextDocument& document, int from, int to) {
+    bool found = false;
+    ForEachFormat(document, from, to, [&](const QTextCharFormat& format) {
+        found = IsProtected(format);
+        return !found;
+    });
+    return found;
+}
+
+bool InsideProtectedRun(const QTextDocument& document, int position) {
+    if (position <= 0 || position >= document.characterCount() - 1)
+        return false;
+    return IsProtected(FormatOfCharacter(document, position - 1)) &&
+           IsProtected(FormatOfCharacter(document, position));
+}
+
+}  // namespace qb

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTextCharFormat>
+#include <functional>
+#include <optional>
+
+class QTextDocument;
+
+namespace qb {
+
+// The character format of the document character at `position`; a paragraph separator
+// carries its own format (the one Qt keeps as the next block's character format).
+QTextCharFormat FormatOfCharacter(const QTextDocument& document, int position);
+
+// Calls visit with the format of every run of characters in [from, to), separators
+// included, until visit returns false.
+void ForEachFormat(const QTextDocument& document, int from, int to,
+                   const std::function<bool(const QTextCharFormat&)>& visit);
+
+// The value `read` gives for every character of [from, to), or nothing when they differ.
+template <class T, class Read>
+std::optional<T> UniformValue(const QTextDocument& document, int from, int to, Read read) {
+    std::optional<T> value;
+    bool mixed = false;
+    ForEachFormat(document, from, to, [&](const QTextCharFormat& format) {
+        const T next = read(format);
+        if (!value)
+            value = next;
+        else if (!(*value == next))
+            mixed = true;
+        return !mixed;
+    });
+    return mixed ? std::nullopt : value;
+}
+
+bool IsProtected(const QTextCharFormat& format);
+
+// True when any character of [from, to) is protected.
+bool HasProtected(const QTextDocument& document, int from, int to);
+
+// True when the characters on both sides of document position `position` are protected: a
+// caret there stands inside a protected run, not at its edge.
+bool InsideProtectedRun(const QTextDocument& document, int position);
+
+}  // namespace qb

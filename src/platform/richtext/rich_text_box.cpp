@@ -1,0 +1,250 @@
+#include "platform/richtext/rich_text_box.h"
+
+#include "platform/richtext/box_positions.h"
+#include "platform/richtext/char_formats.h"
+#include "platform/richtext/char_props.h"
+#include "platform/richtext/edit_scope.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace qb {
+
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+    // The editor keeps its own undo ring of whole parts; the document's own history would
+    // only cost memory and could bring protected text back or take it away behind the box.
+    setUndoRedoEnabled(false);
+    // The Windows control has no menu of its own; the editor opens its own on MouseDown.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    SetOLEDropMode(kDropNone);
+    mBlockCount = document()->blockCount();
+    connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
+    const auto selectionMoved = [this] {
+        if (mEditDepth == 0)
+            NoteSelection();
+    };
+    connect(this, &QTextEdit::cursorPositionChanged, this, selectionMoved);
+    connect(this, &QTextEdit::selectionChanged, this, selectionMoved);
+}
+
+// ---- Whole text ----
+
+QString RichTextBox::Text() const {
+    return BoxTextOf(document()->toRawText());
+}
+
+void RichTextBox::SetText(const QString& text) {
+    EditScope scope(*this);
+    document()->setPlainText(DocumentTextOf(text));
+    setTextCursor(QTextCursor(document()));
+    mRemembered.reset();
+}
+
+int RichTextBox::TextLength() const {
+    return BoxLength(*document());
+}
+
+// ---- Selection ----
+
+RichTextBox::BoxSelection RichTextBox::Selection() const {
+    const QTextCursor cursor = textCursor();
+    if (mRemembered && mRemembered->anchor == cursor.anchor() &&
+        mRemembered->position == cursor.position() && mRemembered->textRevision == mTextRevision)
+        return mRemembered->box;
+    return {BoxPosition(*document(), cursor.selectionStart()),
+            BoxPosition(*document(), cursor.selectionEnd())};
+}
+
+void RichTextBox::Select(int from, int to) {
+    EditScope scope(*this);
+    const int length = BoxLength(*document());
+    from = std::clamp(from, 0, length);
+    to = std::clamp(to, from, length);
+    const DocumentRange range = TextRangeOf(*document(), from, to);
+    QTextCursor cursor(document());
+    cursor.setPosition(range.from);
+    cursor.setPosition(range.to, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    mRemembered = RememberedSelection{{from, to}, cursor.anchor(), cursor.position(), mTextRevision};
+}
+
+int RichTextBox::SelStart() const {
+    return Selection().from;
+}
+
+void RichTextBox::SetSelStart(int start) {
+    Select(start, start);
+}
+
+int RichTextBox::SelLength() const {
+    const BoxSelection selection = Selection();
+    return selection.to - selection.from;
+}
+
+void RichTextBox::SetSelLength(int length) {
+    const int from = Selection().from;
+    Select(from, from + std::max(0, length));
+}
+
+QString RichTextBox::SelText() const {
+    const BoxSelection selection = Selection();
+    const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
+    if (range.from == range.to)
+        return {};
+    QTextCursor cursor(document());
+    cursor.setPosition(range.from);
+    cursor.setPosition(range.to, QTextCursor::KeepAnchor);
+    return BoxTextOf(cursor.selectedText());
+}
+
+void RichTextBox::SetSelText(const QString& text) {
+    const BoxSelection selection = Selection();
+    const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
+    const QTextCharFormat format =
+        range.from < range.to ? ReplacementFormat(range.from) : InsertionFormat();
+    ReplaceRange(range.from, range.to, DocumentTextOf(text), format);
+}
+
+void RichTextBox::ReplaceRange(int from, int to, const QString& documentText,
+                               const QTextCharFormat& format) {
+    EditScope scope(*this);
+    QTextCursor cursor(document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    if (from != to)
+        cursor.removeSelectedText();
+    if (!documentText.isEmpty())
+        cursor.insertText(documentText, format);
+    setTextCursor(cursor);
+    mRemembered.reset();
+    mCaretProtection.reset();
+}
+
+void RichTextBox::NoteSelection() {
+    const BoxSelection selection = Selection();
+    if (selection.from == mReportedSelection.from && selection.to == mReportedSelection.to)
+        return;
+    mReportedSelection = selection;
+    emit SelChange();
+}
+
+void RichTextBox::OnContentsChange(int /*position*/, int removed, int added) {
+    if (removed == 0 && added == 0)
+        return;
+    // Positions only move when the amount of text or the number of breaks changes; a change
+    // of formatting keeps a remembered selection valid.
+    const int blocks = document()->blockCount();
+    if (removed != added || blocks != mBlockCount)
+        ++mTextRevision;
+    mBlockCount = blocks;
+    if (mEditDepth > 0)
+        mChangePending = true;
+    else
+        emit Change();
+}
+
+// ---- Insertion format ----
+
+bool RichTextBox::CaretProtected() const {
+    const QTextCursor cursor = textCursor();
+    if (mCaretProtection && !cursor.hasSelection() &&
+        mCaretProtection->position == cursor.position() &&
+        mCaretProtection->textRevision == mTextRevision)
+        return mCaretProtection->value;
+    return InsideProtectedRun(*document(), cursor.selectionStart());
+}
+
+QTextCharFormat RichTextBox::InsertionFormat() const {
+    // Formats set at the caret live in the editor's cursor (clearing a selection drops them).
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection())
+        cursor.setPosition(cursor.selectionStart());
+    QTextCharFormat format = cursor.charFormat();
+    const bool protect = CaretProtected();
+    if (IsProtected(format) && !protect) {
+        // Borrowed from the edge of a protected run (a note): new text is ordinary text.
+        format.clearProperty(kProtectedProperty);
+        format.clearBackground();
+        if (format.underlineStyle() == QTextCharFormat::WaveUnderline)
+            format.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    } else if (protect) {
+        format.setProperty(kProtectedProperty, true);
+    }
+    return format;
+}
+
+QTextCharFormat RichTextBox::ReplacementFormat(int documentPosition) const {
+    return FormatOfCharacter(*document(), documentPosition);
+}
+
+// ---- Control state ----
+
+bool RichTextBox::HideSelection() const {
+    return mHideSelection;
+}
+
+void RichTextBox::SetHideSelection(bool hide) {
+    mHideSelection = hide;
+    viewport()->update();
+}
+
+bool RichTextBox::Locked() const {
+    return isReadOnly();
+}
+
+void RichTextBox::SetLocked(bool locked) {
+    setReadOnly(locked);
+    // A locked box still lets the user move the caret and select with the keys.
+    if (locked)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+bool RichTextBox::Enabled() const {
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
+
+void RichTextBox::SetEnabled(bool enabled) {
+    setEnabled(enabled);
+}
+
+int RichTextBox::OLEDropMode() const {
+    return mDropMode;
+}
+
+void RichTextBox::SetOLEDropMode(int mode) {
+    mDropMode = std::clamp(mode, static_cast<int>(kDropNone), static_cast<int>(kDropAutomatic));
+    setAcceptDrops(mDropMode == kDropAutomatic);
+    viewport()->setAcceptDrops(mDropMode == kDropAutomatic);
+}
+
+QString RichTextBox::ToolTipText() const {
+    return toolTip();
+}
+
+void RichTextBox::SetToolTipText(const QString& text) {
+    setToolTip(text);
+}
+
+void RichTextBox::paintEvent(QPaintEvent* event) {
+    if (!mHideSelection || hasFocus() || !textCursor().hasSelection()) {
+        QTextEdit::paintEvent(event);
+        return;
+    }
+    // Without the focus a hidden selection is not drawn: paint the text alone.
+    QPainter painter(viewport());
+    const QPoint offset(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-offset);
+    const QRect area = event->rect().translated(offset);
+    painter.setClipRect(area);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.clip = area;
+    context.cursorPosition = -1;
+    document()->documentLayout()->draw(&painter, context);
+}
+
+}  // namespace qb

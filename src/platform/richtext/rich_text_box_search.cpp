@@ -1,0 +1,162 @@
+#include "platform/richtext/box_positions.h"
+#include "platform/richtext/edit_scope.h"
+#include "platform/richtext/rich_text_box.h"
+
+#include <QTextDocument>
+#include <algorithm>
+
+namespace qb {
+
+namespace {
+
+// Text is read in growing slices, so a search costs what lies between its start and its
+// answer, not the length of the text.
+constexpr int kFirstSlice = 4096;
+
+bool IsWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// A boundary lies between two characters unless both are word characters.
+bool IsWordBoundary(QChar before, QChar after) {
+    return !(IsWordCharacter(before) && IsWordCharacter(after));
+}
+
+// Reads the box text forwards from a position, slice by slice, keeping what it read.
+class ForwardText {
+public:
+    ForwardText(const QTextDocument& document, int from, int to)
+        : document_(document), from_(from), loaded_(from), to_(to), slice_(kFirstSlice) {}
+
+    const QString& text() const { return text_; }
+    int from() const { return from_; }
+    bool complete() const { return loaded_ >= to_; }
+
+    void LoadMore() {
+        const int next = std::min(to_, loaded_ + slice_);
+        text_ += BoxTextBetween(document_, loaded_, next);
+        loaded_ = next;
+        slice_ *= 2;
+    }
+
+private:
+    const QTextDocument& document_;
+    int from_;
+    int loaded_;
+    int to_;
+    int slice_;
+    QString text_;
+};
+
+// The character at box position p, or a blank outside [0, length).
+QChar CharacterAt(const QTextDocument& document, int p) {
+    if (p < 0 || p >= BoxLength(document))
+        return u' ';
+    return BoxTextBetween(document, p, p + 1).at(0);
+}
+
+int FindInDocument(const QTextDocument& document, const QString& pattern, int start, int end,
+                   Qt::CaseSensitivity sensitivity, bool wholeWord) {
+    ForwardText reader(document, start, end);
+    const QChar before = CharacterAt(document, start - 1);
+    const QChar after = CharacterAt(document, end);
+    int searchFrom = 0;
+    while (true) {
+        reader.LoadMore();
+        const QString& text = reader.text();
+        int found = text.indexOf(pattern, searchFrom, sensitivity);
+        while (found >= 0) {
+            const int matchEnd = found + pattern.size();
+            if (wholeWord && matchEnd == text.size() && !reader.complete())
+                break;  // the character after the match is not read yet
+            const QChar previous = found > 0 ? text.at(found - 1) : before;
+            const QChar next = matchEnd < text.size() ? text.at(matchEnd) : after;
+            if (!wholeWord || (IsWordBoundary(previous, pattern.front()) &&
+                               IsWordBoundary(pattern.back(), next)))
+                return reader.from() + found;
+            found = text.indexOf(pattern, found + 1, sensitivity);
+        }
+        if (reader.complete())
+            return -1;
+        searchFrom = found >= 0 ? found : std::max(0, int(text.size()) - int(pattern.size()) + 1);
+    }
+}
+
+// How far from `from` the characters pass `accept`, walking forwards to `limit` or
+// backwards to 0; the result is the position where the walk stopped.
+template <class Accept>
+int WalkForward(const QTextDocument& document, int from, Accept accept) {
+    const int length = BoxLength(document);
+    int position = from;
+    int slice = 64;
+    while (position < length) {
+        const int next = std::min(length, position + slice);
+        const QString text = BoxTextBetween(document, position, next);
+        for (const QChar c : text) {
+            if (!accept(c))
+                return position;
+            ++position;
+        }
+        slice *= 2;
+    }
+    return position;
+}
+
+template <class Accept>
+int WalkBackward(const QTextDocument& document, int from, Accept accept) {
+    int position = from;
+    int slice = 64;
+    while (position > 0) {
+        const int previous = std::max(0, position - slice);
+        const QString text = BoxTextBetween(document, previous, position);
+        for (auto it = text.crbegin(); it != text.crend(); ++it) {
+            if (!accept(*it))
+                return position;
+            --position;
+        }
+        slice *= 2;
+    }
+    return position;
+}
+
+}  // namespace
+
+int RichTextBox::Find(const QString& text, int start, int end, int options) {
+    const int length = BoxLength(*document());
+    start = std::max(0, start);
+    end = (end < 0 || end > length) ? length : end;
+    if (text.isEmpty() || start + text.size() > end)
+        return -1;
+    const Qt::CaseSensitivity sensitivity =
+        (options & kFindMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const int found =
+        FindInDocument(*document(), text, start, end, sensitivity, options & kFindWholeWord);
+    if (found >= 0 && !(options & kFindNoHighlight))
+        Select(found, found + text.size());
+    return found;
+}
+
+// Span: the end of the selection (forward) or its start (backward) moves over the characters
+// that are in the set (or, with negate, that are not), stopping before the first that fails.
+void RichTextBox::Span(const QString& characters, bool forward, bool negate) {
+    const auto accept = [&](QChar c) { return characters.contains(c) != negate; };
+    const BoxSelection selection = Selection();
+    if (forward)
+        Select(selection.from, WalkForward(*document(), selection.to, accept));
+    else
+        Select(WalkBackward(*document(), selection.from, accept), selection.to);
+}
+
+// UpTo: the caret moves from the end of the selection (forward) or its start (backward) up to
+// the first character in the set (or, with negate, not in it), never over it: forwards it
+// stops before that character, backwards just after it; at the end (or start) of the text
+// when there is none. Nothing stays selected.
+void RichTextBox::UpTo(const QString& characters, bool forward, bool negate) {
+    const auto passOver = [&](QChar c) { return characters.contains(c) == negate; };
+    const BoxSelection selection = Selection();
+    const int caret = forward ? WalkForward(*document(), selection.to, passOver)
+                              : WalkBackward(*document(), selection.from, passOver);
+    Select(caret, caret);
+}
+
+}  // namespace qb
