@@ -1,8 +1,8 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "core/globals.h"
 #include "platform/prompts/prompts.h"
+#include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
 #include "shell/program_files.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     qb::ReadStartupPreferences();
     qb::gBackupAutoCountdown = qb::gBackupAutoTime;
 
-    QMainWindow window;
+    qb::frmQuillbox window;
     window.setWindowTitle(qb::kProductName + QLatin1Char(' ') + qb::gAppVersion + QStringLiteral(" - New story"));
     window.resize(1024, 700);
     window.show();

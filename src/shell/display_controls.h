@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qb {
+
+class frmQuillbox;
+
+struct DisplayControls {
+};
+
+void BuildDisplayControls(frmQuillbox& window);
+
+}  // namespace qb

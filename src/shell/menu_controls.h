@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qb {
+
+class frmQuillbox;
+
+struct MenuControls {
+};
+
+void BuildMenus(frmQuillbox& window);
+
+}  // namespace qb

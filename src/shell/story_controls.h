@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qb {
+
+class frmQuillbox;
+
+struct StoryControls {
+};
+
+void BuildStoryControls(frmQuillbox& window);
+
+}  // namespace qb

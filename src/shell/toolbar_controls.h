@@ -1,0 +1,12 @@
+#pragma once
+
+namespace qb {
+
+class frmQuillbox;
+
+struct ToolbarControls {
+};
+
+void BuildToolbars(frmQuillbox& window);
+
+}  // namespace qb
