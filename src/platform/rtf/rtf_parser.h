@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <QTextCharFormat>
+#include <optional>
+#include <vector>
+
+namespace qb {
+
+// What an RTF text holds once read: paragraphs of runs, each run one character format. The
+// reader builds the whole content first and only then touches the document, so a failure never
+// leaves a document half changed.
+struct RtfRun {
+    QString text;
+    QTextCharFormat format;
+};
+
+struct RtfParagraph {
+    std::vector<RtfRun> runs;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    // False when the RTF says nothing about this paragraph's layout (a fragment, or the cut end
+    // of a selection): the paragraph it lands in keeps its own.
+    bool applyAlignment = false;
+    QTextCharFormat markFormat;  // what an empty paragraph is typed in
+};
+
+struct RtfContent {
+    std::vector<RtfParagraph> paragraphs;  // never empty
+};
+
+// Reads RTF: a whole document or a fragment such as "{{\colortbl ;...}\protect text}". The text
+// must begin (after blanks and line ends) with "{"; an empty text is an empty document. Text
+// whose RTF names no font or size takes defaultFont's. Every paragraph break in the RTF ends a
+// paragraph except the last one when nothing follows it, which is the document's own end (word
+// processors end every paragraph with \par).
+struct RtfParseResult {
+    std::optional<RtfContent> content;  // empty when the text is not RTF
+    QString error;
+};
+RtfParseResult ParseRtf(const QByteArray& rtf, const QFont& defaultFont);
+
+}  // namespace qb

@@ -1,0 +1,122 @@
+#include "platform/rtf/rtf_tokenizer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace qb {
+
+namespace {
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool EndsText(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+RtfToken RtfTokenizer::Next() {
+    RtfToken token;
+    const size_t n = input_.size();
+    while (pos_ < n) {
+        const char c = input_[pos_];
+        if (c == '\r' || c == '\n') {  // line ends carry no meaning in RTF
+            ++pos_;
+            continue;
+        }
+        if (c == '{') {
+            ++pos_;
+            token.kind = RtfToken::Kind::GroupOpen;
+            return token;
+        }
+        if (c == '}') {
+            ++pos_;
+            token.kind = RtfToken::Kind::GroupClose;
+            return token;
+        }
+        if (c == '\\') {
+            ++pos_;
+            if (ReadControl(token)) return token;
+            continue;
+        }
+        const size_t start = pos_;
+        while (pos_ < n && !EndsText(input_[pos_])) ++pos_;
+        token.kind = RtfToken::Kind::Text;
+        token.text = input_.substr(start, pos_ - start);
+        return token;
+    }
+    token.kind = RtfToken::Kind::End;
+    return token;
+}
+
+bool RtfTokenizer::ReadControl(RtfToken& token) {
+    const size_t n = input_.size();
+    if (pos_ >= n) return false;
+    const char c = input_[pos_];
+    if (!IsLetter(c)) {
+        ++pos_;
+        if (c == '\'') {
+            bool found = false;
+            ReadHexByte(token, found);
+            return found;
+        }
+        token.kind = RtfToken::Kind::ControlSymbol;
+        token.value = static_cast<unsigned char>(c);
+        return true;
+    }
+    const size_t start = pos_;
+    while (pos_ < n && IsLetter(input_[pos_])) ++pos_;
+    token.kind = RtfToken::Kind::ControlWord;
+    token.text = input_.substr(start, pos_ - start);
+    ReadParameter(token);
+    if (pos_ < n && input_[pos_] == ' ') ++pos_;  // the delimiter belongs to the word
+    if (token.text == "bin") {
+        const size_t count = token.hasParameter && token.parameter > 0 ? size_t(token.parameter) : 0;
+        pos_ += std::min(count, n - pos_);
+        return false;
+    }
+    return true;
+}
+
+void RtfTokenizer::ReadParameter(RtfToken& token) {
+    const size_t n = input_.size();
+    bool negative = false;
+    if (pos_ + 1 < n && input_[pos_] == '-' && IsDigit(input_[pos_ + 1])) {
+        negative = true;
+        ++pos_;
+    }
+    if (pos_ >= n || !IsDigit(input_[pos_])) return;
+    // Every digit is consumed, however many, but the value saturates at 32 bits.
+    int64_t value = 0;
+    constexpr int64_t kLimit = int64_t(INT_MAX) + 1;
+    while (pos_ < n && IsDigit(input_[pos_])) {
+        value = std::min(kLimit, value * 10 + (input_[pos_] - '0'));
+        ++pos_;
+    }
+    if (negative) value = -value;
+    token.hasParameter = true;
+    token.parameter = int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
+void RtfTokenizer::ReadHexByte(RtfToken& token, bool& found) {
+    const size_t n = input_.size();
+    int value = 0;
+    int digits = 0;
+    while (digits < 2 && pos_ < n && HexValue(input_[pos_]) >= 0) {
+        value = value * 16 + HexValue(input_[pos_]);
+        ++pos_;
+        ++digits;
+    }
+    found = digits > 0;
+    token.kind = RtfToken::Kind::HexByte;
+    token.value = static_cast<unsigned char>(value);
+}
+
+}  // namespace qb

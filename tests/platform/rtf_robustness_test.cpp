@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <random>
+
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_writer.h"
+#include "rtf_test_helpers.h"
+#include "support/test_support.h"
+
+namespace qb {
+namespace {
+
+using test::NewDocument;
+
+const char* const kFixtures[] = {"rtf/wordpad_council.rtf", "rtf/word_report.rtf", "rtf/writer_letter.rtf"};
+
+// Pieces that stress the reader's bounds when dropped anywhere into a document.
+const QByteArray kHostilePieces[] = {
+    "\\fs99999999999999999999", "\\u-2147483649?", "\\uc2147483647", "\\bin2147483647 ",
+    "\\cf4294967296", "\\highlight-5", "\\up999999999", "\\dn-7", "\\'", "\\'g", "\\",
+    "{\\*", "{\\colortbl", "{\\fonttbl{\\f99999999999", "\\par\\par\\par", "\x0b", QByteArray("\0\x01\xff", 3),
+};
+
+// One random change of the kind a damaged file shows.
+void Mutate(QByteArray& rtf, std::mt19937& random) {
+    auto position = [&] { return rtf.isEmpty() ? 0 : int(random() % (rtf.size() + 1)); };
+    switch (random() % 6) {
+    case 0:  // byte flips
+        for (int i = 0, n = 1 + int(random() % 8); i < n && !rtf.isEmpty(); ++i) {
+            rtf[int(random() % rtf.size())] = char(random() % 256);
+        }
+        break;
+    case 1: rtf.truncate(position()); break;
+    case 2: rtf.insert(position(), QByteArray(1 + int(random() % 4), random() % 2 ? '{' : '}')); break;
+    case 3: rtf.insert(position(), kHostilePieces[random() % std::size(kHostilePieces)]); break;
+    case 4: rtf.insert(position(), QByteArray(1000 + int(random() % 2000), '{')); break;  // deep nesting
+    case 5: rtf.remove(position(), int(random() % 64)); break;
+    }
+}
+
+// The reader takes damaged documents without crashing or hanging; what it reads, the writer
+// writes and the reader reads again.
+TEST(RtfRobustness, FiveThousandDamagedDocumentsAreReadOrRefused) {
+    std::vector<QByteArray> fixtures;
+    for (const char* name : kFixtures) fixtures.push_back(test::ReadBytes(test::FixturePath(name)));
+    std::mt19937 random(20240601);
+    auto document = NewDocument();
+    auto target = NewDocument();
+    QElapsedTimer timer;
+    timer.start();
+    int refused = 0;
+    for (int i = 0; i < 5000; ++i) {
+        QByteArray rtf = fixtures[size_t(i) % fixtures.size()];
+        for (int m = 0, n = 1 + int(random() % 4); m < n; ++m) Mutate(rtf, random);
+
+        const RtfReadResult result = ReadRtfDocument(*document, rtf);
+        if (!result.ok) {
+            ++refused;
+            EXPECT_FALSE(result.error.isEmpty());
+            continue;
+        }
+        const QByteArray written = WriteRtf(*document);
+        ASSERT_TRUE(ReadRtfDocument(*target, written).ok);
+        ASSERT_EQ(WriteRtf(*target), written) << "mutation " << i;
+
+        QTextCursor cursor(target.get());
+        cursor.setPosition(int(random() % target->characterCount()));
+        ASSERT_TRUE(InsertRtf(cursor, rtf).ok);
+    }
+    std::printf("5,000 damaged documents in %lld ms, %d refused\n", timer.elapsed(), refused);
+}
+
+TEST(RtfRobustness, HostileStructuresStayBounded) {
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+        QString text;
+    };
+    const QByteArray deep = QByteArray(200000, '{');
+    const std::vector<Case> cases = {
+        {"groups nested far beyond the limit are ignored", "{\\rtf1 a" + deep + "hidden" + QByteArray(200000, '}') + "b}",
+         "ab"},
+        {"unclosed deep nesting", "{\\rtf1 a" + deep + "x", "a"},
+        {"binary data longer than the file", "{\\rtf1 a\\bin2147483647 xyz}", "a"},
+        {"a fallback count larger than the file", "{\\rtf1\\uc2147483647\\u233 abc}", QString::fromUtf16(u"\u00e9")},
+        {"a control word a megabyte long", "{a\\" + QByteArray(1 << 20, 'x') + " b}", "ab"},
+        {"a number a megabyte long", "{a\\fs" + QByteArray(1 << 20, '9') + " b}", "ab"},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto document = NewDocument();
+        ASSERT_TRUE(ReadRtfDocument(*document, c.rtf).ok) << c.name;
+        EXPECT_EQ(document->toPlainText(), c.text) << c.name;
+        EXPECT_LT(timer.elapsed(), 1000) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace qb
