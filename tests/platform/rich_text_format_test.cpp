@@ -7,16 +7,13 @@
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/char_props.h"
 #include "platform/richtext/rich_text_box.h"
+#include "rich_text_test_helpers.h"
 
 namespace qb {
 namespace {
 
-constexpr qint32 kRed = RGB(255, 0, 0);
-
-void Select(RichTextBox& box, int start, int length) {
-    box.SetSelStart(start);
-    box.SetSelLength(length);
-}
+using test::kRed;
+using test::Select;
 
 // "abcd", break, "ef": b and c bold, e red, the break and f untouched.
 //   0123 45 67

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QClipboard>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "platform/richtext/rich_text_box.h"
+#include "rich_text_test_helpers.h"
 
 namespace qb {
 namespace {
@@ -24,10 +26,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     }
 
-    void Select(int start, int length) {
-        box.SetSelStart(start);
-        box.SetSelLength(length);
-    }
+    void Select(int start, int length) { test::Select(box, start, length); }
 
     // ab[NOTE]cd, the note protected at 2..6.
     void MakeNote() {
@@ -310,6 +309,31 @@ TEST_F(ShownBox, APressOnAProtectedSelectionCannotDragIt) {
     EXPECT_EQ(box.SelLength(), 0);
     QTest::mouseRelease(box.viewport(), Qt::LeftButton, Qt::NoModifier, onSelection);
     EXPECT_EQ(box.Text(), QStringLiteral("abNOTEcd"));
+}
+
+TEST_F(ShownBox, AHiddenSelectionIsNotDrawnWithoutTheFocus) {
+    box.SetText(QStringLiteral("some selected text"));
+    box.clearFocus();
+    ASSERT_FALSE(box.hasFocus());
+    Select(0, 0);
+    const QImage plain = box.grab().toImage();
+    Select(5, 8);
+    EXPECT_TRUE(box.HideSelection());
+    EXPECT_EQ(box.grab().toImage(), plain);
+    box.SetHideSelection(false);
+    EXPECT_NE(box.grab().toImage(), plain);
+}
+
+TEST_F(ShownBox, EnabledIsTheBoxsOwnSetting) {
+    QWidget parent;
+    box.setParent(&parent);
+    parent.setEnabled(false);
+    EXPECT_TRUE(box.Enabled());
+    box.SetEnabled(false);
+    parent.setEnabled(true);
+    EXPECT_FALSE(box.Enabled());
+    EXPECT_FALSE(box.isEnabled());
+    box.setParent(nullptr);
 }
 
 TEST_F(ShownBox, DropModeDecidesWhetherDropsAreAccepted) {

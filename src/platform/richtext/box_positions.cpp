@@ -41,15 +41,18 @@ int BlockNumberAt(const QTextDocument& document, int p) {
     return lower;
 }
 
-// A cursor only reads here; QTextCursor wants a mutable document all the same.
-QTextCursor ReadingCursor(const QTextDocument& document, int from, int to) {
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
+}  // namespace
+
+QTextCursor CursorOver(QTextDocument& document, DocumentRange range) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(range.from);
+    cursor.setPosition(range.to, QTextCursor::KeepAnchor);
     return cursor;
 }
 
-}  // namespace
+QTextCursor ReadingCursor(const QTextDocument& document, DocumentRange range) {
+    return CursorOver(const_cast<QTextDocument&>(document), range);
+}
 
 int BoxLength(const QTextDocument& document) {
     return LastDocumentPosition(document) + document.blockCount() - 1;
@@ -88,7 +91,7 @@ QString BoxTextBetween(const QTextDocument& document, int from, int to) {
     if (to <= from)
         return {};
     const DocumentRange range = FormatRangeOf(document, from, to);
-    QString text = BoxTextOf(ReadingCursor(document, range.from, range.to).selectedText());
+    QString text = BoxTextOf(ReadingCursor(document, range).selectedText());
     // The wide range took whole breaks; drop the halves that lie outside [from, to).
     if (PlaceOf(document, from).onLineFeed)
         text.remove(0, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextCursor>
 
 class QTextDocument;
 
@@ -40,6 +41,12 @@ DocumentRange TextRangeOf(const QTextDocument& document, int from, int to);
 // The document characters whose formatting the box range [from, to) reports: half of a break
 // stands for the whole separator, which carries the break's own character format.
 DocumentRange FormatRangeOf(const QTextDocument& document, int from, int to);
+
+// A cursor selecting the document range (anchor at from).
+QTextCursor CursorOver(QTextDocument& document, DocumentRange range);
+
+// The same over a document that is only read (QTextCursor wants a mutable one all the same).
+QTextCursor ReadingCursor(const QTextDocument& document, DocumentRange range);
 
 // The box text of [from, to): paragraph breaks as CR LF, a half break as its own character;
 // the result has exactly to - from characters. Costs O(to - from + log n).

@@ -1,5 +1,6 @@
 #include "platform/richtext/char_formats.h"
 
+#include "platform/richtext/box_positions.h"
 #include "platform/richtext/char_props.h"
 
 #include <QTextBlock>
@@ -48,9 +49,7 @@ QTextCharFormat FormatOfCharacter(const QTextDocument& document, int position) {
     }
     // A cursor just after the character reports that character's format (never the first
     // character of a paragraph rule: position + 1 is not a paragraph start here).
-    QTextCursor cursor(const_cast<QTextDocument*>(&document));
-    cursor.setPosition(position + 1);
-    return cursor.charFormat();
+    return ReadingCursor(document, {position + 1, position + 1}).charFormat();
 }
 
 void ForEachFormat(const QTextDocument& document, int from, int to,

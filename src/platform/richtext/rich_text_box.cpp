@@ -40,8 +40,13 @@ QString RichTextBox::Text() const {
 void RichTextBox::SetText(const QString& text) {
     EditScope scope(*this);
     document()->setPlainText(DocumentTextOf(text));
+    PutCaretAtStart();
+}
+
+void RichTextBox::PutCaretAtStart() {
     setTextCursor(QTextCursor(document()));
     mRemembered.reset();
+    mCaretProtection.reset();
 }
 
 int RichTextBox::TextLength() const {
@@ -65,9 +70,7 @@ void RichTextBox::Select(int from, int to) {
     from = std::clamp(from, 0, length);
     to = std::clamp(to, from, length);
     const DocumentRange range = TextRangeOf(*document(), from, to);
-    QTextCursor cursor(document());
-    cursor.setPosition(range.from);
-    cursor.setPosition(range.to, QTextCursor::KeepAnchor);
+    QTextCursor cursor = CursorOver(*document(), range);
     setTextCursor(cursor);
     mRemembered = RememberedSelection{{from, to}, cursor.anchor(), cursor.position(), mTextRevision};
 }
@@ -95,10 +98,7 @@ QString RichTextBox::SelText() const {
     const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
     if (range.from == range.to)
         return {};
-    QTextCursor cursor(document());
-    cursor.setPosition(range.from);
-    cursor.setPosition(range.to, QTextCursor::KeepAnchor);
-    return BoxTextOf(cursor.selectedText());
+    return BoxTextOf(CursorOver(*document(), range).selectedText());
 }
 
 void RichTextBox::SetSelText(const QString& text) {
@@ -112,9 +112,7 @@ void RichTextBox::SetSelText(const QString& text) {
 void RichTextBox::ReplaceRange(int from, int to, const QString& documentText,
                                const QTextCharFormat& format) {
     EditScope scope(*this);
-    QTextCursor cursor(document());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    QTextCursor cursor = CursorOver(*document(), {from, to});
     if (from != to)
         cursor.removeSelectedText();
     if (!documentText.isEmpty())

@@ -194,6 +194,8 @@ private:
     QTextCharFormat ReplacementFormat(int documentPosition) const;
     bool CaretProtected() const;
     void ReplaceRange(int from, int to, const QString& documentText, const QTextCharFormat& format);
+    void PutCaretAtStart();
+    bool ReplaceDocumentWithRtf(const QByteArray& rtf);
 
     template <class T, class Read>
     std::optional<T> ReadSelectionFormat(Read read) const;

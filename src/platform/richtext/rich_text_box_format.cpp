@@ -80,9 +80,7 @@ void RichTextBox::MergeSelectionFormat(const QTextCharFormat& modifier) {
         return;
     }
     const DocumentRange range = FormatRangeOf(*document(), selection.from, selection.to);
-    QTextCursor cursor(document());
-    cursor.setPosition(range.from);
-    cursor.setPosition(range.to, QTextCursor::KeepAnchor);
+    QTextCursor cursor = CursorOver(*document(), range);
     cursor.mergeCharFormat(modifier);
 }
 
@@ -220,9 +218,7 @@ void RichTextBox::SetSelAlignment(int alignment) {
     EditScope scope(*this);
     const BoxSelection selection = Selection();
     const DocumentRange range = FormatRangeOf(*document(), selection.from, selection.to);
-    QTextCursor cursor(document());
-    cursor.setPosition(range.from);
-    cursor.setPosition(range.to, QTextCursor::KeepAnchor);
+    QTextCursor cursor = CursorOver(*document(), range);
     QTextBlockFormat modifier;
     modifier.setAlignment(QtAlignment(alignment));
     cursor.mergeBlockFormat(modifier);

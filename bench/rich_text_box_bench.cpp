@@ -1,0 +1,122 @@
+// The rich-text box's main road: the editor walks a part one character at a time, reading
+// each character's formatting, and copies parts whole through TextRTF. The walk must grow
+// linearly with the length of the part; this program prints the ratio it measured.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QColor>
+#include <cstdio>
+#include <map>
+
+#include "platform/richtext/rich_text_box.h"
+
+namespace {
+
+constexpr int kParagraphLength = 480;
+
+void Select(qb::RichTextBox& box, int start, int length) {
+    box.SetSelStart(start);
+    box.SetSelLength(length);
+}
+
+// A part of `length` characters: paragraphs of about 480 characters, a bold run every 40
+// characters, a red run every 100 and a protected note every 250.
+void FillPart(qb::RichTextBox& box, int length) {
+    static const QString kWords = QStringLiteral("le conseil municipal a voté la réfection ");
+    QString text;
+    text.reserve(length);
+    while (text.size() < length) {
+        const int room = length - static_cast<int>(text.size());
+        const int paragraph = std::min(kParagraphLength, room);
+        QString body;
+        while (body.size() < paragraph)
+            body += kWords;
+        body.truncate(paragraph);
+        text += body;
+        if (text.size() + 2 < length)
+            text += QStringLiteral("\r\n");
+    }
+    text.truncate(length);
+    box.SetText(text);
+    for (int p = 0; p + 8 < length; p += 40) {
+        Select(box, p, 8);
+        box.SetSelBold(true);
+    }
+    for (int p = 20; p + 15 < length; p += 100) {
+        Select(box, p, 15);
+        box.SetSelColor(QColor(200, 0, 0));
+    }
+    for (int p = 60; p + 6 < length; p += 250) {
+        Select(box, p, 6);
+        box.SetSelProtected(true);
+    }
+}
+
+void BM_WalkEveryPosition(benchmark::State& state) {
+    qb::RichTextBox box;
+    FillPart(box, static_cast<int>(state.range(0)));
+    const int length = box.TextLength();
+    for (auto _ : state) {
+        for (int p = 0; p < length; ++p) {
+            box.SetSelStart(p);
+            box.SetSelLength(1);
+            benchmark::DoNotOptimize(box.SelBold());
+            benchmark::DoNotOptimize(box.SelColor());
+            benchmark::DoNotOptimize(box.SelProtected());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * length);
+}
+BENCHMARK(BM_WalkEveryPosition)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_TextRtf(benchmark::State& state) {
+    qb::RichTextBox box;
+    FillPart(box, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(box.TextRTF());
+}
+BENCHMARK(BM_TextRtf)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SetTextRtf(benchmark::State& state) {
+    qb::RichTextBox source;
+    FillPart(source, static_cast<int>(state.range(0)));
+    const QString rtf = source.TextRTF();
+    qb::RichTextBox box;
+    for (auto _ : state)
+        box.SetTextRTF(rtf);
+}
+BENCHMARK(BM_SetTextRtf)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Prints as usual and keeps the walk's times to compare them at the end.
+class WalkReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.benchmark_name().rfind("BM_WalkEveryPosition/", 0) == 0)
+                walkTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> walkTimes;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    WalkReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto small = reporter.walkTimes.find("BM_WalkEveryPosition/25000");
+    const auto large = reporter.walkTimes.find("BM_WalkEveryPosition/100000");
+    if (small != reporter.walkTimes.end() && large != reporter.walkTimes.end()) {
+        const double ratio = large->second / small->second;
+        std::printf("Walk of 100,000 characters / walk of 25,000: %.2f (at most 5 allowed): %s\n",
+                    ratio, ratio <= 5.0 ? "linear" : "TOO SLOW");
+    }
+    benchmark::Shutdown();
+    return 0;
+}

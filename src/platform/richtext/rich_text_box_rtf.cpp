@@ -1,0 +1,94 @@
+#include "platform/richtext/box_positions.h"
+#include "platform/richtext/edit_scope.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/rtf/rtf_reader.h"
+#include "platform/rtf/rtf_text.h"
+#include "platform/rtf/rtf_writer.h"
+#include "platform/text/text_codec.h"
+
+#include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace qb {
+
+namespace {
+
+bool IsRtf(const QByteArray& bytes) {
+    return bytes.trimmed().startsWith("{\\rtf");
+}
+
+// Text files are Windows-1252 unless they say they are UTF-8 with a byte-order mark.
+QString DecodeTextFile(const QByteArray& bytes) {
+    static const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(kUtf8Mark))
+        return DecodeUtf8(bytes.mid(kUtf8Mark.size()));
+    return DecodeWindows1252(bytes);
+}
+
+}  // namespace
+
+// The writer's bytes are ASCII with \'hh and \uN escapes; as a string they read the same.
+QString RichTextBox::TextRTF() const {
+    return DecodeWindows1252(WriteRtf(*document()));
+}
+
+// Text that is not RTF (the empty text included) becomes the box's plain text, as the
+// Windows control takes it.
+void RichTextBox::SetTextRTF(const QString& rtf) {
+    const QByteArray bytes = RtfBytesFromString(rtf);
+    if (!IsRtf(bytes)) {
+        SetText(rtf);
+        return;
+    }
+    ReplaceDocumentWithRtf(bytes);
+}
+
+QString RichTextBox::SelRTF() const {
+    const BoxSelection selection = Selection();
+    const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
+    return DecodeWindows1252(WriteRtf(*document(), range.from, range.to));
+}
+
+// The RTF replaces the selection and the caret follows it; text that is not RTF is inserted
+// as plain text.
+void RichTextBox::SetSelRTF(const QString& rtf) {
+    const QByteArray bytes = RtfBytesFromString(rtf);
+    if (!IsRtf(bytes)) {
+        SetSelText(rtf);
+        return;
+    }
+    EditScope scope(*this);
+    const BoxSelection selection = Selection();
+    const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
+    QTextCursor cursor = CursorOver(*document(), range);
+    InsertRtf(cursor, bytes);
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    mRemembered.reset();
+    mCaretProtection.reset();
+}
+
+// An RTF file is read as RTF; any other file, or any file given as text, as plain text.
+// False when the file cannot be read (the box is left as it was) or its RTF is damaged (the
+// box holds what could be read).
+bool RichTextBox::LoadFile(const QString& path, int type) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (type != kFileRtf || !IsRtf(bytes)) {
+        SetText(DecodeTextFile(bytes));
+        return true;
+    }
+    return ReplaceDocumentWithRtf(bytes);
+}
+
+bool RichTextBox::ReplaceDocumentWithRtf(const QByteArray& rtf) {
+    EditScope scope(*this);
+    const RtfReadResult result = ReadRtfDocument(*document(), rtf);
+    PutCaretAtStart();
+    return result.ok;
+}
+
+}  // namespace qb

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "platform/colors/system_colors.h"
+#include "platform/richtext/rich_text_box.h"
+#include "rich_text_test_helpers.h"
+#include "support/test_support.h"
+
+namespace qb {
+namespace {
+
+using test::kRed;
+using test::Select;
+
+// "Titre" bold and red, a break, "corps " then a note "[N]" protected, "suite é".
+void MakeStory(RichTextBox& box) {
+    box.SetText(QStringLiteral("Titre\r\ncorps [N] suite é"));
+    Select(box, 0, 5);
+    box.SetSelBold(true);
+    box.SetSelColor(kRed);
+    Select(box, 13, 3);
+    box.SetSelProtected(true);
+}
+
+// The formatting of each character but the breaks, as the walks of the editor read it.
+std::vector<std::string> FormatsOf(RichTextBox& box) {
+    std::vector<std::string> formats;
+    const QString text = box.Text();
+    for (int p = 0; p < box.TextLength(); ++p) {
+        if (text.at(p) == u'\r' || text.at(p) == u'\n')
+            continue;
+        Select(box, p, 1);
+        formats.push_back(QStringLiteral("%1 b%2 c%3 p%4")
+                              .arg(p)
+                              .arg(box.SelBold().value_or(false))
+                              .arg(box.SelColor().value_or(-1))
+                              .arg(box.SelProtected().value_or(false))
+                              .toStdString());
+    }
+    return formats;
+}
+
+TEST(RichTextBoxRtf, TextRtfCarriesTextAndFormattingAcross) {
+    RichTextBox part;
+    MakeStory(part);
+    const QString rtf = part.TextRTF();
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf")));
+    EXPECT_EQ(part.TextRTF(), rtf);  // the same document gives the same text
+
+    RichTextBox draft;
+    QSignalSpy changes(&draft, &RichTextBox::Change);
+    draft.SetTextRTF(rtf);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(draft.Text(), part.Text());
+    EXPECT_EQ(FormatsOf(draft), FormatsOf(part));
+    EXPECT_EQ(draft.TextRTF(), rtf);
+}
+
+// The focus recolouring: the part goes through the scratch box and comes back whole.
+TEST(RichTextBoxRtf, ARoundTripThroughTheScratchBoxRecolours) {
+    RichTextBox part;
+    part.SetText(QStringLiteral("un\r\ndeux"));
+    Select(part, 0, 2);
+    part.SetSelColor(kRed);
+    RichTextBox draft;
+    draft.SetTextRTF(part.TextRTF());
+    Select(draft, 0, draft.TextLength());
+    EXPECT_EQ(draft.SelColor(), std::nullopt);
+    EXPECT_EQ(draft.SelProtected(), false);
+    draft.SetSelColor(qint32(0));
+    part.SetTextRTF(draft.TextRTF());
+    Select(part, 0, part.TextLength());
+    EXPECT_EQ(part.SelColor(), 0);
+    EXPECT_EQ(part.Text(), QStringLiteral("un\r\ndeux"));
+}
+
+TEST(RichTextBoxRtf, SelRtfMovesASelectionWithItsFormatting) {
+    RichTextBox part;
+    MakeStory(part);
+    Select(part, 0, 7);  // the bold title and its break
+    const QString title = part.SelRTF();
+    Select(part, 12, 6);  // " [N] s"
+    const QString middle = part.SelRTF();
+
+    RichTextBox other;
+    other.SetText(QStringLiteral("xy"));
+    Select(other, 1, 0);
+    other.SetSelRTF(title);
+    EXPECT_EQ(other.Text(), QStringLiteral("xTitre\r\ny"));
+    EXPECT_EQ(other.SelStart(), 8);
+    Select(other, 1, 5);
+    EXPECT_EQ(other.SelBold(), true);
+    EXPECT_EQ(other.SelColor(), kRed);
+    Select(other, 8, 1);
+    EXPECT_EQ(other.SelBold(), false);
+
+    other.SetText(QStringLiteral("ab"));
+    Select(other, 1, 1);
+    other.SetSelRTF(middle);
+    EXPECT_EQ(other.Text(), QStringLiteral("a [N] s"));
+    Select(other, 2, 3);
+    EXPECT_EQ(other.SelProtected(), true);
+}
+
+// A note run as the editor writes it by hand: a colour table, protection, highlight and wave
+// underline switched off after the stamp, characters outside ASCII and outside Windows-1252.
+TEST(RichTextBoxRtf, TakesTheEditorsHandBuiltFragments) {
+    RichTextBox part;
+    part.SetText(QStringLiteral("avant après"));
+    Select(part, 5, 1);
+    part.SetSelRTF(QStringLiteral("{\\rtf1{\\colortbl ;\\red255\\green200\\blue0;}"
+                                  "\\protect\\highlight1\\ulwave Note é\u015D\u20AC"
+                                  "\\protect0\\highlight0\\ulwave0 }"));
+    EXPECT_EQ(part.Text(), QStringLiteral("avantNote é\u015D\u20ACaprès"));
+    EXPECT_EQ(part.SelStart(), 13);
+    Select(part, 5, 8);
+    EXPECT_EQ(part.SelProtected(), true);
+    EXPECT_EQ(part.SelUnderline(), true);
+    Select(part, 13, 0);
+    EXPECT_EQ(part.SelProtected(), false);
+    part.SetSelText(QStringLiteral("!"));
+    Select(part, 13, 1);
+    EXPECT_EQ(part.SelProtected(), false);
+    EXPECT_EQ(part.SelUnderline(), false);
+}
+
+TEST(RichTextBoxRtf, TextThatIsNotRtfComesInAsText) {
+    RichTextBox box;
+    box.SetText(QStringLiteral("old"));
+    box.SetTextRTF(QString());
+    EXPECT_EQ(box.Text(), QString());
+    box.SetTextRTF(QStringLiteral("plain\r\ntext"));
+    EXPECT_EQ(box.Text(), QStringLiteral("plain\r\ntext"));
+    Select(box, 5, 0);
+    box.SetSelRTF(QStringLiteral("-"));
+    EXPECT_EQ(box.Text(), QStringLiteral("plain-\r\ntext"));
+}
+
+struct LoadCase {
+    const char* name;
+    QByteArray bytes;
+    int type;
+    const char* expected;
+};
+
+class LoadFile : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadFile, ReadsRtfOrPlainText) {
+    test::ScratchDir dir;
+    test::WriteBytes(dir.Path(QStringLiteral("file")), GetParam().bytes);
+    RichTextBox box;
+    EXPECT_TRUE(box.LoadFile(dir.Path(QStringLiteral("file")), GetParam().type));
+    EXPECT_EQ(box.Text(), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadFile,
+    ::testing::Values(
+        LoadCase{"rtf", "{\\rtf1\\ansi caf\\'e9\\par na\\'efve}", RichTextBox::kFileRtf,
+                 "café\r\nnaïve"},
+        LoadCase{"textGivenAsRtf", "caf\xe9\r\nna\xefve", RichTextBox::kFileRtf, "café\r\nnaïve"},
+        LoadCase{"text", "caf\xe9\r\n\x9c", RichTextBox::kFileText, "café\r\nœ"},
+        LoadCase{"rtfGivenAsText", "{\\rtf1 x}", RichTextBox::kFileText, "{\\rtf1 x}"},
+        LoadCase{"utf8WithMark", "\xEF\xBB\xBF" "caf\xC3\xA9\nx", RichTextBox::kFileText,
+                 "café\r\nx"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RichTextBoxRtf, AMissingFileLeavesTheBoxAlone) {
+    RichTextBox box;
+    box.SetText(QStringLiteral("kept"));
+    EXPECT_FALSE(box.LoadFile(QStringLiteral("/nonexistent/file.rtf")));
+    EXPECT_EQ(box.Text(), QStringLiteral("kept"));
+}
+
+}  // namespace
+}  // namespace qb
