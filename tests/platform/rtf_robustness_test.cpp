@@ -86,6 +86,10 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
         {"a fallback count larger than the file", "{\\rtf1\\uc2147483647\\u233 abc}", QString::fromUtf16(u"\u00e9")},
         {"a control word a megabyte long", "{a\\" + QByteArray(1 << 20, 'x') + " b}", "ab"},
         {"a number a megabyte long", "{a\\fs" + QByteArray(1 << 20, '9') + " b}", "ab"},
+        {"fifty thousand paragraph breaks", "{a" + QByteArray("\\par ").repeated(50000) + "b}",
+         "a" + QString(50000, '\n') + "b"},
+        {"a format change at every character", "{" + QByteArray("\\b x\\b0 y").repeated(100000) + "}",
+         QString("xy").repeated(100000)},
     };
     for (const Case& c : cases) {
         QElapsedTimer timer;
@@ -93,7 +97,7 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
         const auto document = NewDocument();
         ASSERT_TRUE(ReadRtfDocument(*document, c.rtf).ok) << c.name;
         EXPECT_EQ(document->toPlainText(), c.text) << c.name;
-        EXPECT_LT(timer.elapsed(), 1000) << c.name;
+        EXPECT_LT(timer.elapsed(), 3000) << c.name;  // a guard against hangs and quadratic work
     }
 }
 

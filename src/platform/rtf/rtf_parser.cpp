@@ -1,10 +1,9 @@
 #include "platform/rtf/rtf_parser.h"
 
-#include <QColor>
 #include <QHash>
 #include <algorithm>
 
-#include "platform/richtext/char_props.h"
+#include "platform/rtf/rtf_char_props.h"
 #include "platform/rtf/rtf_keywords.h"
 #include "platform/rtf/rtf_text.h"
 #include "platform/rtf/rtf_tokenizer.h"
@@ -22,10 +21,8 @@ constexpr int kMaxUnicodeSkip = 32;
 constexpr int kMaxHalfPoints = 3276;        // 1,638 points, a word processor's largest size
 constexpr int kMaxOffsetHalfPoints = 3276;
 constexpr int kDefaultOffsetHalfPoints = 6;  // \up and \dn without a number, \super and \sub
-constexpr qreal kFallbackPointSize = 12;
 
 enum class Destination { Body, FontTable, ColorTable, Skip };
-enum class Underline { None, Single, Wave };
 
 struct CharState {
     bool bold = false;
@@ -33,7 +30,7 @@ struct CharState {
     bool strike = false;
     bool protect = false;
     bool hidden = false;
-    Underline underline = Underline::None;
+    RtfUnderline underline = RtfUnderline::None;
     int color = -1;      // colour-table entry; -1 never set
     int highlight = 0;   // colour-table entry; 0 none
     int font = -1;       // font number; -1 the default font (\deff)
@@ -47,37 +44,6 @@ struct GroupState {
     Qt::Alignment alignment = Qt::AlignLeft;
     int unicodeSkip = 1;
 };
-
-// A run's character properties once its font and colours are looked up.
-struct ResolvedChars {
-    bool bold = false;
-    bool italic = false;
-    bool strike = false;
-    bool protect = false;
-    Underline underline = Underline::None;
-    std::optional<QRgb> color;
-    std::optional<QRgb> highlight;
-    QString family;
-    qreal points = 0;
-    int offsetTwips = 0;
-    bool operator==(const ResolvedChars&) const = default;
-};
-
-QTextCharFormat BuildFormat(const ResolvedChars& r) {
-    QTextCharFormat format;
-    format.setFontFamilies({r.family});
-    format.setFontPointSize(r.points);
-    if (r.bold) format.setFontWeight(QFont::Bold);
-    if (r.italic) format.setFontItalic(true);
-    if (r.strike) format.setFontStrikeOut(true);
-    if (r.underline == Underline::Single) format.setUnderlineStyle(QTextCharFormat::SingleUnderline);
-    if (r.underline == Underline::Wave) format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    if (r.color) format.setForeground(QColor(*r.color));
-    if (r.highlight) format.setBackground(QColor(*r.highlight));
-    if (r.protect) format.setProperty(kProtectedProperty, true);
-    if (r.offsetTwips != 0) format.setProperty(kCharOffsetProperty, r.offsetTwips);
-    return format;
-}
 
 bool IsBreakCharacter(char16_t c) {
     // Character 11 is the rich-text box's line break; a trailing one thus ends up dropped with
@@ -93,7 +59,7 @@ class RtfParser {
 public:
     explicit RtfParser(const QFont& defaultFont)
         : defaultFamily_(defaultFont.family()),
-          defaultPoints_(defaultFont.pointSizeF() > 0 ? defaultFont.pointSizeF() : kFallbackPointSize) {
+          defaultPoints_(PointSizeOf(defaultFont)) {
         stack_.emplace_back();  // the state outside every group
         StartParagraph();
     }
@@ -214,9 +180,9 @@ private:
         case RtfAction::Strike: chars.strike = on; break;
         case RtfAction::Protect: chars.protect = on; break;
         case RtfAction::Hidden: chars.hidden = on; break;
-        case RtfAction::Underline: chars.underline = on ? Underline::Single : Underline::None; break;
-        case RtfAction::UnderlineWave: chars.underline = on ? Underline::Wave : Underline::None; break;
-        case RtfAction::UnderlineNone: chars.underline = Underline::None; break;
+        case RtfAction::Underline: chars.underline = on ? RtfUnderline::Single : RtfUnderline::None; break;
+        case RtfAction::UnderlineWave: chars.underline = on ? RtfUnderline::Wave : RtfUnderline::None; break;
+        case RtfAction::UnderlineNone: chars.underline = RtfUnderline::None; break;
         case RtfAction::ForeColor: chars.color = std::max(0, value); break;
         case RtfAction::Highlight: chars.highlight = std::max(0, value); break;
         case RtfAction::Font: chars.font = value; break;
@@ -379,10 +345,10 @@ private:
 
     const QTextCharFormat& Format() {
         if (formatDirty_) {
-            const ResolvedChars resolved = Resolve(State().chars);
+            const RtfCharProps resolved = Resolve(State().chars);
             if (formatSerial_ < 0 || !(resolved == resolved_)) {
                 resolved_ = resolved;
-                format_ = BuildFormat(resolved);
+                format_ = ToCharFormat(resolved);
                 ++formatSerial_;
             }
             formatDirty_ = false;
@@ -390,8 +356,9 @@ private:
         return format_;
     }
 
-    ResolvedChars Resolve(const CharState& chars) const {
-        ResolvedChars r;
+    // The run's properties once its font and colours are looked up.
+    RtfCharProps Resolve(const CharState& chars) const {
+        RtfCharProps r;
         r.bold = chars.bold;
         r.italic = chars.italic;
         r.strike = chars.strike;
@@ -457,7 +424,7 @@ private:
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorGiven_ = false;
 
-    ResolvedChars resolved_;
+    RtfCharProps resolved_;
     QTextCharFormat format_;
     bool formatDirty_ = true;
     int formatSerial_ = -1;

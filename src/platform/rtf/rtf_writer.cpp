@@ -1,6 +1,5 @@
 #include "platform/rtf/rtf_writer.h"
 
-#include <QColor>
 #include <QHash>
 #include <QStringList>
 #include <QTextBlock>
@@ -10,31 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "platform/richtext/char_props.h"
+#include "platform/rtf/rtf_char_props.h"
 #include "platform/rtf/rtf_text.h"
 
 namespace qb {
 
 namespace {
-
-enum class Underline { None, Single, Wave };
-
-// The character properties that RTF carries, as written for one run.
-struct RunProps {
-    bool protect = false;
-    bool bold = false;
-    bool italic = false;
-    bool strike = false;
-    Underline underline = Underline::None;
-    std::optional<QRgb> color;
-    std::optional<QRgb> highlight;
-    QString family;
-    int halfPoints = 0;
-    int offsetHalfPoints = 0;
-    bool operator==(const RunProps&) const = default;
-};
-
-QRgb Opaque(const QColor& color) { return qRgb(color.red(), color.green(), color.blue()); }
 
 // Font and colour tables, numbered in order of first use.
 class RtfTables {
@@ -101,12 +81,8 @@ QByteArray AlignmentWord(const QTextBlockFormat& format) {
 
 class RtfWriter {
 public:
-    explicit RtfWriter(const QTextDocument& document) : document_(document) {
-        const QFont font = document.defaultFont();
-        defaultFamily_ = font.family();
-        const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 12;
-        defaultHalfPoints_ = std::max(1, qRound(points * 2));
-    }
+    explicit RtfWriter(const QTextDocument& document)
+        : document_(document), defaultFont_(document.defaultFont()) {}
 
     QByteArray Write(int from, int to) {
         const int end = document_.characterCount() - 1;  // just after the last character
@@ -116,7 +92,7 @@ public:
              block = block.next()) {
             WriteParagraph(block, from, to);
         }
-        if (!tables_.HasFonts()) tables_.Font(defaultFamily_);  // \deff0 must name a font
+        if (!tables_.HasFonts()) tables_.Font(defaultFont_.family());  // \deff0 must name a font
 
         QByteArray out("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n");
         out.append(tables_.FontTable()).append("\r\n");
@@ -134,14 +110,14 @@ private:
         const int end = std::min(to, blockEnd);
         if (to >= blockEnd) body_.append("\\pard").append(AlignmentWord(block.blockFormat()));
 
-        std::optional<RunProps> current;
+        std::optional<RtfCharProps> current;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int fragmentStart = fragment.position();
             const int runStart = std::max(start, fragmentStart);
             const int runEnd = std::min(end, fragmentStart + fragment.length());
             if (runStart >= runEnd) continue;
-            const RunProps& props = PropsOf(fragment.charFormatIndex(), fragment.charFormat());
+            const RtfCharProps& props = PropsOf(fragment.charFormatIndex(), fragment.charFormat());
             if (!current || props != *current) {
                 WriteProps(props);
                 body_.append(' ');  // the delimiter: a run may begin with a blank or a digit
@@ -154,60 +130,32 @@ private:
         body_.append("\\par\r\n");
     }
 
-    const RunProps& PropsOf(int formatIndex, const QTextCharFormat& format) {
+    const RtfCharProps& PropsOf(int formatIndex, const QTextCharFormat& format) {
         auto it = props_.find(formatIndex);
-        if (it == props_.end()) it = props_.insert(formatIndex, ReadProps(format));
+        if (it == props_.end()) it = props_.insert(formatIndex, FromCharFormat(format, defaultFont_));
         return it.value();
     }
 
-    RunProps ReadProps(const QTextCharFormat& format) const {
-        RunProps p;
-        p.protect = format.boolProperty(kProtectedProperty);
-        p.bold = format.fontWeight() > QFont::Medium;
-        p.italic = format.fontItalic();
-        p.strike = format.fontStrikeOut();
-        const QTextCharFormat::UnderlineStyle style = format.underlineStyle();
-        if (style == QTextCharFormat::WaveUnderline) {
-            p.underline = Underline::Wave;
-        } else if (style != QTextCharFormat::SpellCheckUnderline &&
-                   (style != QTextCharFormat::NoUnderline || format.fontUnderline())) {
-            p.underline = Underline::Single;
-        }
-        if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush) {
-            p.color = Opaque(format.foreground().color());
-        }
-        if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush) {
-            p.highlight = Opaque(format.background().color());
-        }
-        const QStringList families = format.fontFamilies().toStringList();
-        p.family = families.isEmpty() || families.first().isEmpty() ? defaultFamily_ : families.first();
-        const qreal points = format.fontPointSize();
-        p.halfPoints = points > 0 ? std::max(1, qRound(points * 2)) : defaultHalfPoints_;
-        p.offsetHalfPoints = qRound(format.intProperty(kCharOffsetProperty) / 10.0);
-        return p;
-    }
-
-    void WriteProps(const RunProps& p) {
+    void WriteProps(const RtfCharProps& p) {
         body_.append("\\plain");
         if (p.protect) body_.append("\\protect");
         if (p.bold) body_.append("\\b");
         if (p.italic) body_.append("\\i");
         if (p.strike) body_.append("\\strike");
-        if (p.underline == Underline::Single) body_.append("\\ul");
-        if (p.underline == Underline::Wave) body_.append("\\ulwave");
+        if (p.underline == RtfUnderline::Single) body_.append("\\ul");
+        if (p.underline == RtfUnderline::Wave) body_.append("\\ulwave");
         if (p.color) body_.append("\\cf").append(QByteArray::number(tables_.TextColor(*p.color)));
         if (p.highlight) body_.append("\\highlight").append(QByteArray::number(tables_.Highlight(*p.highlight)));
-        if (p.offsetHalfPoints > 0) body_.append("\\up").append(QByteArray::number(p.offsetHalfPoints));
-        if (p.offsetHalfPoints < 0) body_.append("\\dn").append(QByteArray::number(-p.offsetHalfPoints));
+        if (p.offsetTwips > 0) body_.append("\\up").append(QByteArray::number(p.offsetTwips / 10));
+        if (p.offsetTwips < 0) body_.append("\\dn").append(QByteArray::number(-p.offsetTwips / 10));
         body_.append("\\f").append(QByteArray::number(tables_.Font(p.family)));
-        body_.append("\\fs").append(QByteArray::number(p.halfPoints));
+        body_.append("\\fs").append(QByteArray::number(qRound(p.points * 2)));
     }
 
     const QTextDocument& document_;
-    QString defaultFamily_;
-    int defaultHalfPoints_ = 24;
+    const QFont defaultFont_;
     RtfTables tables_;
-    QHash<int, RunProps> props_;
+    QHash<int, RtfCharProps> props_;
     QByteArray body_;
 };
 
