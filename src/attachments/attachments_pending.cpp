@@ -1,0 +1,15 @@
+// The image and attached-file panes are not built yet: their commands do nothing for now.
+#include "attachments/attachments_services.h"
+
+namespace qb {
+
+void AddImage(QString& /*path*/) {}
+void ModifyImage() {}
+void RemoveImage() {}
+void cmdIPTCImage_Click() {}
+
+void AddOtherFile(QString& /*path*/) {}
+void ModifyOtherFile() {}
+void RemoveOtherFile() {}
+
+}  // namespace qb

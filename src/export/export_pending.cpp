@@ -1,0 +1,10 @@
+// The export formats are not built yet: the export commands do nothing for now.
+#include "export/export_services.h"
+
+namespace qb {
+
+void mnuExportRTF_Click() {}
+void mnuExportPDF_Click() {}
+void mnuExportXSL_Click(int /*index*/) {}
+
+}  // namespace qb

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qb {
+
+// The export commands of the File menu's Exports submenu. Each exports the saved story and opens
+// the result when automatic opening is on; an empty or unsaved story is refused with a message.
+void mnuExportRTF_Click();
+void mnuExportPDF_Click();
+void mnuExportXSL_Click(int index);  // the style sheet named by the tag of element index
+
+}  // namespace qb

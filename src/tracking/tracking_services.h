@@ -1,0 +1,8 @@
+#pragma once
+
+namespace qb {
+
+// The tracking window, as the Tools menu opens it.
+void ShowTrackingWindow();  // frmTracking, modeless, no owner
+
+}  // namespace qb

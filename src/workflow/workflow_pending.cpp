@@ -1,0 +1,11 @@
+// The workflow is not built yet: its windows do not open for now.
+#include "workflow/workflow_services.h"
+
+namespace qb {
+
+void ShowWorkflowWindow() {}
+void ShowReceiveWindow() {}
+void ShowInterceptWindow() {}
+void ShowListLogsWindow() {}
+
+}  // namespace qb
