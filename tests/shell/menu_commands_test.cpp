@@ -55,6 +55,18 @@ protected:
         return calls;
     }
 
+    void ShowActive() {
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    QStringList Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        calls.clear();
+        QTest::keyClick(window.get(), key, modifiers);
+        return calls;
+    }
+
     std::unique_ptr<frmQuillbox> window;
     QStringList calls;
 };
@@ -287,17 +299,15 @@ TEST_F(MenuCommandsTest, ShortcutsAreThoseOfTheMenus) {
 }
 
 TEST_F(MenuCommandsTest, KeysPressedInTheWindowRunTheirItems) {
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ShowActive();
     window->mnuFileMRU[3]->setVisible(true);
 
-    struct Press {
+    struct KeyCase {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         QStringList calls;
     };
-    const Press presses[] = {
+    const KeyCase presses[] = {
         {Qt::Key_S, Qt::ControlModifier, {"SaveStoryFile"}},
         {Qt::Key_W, Qt::ControlModifier, {"SaveStoryFile", "CloseStory"}},
         {Qt::Key_F11, Qt::ControlModifier, {"ShowMyStoriesWindow"}},
@@ -314,13 +324,20 @@ TEST_F(MenuCommandsTest, KeysPressedInTheWindowRunTheirItems) {
         {Qt::Key_F7, Qt::ControlModifier, {"mnuToolsSynonyms_Click"}},
         {Qt::Key_F1, Qt::NoModifier, {"ShowHelpWindow"}},
     };
-    for (const Press& press : presses) {
-        calls.clear();
-        QTest::keyClick(window.get(), press.key, press.modifiers);
-        EXPECT_EQ(calls, press.calls) << QKeySequence(QKeyCombination(press.modifiers, press.key))
-                                             .toString()
-                                             .toStdString();
+    for (const KeyCase& press : presses) {
+        EXPECT_EQ(Press(press.key, press.modifiers), press.calls)
+            << QKeySequence(QKeyCombination(press.modifiers, press.key)).toString().toStdString();
     }
+}
+
+TEST_F(MenuCommandsTest, ADisabledOrHiddenMenuTakesTheKeysOfItsItems) {
+    ShowActive();
+    window->mnuInsert->setEnabled(false);
+    EXPECT_EQ(Press(Qt::Key_D, Qt::ControlModifier), QStringList());
+    window->mnuInsert->setEnabled(true);
+    EXPECT_EQ(Press(Qt::Key_D, Qt::ControlModifier), QStringList{"InsertCurrentDate"});
+    window->mnuInsert->menuAction()->setVisible(false);
+    EXPECT_EQ(Press(Qt::Key_D, Qt::ControlModifier), QStringList());
 }
 
 TEST_F(MenuCommandsTest, MenuBarShowsTheNineMenusInOrder) {
