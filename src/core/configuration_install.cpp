@@ -1,0 +1,80 @@
+#include "core/configuration_install.h"
+
+#include "core/config_required.h"
+#include "core/globals.h"
+#include "platform/xml/xml_document.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace qb {
+
+namespace {
+
+ConfigurationFileResult Failure(const QString& path, const QString& why) {
+    return {false, QStringLiteral("Error: ") + path + QStringLiteral(" - ") + why};
+}
+
+ConfigurationFileResult ReadWhole(const QString& path, QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return Failure(path, file.errorString());
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return Failure(path, file.errorString());
+    return {true, QString()};
+}
+
+// The old file stays whole until the new one is complete.
+ConfigurationFileResult WriteWhole(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        return Failure(path, file.errorString());
+    }
+    return {true, QString()};
+}
+
+ConfigurationFileResult CopyWhole(const QString& from, const QString& to) {
+    QByteArray bytes;
+    const ConfigurationFileResult read = ReadWhole(from, bytes);
+    return read.ok ? WriteWhole(to, bytes) : read;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    const QFileInfo first(a), second(b);
+    return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+}  // namespace
+
+ConfigurationFileResult CheckConfigurationFile(const QString& path) {
+    XmlDocument document;
+    if (!document.load(path)) return {false, ParseErrorText(path, document.parseError())};
+    if (const auto missing = FirstMissingRequiredPart(document.documentElement())) {
+        return {false, MissingPartText(path, *missing)};
+    }
+    return {true, QString()};
+}
+
+QString ConfigurationBakPath() {
+    return gConfigurationPath + QStringLiteral(" BAK");
+}
+
+ConfigurationFileResult InstallConfigurationFile(const QString& candidate, bool keepBakCopy) {
+    QByteArray bytes;
+    const ConfigurationFileResult read = ReadWhole(candidate, bytes);
+    if (!read.ok) return read;
+    const ConfigurationFileResult check = CheckConfigurationFile(candidate);
+    if (!check.ok || SameFile(candidate, gConfigurationPath)) return check;
+
+    if (keepBakCopy && QFileInfo::exists(gConfigurationPath)) {
+        const ConfigurationFileResult bak = CopyWhole(gConfigurationPath, ConfigurationBakPath());
+        if (!bak.ok) return bak;
+    }
+    return WriteWhole(gConfigurationPath, bytes);
+}
+
+ConfigurationFileResult RestoreConfigurationBak() {
+    return CopyWhole(ConfigurationBakPath(), gConfigurationPath);
+}
+
+}  // namespace qb

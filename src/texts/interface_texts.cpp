@@ -1,0 +1,15 @@
+#include "texts/interface_texts.h"
+
+namespace qb {
+
+QString gMsgNewStory = QStringLiteral("New story");
+bool gMetadataVisible = true;
+bool gToolsSynonymsVisible = false;
+
+void ResetInterfaceTexts() {
+    gMsgNewStory = QStringLiteral("New story");
+    gMetadataVisible = true;
+    gToolsSynonymsVisible = false;
+}
+
+}  // namespace qb
