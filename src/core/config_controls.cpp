@@ -4,9 +4,11 @@
 #include "core/globals.h"
 #include "platform/prompts/prompts.h"
 #include "shell/frm_quillbox.h"
+#include "shell/status_messages.h"
 #include "texts/interface_texts.h"
 
 #include <QAction>
+#include <QTreeWidget>
 
 namespace qb {
 
@@ -16,17 +18,36 @@ void SetVisible(QAction* action, bool visible) {
     if (action != nullptr) action->setVisible(visible);
 }
 
+void SetEnabled(QAction* action, bool enabled) {
+    if (action != nullptr) action->setEnabled(enabled);
+}
+
+// The button of the Tools toolbar with that key; nullptr when the toolbar or the key is missing.
+QAction* ToolsButton(const QString& key) {
+    KeyedToolbar* toolbar = MainWindow().ToolbarTools;
+    return toolbar != nullptr ? toolbar->Button(key) : nullptr;
+}
+
+// A menu item and the Tools toolbar button that open the same window, shown or hidden together.
+void SetCommandVisible(QAction* menuItem, const QString& buttonKey, bool visible) {
+    SetVisible(menuItem, visible);
+    SetVisible(ToolsButton(buttonKey), visible);
+}
+
 }  // namespace
 
 void ClearMessagePanel() {
+    ClearStatusMessage();
 }
 
 void ShowConfigurationError(const QString& text) {
-    Q_UNUSED(text);
+    ShowStatusMessage(text, /*error*/ true);
     AppPrompts().Beep();
 }
 
 void EmptyPublicationsTree() {
+    if (!HasMainWindow() || MainWindow().treePublications == nullptr) return;
+    MainWindow().treePublications->clear();
 }
 
 QString ConfigurationCaption() {
@@ -43,7 +64,7 @@ void SetConfigurationCaption() {
 
 void SetFTPCommandsVisible(bool visible) {
     if (!HasMainWindow()) return;
-    SetVisible(MainWindow().mnuToolsFTP, visible);
+    SetCommandVisible(MainWindow().mnuToolsFTP, QStringLiteral("SendFTP"), visible);
 }
 
 void SetCheckLogsCommandVisible(bool visible) {
@@ -53,20 +74,23 @@ void SetCheckLogsCommandVisible(bool visible) {
 
 void SetMailCommandsVisible(bool visible) {
     if (!HasMainWindow()) return;
-    SetVisible(MainWindow().mnuToolsSMTP, visible);
+    SetCommandVisible(MainWindow().mnuToolsSMTP, QStringLiteral("SendMail"), visible);
 }
 
 void SetWorkflowCommandsVisible(bool visible) {
     if (!HasMainWindow()) return;
     frmQuillbox& window = MainWindow();
-    SetVisible(window.mnuToolsSendWorkflow, visible);
-    SetVisible(window.mnuToolsReceiveWorkflow, visible);
-    if (visible && window.mnuToolsReceiveWorkflow != nullptr) window.mnuToolsReceiveWorkflow->setEnabled(false);
+    SetCommandVisible(window.mnuToolsSendWorkflow, QStringLiteral("SendWorkflow"), visible);
+    SetCommandVisible(window.mnuToolsReceiveWorkflow, QStringLiteral("ReceiveWorkflow"), visible);
+    if (!visible) return;
+    // Nothing to receive until the inbox poll finds stories waiting.
+    SetEnabled(window.mnuToolsReceiveWorkflow, false);
+    SetEnabled(ToolsButton(QStringLiteral("ReceiveWorkflow")), false);
 }
 
 void SetInterceptCommandsVisible(bool visible) {
     if (!HasMainWindow()) return;
-    SetVisible(MainWindow().mnuToolsInterceptWorkflow, visible);
+    SetCommandVisible(MainWindow().mnuToolsInterceptWorkflow, QStringLiteral("InterceptWorkflow"), visible);
 }
 
 }  // namespace qb
