@@ -1,10 +1,43 @@
 #pragma once
 
+#include <array>
+
+#include "core/globals.h"
+
+class QFrame;
+class QLabel;
+class QTreeWidget;
+
 namespace qb {
 
 class frmQuillbox;
+class RichTextBox;
 
+// The story frame: the seven story parts with what stands beside each of them, the total count,
+// the notes and multiple-clipboard trees below it, and the hidden scratch box.
 struct StoryControls {
+    QFrame* FrameStory = nullptr;
+
+    std::array<RichTextBox*, kStoryPartCount> TextBox{};
+    RichTextBox* rtfDraft = nullptr;  // hidden scratch box for whole-part rewrites
+
+    // Beside each part: caption, character count, "[min,max]" limits.
+    std::array<QLabel*, kStoryPartCount> lblTextBox{};
+    std::array<QLabel*, kStoryPartCount> lblNbTextBox{};
+    std::array<QLabel*, kStoryPartCount> lblMinMaxTextBox{};
+    // Length warnings, on top of each other: too few characters / too many.
+    std::array<QLabel*, kStoryPartCount> ImageWarningMore{};
+    std::array<QLabel*, kStoryPartCount> ImageWarningLess{};
+    // Typed letters become capitals (parts 0 to 5 only).
+    std::array<QLabel*, kAllCapsPartCount> ImageAllCaps{};
+    QLabel* lblNbTotal = nullptr;
+
+    QTreeWidget* treeNotes = nullptr;
+    QTreeWidget* treeClipboard = nullptr;
+
+    // Splitter bars: the part column against the caption column, the notes against the clipboard.
+    QFrame* SizeBarVText = nullptr;
+    QFrame* SizeBar3H = nullptr;
 };
 
 void BuildStoryControls(frmQuillbox& window);

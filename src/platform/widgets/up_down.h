@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace qb {
+
+// The up-down control: two small arrow buttons, one above the other, that report which one was
+// clicked (held down, they repeat). It keeps no value: its owner steps whatever it stands beside.
+class UpDown : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UpDown(QWidget* parent = nullptr);
+
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+signals:
+    void UpClick();
+    void DownClick();
+
+private:
+    QToolButton* up_ = nullptr;
+    QToolButton* down_ = nullptr;
+};
+
+}  // namespace qb

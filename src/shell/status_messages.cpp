@@ -1,0 +1,37 @@
+#include "shell/status_messages.h"
+
+#include <QApplication>
+#include <QStyle>
+
+#include "platform/widgets/status_bar.h"
+#include "shell/display_controls.h"
+#include "shell/frm_quillbox.h"
+
+namespace qb {
+
+namespace {
+
+// The picture that marks errors and refusals; the style's warning sign until the window's
+// pictures are there.
+QPixmap ErrorPicture() {
+    const QPixmap picture = MainWindow().ImageList1_16x16.Pixmap(kPictureWarning);
+    if (!picture.isNull())
+        return picture;
+    return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
+}
+
+}  // namespace
+
+void ShowStatusMessage(const QString& text, bool error) {
+    if (!HasMainWindow())
+        return;
+    StatusBar& bar = *MainWindow().StatusBarQuillbox;
+    bar.SetPanelPicture(kPanelMessage, error ? ErrorPicture() : QPixmap());
+    bar.SetPanelText(kPanelMessage, text);
+}
+
+void ClearStatusMessage() {
+    ShowStatusMessage(QString());
+}
+
+}  // namespace qb

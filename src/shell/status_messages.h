@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace qb {
+
+// The message panel of the main window's status bar, shared by every part of the program: a
+// text, with the error picture beside it for errors and refusals. Commands that report there
+// clear it first. Both do nothing while the main window does not exist.
+void ShowStatusMessage(const QString& text, bool error = false);
+void ClearStatusMessage();
+
+}  // namespace qb
