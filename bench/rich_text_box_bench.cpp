@@ -68,7 +68,12 @@ void BM_WalkEveryPosition(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * length);
 }
-BENCHMARK(BM_WalkEveryPosition)->Arg(25000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkEveryPosition)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->MinTime(0.5)
+    ->Repetitions(5)  // the ratio compares the quietest repetitions, not one noisy sample
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TextRtf(benchmark::State& state) {
     qb::RichTextBox box;
@@ -88,14 +93,23 @@ void BM_SetTextRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_SetTextRtf)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps the walk's times to compare them at the end.
+// Prints as usual and keeps the walk's quickest repetition of each length to compare them.
 class WalkReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.benchmark_name().rfind("BM_WalkEveryPosition/", 0) == 0)
-                walkTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            for (const char* length : {"25000", "100000"}) {
+                const std::string prefix = std::string("BM_WalkEveryPosition/") + length + "/";
+                if (run.benchmark_name().rfind(prefix, 0) != 0)
+                    continue;
+                const double time = run.GetAdjustedRealTime();
+                const auto known = walkTimes.find(length);
+                if (known == walkTimes.end() || time < known->second)
+                    walkTimes[length] = time;
+            }
         }
     }
     std::map<std::string, double> walkTimes;
@@ -110,11 +124,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     WalkReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto small = reporter.walkTimes.find("BM_WalkEveryPosition/25000");
-    const auto large = reporter.walkTimes.find("BM_WalkEveryPosition/100000");
+    const auto small = reporter.walkTimes.find("25000");
+    const auto large = reporter.walkTimes.find("100000");
     if (small != reporter.walkTimes.end() && large != reporter.walkTimes.end()) {
         const double ratio = large->second / small->second;
-        std::printf("Walk of 100,000 characters / walk of 25,000: %.2f (at most 5 allowed): %s\n",
+        std::printf("Walk of 100,000 characters / walk of 25,000 (quickest repetitions): %.2f "
+                    "(at most 5 allowed): %s\n",
                     ratio, ratio <= 5.0 ? "linear" : "TOO SLOW");
     }
     benchmark::Shutdown();

@@ -18,27 +18,46 @@ int LastDocumentPosition(const QTextDocument& document) {
     return document.characterCount() - 1;
 }
 
-// Box position where block `number` starts: one extra character for every earlier break.
-int BoxStartOf(const QTextDocument& document, int number) {
-    return document.findBlockByNumber(number).position() + number;
+BlockMemo BoxBlockOf(const QTextDocument& document, int number) {
+    const QTextBlock block = document.findBlockByNumber(number);
+    return {block, number, block.position(), true};
 }
 
-// Number of the block holding box position p. Block i holds p when its box start is <= p and
-// the next one's is > p. Block i starts at document position p - i or earlier, so i is at most
-// the number of the block at document position p; and p - i lies in block i or (on an LF) in
+// True when box position p lies in the block, its break (CR and LF) included.
+bool BlockHolds(const QTextDocument& document, const BlockMemo& found, int p) {
+    const int start = found.position + found.number;
+    const bool hasBreak = found.number < document.blockCount() - 1;
+    return p >= start && p <= start + found.block.length() - 1 + (hasBreak ? 1 : 0);
+}
+
+// A block of a few characters or none is rare; a handful of steps back settles nearly every
+// position before the search falls back to bisection.
+constexpr int kStepsBack = 4;
+
+// The block holding box position p: the last block whose box start (document position plus
+// block number) is <= p. Block i starts at document position p - i or earlier, so its number
+// is at most that of the block at document position p, which holds the answer unless p lies
+// within the first `number` characters of it; and p - i lies in block i or (on an LF) in
 // block i + 1, which bounds i from below by the block at p - upper, less one.
-int BlockNumberAt(const QTextDocument& document, int p) {
+BlockMemo BlockAt(const QTextDocument& document, int p) {
     const int last = LastDocumentPosition(document);
-    int upper = document.findBlock(std::min(p, last)).blockNumber();
+    QTextBlock block = document.findBlock(std::min(p, last));
+    int upper = block.blockNumber();
+    for (int step = 0; step < kStepsBack && block.isValid(); ++step, --upper) {
+        const int position = block.position();
+        if (position + upper <= p)
+            return {block, upper, position, true};
+        block = block.previous();
+    }
     int lower = std::max(0, document.findBlock(std::clamp(p - upper, 0, last)).blockNumber() - 1);
     while (lower < upper) {
         const int middle = (lower + upper + 1) / 2;
-        if (BoxStartOf(document, middle) <= p)
+        if (BoxBlockOf(document, middle).position + middle <= p)
             lower = middle;
         else
             upper = middle - 1;
     }
-    return lower;
+    return BoxBlockOf(document, lower);
 }
 
 }  // namespace
@@ -63,34 +82,35 @@ int BoxPosition(const QTextDocument& document, int documentPosition) {
     return position + document.findBlock(position).blockNumber();
 }
 
-DocumentPlace PlaceOf(const QTextDocument& document, int boxPosition) {
+DocumentPlace PlaceOf(const QTextDocument& document, int boxPosition, BlockMemo* memo) {
     const int p = std::clamp(boxPosition, 0, BoxLength(document));
-    const int number = BlockNumberAt(document, p);
-    const QTextBlock block = document.findBlockByNumber(number);
-    const int offset = p - (block.position() + number);
-    const int textLength = block.length() - 1;
+    BlockMemo found;
+    if (memo && memo->valid && BlockHolds(document, *memo, p)) {
+        found = *memo;
+    } else {
+        found = BlockAt(document, p);
+        if (memo)
+            *memo = found;
+    }
+    const int offset = p - (found.position + found.number);
+    const int textLength = found.block.length() - 1;
     if (offset <= textLength)
-        return {block.position() + offset, false};
-    return {block.position() + textLength, true};
+        return {found.position + offset, false};
+    return {found.position + textLength, true};
 }
 
-DocumentRange TextRangeOf(const QTextDocument& document, int from, int to) {
-    const DocumentPlace start = PlaceOf(document, from);
-    const DocumentPlace end = PlaceOf(document, std::max(from, to));
+BoxRanges RangesOf(const QTextDocument& document, int from, int to, BlockMemo* memo) {
+    const DocumentPlace start = PlaceOf(document, from, memo);
+    const DocumentPlace end = to > from ? PlaceOf(document, to, memo) : start;
     const int first = start.position + (start.onLineFeed ? 1 : 0);
-    return {first, std::max(first, end.position)};
-}
-
-DocumentRange FormatRangeOf(const QTextDocument& document, int from, int to) {
-    const DocumentPlace start = PlaceOf(document, from);
-    const DocumentPlace end = PlaceOf(document, std::max(from, to));
-    return {start.position, std::max(start.position, end.position + (end.onLineFeed ? 1 : 0))};
+    const int last = end.position + (end.onLineFeed ? 1 : 0);
+    return {{first, std::max(first, end.position)}, {start.position, std::max(start.position, last)}};
 }
 
 QString BoxTextBetween(const QTextDocument& document, int from, int to) {
     if (to <= from)
         return {};
-    const DocumentRange range = FormatRangeOf(document, from, to);
+    const DocumentRange range = RangesOf(document, from, to).format;
     QString text = BoxTextOf(ReadingCursor(document, range).selectedText());
     // The wide range took whole breaks; drop the halves that lie outside [from, to).
     if (PlaceOf(document, from).onLineFeed)

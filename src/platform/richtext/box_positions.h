@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextBlock>
 #include <QTextCursor>
 
 class QTextDocument;
@@ -30,17 +31,30 @@ int BoxLength(const QTextDocument& document);
 // Box position of a document position.
 int BoxPosition(const QTextDocument& document, int documentPosition);
 
+// The paragraph where a position was last found, with its number and document position: a
+// walk through a paragraph then maps each position without a look-up. Whoever keeps one
+// must drop it (valid = false) whenever the text changes.
+struct BlockMemo {
+    QTextBlock block;
+    int number = 0;
+    int position = 0;
+    bool valid = false;
+};
+
 // Document place of a box position, clamped to 0 … BoxLength.
-DocumentPlace PlaceOf(const QTextDocument& document, int boxPosition);
+DocumentPlace PlaceOf(const QTextDocument& document, int boxPosition, BlockMemo* memo = nullptr);
 
-// The document characters of the box range [from, to) as text: half of a break is left out,
-// so a range holding only the CR or only the LF is empty. An empty box range on an LF gives
-// the start of the next paragraph.
-DocumentRange TextRangeOf(const QTextDocument& document, int from, int to);
-
-// The document characters whose formatting the box range [from, to) reports: half of a break
-// stands for the whole separator, which carries the break's own character format.
-DocumentRange FormatRangeOf(const QTextDocument& document, int from, int to);
+// The document ranges of the box range [from, to):
+// - text: the characters it holds as text. Half of a break is left out, so a range holding
+//   only the CR or only the LF is empty; an empty range on an LF is the start of the next
+//   paragraph.
+// - format: the characters whose formatting it reports. Half of a break stands for the whole
+//   separator, which carries the break's own character format.
+struct BoxRanges {
+    DocumentRange text;
+    DocumentRange format;
+};
+BoxRanges RangesOf(const QTextDocument& document, int from, int to, BlockMemo* memo = nullptr);
 
 // A cursor selecting the document range (anchor at from).
 QTextCursor CursorOver(QTextDocument& document, DocumentRange range);

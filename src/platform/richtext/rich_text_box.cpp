@@ -21,7 +21,7 @@ RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
     // The Windows control has no menu of its own; the editor opens its own on MouseDown.
     setContextMenuPolicy(Qt::PreventContextMenu);
     SetOLEDropMode(kDropNone);
-    mBlockCount = document()->blockCount();
+    mHiddenCursor = QTextCursor(document());
     connect(document(), &QTextDocument::contentsChange, this, &RichTextBox::OnContentsChange);
     const auto selectionMoved = [this] {
         if (mEditDepth == 0)
@@ -44,7 +44,7 @@ void RichTextBox::SetText(const QString& text) {
 }
 
 void RichTextBox::PutCaretAtStart() {
-    setTextCursor(QTextCursor(document()));
+    SetCursor(QTextCursor(document()));
     mRemembered.reset();
     mCaretProtection.reset();
 }
@@ -55,13 +55,53 @@ int RichTextBox::TextLength() const {
 
 // ---- Selection ----
 
+QTextCursor RichTextBox::Cursor() const {
+    return mHidden ? mHiddenCursor : textCursor();
+}
+
+void RichTextBox::SetCursor(const QTextCursor& cursor) {
+    if (mHidden)
+        mHiddenCursor = cursor;
+    else
+        setTextCursor(cursor);
+}
+
+void RichTextBox::showEvent(QShowEvent* event) {
+    if (mHidden) {
+        mHidden = false;
+        setTextCursor(mHiddenCursor);
+    }
+    QTextEdit::showEvent(event);
+}
+
+void RichTextBox::hideEvent(QHideEvent* event) {
+    QTextEdit::hideEvent(event);
+    if (!mHidden) {
+        mHiddenCursor = textCursor();
+        mHidden = true;
+    }
+}
+
+bool RichTextBox::RememberedIsCurrent() const {
+    if (!mRemembered || mRemembered->textRevision != mTextRevision)
+        return false;
+    const QTextCursor cursor = Cursor();
+    return mRemembered->anchor == cursor.anchor() && mRemembered->position == cursor.position();
+}
+
 RichTextBox::BoxSelection RichTextBox::Selection() const {
-    const QTextCursor cursor = textCursor();
-    if (mRemembered && mRemembered->anchor == cursor.anchor() &&
-        mRemembered->position == cursor.position() && mRemembered->textRevision == mTextRevision)
+    if (RememberedIsCurrent())
         return mRemembered->box;
+    const QTextCursor cursor = Cursor();
     return {BoxPosition(*document(), cursor.selectionStart()),
             BoxPosition(*document(), cursor.selectionEnd())};
+}
+
+BoxRanges RichTextBox::SelectionRanges() const {
+    if (RememberedIsCurrent())
+        return mRemembered->ranges;
+    const BoxSelection selection = Selection();
+    return RangesOf(*document(), selection.from, selection.to, Memo());
 }
 
 void RichTextBox::Select(int from, int to) {
@@ -69,10 +109,11 @@ void RichTextBox::Select(int from, int to) {
     const int length = BoxLength(*document());
     from = std::clamp(from, 0, length);
     to = std::clamp(to, from, length);
-    const DocumentRange range = TextRangeOf(*document(), from, to);
-    QTextCursor cursor = CursorOver(*document(), range);
-    setTextCursor(cursor);
-    mRemembered = RememberedSelection{{from, to}, cursor.anchor(), cursor.position(), mTextRevision};
+    const BoxRanges ranges = RangesOf(*document(), from, to, Memo());
+    const QTextCursor cursor = CursorOver(*document(), ranges.text);
+    SetCursor(cursor);
+    mRemembered = RememberedSelection{{from, to}, ranges, cursor.anchor(), cursor.position(),
+                                      mTextRevision};
 }
 
 int RichTextBox::SelStart() const {
@@ -94,16 +135,14 @@ void RichTextBox::SetSelLength(int length) {
 }
 
 QString RichTextBox::SelText() const {
-    const BoxSelection selection = Selection();
-    const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
+    const DocumentRange range = SelectionRanges().text;
     if (range.from == range.to)
         return {};
     return BoxTextOf(CursorOver(*document(), range).selectedText());
 }
 
 void RichTextBox::SetSelText(const QString& text) {
-    const BoxSelection selection = Selection();
-    const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
+    const DocumentRange range = SelectionRanges().text;
     const QTextCharFormat format =
         range.from < range.to ? ReplacementFormat(range.from) : InsertionFormat();
     ReplaceRange(range.from, range.to, DocumentTextOf(text), format);
@@ -117,7 +156,7 @@ void RichTextBox::ReplaceRange(int from, int to, const QString& documentText,
         cursor.removeSelectedText();
     if (!documentText.isEmpty())
         cursor.insertText(documentText, format);
-    setTextCursor(cursor);
+    SetCursor(cursor);
     mRemembered.reset();
     mCaretProtection.reset();
 }
@@ -133,22 +172,35 @@ void RichTextBox::NoteSelection() {
 void RichTextBox::OnContentsChange(int /*position*/, int removed, int added) {
     if (removed == 0 && added == 0)
         return;
-    // Positions only move when the amount of text or the number of breaks changes; a change
-    // of formatting keeps a remembered selection valid.
-    const int blocks = document()->blockCount();
-    if (removed != added || blocks != mBlockCount)
+    // A change of formatting moves no position: a remembered selection stays valid.
+    ++mContentRevision;
+    if (!mFormattingOnly)
         ++mTextRevision;
-    mBlockCount = blocks;
     if (mEditDepth > 0)
         mChangePending = true;
     else
         emit Change();
 }
 
+BlockMemo* RichTextBox::Memo() const {
+    if (mBlockMemoRevision != mTextRevision) {
+        mBlockMemo.valid = false;
+        mBlockMemoRevision = mTextRevision;
+    }
+    return &mBlockMemo;
+}
+
+QTextCharFormat RichTextBox::CharacterFormat(int documentPosition) const {
+    CharacterFormatMemo& memo = mCharacterFormatMemo;
+    if (memo.position != documentPosition || memo.contentRevision != mContentRevision)
+        memo = {documentPosition, mContentRevision, FormatOfCharacter(*document(), documentPosition)};
+    return memo.format;
+}
+
 // ---- Insertion format ----
 
 bool RichTextBox::CaretProtected() const {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = Cursor();
     if (mCaretProtection && !cursor.hasSelection() &&
         mCaretProtection->position == cursor.position() &&
         mCaretProtection->textRevision == mTextRevision)
@@ -158,7 +210,7 @@ bool RichTextBox::CaretProtected() const {
 
 QTextCharFormat RichTextBox::InsertionFormat() const {
     // Formats set at the caret live in the editor's cursor (clearing a selection drops them).
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = Cursor();
     if (cursor.hasSelection())
         cursor.setPosition(cursor.selectionStart());
     QTextCharFormat format = cursor.charFormat();
@@ -176,7 +228,7 @@ QTextCharFormat RichTextBox::InsertionFormat() const {
 }
 
 QTextCharFormat RichTextBox::ReplacementFormat(int documentPosition) const {
-    return FormatOfCharacter(*document(), documentPosition);
+    return CharacterFormat(documentPosition);
 }
 
 // ---- Control state ----

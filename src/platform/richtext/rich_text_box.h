@@ -5,6 +5,8 @@
 #include <QTextEdit>
 #include <optional>
 
+#include "platform/richtext/box_positions.h"
+
 class QMimeData;
 
 namespace qb {
@@ -34,6 +36,14 @@ namespace qb {
 // edge of a run is outside it: SelProtected reads False there and text typed or inserted
 // there takes the neighbouring format without the run's protection, highlight and wave
 // underline. Code is not restricted (SetSelProtected(false) then SetSelText("") deletes).
+//
+// While the box is hidden its selection lives apart from QTextEdit's cursor (a walk over a
+// hidden scratch box then costs no layout): use the members above, not textCursor() or
+// setTextCursor(), to read or move it.
+//
+// Pasting (the keys or paste()) and dropping insert plain text in the format at the insertion
+// point. The box keeps no undo history (the editor records whole parts) and shows no menu of
+// its own (the editor opens its own on MouseDown).
 //
 // Events are Qt signals. KeyDown, KeyPress and KeyUp pass their codes by reference so that a
 // handler can change them: connect them with direct connections only (the default for a
@@ -157,6 +167,8 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -173,6 +185,7 @@ private:
     // they were: it tells the two halves of a break apart where the cursor cannot.
     struct RememberedSelection {
         BoxSelection box;
+        BoxRanges ranges;
         int anchor = 0;
         int position = 0;
         quint64 textRevision = 0;
@@ -185,7 +198,16 @@ private:
         quint64 textRevision = 0;
     };
 
+    // The selection's cursor: the editor's own while the box is shown; a cursor of the box's
+    // while it is hidden, where moving the editor's cursor would lay out and scroll for nothing.
+    QTextCursor Cursor() const;
+    void SetCursor(const QTextCursor& cursor);
+
     BoxSelection Selection() const;
+    BoxRanges SelectionRanges() const;
+    BlockMemo* Memo() const;
+    QTextCharFormat CharacterFormat(int documentPosition) const;
+    bool RememberedIsCurrent() const;
     void Select(int from, int to);
     void NoteSelection();
     void OnContentsChange(int position, int removed, int added);
@@ -210,10 +232,22 @@ private:
     bool UserMayReplaceSelection() const;
     void Refuse();
 
+    QTextCursor mHiddenCursor;
+    bool mHidden = true;
     int mEditDepth = 0;
     bool mChangePending = false;
-    quint64 mTextRevision = 0;
-    int mBlockCount = 1;
+    bool mFormattingOnly = false;  // the change under way moves no text
+    quint64 mTextRevision = 0;     // counts changes of the text
+    quint64 mContentRevision = 0;  // counts changes of the text or its formatting
+    // Look-ups a character-by-character walk repeats, kept while the text stays as it was.
+    mutable BlockMemo mBlockMemo;
+    mutable quint64 mBlockMemoRevision = 0;
+    struct CharacterFormatMemo {
+        int position = -1;
+        quint64 contentRevision = 0;
+        QTextCharFormat format;
+    };
+    mutable CharacterFormatMemo mCharacterFormatMemo;
     BoxSelection mReportedSelection;
     std::optional<RememberedSelection> mRemembered;
     std::optional<CaretProtection> mCaretProtection;

@@ -66,7 +66,9 @@ std::optional<T> RichTextBox::ReadSelectionFormat(Read read) const {
     const BoxSelection selection = Selection();
     if (selection.from == selection.to)
         return read(InsertionFormat());
-    const DocumentRange range = FormatRangeOf(*document(), selection.from, selection.to);
+    const DocumentRange range = SelectionRanges().format;
+    if (range.to - range.from == 1)
+        return read(CharacterFormat(range.from));
     return UniformValue<T>(*document(), range.from, range.to, read);
 }
 
@@ -74,14 +76,16 @@ void RichTextBox::MergeSelectionFormat(const QTextCharFormat& modifier) {
     EditScope scope(*this);
     const BoxSelection selection = Selection();
     if (selection.from == selection.to) {
-        QTextCursor cursor = textCursor();
+        QTextCursor cursor = Cursor();
         cursor.mergeCharFormat(modifier);
-        setTextCursor(cursor);
+        SetCursor(cursor);
         return;
     }
-    const DocumentRange range = FormatRangeOf(*document(), selection.from, selection.to);
+    const DocumentRange range = SelectionRanges().format;
     QTextCursor cursor = CursorOver(*document(), range);
+    mFormattingOnly = true;
     cursor.mergeCharFormat(modifier);
+    mFormattingOnly = false;
 }
 
 std::optional<bool> RichTextBox::SelBold() const {
@@ -187,7 +191,7 @@ std::optional<bool> RichTextBox::SelProtected() const {
 }
 
 void RichTextBox::SetSelProtected(bool protect) {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = Cursor();
     if (!cursor.hasSelection() && SelLength() == 0)
         mCaretProtection = CaretProtection{protect, cursor.position(), mTextRevision};
     QTextCharFormat modifier;
@@ -198,8 +202,8 @@ void RichTextBox::SetSelProtected(bool protect) {
 std::optional<int> RichTextBox::SelAlignment() const {
     const BoxSelection selection = Selection();
     if (selection.from == selection.to)
-        return AlignmentValue(textCursor().blockFormat().alignment());
-    const DocumentRange range = FormatRangeOf(*document(), selection.from, selection.to);
+        return AlignmentValue(Cursor().blockFormat().alignment());
+    const DocumentRange range = SelectionRanges().format;
     const QTextBlock last = document()->findBlock(std::max(range.from, range.to - 1));
     std::optional<int> value;
     for (QTextBlock block = document()->findBlock(range.from); block.isValid();
@@ -216,12 +220,12 @@ std::optional<int> RichTextBox::SelAlignment() const {
 
 void RichTextBox::SetSelAlignment(int alignment) {
     EditScope scope(*this);
-    const BoxSelection selection = Selection();
-    const DocumentRange range = FormatRangeOf(*document(), selection.from, selection.to);
-    QTextCursor cursor = CursorOver(*document(), range);
+    QTextCursor cursor = CursorOver(*document(), SelectionRanges().format);
     QTextBlockFormat modifier;
     modifier.setAlignment(QtAlignment(alignment));
+    mFormattingOnly = true;
     cursor.mergeBlockFormat(modifier);
+    mFormattingOnly = false;
 }
 
 }  // namespace qb

@@ -150,7 +150,7 @@ void RichTextBox::keyReleaseEvent(QKeyEvent* event) {
 // ---- Typing and protection ----
 
 bool RichTextBox::UserMayReplaceSelection() const {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = Cursor();
     if (cursor.hasSelection())
         return !HasProtected(*document(), cursor.selectionStart(), cursor.selectionEnd());
     return !InsideProtectedRun(*document(), cursor.position());
@@ -170,7 +170,7 @@ void RichTextBox::TypeText(const QString& boxText) {
         Refuse();
         return;
     }
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = Cursor();
     const QTextCharFormat format = cursor.hasSelection()
                                        ? ReplacementFormat(cursor.selectionStart())
                                        : InsertionFormat();
@@ -179,7 +179,7 @@ void RichTextBox::TypeText(const QString& boxText) {
 }
 
 bool RichTextBox::KeyTouchesProtected(const QKeyEvent& event) const {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = Cursor();
     if (event.matches(QKeySequence::Cut))
         return cursor.hasSelection() &&
                HasProtected(*document(), cursor.selectionStart(), cursor.selectionEnd());

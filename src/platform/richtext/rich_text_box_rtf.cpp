@@ -45,8 +45,7 @@ void RichTextBox::SetTextRTF(const QString& rtf) {
 }
 
 QString RichTextBox::SelRTF() const {
-    const BoxSelection selection = Selection();
-    const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
+    const DocumentRange range = SelectionRanges().text;
     return DecodeWindows1252(WriteRtf(*document(), range.from, range.to));
 }
 
@@ -59,12 +58,11 @@ void RichTextBox::SetSelRTF(const QString& rtf) {
         return;
     }
     EditScope scope(*this);
-    const BoxSelection selection = Selection();
-    const DocumentRange range = TextRangeOf(*document(), selection.from, selection.to);
+    const DocumentRange range = SelectionRanges().text;
     QTextCursor cursor = CursorOver(*document(), range);
     InsertRtf(cursor, bytes);
     cursor.clearSelection();
-    setTextCursor(cursor);
+    SetCursor(cursor);
     mRemembered.reset();
     mCaretProtection.reset();
 }
