@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include <QSignalSpy>
 
 #include "platform/colors/system_colors.h"
@@ -123,6 +126,36 @@ TEST(RichTextBoxRtf, TakesTheEditorsHandBuiltFragments) {
     Select(part, 13, 1);
     EXPECT_EQ(part.SelProtected(), false);
     EXPECT_EQ(part.SelUnderline(), false);
+}
+
+// The note run and the search highlight exactly as the editor builds them, without an "\\rtf"
+// header; a stamp that starts with a blank or a digit loses no character to the control word.
+TEST(RichTextBoxRtf, TakesFragmentsWithoutHeader) {
+    struct Case {
+        QString fragment;
+        QString inserted;
+        bool isProtected;
+        std::optional<bool> underline;
+    };
+    const QString note = QStringLiteral("{{\\colortbl ;\\red255\\green128\\blue0;}\\protect\\highlight1\\ulwave1 ");
+    const std::vector<Case> cases = {
+        {note + QStringLiteral("JS 12:00\\ulwave0\\highlight0\\protect0}"), QStringLiteral("JS 12:00"), true, true},
+        {note + QStringLiteral(" 12:00 JS\\ulwave0\\highlight0\\protect0}"), QStringLiteral(" 12:00 JS"), true, true},
+        {note + QStringLiteral("12:00\\ulwave0\\highlight0\\protect0}"), QStringLiteral("12:00"), true, true},
+        {QStringLiteral("{{\\colortbl ;\\red0\\green255\\blue0;}\\highlight1 wo\\{rd\\highlight0}"),
+         QStringLiteral("wo{rd"), false, false},
+        {QStringLiteral("{braces} stay text"), QStringLiteral("{braces} stay text"), false, false},
+    };
+    for (const Case& c : cases) {
+        RichTextBox part;
+        part.SetText(QStringLiteral("ab"));
+        Select(part, 1, 0);
+        part.SetSelRTF(c.fragment);
+        EXPECT_EQ(part.Text(), QStringLiteral("a") + c.inserted + QStringLiteral("b")) << c.fragment.toStdString();
+        Select(part, 1, c.inserted.size());
+        EXPECT_EQ(part.SelProtected(), c.isProtected) << c.fragment.toStdString();
+        EXPECT_EQ(part.SelUnderline(), c.underline) << c.fragment.toStdString();
+    }
 }
 
 TEST(RichTextBoxRtf, TextThatIsNotRtfComesInAsText) {

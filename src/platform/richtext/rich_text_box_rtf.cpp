@@ -14,8 +14,12 @@ namespace qb {
 
 namespace {
 
+// A document starts "{\rtf"; the editor's own fragments start with a group that opens on a
+// control word or on a nested group ("{{\colortbl …}…}", "{\colortbl …}…"). Anything else,
+// "{braces}" in a text included, is plain text.
 bool IsRtf(const QByteArray& bytes) {
-    return bytes.trimmed().startsWith("{\\rtf");
+    const QByteArray start = bytes.trimmed();
+    return start.size() > 1 && start[0] == '{' && (start[1] == '\\' || start[1] == '{');
 }
 
 // Text files are Windows-1252 unless they say they are UTF-8 with a byte-order mark.
