@@ -17,6 +17,7 @@
 #include "platform/shell/shell_open.h"
 #include "shell/bundled_icons.h"
 #include "shell/frm_quillbox.h"
+#include "shell/menu_commands.h"
 
 namespace qb {
 
@@ -180,6 +181,10 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
 void ShowAboutBox() {
     frmAbout box(HasMainWindow() ? &MainWindow() : nullptr);
     box.exec();
+}
+
+void ShowAboutWindow() {
+    ShowAboutBox();
 }
 
 }  // namespace qb

@@ -7,7 +7,6 @@
 namespace qb {
 
 void ResizeMainWindow() {}
-void ShowAboutWindow() {}
 
 void mnuFileMRU_Click(int /*index*/) {}
 void mnuFileExit_Click() {}
