@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev
   libhunspell-dev hunspell-fr hunspell-en-us
   googletest libgtest-dev libbenchmark-dev
+  xvfb xauth
 )
 
 missing=()
