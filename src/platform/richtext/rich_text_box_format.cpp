@@ -120,7 +120,7 @@ void RichTextBox::SetSelUnderline(bool underline) {
 }
 
 std::optional<QColor> RichTextBox::SelQColor() const {
-    // QColor compares its spec too; compare the RGB values the box reports.
+    // QColor compares its colour model too; compare the RGB values the box reports.
     const std::optional<QRgb> rgb =
         ReadSelectionFormat<QRgb>([](const QTextCharFormat& f) { return ColorOf(f).rgb(); });
     if (!rgb)
