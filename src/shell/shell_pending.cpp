@@ -7,6 +7,7 @@
 namespace qb {
 
 void ResizeMainWindow() {}
+void ResizeStoryFrame(int /*mode*/) {}
 void ShowAboutWindow() {}
 
 void mnuFileMRU_Click(int /*index*/) {}
