@@ -4,7 +4,7 @@
 
 #include "core/globals.h"
 #include "texts/interface_texts.h"
-#include "workflow/workflow_services.h"
+#include "shell/menu_commands.h"
 
 namespace qb {
 
@@ -66,7 +66,7 @@ bool TrayIconShown() {
 
 void TrayIcon_Activated(QSystemTrayIcon::ActivationReason reason) {
     if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-        ShowReceiveWindow();
+        mnuToolsReceiveWorkflow_Click();  // as the Tools menu opens it
 }
 
 }  // namespace qb
