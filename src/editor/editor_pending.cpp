@@ -31,4 +31,11 @@ void LoadMultipleClipboard() {}
 void RemoveMultipleClipboardEntry() {}
 void ShowNoteWindow() {}
 
+void InitializeStory() {}
+void ApplyMetadataLock(bool& /*lock*/, bool& /*colour*/) {}
+void UpdateMetadataSummary() {}
+void ToggleParagraphMarks() {}
+void ApplyAutoTypography() {}
+void InsertNote(bool& /*flag*/) {}
+
 }  // namespace qb

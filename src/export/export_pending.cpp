@@ -7,4 +7,6 @@ void mnuExportRTF_Click() {}
 void mnuExportPDF_Click() {}
 void mnuExportXSL_Click(int /*index*/) {}
 
+void BuildTeleprompterText() {}
+
 }  // namespace qb

@@ -8,4 +8,7 @@ void mnuExportRTF_Click();
 void mnuExportPDF_Click();
 void mnuExportXSL_Click(int index);  // the style sheet named by the tag of element index
 
+// The story's parts assembled into the main window's rtfDraft, as the teleprompter shows them.
+void BuildTeleprompterText();
+
 }  // namespace qb

@@ -5,5 +5,8 @@ namespace qb {
 
 void RunSpellChecker() {}
 void ShowInsertCharactersWindow() {}
+void ShowTeleprompterWindow() {}
+void ShowWordStatisticsWindow() {}
+void ShowSynonymsWindow() {}
 
 }  // namespace qb

@@ -5,5 +5,8 @@ namespace qb {
 // What the menus ask of the language tools.
 void RunSpellChecker();             // spell-checks the story with the configured checker
 void ShowInsertCharactersWindow();  // frmInsertCharacters, owned by the main window
+void ShowTeleprompterWindow();      // frmTeleprompter, modal: the text assembled in rtfDraft
+void ShowWordStatisticsWindow();    // frmWordStatistics, owned; enables mnuToolsWordStatistics when it closes
+void ShowSynonymsWindow();          // frmSynonyms, owned: the synonyms of gSynonymsWord
 
 }  // namespace qb

@@ -11,4 +11,6 @@ void AddKeyword() {}
 void RemoveKeyword() {}
 void mnuSearchTaxonomy_Click() {}
 
+void ApplyStoryType() {}
+
 }  // namespace qb

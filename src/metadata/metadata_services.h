@@ -14,4 +14,8 @@ void AddKeyword();
 void RemoveKeyword();
 void mnuSearchTaxonomy_Click();  // asks for a word, selects and expands the matching topics
 
+// ---- Story types ----------------------------------------------------------------------------------
+// The click handler of lstStoryTypes: applies the selected type when it differs from gStoryTypeIndex.
+void ApplyStoryType();
+
 }  // namespace qb

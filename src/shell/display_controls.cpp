@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "editor/story_tab_layout.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/richtext/run_fonts.h"
 #include "platform/screen/twips.h"
 #include "platform/widgets/status_bar.h"
 #include "settings/settings_services.h"
@@ -115,21 +116,6 @@ void BuildWindowLevelControls(DisplayControls& display, frmQuillbox& window) {
     }
 }
 
-void PressViewButton(const QString& key, bool pressed) {
-    if (KeyedToolbar* tools = MainWindow().ToolbarTools) {
-        if (QAction* button = tools->Button(key))
-            button->setChecked(pressed);
-    }
-}
-
-// The tab of the current view shows the picture of the view's Tools button, the others none.
-void ShowTabPicture(int currentTab, const QString& key) {
-    frmQuillbox& window = MainWindow();
-    const ImageList& pictures = gClassicButtons ? window.ImageList2_16x16 : window.ImageList2_20x20;
-    for (int tab = 0; tab < window.SSTabDisplay->count(); ++tab)
-        window.SSTabDisplay->setTabIcon(tab, tab == currentTab ? pictures.Image(pictures.IndexOf(key)) : QIcon());
-}
-
 // The zoom view shows the story frame alone: while the metadata or the images are still shown,
 // the story view comes first and the zoom tab is chosen once more, which runs this again with
 // both frames hidden. The second run never chooses the tab a third time.
@@ -149,16 +135,14 @@ void ShowZoomTab() {
     SelectDisplayTab(kTabZoom);
 }
 
-// The main text takes back its own font after the zoom view set the zoom font.
+// The main text takes back its own font after the zoom view set the zoom font. Only the name and
+// the size change: a raised run keeps its size below the text's, as superscript sets it.
 void RestoreMainTextFont() {
     frmQuillbox& window = MainWindow();
     RichTextBox& draft = *window.rtfDraft;
     RichTextBox& mainText = *window.TextBox[6];
     draft.SetTextRTF(mainText.TextRTF());
-    draft.SetSelStart(0);
-    draft.SetSelLength(draft.TextLength());
-    draft.SetSelFontName(gFontName[6]);
-    draft.SetSelFontSize(gFontSize[6]);
+    SetRunFonts(*draft.document(), gFontName[6], gFontSize[6]);
     mainText.SetEnabled(false);
     mainText.SetTextRTF(draft.TextRTF());
     mainText.SetEnabled(true);

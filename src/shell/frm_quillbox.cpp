@@ -1,6 +1,9 @@
 #include "shell/frm_quillbox.h"
 
+#include <QCloseEvent>
+
 #include "core/globals.h"
+#include "shell/main_window_events.h"
 
 namespace qb {
 
@@ -21,11 +24,41 @@ frmQuillbox::frmQuillbox() {
     BuildDisplayControls(*this);
     BuildToolbars(*this);
     BuildMenus(*this);
+    ConnectMainWindowTimers(*this);
 }
 
 frmQuillbox::~frmQuillbox() {
     if (theMainWindow == this)
         theMainWindow = nullptr;
+}
+
+bool frmQuillbox::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    else if (event->type() == QEvent::WindowDeactivate)
+        Form_Deactivate();
+    return QMainWindow::event(event);
+}
+
+void frmQuillbox::closeEvent(QCloseEvent* event) {
+    bool cancel = false;
+    Form_QueryUnload(cancel, 0);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    Form_Unload(cancel);
+    event->accept();
+}
+
+void frmQuillbox::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmQuillbox::focusInEvent(QFocusEvent* event) {
+    QMainWindow::focusInEvent(event);
+    Form_GotFocus();
 }
 
 frmQuillbox& MainWindow() {

@@ -27,6 +27,13 @@ class frmQuillbox : public QMainWindow,
 public:
     frmQuillbox();
     ~frmQuillbox() override;
+
+protected:
+    // The window's own events reach their handlers (main_window_events.h).
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // The program's one main window. Only valid while it exists (from its construction to its

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "news/news_services.h"
+
 namespace qb {
 
 // The menu handlers that do more than forward a call: each holds a piece of logic of its own.
@@ -33,5 +35,15 @@ void mnuPopupAddNote_Click();              // a note over the selection
 void mnuPopupInternet_Click(int index);    // index 0 to 2: the selection looked up on the web
 void mnuPopupNoteSorted_Click();           // sorts the multiple clipboard or stops sorting it
 void mnuPopupImageOpen_Click();            // the selected image with the desktop's viewer
+
+// ---- Pieces of the handlers --------------------------------------------------------------------
+
+// The teleprompter, paragraph marks and word statistics refuse an empty story: the message
+// panel says so with the error picture and the computer beeps. True when refused.
+bool RefuseEmptyStory();
+
+// What a news service's window is opened with: the item's tag is the repository folder, or the
+// repository and the archives folder joined by the first "|".
+NewsWindowSetup NewsWindowSetupFor(int index, const QString& caption, const QString& tag);
 
 }  // namespace qb

@@ -1,35 +1,9 @@
-// The main window's layout and the menu handlers with logic of their own are not built yet:
-// they do nothing for now.
+// The main window's layout is not built yet: it does nothing for now.
 #include "shell/main_window_layout.h"
-#include "shell/menu_command_logic.h"
-#include "shell/menu_commands.h"
 
 namespace qb {
 
 void ResizeMainWindow() {}
-
-void mnuFileMRU_Click(int /*index*/) {}
-void mnuFileExit_Click() {}
-
-void mnuEditionMultipleClipboard_Click() {}
-void mnuDisplayTeleprompter_Click() {}
-void mnuDisplayParagraphs_Click() {}
-void mnuDisplayLockMetadata_Click() {}
-
-void mnuFormatToUpperCase_Click() {}
-void mnuFormatToLowerCase_Click() {}
-void mnuAutoTypography_Click() {}
-void mnuSearchNextOccurrence_Click() {}
-
-void mnuToolsSynonyms_Click() {}
-void mnuToolsWordStatistics_Click() {}
-void mnuToolsApplication_Click(int /*index*/) {}
-void mnuNewsService_Click(int /*index*/) {}
-
-void mnuPopupSynonyms_Click() {}
-void mnuPopupAddNote_Click() {}
-void mnuPopupInternet_Click(int /*index*/) {}
-void mnuPopupNoteSorted_Click() {}
-void mnuPopupImageOpen_Click() {}
+void ResizeStoryFrame(int /*mode*/) {}
 
 }  // namespace qb

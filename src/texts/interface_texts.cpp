@@ -6,10 +6,51 @@ QString gMsgNewStory = QStringLiteral("New story");
 bool gMetadataVisible = true;
 bool gToolsSynonymsVisible = false;
 
+QString gMsgAskSave;
+QString gMsgEmptyStory;
+QString gMsgInvalidDirectory;
+QString gMsgWarningAdministrator;
+QString gMsgConfigurationUpdated;
+QString gMsgConfigurationUpdatedNoDelete;
+QString gMsgConfigurationUpdatedInvalid;
+QString gMsgConfigurationUpdatedNotChanged;
+QString gTxtExportXSL;
+QString gTxtTotalChars;
+QString gTxtToolsWaitingStories;
+QString gTxtFormatAutoTypography;
+QString gTxtFormatAutoTypographyConfirm;
+bool gImagesVisible = true;
+std::array<QString, 4> gToolsInternetURLs;
+
+namespace {
+
+void ResetShellTexts() {
+    gMsgAskSave = QStringLiteral("Save current story");
+    gMsgEmptyStory = QStringLiteral("Empty story:");
+    gMsgInvalidDirectory = QStringLiteral("Invalid directory");
+    gMsgWarningAdministrator = QStringLiteral("Contact your system administrator");
+    gMsgConfigurationUpdated = QStringLiteral("Configuration file updated");
+    gMsgConfigurationUpdatedNoDelete = QStringLiteral("But impossible to delete configuration file on FTP server");
+    gMsgConfigurationUpdatedInvalid = QStringLiteral("New configuration file invalid");
+    gMsgConfigurationUpdatedNotChanged = QStringLiteral("Configuration file not changed");
+    gTxtExportXSL = QStringLiteral("Export XSL transformation:");
+    gTxtTotalChars = QStringLiteral("Total chars");
+    gTxtToolsWaitingStories = QStringLiteral("Waiting stories");
+    gTxtFormatAutoTypography.clear();
+    gTxtFormatAutoTypographyConfirm.clear();
+    gImagesVisible = true;
+    gToolsInternetURLs = {};
+}
+
+[[maybe_unused]] const bool kShellTextsSet = (ResetShellTexts(), true);
+
+}  // namespace
+
 void ResetInterfaceTexts() {
     gMsgNewStory = QStringLiteral("New story");
     gMetadataVisible = true;
     gToolsSynonymsVisible = false;
+    ResetShellTexts();
 }
 
 }  // namespace qb

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace qb {
 
 // Interface texts and messages from the configuration's Interface and Messages sections, each
@@ -10,6 +12,24 @@ namespace qb {
 extern QString gMsgNewStory;        // "New story": ends the main window's caption
 extern bool gMetadataVisible;       // True: the metadata view is offered (Interface MetadataVisible)
 extern bool gToolsSynonymsVisible;  // False: the synonyms tool is on (ToolsSynonyms Visible)
+
+// ---- Texts the shell uses whose full catalogue is still to come ----------------------------------
+// Each holds its built-in default until the Interface and Messages readers fill it.
+extern QString gMsgAskSave;                        // "Save current story"
+extern QString gMsgEmptyStory;                     // "Empty story:"
+extern QString gMsgInvalidDirectory;               // "Invalid directory"
+extern QString gMsgWarningAdministrator;           // "Contact your system administrator"
+extern QString gMsgConfigurationUpdated;           // "Configuration file updated"
+extern QString gMsgConfigurationUpdatedNoDelete;   // "But impossible to delete configuration file on FTP server"
+extern QString gMsgConfigurationUpdatedInvalid;    // "New configuration file invalid"
+extern QString gMsgConfigurationUpdatedNotChanged; // "Configuration file not changed"
+extern QString gTxtExportXSL;                      // "Export XSL transformation:"
+extern QString gTxtTotalChars;                     // "Total chars"
+extern QString gTxtToolsWaitingStories;            // "Waiting stories"
+extern QString gTxtFormatAutoTypography;           // "": title of the typography question
+extern QString gTxtFormatAutoTypographyConfirm;    // "": the typography question
+extern bool gImagesVisible;                        // True: the images view is offered
+extern std::array<QString, 4> gToolsInternetURLs;  // entries 0 to 2: ToolsInternet1 to 3
 
 void ResetInterfaceTexts();
 

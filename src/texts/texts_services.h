@@ -15,4 +15,9 @@ void ParseInterface(const XmlNode& root);
 // then the single-instance rule, which may end the program.
 void ParseMessages(const XmlNode& root);
 
+// The single-instance rule, applied once at start-up before the main window exists: True when
+// another copy already runs and the configuration refuses a second one (the refusal has then
+// been shown), so the program ends; False to go on.
+bool RefuseSecondInstance();
+
 }  // namespace qb

@@ -4,5 +4,6 @@
 namespace qb {
 
 void ShowTrackingWindow() {}
+void UnloadTrackingWindow() {}
 
 }  // namespace qb

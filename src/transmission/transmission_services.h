@@ -7,4 +7,8 @@ void ShowFTPWindow();        // frmFTP, modal, no owner
 void ShowSMTPWindow();       // frmSMTP, modal, no owner
 void ShowCheckLogsWindow();  // frmCheckLogs, modeless, no owner
 
+// frmFirstLogin: modeless when there is no configuration yet (the main window waits hidden and is
+// shown again by a successful login), modal when the configuration forces a login at every start.
+void ShowFirstLoginWindow(bool modal);
+
 }  // namespace qb

@@ -8,4 +8,7 @@ void ShowReceiveWindow() {}
 void ShowInterceptWindow() {}
 void ShowListLogsWindow() {}
 
+int CheckWorkflowInbox() { return 0; }  // not built yet: nothing waits
+void BlinkTrayIcon() {}
+
 }  // namespace qb

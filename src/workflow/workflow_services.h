@@ -8,4 +8,10 @@ void ShowReceiveWindow();    // frmReceive, modal, no owner
 void ShowInterceptWindow();  // frmIntercept, modal, no owner
 void ShowListLogsWindow();   // frmListLogs (the story's history), modal, no owner
 
+// ---- Inbox poll -------------------------------------------------------------------------------
+// The number of stories waiting for the user and the user's group (0 outside workflow mode); on the
+// way shows the tray icon and starts Timer2 while stories wait, removes both when none do.
+int CheckWorkflowInbox();
+void BlinkTrayIcon();  // the next phase of the tray icon's picture
+
 }  // namespace qb
