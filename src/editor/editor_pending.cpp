@@ -31,4 +31,6 @@ void LoadMultipleClipboard() {}
 void RemoveMultipleClipboardEntry() {}
 void ShowNoteWindow() {}
 
+void UpdateLengthStatus(int& /*part*/) {}
+
 }  // namespace qb

@@ -39,4 +39,8 @@ void LoadMultipleClipboard();
 void RemoveMultipleClipboardEntry();
 void ShowNoteWindow();  // frmNote, modal: a new multiple-clipboard entry
 
+// ---- Length status ------------------------------------------------------------------------------
+// Shows the part's limits and count against the current story type, with its warnings.
+void UpdateLengthStatus(int& part);
+
 }  // namespace qb

@@ -1,12 +1,9 @@
-// The main window's layout and the menu handlers with logic of their own are not built yet:
-// they do nothing for now.
-#include "shell/main_window_layout.h"
+// The menu handlers with logic of their own are not built yet: they do nothing for now.
 #include "shell/menu_command_logic.h"
 #include "shell/menu_commands.h"
 
 namespace qb {
 
-void ResizeMainWindow() {}
 void ShowAboutWindow() {}
 
 void mnuFileMRU_Click(int /*index*/) {}

@@ -11,6 +11,14 @@ extern QString gMsgNewStory;        // "New story": ends the main window's capti
 extern bool gMetadataVisible;       // True: the metadata view is offered (Interface MetadataVisible)
 extern bool gToolsSynonymsVisible;  // False: the synonyms tool is on (ToolsSynonyms Visible)
 
+// Views, panes and preferences the configuration offers (all True by default).
+extern bool gTextZoomVisible;                  // the zoom view (Interface TextZoomVisible)
+extern bool gImagesVisible;                    // the images view (Interface ImagesVisible)
+extern bool gOtherFilesVisible;                // other attached files (Interface OtherFilesVisible)
+extern bool gEditionMultipleClipboardVisible;  // the multiple clipboard (EditionMultipleClipboard Visible)
+extern bool gPreferencesKeepMetadataVisible;   // the keep-metadata box (PreferencesKeepMetadata Visible)
+extern bool gPreferencesDisplayTabBarVisible;  // the display tabs (PreferencesDisplayTabBar Visible)
+
 void ResetInterfaceTexts();
 
 }  // namespace qb
