@@ -22,6 +22,8 @@ struct StoryFrameControls {
     std::array<LayoutControl, 2> cmdSignature;
     LayoutControl treeNotes, SizeBar3H, treeClipboard;
     LayoutControl treeImages, cmdIPTCImage, SizeBarVImage;
+
+    friend bool operator==(const StoryFrameControls&, const StoryFrameControls&) = default;
 };
 
 struct StoryFrameSettings {
