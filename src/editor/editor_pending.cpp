@@ -37,5 +37,6 @@ void UpdateMetadataSummary() {}
 void ToggleParagraphMarks() {}
 void ApplyAutoTypography() {}
 void InsertNote(bool& /*flag*/) {}
+void UpdateLengthStatus(int& /*part*/) {}
 
 }  // namespace qb

@@ -47,4 +47,8 @@ void ToggleParagraphMarks();                        // shows or hides the paragr
 void ApplyAutoTypography();                         // French typography over the whole story
 void InsertNote(bool& flag);                        // a note over the selection, text gNoteText
 
+// ---- Length status ------------------------------------------------------------------------------
+// Shows the part's limits and count against the current story type, with its warnings.
+void UpdateLengthStatus(int& part);
+
 }  // namespace qb

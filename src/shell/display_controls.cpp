@@ -155,7 +155,7 @@ void BuildDisplayControls(frmQuillbox& window) {
     BuildTabs(display, ClientArea(window));
     BuildStatusBar(display, ClientArea(window));
     BuildWindowLevelControls(display, window);
-    ApplyProvisionalLayout(window);
+    ApplyWindowDesign(window);
 }
 
 void SelectDisplayTab(int tab) {

@@ -64,7 +64,8 @@ using ScopedPreferencesOpener = ScopedReplacement<PreferencesOpener, &SetPrefere
 // window's inner width leaves, when it leaves anything.
 void ResizeStatusBarPanels();
 
-// Arranges the built controls in the window until the computed layout takes over.
-void ApplyProvisionalLayout(frmQuillbox& window);
+// Gives the built controls their designed places and sizes, lets the window lay itself out at
+// every resize, and connects the splitter bars.
+void ApplyWindowDesign(frmQuillbox& window);
 
 }  // namespace qb

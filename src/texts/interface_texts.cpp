@@ -5,6 +5,12 @@ namespace qb {
 QString gMsgNewStory = QStringLiteral("New story");
 bool gMetadataVisible = true;
 bool gToolsSynonymsVisible = false;
+bool gTextZoomVisible = true;
+bool gImagesVisible = true;
+bool gOtherFilesVisible = true;
+bool gEditionMultipleClipboardVisible = true;
+bool gPreferencesKeepMetadataVisible = true;
+bool gPreferencesDisplayTabBarVisible = true;
 
 QString gMsgAskSave;
 QString gMsgEmptyStory;
@@ -19,7 +25,6 @@ QString gTxtTotalChars;
 QString gTxtToolsWaitingStories;
 QString gTxtFormatAutoTypography;
 QString gTxtFormatAutoTypographyConfirm;
-bool gImagesVisible = true;
 std::array<QString, 4> gToolsInternetURLs;
 
 namespace {
@@ -51,6 +56,12 @@ void ResetInterfaceTexts() {
     gMetadataVisible = true;
     gToolsSynonymsVisible = false;
     ResetShellTexts();
+    gTextZoomVisible = true;
+    gImagesVisible = true;
+    gOtherFilesVisible = true;
+    gEditionMultipleClipboardVisible = true;
+    gPreferencesKeepMetadataVisible = true;
+    gPreferencesDisplayTabBarVisible = true;
 }
 
 }  // namespace qb

@@ -31,6 +31,13 @@ extern QString gTxtFormatAutoTypographyConfirm;    // "": the typography questio
 extern bool gImagesVisible;                        // True: the images view is offered
 extern std::array<QString, 4> gToolsInternetURLs;  // entries 0 to 2: ToolsInternet1 to 3
 
+// Views, panes and preferences the configuration offers (all True by default).
+extern bool gTextZoomVisible;                  // the zoom view (Interface TextZoomVisible)
+extern bool gOtherFilesVisible;                // other attached files (Interface OtherFilesVisible)
+extern bool gEditionMultipleClipboardVisible;  // the multiple clipboard (EditionMultipleClipboard Visible)
+extern bool gPreferencesKeepMetadataVisible;   // the keep-metadata box (PreferencesKeepMetadata Visible)
+extern bool gPreferencesDisplayTabBarVisible;  // the display tabs (PreferencesDisplayTabBar Visible)
+
 void ResetInterfaceTexts();
 
 }  // namespace qb

@@ -1,0 +1,46 @@
+#include "shell/layout_controls.h"
+
+#include <QVariant>
+#include <QWidget>
+
+#include "platform/screen/twips_geometry.h"
+
+namespace qb {
+
+namespace {
+constexpr char kTagProperty[] = "Tag";
+}  // namespace
+
+LayoutControl ReadLayoutControl(const QWidget& widget) {
+    const TwipsRect rect = TwipsGeometry(widget);
+    // A control inside a hidden frame still counts as shown: only its own state is read.
+    return {rect.Left, rect.Top, rect.Width, rect.Height, !widget.isHidden()};
+}
+
+void WriteLayoutControl(QWidget& widget, const LayoutControl& control) {
+    const TwipsRect rect{control.Left, control.Top, control.Width, control.Height};
+    if (TwipsGeometry(widget) != rect)
+        SetTwipsGeometry(widget, rect);
+    if (control.Visible == widget.isHidden())
+        widget.setVisible(control.Visible);
+}
+
+void ReadLayoutControls(const LayoutBindings& bindings) {
+    for (const auto& [control, widget] : bindings)
+        *control = ReadLayoutControl(*widget);
+}
+
+void WriteLayoutControls(const LayoutBindings& bindings) {
+    for (const auto& [control, widget] : bindings)
+        WriteLayoutControl(*widget, *control);
+}
+
+QString ControlTag(const QWidget& widget) {
+    return widget.property(kTagProperty).toString();
+}
+
+void SetControlTag(QWidget& widget, const QString& tag) {
+    widget.setProperty(kTagProperty, tag);
+}
+
+}  // namespace qb
