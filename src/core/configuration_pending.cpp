@@ -3,9 +3,6 @@
 namespace qb {
 
 QString gAuthor;                        // not read yet
-bool gKeywordsVisible = false;          // not read yet
-bool gTaxonomyVisible = false;          // not read yet
-bool gEditionMultipleClipboardVisible = false;  // not read yet
 
 void ParseMetadataFields(const XmlNode&) {}  // not built yet
 void ParseKeywords(const XmlNode&) {}        // not built yet

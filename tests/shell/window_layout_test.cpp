@@ -112,6 +112,8 @@ protected:
                  window_->SizeBar2H, window_->SizeBarV, window_->FrameMetadata, window_->ImageMetadata,
                  window_->lblImageMetadata, window_->ImagePhoto})
             control->setVisible(shown);
+        // Leaving the Informations view releases its button, which otherwise keeps the story under the metadata.
+        window_->ToolbarTools->Button(QStringLiteral("Informations"))->setChecked(shown);
     }
 
     void Keep(const QString& name) const {
