@@ -3,6 +3,8 @@
 
 namespace qb {
 
+void ApplyStoryType() {}
+
 void ShowPreferredPublications() {}
 void ShowAllPublications() {}
 void ShowSearchPublicationsWindow() {}

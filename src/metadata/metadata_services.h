@@ -4,6 +4,11 @@ namespace qb {
 
 // What the menus ask of the metadata panel and its trees.
 
+// ---- Story type ---------------------------------------------------------------------------------
+// Applies the story type selected in lstStoryTypes to the story (its parts, limits and image
+// rules) when it differs from gStoryTypeIndex; -1 there makes any selection a fresh choice.
+void ApplyStoryType();
+
 // ---- Publications tree ----------------------------------------------------------------------
 void ShowPreferredPublications();  // ticks mnuDisplayMetadataPreferred, reloads the tree
 void ShowAllPublications();        // ticks mnuDisplayMetadataFull, reloads the tree
