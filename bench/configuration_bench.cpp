@@ -111,7 +111,8 @@ void BM_ParseConfiguration(benchmark::State& state) {
 
 BENCHMARK(BM_ParseConfiguration)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3);
 
-// Keeps each size's quickest repetition: the figure least disturbed by the machine.
+// Keeps each size's quickest repetition, in processor time: the figure least disturbed by other
+// work on the machine.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -120,7 +121,7 @@ public:
             if (run.run_type != Run::RT_Iteration) continue;
             for (const char* scale : {"1", "2"}) {
                 if (run.benchmark_name().rfind(std::string("BM_ParseConfiguration/") + scale + "/", 0) != 0) continue;
-                const double ms = run.GetAdjustedRealTime();
+                const double ms = run.GetAdjustedCPUTime();
                 auto [it, added] = best_.emplace(scale, ms);
                 if (!added && ms < it->second) it->second = ms;
             }

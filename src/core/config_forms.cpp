@@ -25,8 +25,6 @@ QList<int> gImageSize;
 
 namespace {
 
-constexpr int kNarrowestListTwips = 100;  // a configured width must be wider than this
-
 // A whole 32-bit number: a number text rounded half to even; nothing for an empty text, a text
 // that is not a number, or a value beyond 32 bits.
 std::optional<int> WholeNumber(const QString& text) {
@@ -99,8 +97,8 @@ void ReadFormsField(const StoryTypeLists& lists, const XmlNode& forms) {
     SetShown(lists.names, shown);
     SetTag(lists.names, shown ? QString() : JoinInvisibleMark(Tag(lists.names)));
 
-    const QString width = AttributeText(forms, QStringLiteral("Width"));
-    if (IsNumeric(width) && Val(width) > kNarrowestListTwips) SetWidthTwips(lists.names, CLng(Val(width)));
+    if (const std::optional<int> width = ListWidthFromText(AttributeText(forms, QStringLiteral("Width"))))
+        SetWidthTwips(lists.names, *width);
 
     if (AttributeText(forms, QStringLiteral("Mandatory")) == u"true") SetTag(lists.label, kMandatoryMark);
 }

@@ -36,11 +36,17 @@ QIcon TreePicture(int picture) {
     return HasMainWindow() ? MainWindow().ImageListTrees.Image(picture) : QIcon();
 }
 
-QTreeWidgetItem* AddPicturedNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key,
-                                 const QString& text, int picture) {
-    QTreeWidgetItem* node = AddNode(tree, parent, key, text);
+QTreeWidgetItem* NewPicturedNode(const QString& key, const QString& text, int picture) {
+    QTreeWidgetItem* node = NewNode(key, text);
     SetNodeImage(node, picture);
     node->setIcon(0, TreePicture(picture));
+    return node;
+}
+
+QTreeWidgetItem* AddPicturedNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key,
+                                 const QString& text, int picture) {
+    QTreeWidgetItem* node = NewPicturedNode(key, text, picture);
+    AttachNode(tree, parent, node);
     return node;
 }
 
@@ -103,9 +109,10 @@ bool HasSubTopics(const XmlNode& topic) {
     return !first.isNull() && !first.nextSibling().isNull();
 }
 
+// Topics are made apart and given their place at once: below a root that is not in the tree
+// yet, the whole taxonomy reaches the tree in one insertion.
 class TopicLoader {
 public:
-    explicit TopicLoader(QTreeWidget* tree) : tree_(tree) {}
 
     // False when the load had to stop; the nodes added so far stay.
     bool Load(const XmlNode& parentElement, QTreeWidgetItem* parentNode, int depth) {
@@ -113,9 +120,10 @@ public:
         for (const XmlNode& topic : ChildElements(parentElement, QStringLiteral("Topic"))) {
             if (place > kMaxSiblingCount) return false;
             const QString key = NodeKey(parentNode) + u'/' + QString::number(place);
-            QTreeWidgetItem* node = AddPicturedNode(tree_, parentNode, key, TopicCaption(topic), kPictureTopic);
+            QTreeWidgetItem* node = NewPicturedNode(key, TopicCaption(topic), kPictureTopic);
             SetNodeTag(node, AttributeText(topic, QStringLiteral("FormalName")));
             node->setCheckState(0, Qt::Unchecked);
+            parentNode->addChild(node);
             if (HasSubTopics(topic)) {
                 SetNodeImage(node, kPictureTopicWithSubTopics);
                 node->setIcon(0, TreePicture(kPictureTopicWithSubTopics));
@@ -133,7 +141,6 @@ public:
     bool Cut() const { return cut_; }
 
 private:
-    QTreeWidget* tree_;
     bool cut_ = false;
 };
 
@@ -142,8 +149,8 @@ void ReportTaxonomyCut() {
                       /*error*/ true);
 }
 
-void LoadTopicsBelow(QTreeWidget* tree, const XmlNode& parentElement, QTreeWidgetItem* parentNode, int depth) {
-    TopicLoader loader(tree);
+void LoadTopicsBelow(const XmlNode& parentElement, QTreeWidgetItem* parentNode, int depth) {
+    TopicLoader loader;
     loader.Load(parentElement, parentNode, depth);
     if (loader.Cut()) ReportTaxonomyCut();
 }
@@ -181,20 +188,19 @@ void ParseTaxonomy(const XmlNode& root) {
     const QString name = AttributeText(taxonomy, QStringLiteral("Name"));
     if (tree == nullptr || name.isEmpty()) return;
 
-    QTreeWidgetItem* taxonomyRoot = AddPicturedNode(tree, nullptr, kTaxonomyRootKey, name, kPictureTaxonomyRoot);
+    QTreeWidgetItem* taxonomyRoot = NewPicturedNode(kTaxonomyRootKey, name, kPictureTaxonomyRoot);
     taxonomyRoot->setCheckState(0, Qt::Unchecked);
-    taxonomyRoot->setExpanded(true);
-    tree->setUpdatesEnabled(false);  // thousands of topics: draw once at the end
-    LoadTopicsBelow(tree, taxonomy, taxonomyRoot, 1);
-    tree->setUpdatesEnabled(true);
+    LoadTopicsBelow(taxonomy, taxonomyRoot, 1);
     if (mandatory) AppendMandatoryMark(taxonomyRoot);
+    AttachNode(tree, nullptr, taxonomyRoot);
+    taxonomyRoot->setExpanded(true);
 }
 
 void LoadTaxonomyTopics(const XmlNode& parentElement, const QString& parentKey) {
     QTreeWidget* tree = TaxonomyTree();
     QTreeWidgetItem* parentNode = FindNode(tree, parentKey);
     if (parentNode == nullptr) return;
-    LoadTopicsBelow(tree, parentElement, parentNode, DepthOf(parentNode) + 1);
+    LoadTopicsBelow(parentElement, parentNode, DepthOf(parentNode) + 1);
 }
 
 void ResetKeywordSettings() {

@@ -52,10 +52,13 @@ public:
     void Read(const XmlNode& publications) {
         for (const XmlNode& publication : ChildElements(publications, QStringLiteral("Publication"))) {
             if (Skipped(publication)) continue;
+            // Each publication is built whole, then put into the tree in one insertion.
             QTreeWidgetItem* node = Add(nullptr, u'P', ++publicationCount_, publication, kPicturePublication);
             SetNodeTag(node, QStringLiteral("P"));
-            if (node != nullptr) node->setExpanded(true);
             ReadClassifications(publication, node, publicationCount_ == 1);
+            if (node == nullptr) continue;
+            AttachNode(tree_, nullptr, node);
+            node->setExpanded(true);
         }
         if (publicationCount_ == 0 || firstClassificationTag_.isNull()) {
             gClassificationIsGeneral = true;
@@ -73,12 +76,14 @@ private:
         return true;
     }
 
+    // A node under parent (which is not in the tree yet), or a publication to be attached.
     QTreeWidgetItem* Add(QTreeWidgetItem* parent, QChar letter, int number, const XmlNode& element, int picture) {
         if (tree_ == nullptr) return nullptr;
-        QTreeWidgetItem* node = AddNode(tree_, parent, letter + QString::number(number),
-                                        AttributeText(element, QStringLiteral("Name")));
+        QTreeWidgetItem* node =
+            NewNode(letter + QString::number(number), AttributeText(element, QStringLiteral("Name")));
         SetNodeImage(node, picture);
         node->setIcon(0, pictures_->Image(picture));
+        if (parent != nullptr) parent->addChild(node);
         return node;
     }
 

@@ -6,7 +6,6 @@
 
 #include "core/config_reading.h"
 #include "core/config_sections.h"
-#include "platform/vb/vb_convert.h"
 #include "platform/widgets/control_props.h"
 #include "shell/frm_quillbox.h"
 
@@ -18,8 +17,6 @@ QStringList gStatusFormalNames;
 QStringList gGenreFormalNames;
 
 namespace {
-
-constexpr int kNarrowestListTwips = 100;  // a configured width must be wider than this
 
 // The status and genre readers are twins: what differs is named here.
 struct ChoiceList {
@@ -44,8 +41,8 @@ void ReadChoiceList(const ChoiceList& choice, const XmlNode& metadata) {
     *choice.visible = AttributeText(element, QStringLiteral("Visible")) != u"false";
     SetShown(choice.label, *choice.visible);
     SetShown(choice.list, *choice.visible);
-    const QString width = AttributeText(element, QStringLiteral("Width"));
-    if (IsNumeric(width) && Val(width) > kNarrowestListTwips) SetWidthTwips(choice.list, CLng(Val(width)));
+    if (const std::optional<int> width = ListWidthFromText(AttributeText(element, QStringLiteral("Width"))))
+        SetWidthTwips(choice.list, *width);
 
     for (const XmlNode& item : ChildElements(element, QString::fromLatin1(choice.itemElement))) {
         if (choice.list != nullptr) choice.list->addItem(AttributeText(item, QStringLiteral("Name")));

@@ -41,14 +41,23 @@ void SetNodeImage(QTreeWidgetItem* node, int image) {
 }
 
 QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key, const QString& text) {
+    QTreeWidgetItem* node = NewNode(key, text);
+    AttachNode(tree, parent, node);
+    return node;
+}
+
+QTreeWidgetItem* NewNode(const QString& key, const QString& text) {
     auto* node = new QTreeWidgetItem(QStringList{text});
     node->setData(0, kKeyRole, key);
+    return node;
+}
+
+void AttachNode(QTreeWidget* tree, QTreeWidgetItem* parent, QTreeWidgetItem* node) {
     if (parent != nullptr) {
         parent->addChild(node);
     } else {
         tree->addTopLevelItem(node);
     }
-    return node;
 }
 
 QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key) {

@@ -21,6 +21,12 @@ void SetNodeImage(QTreeWidgetItem* node, int image);
 // be unique in a tree: the caller makes sure of it (with FindNode when the key may exist).
 QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key, const QString& text);
 
+// A node made apart from any tree, for a branch built whole and then put in place with
+// AttachNode: the tree then takes the branch in one insertion instead of one per node. A node
+// can be expanded only once it is in its tree.
+QTreeWidgetItem* NewNode(const QString& key, const QString& text);
+void AttachNode(QTreeWidget* tree, QTreeWidgetItem* parent, QTreeWidgetItem* node);
+
 // The node with that key (exact comparison) anywhere in the tree; nullptr when there is none.
 // A walk through the tree: for occasional look-ups, not inside loops over the tree.
 QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key);
