@@ -30,10 +30,12 @@ QString Publications(int count) {
         for (const char* type : {"General", "Local"}) {
             xml += QStringLiteral("<Classification Name=\"%1\" Type=\"%1\">").arg(QString::fromLatin1(type));
             for (int s = 0; s < 5; ++s) {
-                xml += QStringLiteral("<Section Name=\"Section %1\"%2>").arg(s).arg(
-                    s == 4 ? QStringLiteral(" Preferred=\"false\"") : QString());
+                xml += QStringLiteral("<Section Name=\"Section %1\"%2>")
+                           .arg(s)
+                           .arg(s == 4 ? QStringLiteral(" Preferred=\"false\"") : QString());
                 for (int t = 0; t < 2; ++t)
-                    xml += QStringLiteral("<SubSection Name=\"Sub %1\" Code1=\"%2\" Code2=\"%3\"/>").arg(t).arg(s).arg(t);
+                    xml +=
+                        QStringLiteral("<SubSection Name=\"Sub %1\" Code1=\"%2\" Code2=\"%3\"/>").arg(t).arg(s).arg(t);
                 xml += QStringLiteral("</Section>");
             }
             xml += QStringLiteral("</Classification>");
@@ -49,7 +51,8 @@ QString Taxonomy(int count) {
     const int branches = count / 100;
     for (int b = 0; b < branches; ++b) {
         xml += QStringLiteral("<Topic FormalName=\"%1000000\">Branch %1\n").arg(b);
-        for (int t = 1; t < 100; ++t) xml += QStringLiteral("<Topic FormalName=\"%1%2\">Topic %2</Topic>\n").arg(b).arg(t);
+        for (int t = 1; t < 100; ++t)
+            xml += QStringLiteral("<Topic FormalName=\"%1%2\">Topic %2</Topic>\n").arg(b).arg(t);
         xml += QStringLiteral("</Topic>\n");
     }
     return xml + QStringLiteral("</Taxonomy>\n");
@@ -58,9 +61,10 @@ QString Taxonomy(int count) {
 QString StoryTypes(int count) {
     QString xml = QStringLiteral("<Forms Name=\"Type\">");
     for (int f = 0; f < count; ++f) {
-        xml += QStringLiteral("<Form Name=\"Type %1\" TextBoxes=\"1247\" AllCaps=\"1\" MinImages=\"0\" MaxImages=\"3\" "
-                              "NumberOfChars1=\"5-60\" NumberOfChars2=\"20-90\" NumberOfChars7=\"1500-4500\" "
-                              "ImageSize1=\"400\" ImageSize2=\"300\" ImageSize3=\"200\"/>")
+        xml += QStringLiteral(
+                   "<Form Name=\"Type %1\" TextBoxes=\"1247\" AllCaps=\"1\" MinImages=\"0\" MaxImages=\"3\" "
+                   "NumberOfChars1=\"5-60\" NumberOfChars2=\"20-90\" NumberOfChars7=\"1500-4500\" "
+                   "ImageSize1=\"400\" ImageSize2=\"300\" ImageSize3=\"200\"/>")
                    .arg(f);
     }
     return xml + QStringLiteral("</Forms>");
@@ -75,16 +79,17 @@ QString WorkflowUsers(int count) {
 // The configuration at `scale` times the sizes above.
 QByteArray Configuration(int scale) {
     const QString xml =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quillbox Version=\"1\">\n"
-                       "<FTPTransmission><FTPServer IPNumber=\"127.0.0.1\"/></FTPTransmission>\n") +
-        WorkflowUsers(kWorkflowUsers * scale) +
-        QStringLiteral("<Metadata><Author Name=\"Author\">Desk</Author>") + StoryTypes(kStoryTypes * scale) +
-        QStringLiteral("<Status Name=\"Status\"><StatusItem Name=\"Ready\" FormalName=\"Usable\"/></Status>"
-                       "</Metadata>\n<Keywords Name=\"Keywords\"><KeywordsCategory CategoryIndex=\"1\" Name=\"People\"/>"
-                       "</Keywords>\n") +
-        Taxonomy(kTopics * scale) +
-        QStringLiteral("<Story><TextBox7 Name=\"Text\"/></Story>\n<Publications>\n") + Publications(kPublications * scale) +
-        QStringLiteral("</Publications>\n</Quillbox>\n");
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quillbox Version=\"1\">\n"
+            "<FTPTransmission><FTPServer IPNumber=\"127.0.0.1\"/></FTPTransmission>\n") +
+        WorkflowUsers(kWorkflowUsers * scale) + QStringLiteral("<Metadata><Author Name=\"Author\">Desk</Author>") +
+        StoryTypes(kStoryTypes * scale) +
+        QStringLiteral(
+            "<Status Name=\"Status\"><StatusItem Name=\"Ready\" FormalName=\"Usable\"/></Status>"
+            "</Metadata>\n<Keywords Name=\"Keywords\"><KeywordsCategory CategoryIndex=\"1\" Name=\"People\"/>"
+            "</Keywords>\n") +
+        Taxonomy(kTopics * scale) + QStringLiteral("<Story><TextBox7 Name=\"Text\"/></Story>\n<Publications>\n") +
+        Publications(kPublications * scale) + QStringLiteral("</Publications>\n</Quillbox>\n");
     return xml.toUtf8();
 }
 
@@ -132,9 +137,10 @@ public:
         const auto single = best_.find("1");
         const auto doubled = best_.find("2");
         if (single == best_.end() || doubled == best_.end()) return;
-        std::printf("\nParseConfiguration, 1,000 publications x 10 sections, 5,000 topics, 100 story types, "
-                    "200 users: %.1f ms\n",
-                    single->second);
+        std::printf(
+            "\nParseConfiguration, 1,000 publications x 10 sections, 5,000 topics, 100 story types, "
+            "200 users: %.1f ms\n",
+            single->second);
         std::printf("Doubled input: %.1f ms, ratio %.2f (goal: under 500 ms, ratio at most 2)\n", doubled->second,
                     doubled->second / single->second);
     }

@@ -140,7 +140,9 @@ public:
     }
 
 private:
-    QWidget* Control(ControlOf control) const { return window_ != nullptr && control != nullptr ? control(*window_) : nullptr; }
+    QWidget* Control(ControlOf control) const {
+        return window_ != nullptr && control != nullptr ? control(*window_) : nullptr;
+    }
     QString Attribute(const char* name) const { return AttributeText(element_, QString::fromLatin1(name)); }
 
     void ReadName() {

@@ -75,6 +75,19 @@ TEST_F(StoryTypeSettings, EveryFormIsOneEntryOfEveryListOfTheRecord) {
     EXPECT_EQ(w.lstStoryTypes->width(), TwipsToPixels(2400, Qt::Horizontal));
 }
 
+TEST_F(StoryTypeSettings, AStoryWithWorkInItKeepsItsTypeAcrossALoad) {
+    // Only an untouched new story takes the default type anew (as a fresh choice, from -1); a
+    // modified or named story is left to its own type: the loaded default is merely selected.
+    for (auto [fileName, modified] : {std::pair{"", true}, std::pair{"story.xml", false}}) {
+        SCOPED_TRACE(fileName);
+        gStoryFileName = QString::fromLatin1(fileName);
+        gStoryModified = modified;
+        ASSERT_TRUE(Load(QStringLiteral("forms_statuses.xml")));
+        EXPECT_EQ(gStoryTypeIndex, 0);
+        EXPECT_EQ(window->lstStoryTypes->currentIndex(), 0);
+    }
+}
+
 TEST_F(StoryTypeSettings, ALaterLoadReplacesEveryType) {
     ASSERT_TRUE(Load(QStringLiteral("forms_statuses.xml")));
     ConfigurationParts parts;
