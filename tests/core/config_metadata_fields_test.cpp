@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "config_window_fixture.h"
+#include "core/config_marks.h"
 #include "core/config_metadata_fields.h"
 #include "core/config_transmission.h"
 #include "platform/colors/system_colors.h"
@@ -105,6 +106,7 @@ TEST_F(MetadataFieldSettings, ALaterLoadShowsFieldsWithAShowBranchOnly) {
     ASSERT_TRUE(LoadText(hidden.Text()));
     EXPECT_EQ(Tag(window->lblTxtEmail), QStringLiteral("invisible/invisible"));
     EXPECT_EQ(Tag(window->lblTxtGroup), QStringLiteral("x/invisible/invisible"));
+    EXPECT_TRUE(HasInvisibleMark(window->lblTxtGroup));
     EXPECT_EQ(Tag(window->chkColdStory), QStringLiteral("invisible"));
     EXPECT_EQ(gColdStoryName, QStringLiteral("Cold"));
 
@@ -115,6 +117,7 @@ TEST_F(MetadataFieldSettings, ALaterLoadShowsFieldsWithAShowBranchOnly) {
     EXPECT_TRUE(Shown(window->lblTxtEmail));
     EXPECT_EQ(Tag(window->lblTxtEmail), QString());
     EXPECT_EQ(Tag(window->lblTxtGroup), QString());
+    EXPECT_FALSE(HasInvisibleMark(window->lblTxtGroup));
     EXPECT_TRUE(Shown(window->chkColdStory));
     EXPECT_EQ(gColdStoryName, QString());
     EXPECT_EQ(window->chkColdStory->text(), QStringLiteral("Cold"));
