@@ -8,7 +8,6 @@
 #include "platform/vb/vb_convert.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
-#include "platform/xml/xml_document.h"
 #include "shell/frm_quillbox.h"
 #include "shell/status_messages.h"
 
