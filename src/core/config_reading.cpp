@@ -70,4 +70,10 @@ int StrictNumberFromText(const QString& text, int defaultValue) {
     return SixteenBitOr(Val(text), defaultValue);
 }
 
+std::optional<int> ListWidthFromText(const QString& text) {
+    constexpr double kNarrowestTwips = 100;
+    if (!IsNumeric(text) || Val(text) <= kNarrowestTwips) return std::nullopt;
+    return CLng(Val(text));
+}
+
 }  // namespace qb

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "platform/xml/xml_node.h"
 
@@ -35,5 +36,9 @@ bool ReadFlag(const XmlNode& element, const QString& attribute, bool defaultValu
 int NumberFromText(const QString& text, int defaultValue);
 // The same, but only a text that is wholly a number counts; any other text keeps the default.
 int StrictNumberFromText(const QString& text, int defaultValue);
+
+// A list's width in twips: a number greater than 100 (rounded into 32 bits); nothing for any other
+// text, which leaves the width as it is.
+std::optional<int> ListWidthFromText(const QString& text);
 
 }  // namespace qb

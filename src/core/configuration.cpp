@@ -3,15 +3,23 @@
 #include "core/config_controls.h"
 #include "core/config_export.h"
 #include "core/config_export_exchange.h"
+#include "core/config_forms.h"
+#include "core/config_keywords.h"
+#include "core/config_metadata_fields.h"
+#include "core/config_publications.h"
 #include "core/config_reading.h"
 #include "core/config_required.h"
 #include "core/config_sections.h"
+#include "core/config_statuses.h"
+#include "core/config_story_sections.h"
 #include "core/config_transmission.h"
 #include "core/config_workflow.h"
 #include "core/globals.h"
 #include "language/synonyms_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/xml/xml_document.h"
+#include "shell/frm_quillbox.h"
 #include "shell/view_switching.h"
 #include "texts/interface_texts.h"
 #include "texts/texts_services.h"
@@ -91,6 +99,14 @@ bool ReadSections(const XmlNode& root) {
     return true;
 }
 
+// A story nobody has touched takes the default story type of the configuration just loaded, so
+// that the editor shows that configuration's parts. A story with work in it keeps its own.
+void ApplyDefaultStoryTypeToEmptyStory() {
+    if (!HasMainWindow() || !gStoryFileName.isEmpty() || gStoryModified) return;
+    gStoryTypeIndex = -1;  // applied as a fresh choice
+    ApplyStoryType();
+}
+
 }  // namespace
 
 bool ParseConfiguration() {
@@ -115,6 +131,7 @@ bool ParseConfiguration() {
     SetConfigurationCaption();
     if (!gMetadataVisible) ShowView(QStringLiteral("Story"));
     if (gToolsSynonymsVisible) LoadSynonymsDictionaries();
+    ApplyDefaultStoryTypeToEmptyStory();
     return true;
 }
 
@@ -136,6 +153,12 @@ void ResetConfiguration() {
     ResetTransmissionSettings();
     ResetWorkflowSettings();
     ResetExportSettings();
+    ResetMetadataFieldSettings();
+    ResetKeywordSettings();
+    ResetFormSettings();
+    ResetStatusSettings();
+    ResetStorySectionSettings();
+    ResetPublicationSettings();
     lastError.clear();
 }
 

@@ -21,6 +21,8 @@ extern QString gConfigurationLanguage;     // Language
 extern QString gClient;                    // Client: shown in the caption when not empty
 
 // Loads the configuration. True when the file parsed and every required section was found.
+// After a successful load an untouched new story (no file, not modified) takes the default story
+// type, as the user's choice of it would.
 // On False the message panel shows why with the error picture (a parse error with its line and
 // position, or the missing section), the computer beeps once, and LastConfigurationError() holds
 // the same text; the sections read before the failure keep what they stored, the later ones what
@@ -35,7 +37,9 @@ QString LastConfigurationError();
 void ReportConfigurationError();
 
 // Restores every configuration variable of this subsystem's sections (root attributes,
-// transmission, workflow, TextML, export formats) to its value at program start.
+// transmission, workflow, TextML, export formats, metadata fields, keywords and taxonomy, story
+// types, statuses and genres, story parts and news services, publications) to its value at
+// program start.
 void ResetConfiguration();
 
 }  // namespace qb

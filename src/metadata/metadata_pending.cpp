@@ -3,6 +3,8 @@
 
 namespace qb {
 
+void ApplyStoryType() {}
+
 void ShowPreferredPublications() {}
 void ShowAllPublications() {}
 void ShowSearchPublicationsWindow() {}
@@ -10,7 +12,5 @@ void ShowSearchPublicationsWindow() {}
 void AddKeyword() {}
 void RemoveKeyword() {}
 void mnuSearchTaxonomy_Click() {}
-
-void ApplyStoryType() {}
 
 }  // namespace qb

@@ -4,6 +4,11 @@ namespace qb {
 
 // What the menus ask of the metadata panel and its trees.
 
+// ---- Story type ---------------------------------------------------------------------------------
+// Applies the story type selected in lstStoryTypes to the story (its parts, limits and image
+// rules) when it differs from gStoryTypeIndex; -1 there makes any selection a fresh choice.
+void ApplyStoryType();
+
 // ---- Publications tree ----------------------------------------------------------------------
 void ShowPreferredPublications();  // ticks mnuDisplayMetadataPreferred, reloads the tree
 void ShowAllPublications();        // ticks mnuDisplayMetadataFull, reloads the tree
@@ -13,9 +18,5 @@ void ShowSearchPublicationsWindow();  // frmSearchPublications, modal
 void AddKeyword();
 void RemoveKeyword();
 void mnuSearchTaxonomy_Click();  // asks for a word, selects and expands the matching topics
-
-// ---- Story types ----------------------------------------------------------------------------------
-// The click handler of lstStoryTypes: applies the selected type when it differs from gStoryTypeIndex.
-void ApplyStoryType();
 
 }  // namespace qb

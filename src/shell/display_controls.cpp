@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTimer>
@@ -113,6 +114,11 @@ void BuildWindowLevelControls(DisplayControls& display, frmQuillbox& window) {
         display.PictureReceive[phase] =
             NewControl<QLabel>(ClientArea(window), ControlName(QStringLiteral("PictureReceive"), phase));
         display.PictureReceive[phase]->hide();
+    }
+    for (int list = 0; list < 2; ++list) {
+        display.lstNewsCategories[list] =
+            NewControl<QListWidget>(ClientArea(window), ControlName(QStringLiteral("lstNewsCategories"), list));
+        display.lstNewsCategories[list]->hide();
     }
 }
 

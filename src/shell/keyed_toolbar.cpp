@@ -13,6 +13,7 @@ namespace {
 const char* const kKeyProperty = "qbButtonKey";
 const char* const kStyleProperty = "qbButtonStyle";
 const char* const kImageProperty = "qbButtonImage";
+const char* const kEntryKeyProperty = "qbButtonMenuKey";
 }  // namespace
 
 KeyedToolbar::KeyedToolbar(QWidget* parent) : QToolBar(parent) {
@@ -67,6 +68,26 @@ ButtonStyle KeyedToolbar::Style(const QAction* button) {
 QMenu* KeyedToolbar::ButtonMenu(const QString& key) const {
     QAction* button = Button(key);
     return button && Style(button) == ButtonStyle::DropDown ? button->menu() : nullptr;
+}
+
+QAction* KeyedToolbar::AddButtonMenu(const QString& buttonKey, int index, const QString& entryKey,
+                                     const QString& text) {
+    QMenu* list = ButtonMenu(buttonKey);
+    if (!list)
+        return nullptr;
+    const QList<QAction*> entries = list->actions();
+    for (QAction* entry : entries)
+        if (ButtonMenuKey(entry) == entryKey)
+            return nullptr;
+    auto* entry = new QAction(text, list);
+    entry->setProperty(kEntryKeyProperty, entryKey);
+    QAction* before = index >= 1 && index <= entries.size() ? entries.at(index - 1) : nullptr;
+    list->insertAction(before, entry);
+    return entry;
+}
+
+QString KeyedToolbar::ButtonMenuKey(const QAction* entry) {
+    return entry ? entry->property(kEntryKeyProperty).toString() : QString();
 }
 
 void KeyedToolbar::SetImageList(const ImageList* list) {

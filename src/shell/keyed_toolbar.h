@@ -38,6 +38,11 @@ public:
     // The drop-down list of a drop-down button (its entries are numbered from 1 in menu order);
     // nullptr for another button.
     QMenu* ButtonMenu(const QString& key) const;
+    // Puts an entry with its own key into a drop-down button's list at place index (from 1; at
+    // the end when the list is shorter). nullptr when the button has no list or the list already
+    // holds an entry with that key.
+    QAction* AddButtonMenu(const QString& buttonKey, int index, const QString& entryKey, const QString& text);
+    static QString ButtonMenuKey(const QAction* entry);
 
     // The list the buttons take their pictures from. Giving a list sets the toolbar's icon size
     // to the list's and redraws every button from its picture number in the new list.

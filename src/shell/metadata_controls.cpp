@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 #include "platform/widgets/up_down.h"
 #include "shell/control_factory.h"
@@ -47,6 +48,24 @@ QPushButton* NewCalendarButton(QWidget* parent, const QString& name) {
     return button;
 }
 
+// Plain pictures of the desktop style: folders for the levels that hold others, documents for
+// the leaves.
+void FillTreePictures(ImageList& pictures, const QStyle& style) {
+    const QStyle::StandardPixmap kPictures[] = {
+        QStyle::SP_DirHomeIcon,              // publication
+        QStyle::SP_DirIcon,                  // classification
+        QStyle::SP_DirOpenIcon,              // section
+        QStyle::SP_FileIcon,                 // sub-section
+        QStyle::SP_FileDialogDetailedView,   // taxonomy root
+        QStyle::SP_DirIcon,                  // topic with sub-topics
+        QStyle::SP_FileIcon,                 // topic
+        QStyle::SP_FileDialogListView,       // keywords root
+        QStyle::SP_FileDialogContentsView,   // keyword category
+    };
+    for (QStyle::StandardPixmap picture : kPictures)
+        pictures.Add(style.standardIcon(picture));
+}
+
 void BuildTreeColumn(MetadataControls& metadata, QWidget* area) {
     metadata.treePublications = NewTree(area, QStringLiteral("treePublications"));
     metadata.SizeBarH = NewSplitterBar(area, QStringLiteral("SizeBarH"), Qt::Horizontal);
@@ -54,6 +73,9 @@ void BuildTreeColumn(MetadataControls& metadata, QWidget* area) {
     metadata.SizeBar2H = NewSplitterBar(area, QStringLiteral("SizeBar2H"), Qt::Horizontal);
     metadata.treeKeywords = NewTree(area, QStringLiteral("treeKeywords"));
     metadata.SizeBarV = NewSplitterBar(area, QStringLiteral("SizeBarV"), Qt::Vertical);
+    FillTreePictures(metadata.ImageListTrees, *area->style());
+    for (QTreeWidget* tree : {metadata.treePublications, metadata.treeTaxonomy, metadata.treeKeywords})
+        tree->setIconSize(metadata.ImageListTrees.ImageSize());
 }
 
 void BuildIdentityRow(MetadataControls& metadata, QWidget* frame) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/globals.h"
+#include "shell/image_list.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -29,6 +30,8 @@ struct MetadataControls {
     QFrame* SizeBarH = nullptr;
     QFrame* SizeBar2H = nullptr;
     QFrame* SizeBarV = nullptr;
+    // Pictures of the publications, taxonomy and keywords trees, numbered as TreePicture says.
+    ImageList ImageListTrees{16};
 
     QFrame* FrameMetadata = nullptr;
     QPushButton* cmdMetadata = nullptr;
@@ -105,6 +108,19 @@ struct MetadataControls {
     // Signature, below the story parts.
     QLineEdit* txtSignature = nullptr;
     std::array<QPushButton*, 2> cmdSignature{};
+};
+
+// Numbers of the pictures in ImageListTrees.
+enum TreePicture {
+    kPicturePublication = 1,
+    kPictureClassification = 2,
+    kPictureSection = 3,
+    kPictureSubSection = 4,
+    kPictureTaxonomyRoot = 5,
+    kPictureTopicWithSubTopics = 6,
+    kPictureTopic = 7,
+    kPictureKeywordsRoot = 8,
+    kPictureKeywordCategory = 9,
 };
 
 void BuildMetadataControls(frmQuillbox& window);

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "core/config_visibility.h"
+#include "core/config_keywords.h"
+#include "core/config_metadata_fields.h"
+#include "core/config_statuses.h"
 #include "platform/widgets/up_down.h"
 #include "shell/frm_quillbox.h"
 #include "texts/interface_texts.h"

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/config_visibility.h"
+#include "core/config_keywords.h"
+#include "core/config_metadata_fields.h"
+#include "core/config_statuses.h"
 #include "core/globals.h"
 #include "platform/screen/twips.h"
 #include "platform/widgets/status_bar.h"

@@ -12,6 +12,8 @@
 
 #include <array>
 
+#include "core/config_keywords.h"
+#include "core/config_metadata_fields.h"
 #include "core/config_sections.h"
 #include "core/globals.h"
 #include "editor/story_tab_layout.h"

@@ -32,6 +32,13 @@ TEST(ConfigurationReading, Numbers) {
     }
 }
 
+TEST(ConfigurationReading, ListWidthsMustBeNumbersAboveOneHundred) {
+    EXPECT_EQ(ListWidthFromText(QStringLiteral("101")), 101);
+    EXPECT_EQ(ListWidthFromText(QStringLiteral("2400.5")), 2400);  // half to even
+    for (const char* ignored : {"100", "", "15cm", "-3000"})
+        EXPECT_EQ(ListWidthFromText(QString::fromLatin1(ignored)), std::nullopt) << ignored;
+}
+
 TEST(ConfigurationReading, ChildrenByExactNameInDocumentOrder) {
     XmlDocument document;
     ASSERT_TRUE(document.loadXML(QStringLiteral(

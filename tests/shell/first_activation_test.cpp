@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "core/config_keywords.h"
+#include "core/config_metadata_fields.h"
 #include "core/config_sections.h"
 #include "core/config_workflow.h"
 #include "core/configuration.h"

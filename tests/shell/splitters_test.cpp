@@ -5,7 +5,10 @@
 
 #include <memory>
 
-#include "core/config_visibility.h"
+#include "core/config_keywords.h"
+#include "core/configuration.h"
+#include "core/config_metadata_fields.h"
+#include "core/config_statuses.h"
 #include "core/globals.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
@@ -174,7 +177,7 @@ protected:
     void SetUp() override {
         ResetProgramState();
         ResetPreferences();
-        ResetConfigVisibility();
+        ResetConfiguration();
         window_ = std::make_unique<frmQuillbox>();
         window_->resize(1200, 800);
         window_->show();

@@ -302,6 +302,22 @@ TEST_F(ToolbarsTest, SwitchingTheIconSetChangesEveryPictureAndLeavesSeparators) 
     }
 }
 
+TEST(KeyedToolbar, ButtonMenuEntriesGoInPlaceAndEachKeyOnce) {
+    KeyedToolbar toolbar;
+    toolbar.AddButton(QStringLiteral("News"), ButtonStyle::DropDown);
+    toolbar.AddButton(QStringLiteral("Save"), ButtonStyle::Default);
+    ASSERT_NE(toolbar.AddButtonMenu(QStringLiteral("News"), 1, QStringLiteral("k0"), QStringLiteral("A")), nullptr);
+    ASSERT_NE(toolbar.AddButtonMenu(QStringLiteral("News"), 5, QStringLiteral("k2"), QStringLiteral("C")), nullptr);
+    ASSERT_NE(toolbar.AddButtonMenu(QStringLiteral("News"), 2, QStringLiteral("k1"), QStringLiteral("B")), nullptr);
+    EXPECT_EQ(toolbar.AddButtonMenu(QStringLiteral("News"), 1, QStringLiteral("k1"), QStringLiteral("again")), nullptr);
+    EXPECT_EQ(toolbar.AddButtonMenu(QStringLiteral("Save"), 1, QStringLiteral("k0"), QStringLiteral("A")), nullptr);
+
+    QStringList entries;
+    for (QAction* entry : toolbar.ButtonMenu(QStringLiteral("News"))->actions())
+        entries << KeyedToolbar::ButtonMenuKey(entry) + u'=' + entry->text();
+    EXPECT_EQ(entries, QStringList({"k0=A", "k1=B", "k2=C"}));
+}
+
 TEST(ImageList, PicturesAreNumberedFromOneAndFoundByKey) {
     ImageList list(20);
     QPixmap red(20, 20);

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "core/config_keywords.h"
+#include "core/config_metadata_fields.h"
 #include "core/config_sections.h"
 #include "core/globals.h"
 #include "platform/richtext/rich_text_box.h"

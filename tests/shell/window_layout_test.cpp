@@ -12,7 +12,10 @@
 #include <map>
 #include <memory>
 
-#include "core/config_visibility.h"
+#include "core/config_keywords.h"
+#include "core/configuration.h"
+#include "core/config_metadata_fields.h"
+#include "core/config_statuses.h"
 #include "core/globals.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
@@ -54,7 +57,7 @@ protected:
         ResetProgramState();
         ResetPreferences();
         ResetInterfaceTexts();
-        ResetConfigVisibility();
+        ResetConfiguration();
         gTaxonomyVisible = true;
         gKeywordsVisible = true;
         window_ = std::make_unique<frmQuillbox>();
@@ -66,7 +69,7 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        ResetConfigVisibility();
+        ResetConfiguration();
         ResetProgramState();
     }
 

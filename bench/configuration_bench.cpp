@@ -1,0 +1,164 @@
+// Loading a large newsroom configuration into the main window: 1,000 publications with 10
+// sections each (two classifications of five sections, two sub-sections per section), 5,000
+// taxonomy topics, 100 story types and 200 workflow users. The load must stay well under half a
+// second and grow no faster than its input; this program prints the time and the ratio it
+// measured for the doubled input.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+
+#include "core/configuration.h"
+#include "core/globals.h"
+#include "shell/frm_quillbox.h"
+
+namespace {
+
+constexpr int kPublications = 1000;
+constexpr int kTopics = 5000;
+constexpr int kStoryTypes = 100;
+constexpr int kWorkflowUsers = 200;
+
+QString Publications(int count) {
+    QString xml;
+    for (int p = 0; p < count; ++p) {
+        xml += QStringLiteral("<Publication Name=\"Publication %1\">").arg(p);
+        for (const char* type : {"General", "Local"}) {
+            xml += QStringLiteral("<Classification Name=\"%1\" Type=\"%1\">").arg(QString::fromLatin1(type));
+            for (int s = 0; s < 5; ++s) {
+                xml += QStringLiteral("<Section Name=\"Section %1\"%2>")
+                           .arg(s)
+                           .arg(s == 4 ? QStringLiteral(" Preferred=\"false\"") : QString());
+                for (int t = 0; t < 2; ++t)
+                    xml +=
+                        QStringLiteral("<SubSection Name=\"Sub %1\" Code1=\"%2\" Code2=\"%3\"/>").arg(t).arg(s).arg(t);
+                xml += QStringLiteral("</Section>");
+            }
+            xml += QStringLiteral("</Classification>");
+        }
+        xml += QStringLiteral("</Publication>\n");
+    }
+    return xml;
+}
+
+// Branches of 99 topics each: the caption, a line break, then the sub-topics.
+QString Taxonomy(int count) {
+    QString xml = QStringLiteral("<Taxonomy Name=\"Subjects\" Mandatory=\"true\">\n");
+    const int branches = count / 100;
+    for (int b = 0; b < branches; ++b) {
+        xml += QStringLiteral("<Topic FormalName=\"%1000000\">Branch %1\n").arg(b);
+        for (int t = 1; t < 100; ++t)
+            xml += QStringLiteral("<Topic FormalName=\"%1%2\">Topic %2</Topic>\n").arg(b).arg(t);
+        xml += QStringLiteral("</Topic>\n");
+    }
+    return xml + QStringLiteral("</Taxonomy>\n");
+}
+
+QString StoryTypes(int count) {
+    QString xml = QStringLiteral("<Forms Name=\"Type\">");
+    for (int f = 0; f < count; ++f) {
+        xml += QStringLiteral(
+                   "<Form Name=\"Type %1\" TextBoxes=\"1247\" AllCaps=\"1\" MinImages=\"0\" MaxImages=\"3\" "
+                   "NumberOfChars1=\"5-60\" NumberOfChars2=\"20-90\" NumberOfChars7=\"1500-4500\" "
+                   "ImageSize1=\"400\" ImageSize2=\"300\" ImageSize3=\"200\"/>")
+                   .arg(f);
+    }
+    return xml + QStringLiteral("</Forms>");
+}
+
+QString WorkflowUsers(int count) {
+    QString xml = QStringLiteral("<Workflow Visible=\"false\"><Users>");
+    for (int u = 0; u < count; ++u) xml += QStringLiteral("<User Type=\"User\">user%1</User>").arg(u);
+    return xml + QStringLiteral("</Users></Workflow>");
+}
+
+// The configuration at `scale` times the sizes above.
+QByteArray Configuration(int scale) {
+    const QString xml =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Quillbox Version=\"1\">\n"
+            "<FTPTransmission><FTPServer IPNumber=\"127.0.0.1\"/></FTPTransmission>\n") +
+        WorkflowUsers(kWorkflowUsers * scale) + QStringLiteral("<Metadata><Author Name=\"Author\">Desk</Author>") +
+        StoryTypes(kStoryTypes * scale) +
+        QStringLiteral(
+            "<Status Name=\"Status\"><StatusItem Name=\"Ready\" FormalName=\"Usable\"/></Status>"
+            "</Metadata>\n<Keywords Name=\"Keywords\"><KeywordsCategory CategoryIndex=\"1\" Name=\"People\"/>"
+            "</Keywords>\n") +
+        Taxonomy(kTopics * scale) + QStringLiteral("<Story><TextBox7 Name=\"Text\"/></Story>\n<Publications>\n") +
+        Publications(kPublications * scale) + QStringLiteral("</Publications>\n</Quillbox>\n");
+    return xml.toUtf8();
+}
+
+QTemporaryDir& Folder() {
+    static QTemporaryDir folder;
+    return folder;
+}
+
+void BM_ParseConfiguration(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    const QString path = Folder().filePath(QStringLiteral("Quillbox-%1.xml").arg(scale));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(Configuration(scale));
+    }
+    qb::gConfigurationPath = path;
+    qb::gIniPath = Folder().filePath(QStringLiteral("Quillbox.ini"));
+    for (auto _ : state) {
+        if (!qb::ParseConfiguration()) state.SkipWithError("the configuration did not load");
+    }
+    state.counters["publications"] = kPublications * scale;
+}
+
+BENCHMARK(BM_ParseConfiguration)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3);
+
+// Keeps each size's quickest repetition, in processor time: the figure least disturbed by other
+// work on the machine.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
+            for (const char* scale : {"1", "2"}) {
+                if (run.benchmark_name().rfind(std::string("BM_ParseConfiguration/") + scale + "/", 0) != 0) continue;
+                const double ms = run.GetAdjustedCPUTime();
+                auto [it, added] = best_.emplace(scale, ms);
+                if (!added && ms < it->second) it->second = ms;
+            }
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto single = best_.find("1");
+        const auto doubled = best_.find("2");
+        if (single == best_.end() || doubled == best_.end()) return;
+        std::printf(
+            "\nParseConfiguration, 1,000 publications x 10 sections, 5,000 topics, 100 story types, "
+            "200 users: %.1f ms\n",
+            single->second);
+        std::printf("Doubled input: %.1f ms, ratio %.2f (goal: under 500 ms, ratio at most 2)\n", doubled->second,
+                    doubled->second / single->second);
+    }
+
+private:
+    std::map<std::string, double> best_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    qb::ResetProgramState();
+    qb::frmQuillbox window;
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,98 @@
+// The small layer over Qt controls that the program sets as it would Windows controls: tags,
+// captions, visibility, sizes in twips, item data, and keyed tree nodes.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTreeWidget>
+
+#include "platform/screen/twips.h"
+#include "platform/widgets/control_props.h"
+#include "platform/widgets/control_tag.h"
+#include "platform/widgets/list_item_data.h"
+#include "platform/widgets/tree_nodes.h"
+
+namespace qb {
+namespace {
+
+TEST(ControlHelpers, TagsCaptionsAndVisibilityOfAnyControl) {
+    QLabel label;
+    EXPECT_EQ(Tag(&label), QString());
+    SetTag(&label, QStringLiteral("mandatory"));
+    EXPECT_EQ(Tag(&label), QStringLiteral("mandatory"));
+    EXPECT_EQ(Tag(nullptr), QString());
+
+    SetCaption(&label, QStringLiteral("<b>News</b>"));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);  // a configured caption is never markup
+    EXPECT_EQ(Caption(&label), QStringLiteral("<b>News</b>"));
+
+    QMenu bar;
+    QMenu* menu = bar.addMenu(QStringLiteral("News"));
+    SetCaption(menu, QStringLiteral("Wires"));
+    EXPECT_EQ(menu->title(), QStringLiteral("Wires"));
+    SetShown(menu, false);
+    EXPECT_FALSE(menu->menuAction()->isVisible());
+    SetToolTipText(menu, QStringLiteral("tip"));
+    EXPECT_EQ(menu->menuAction()->toolTip(), QStringLiteral("tip"));
+    SetShown(nullptr, true);  // nothing to do, nothing fails
+}
+
+TEST(ControlHelpers, SizesInTwipsGoPastTheBoundsOfTheArrangement) {
+    QWidget held;
+    held.setFixedHeight(40);
+    SetHeightTwips(&held, 1500);
+    EXPECT_EQ(held.height(), TwipsToPixels(1500, Qt::Vertical));
+    EXPECT_EQ(held.minimumHeight(), held.maximumHeight());  // still held, at the new height
+    SetHeightPixels(&held, 0);
+    EXPECT_EQ(held.height(), 0);
+
+    QComboBox list;
+    list.setMinimumWidth(133);
+    SetWidthTwips(&list, 101);
+    EXPECT_EQ(list.width(), TwipsToPixels(101, Qt::Horizontal));
+    EXPECT_LT(list.minimumWidth(), list.maximumWidth());
+}
+
+TEST(ControlHelpers, ItemDataBesideEachItem) {
+    QComboBox types;
+    types.addItems({QStringLiteral("A"), QStringLiteral("B")});
+    SetItemData(&types, 1, 1367);
+    EXPECT_EQ(ItemData(&types, 0), 0);
+    EXPECT_EQ(ItemData(&types, 1), 1367);
+    SetItemData(&types, 5, 1);  // no such item
+    EXPECT_EQ(ItemData(&types, 5), 0);
+
+    QListWidget limits;
+    limits.addItem(QStringLiteral("300"));
+    SetItemData(&limits, 0, 900);
+    EXPECT_EQ(ItemData(&limits, 0), 900);
+    EXPECT_EQ(ItemData(&limits, 1), 0);
+}
+
+TEST(ControlHelpers, TreeNodesAreFoundByKeyWhereverTheyStand) {
+    QTreeWidget tree;
+    QTreeWidgetItem* root = AddNode(&tree, nullptr, QStringLiteral("T0"), QStringLiteral("Root"));
+    // A branch made apart joins the tree whole.
+    QTreeWidgetItem* branch = NewNode(QStringLiteral("T0/0"), QStringLiteral("Branch"));
+    QTreeWidgetItem* leaf = NewNode(QStringLiteral("T0/0/0"), QStringLiteral("Leaf"));
+    SetNodeTag(leaf, QStringLiteral("01001000"));
+    SetNodeImage(leaf, 7);
+    branch->addChild(leaf);
+    EXPECT_EQ(FindNode(&tree, QStringLiteral("T0/0/0")), nullptr);
+    AttachNode(&tree, root, branch);
+
+    EXPECT_EQ(FindNode(&tree, QStringLiteral("T0/0/0")), leaf);
+    EXPECT_EQ(NodeKey(leaf->parent()), QStringLiteral("T0/0"));
+    EXPECT_EQ(NodeTag(leaf), QStringLiteral("01001000"));
+    EXPECT_EQ(NodeImage(leaf), 7);
+    EXPECT_EQ(NodeImage(root), 0);
+    EXPECT_EQ(FindNode(&tree, QStringLiteral("t0")), nullptr);  // keys are compared exactly
+    EXPECT_EQ(FindNode(nullptr, QStringLiteral("T0")), nullptr);
+}
+
+}  // namespace
+}  // namespace qb
