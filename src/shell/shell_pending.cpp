@@ -24,12 +24,10 @@ void mnuSearchNextOccurrence_Click() {}
 
 void mnuToolsSynonyms_Click() {}
 void mnuToolsWordStatistics_Click() {}
-void mnuToolsApplication_Click(int /*index*/) {}
 void mnuNewsService_Click(int /*index*/) {}
 
 void mnuPopupSynonyms_Click() {}
 void mnuPopupAddNote_Click() {}
-void mnuPopupInternet_Click(int /*index*/) {}
 void mnuPopupNoteSorted_Click() {}
 void mnuPopupImageOpen_Click() {}
 

@@ -1,8 +1,0 @@
-#include "texts/texts_services.h"
-
-namespace qb {
-
-void ParseInterface(const XmlNode&) {}  // not built yet
-void ParseMessages(const XmlNode&) {}   // not built yet
-
-}  // namespace qb
