@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "core/configuration.h"
+#include "core/globals.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/widgets/tree_nodes.h"
+#include "shell/frm_quillbox.h"
+#include "shell/preferences.h"
+#include "support/test_support.h"
+#include "texts/interface_texts.h"
+
+namespace qb {
+namespace {
+
+// A French newsroom's configuration loaded on the main window, as at start-up.
+class FrenchCaptions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        ResetPreferences();
+        ResetConfiguration();
+        ResetInterfaceTexts();
+        gIniPath = scratch.Path(QStringLiteral("Quillbox.ini"));
+        gConfigurationPath = test::FixturePath(QStringLiteral("config/french_interface.xml"));
+        window = std::make_unique<frmQuillbox>();
+        ASSERT_TRUE(ParseConfiguration()) << LastConfigurationError().toStdString();
+    }
+    void TearDown() override {
+        window.reset();
+        ResetInterfaceTexts();
+        ResetConfiguration();
+        ResetProgramState();
+    }
+
+    QStringList MenuBarCaptions() const {
+        QStringList captions;
+        for (const QAction* menu : window->menuBar()->actions())
+            if (menu->isVisible()) captions << menu->text();
+        return captions;
+    }
+
+    test::ScratchDir scratch;
+    ScriptedPrompts prompts;
+    ScopedAppPrompts scopedPrompts{prompts};
+    std::unique_ptr<frmQuillbox> window;
+};
+
+TEST_F(FrenchCaptions, TheWindowShowsTheFrenchCaptions) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillbox ") + gAppVersion + QStringLiteral(" - Nouvel article"));
+    EXPECT_EQ(MenuBarCaptions(), (QStringList{QStringLiteral("Fichier"), QStringLiteral("Édition"), QStringLiteral("Affichage"),
+                                              QStringLiteral("Insertion"), QStringLiteral("Format"), QStringLiteral("Rechercher"),
+                                              QStringLiteral("Outils"), QStringLiteral("News Services"), QStringLiteral("Aide")}));
+    EXPECT_EQ(window->mnuFileSaveAs->text(), QStringLiteral("Enregistrer sous..."));
+    EXPECT_EQ(window->mnuConfiguration->text(), QStringLiteral("Configuration (Français)"));
+    EXPECT_EQ(window->mnuPopupCopy->text(), QStringLiteral("Copier"));
+    EXPECT_EQ(window->mnuPopupImageModify->text(), QStringLiteral("Modifier"));
+    EXPECT_EQ(window->mnuFormatInter[1]->text(), QStringLiteral("Intertitre 2"));
+    EXPECT_FALSE(window->mnuFormatInter[2]->isVisible());
+    EXPECT_FALSE(window->mnuToolsTracking->isVisible());
+    EXPECT_FALSE(window->mnuToolsApplications->menuAction()->isVisible());
+
+    EXPECT_EQ(window->ToolbarFile->Button(QStringLiteral("Save"))->toolTip(), QStringLiteral("Enregistrer"));
+    EXPECT_EQ(window->ToolbarEdition->Button(QStringLiteral("Bold"))->toolTip(), QStringLiteral("Gras"));
+    EXPECT_EQ(window->ToolbarEdition->Button(QStringLiteral("Search"))->toolTip(), QStringLiteral("Rechercher et remplacer"));
+    EXPECT_EQ(window->ToolbarTools->Button(QStringLiteral("SendFTP"))->toolTip(), QStringLiteral("Envoyer les articles (FTP)"));
+    EXPECT_EQ(window->ToolbarFile->Button(QStringLiteral("Preferences"))->toolTip(), QStringLiteral("Préférences..."));
+
+    const QStringList tabs = {window->SSTabDisplay->tabText(0), window->SSTabDisplay->tabText(1),
+                              window->SSTabDisplay->tabText(2), window->SSTabDisplay->tabText(3)};
+    EXPECT_EQ(tabs, (QStringList{QStringLiteral("Photos"), QStringLiteral("Zoom"), QStringLiteral("Article"), QStringLiteral("Infos")}));
+    EXPECT_EQ(window->FrameMetadata->windowTitle(), QStringLiteral("Métadonnées"));
+    EXPECT_EQ(window->lblImageCaption->text(), QStringLiteral("Légende"));
+    EXPECT_EQ(window->lblImageCredit->text(), QStringLiteral("Crédit"));
+    EXPECT_EQ(window->lblMetadataLocked->text(), QStringLiteral("Verrouiller les métadonnées"));
+    EXPECT_EQ(FindTreeNode(window->treeImages, QStringLiteral("I"))->text(0), QStringLiteral("Photos [0]"));
+    EXPECT_EQ(FindTreeNode(window->treeOtherFiles, QStringLiteral("F"))->text(0), QStringLiteral("Fichiers joints [0]"));
+
+    EXPECT_EQ(gCharacterSetNames, (QStringList{QStringLiteral("Français"), QStringLiteral("Ponctuation et signes")}));
+    EXPECT_TRUE(gCharacterSets.value(0).endsWith(QStringLiteral("œŒ«»€")));
+    EXPECT_EQ(gMsgAskSave, QStringLiteral("Enregistrer l’article en cours"));
+    EXPECT_EQ(gMsgOpenStory, QStringLiteral("Ouvrir un article"));
+    EXPECT_EQ(gMsgUnknownStory, QStringLiteral("Unknown story"));  // not configured: the default
+    EXPECT_TRUE(gImageCreditAuthorByDefault);
+}
+
+TEST_F(FrenchCaptions, AReloadWithoutTextsKeepsTheCaptionsAndTheMessages) {
+    gConfigurationPath = test::FixturePath(QStringLiteral("config/minimal.xml"));
+    ASSERT_TRUE(ParseConfiguration());
+    EXPECT_EQ(window->mnuFile->menuAction()->text(), QStringLiteral("Fichier"));
+    EXPECT_EQ(window->SSTabDisplay->tabText(3), QStringLiteral("Métadonnées"));  // no Short: the item's caption
+    EXPECT_EQ(window->mnuDisplayImages->text(), QStringLiteral("Display Images"));
+    EXPECT_EQ(FindTreeNode(window->treeImages, QStringLiteral("I"))->text(0), QStringLiteral("Photos [0]"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quillbox ") + gAppVersion + QStringLiteral(" - Nouvel article"));
+    EXPECT_EQ(window->mnuConfiguration->text(), QStringLiteral("Configuration (Français)"));
+}
+
+}  // namespace
+}  // namespace qb
