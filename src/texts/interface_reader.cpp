@@ -5,6 +5,8 @@
 
 #include "core/config_reading.h"
 #include "platform/xml/xml_node.h"
+#include "shell/frm_quillbox.h"
+#include "texts/plain_tooltips.h"
 
 namespace qb {
 
@@ -74,6 +76,13 @@ void ReadSwitchRow(const InterfaceRow& row, const XmlNode& interface) {
 }  // namespace
 
 void ParseInterface(const XmlNode& root) {
+    if (HasMainWindow()) {
+        // The toolbar buttons' tooltips are configured texts.
+        for (QWidget* toolbar : {static_cast<QWidget*>(MainWindow().ToolbarFile),
+                                 static_cast<QWidget*>(MainWindow().ToolbarEdition),
+                                 static_cast<QWidget*>(MainWindow().ToolbarTools)})
+            ShowToolTipsAsPlainText(toolbar);
+    }
     mInterfaceNode = root.isNull() ? XmlNode() : ChildElement(root, QStringLiteral("Interface"));
     for (const InterfaceRow& row : InterfaceCatalogue()) {
         switch (row.kind) {

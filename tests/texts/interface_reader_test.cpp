@@ -1,6 +1,10 @@
 #include "texts_test_fixture.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -276,6 +280,20 @@ TEST_F(InterfaceOnTheWindow, ConfiguredTextsAreShownAsPlainText) {
     ReadInterface(QStringLiteral("<ImageCaption>&lt;b&gt;Légende&lt;/b&gt;</ImageCaption>"));
     EXPECT_EQ(window->lblImageCaption->textFormat(), Qt::PlainText);
     EXPECT_EQ(window->lblImageCaption->text(), QStringLiteral("<b>Légende</b>"));
+}
+
+TEST_F(InterfaceOnTheWindow, ToolbarTooltipsAreShownAsPlainText) {
+    ReadInterface(QStringLiteral("<FileSave>&lt;b&gt;Enregistrer&lt;/b&gt; &amp; fermer</FileSave>"));
+    QWidget* button = window->ToolbarFile->widgetForAction(window->ToolbarFile->Button(QStringLiteral("Save")));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("<b>Enregistrer</b> & fermer"));
+    window->show();
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(button, &help);
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    EXPECT_EQ(shown.toPlainText(), QStringLiteral("<b>Enregistrer</b> & fermer"));
+    QToolTip::hideText();
 }
 
 TEST_F(InterfaceOnTheWindow, TipOfTheDayFollowsTheMenuItem) {
