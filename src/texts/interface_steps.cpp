@@ -195,7 +195,8 @@ void CaptionListPopups(const XmlNode&) {
 void TipOfTheDayFromMenu(const XmlNode&) {
     if (!gTxtTipOfTheDay.isEmpty()) return;
     // The window title and the menu item always agree.
-    gTxtTipOfTheDay = HasMainWindow() ? ControlCaption(QStringLiteral("mnuTipOfTheDay")) : QStringLiteral("Tip of the Day");
+    gTxtTipOfTheDay = HasMainWindow() ? ControlCaption(QStringLiteral("mnuTipOfTheDay"))
+                                       : QString::fromLatin1(kDesignedTipOfTheDay);
 }
 
 void KeepMetadataBoxFromLabel(const XmlNode&) {

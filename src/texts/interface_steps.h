@@ -4,6 +4,9 @@ namespace qb {
 
 class XmlNode;
 
+// The designed caption of mnuTipOfTheDay, which the tip window's title copies.
+inline constexpr char kDesignedTipOfTheDay[] = "Tip of the Day";
+
 // The steps of the Interface reader that go beyond its reading rules, each run at its place in
 // the key sequence (interface_catalogue.inc) with the Interface element (null when missing).
 // Steps on controls do nothing while there is no main window.

@@ -1,31 +1,14 @@
 #include "texts/interface_texts.h"
 
+#include "texts/interface_steps.h"
 #include "texts/text_catalogue.h"
 
 namespace qb {
 
-namespace {
-// The designed caption of mnuTipOfTheDay, which the tip window's title copies.
-constexpr char kDesignedTipOfTheDay[] = "Tip of the Day";
-}  // namespace
-
 #define QB_TEXT(Key, Default, Captions, Copies) QString gTxt##Key = QStringLiteral(Default);
 #define QB_TEXT_KEEP(Key, Captions) QString gTxt##Key;
 #define QB_TEXT_PRESET(Key, Default) QString gTxt##Key = QStringLiteral(Default);
-#define QB_CAPTION(Key, Captions, Copies)
-#define QB_INTO(Key, Attribute, Policy, Target, Default, Captions)
-#define QB_SWITCH(Key, Attribute, Policy, Flag, Shows, Hides)
-#define QB_ROOT_SWITCH(Attribute, Flag, Shows, Hides)
-#define QB_STEP(Function)
 #include "texts/interface_catalogue.inc"
-#undef QB_TEXT
-#undef QB_TEXT_KEEP
-#undef QB_TEXT_PRESET
-#undef QB_CAPTION
-#undef QB_INTO
-#undef QB_SWITCH
-#undef QB_ROOT_SWITCH
-#undef QB_STEP
 
 bool mMultipleInstances = true;
 bool gMetadataVisible = true;

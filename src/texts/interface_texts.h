@@ -17,20 +17,7 @@ namespace qb {
 #define QB_TEXT(Key, Default, Captions, Copies) extern QString gTxt##Key;
 #define QB_TEXT_KEEP(Key, Captions) extern QString gTxt##Key;
 #define QB_TEXT_PRESET(Key, Default) extern QString gTxt##Key;
-#define QB_CAPTION(Key, Captions, Copies)
-#define QB_INTO(Key, Attribute, Policy, Target, Default, Captions)
-#define QB_SWITCH(Key, Attribute, Policy, Flag, Shows, Hides)
-#define QB_ROOT_SWITCH(Attribute, Flag, Shows, Hides)
-#define QB_STEP(Function)
 #include "texts/interface_catalogue.inc"
-#undef QB_TEXT
-#undef QB_TEXT_KEEP
-#undef QB_TEXT_PRESET
-#undef QB_CAPTION
-#undef QB_INTO
-#undef QB_SWITCH
-#undef QB_ROOT_SWITCH
-#undef QB_STEP
 
 // ---- Switches of the Interface element (on unless "false") --------------------------------------
 extern bool mMultipleInstances;  // several copies of the program may run (MultipleInstances)

@@ -7,17 +7,11 @@
 
 namespace qb {
 
-namespace {
-// The Messages element of the last load that had one.
-XmlNode mMessagesNode;
-}  // namespace
-
 void ParseMessages(const XmlNode& root) {
     const XmlNode messages = root.isNull() ? XmlNode() : ChildElement(root, QStringLiteral("Messages"));
     // Without the section every message keeps its text: the built-in default until a
     // configuration gives another, so no message is ever an empty box.
     if (messages.isNull()) return;
-    mMessagesNode = messages;
     for (const MessageRow& row : MessageCatalogue()) {
         const XmlNode element = ChildElement(messages, row.key);
         const QString text = element.isNull() ? QString() : element.text();

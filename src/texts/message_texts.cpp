@@ -12,8 +12,6 @@ QString InvalidStoryDefault() {
 #define QB_MESSAGE(Key, Default) QString gMsg##Key = QStringLiteral(Default);
 #define QB_MESSAGE_BUILT(Key, Function) QString gMsg##Key = Function();
 #include "texts/message_catalogue.inc"
-#undef QB_MESSAGE
-#undef QB_MESSAGE_BUILT
 
 void ResetMessageTexts() {
     for (const MessageRow& row : MessageCatalogue())

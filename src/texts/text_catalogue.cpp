@@ -71,14 +71,6 @@ std::vector<InterfaceRow> BuildInterfaceCatalogue() {
     rows.push_back(SwitchRow("", #Attribute, SwitchPolicy::ShowOrHide, Flag, Shows, Hides));
 #define QB_STEP(Function) rows.push_back(StepRow(&Function, #Function));
 #include "texts/interface_catalogue.inc"
-#undef QB_TEXT
-#undef QB_TEXT_KEEP
-#undef QB_TEXT_PRESET
-#undef QB_CAPTION
-#undef QB_INTO
-#undef QB_SWITCH
-#undef QB_ROOT_SWITCH
-#undef QB_STEP
     return rows;
 }
 
@@ -87,8 +79,6 @@ std::vector<MessageRow> BuildMessageCatalogue() {
 #define QB_MESSAGE(Key, Default) rows.push_back({QStringLiteral(#Key), &gMsg##Key, QStringLiteral(Default)});
 #define QB_MESSAGE_BUILT(Key, Function) rows.push_back({QStringLiteral(#Key), &gMsg##Key, Function()});
 #include "texts/message_catalogue.inc"
-#undef QB_MESSAGE
-#undef QB_MESSAGE_BUILT
     return rows;
 }
 

@@ -1,44 +1,22 @@
-#include <gtest/gtest.h>
+#include "texts_test_fixture.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTabBar>
 #include <QTreeWidget>
 
-#include <memory>
-
-#include "core/configuration.h"
-#include "core/globals.h"
-#include "platform/prompts/scripted_prompts.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "support/test_support.h"
-#include "texts/interface_texts.h"
 
 namespace qb {
 namespace {
 
 // A French newsroom's configuration loaded on the main window, as at start-up.
-class FrenchCaptions : public ::testing::Test {
+class FrenchCaptions : public test::TextsTest {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        ResetPreferences();
-        ResetConfiguration();
-        ResetInterfaceTexts();
-        gIniPath = scratch.Path(QStringLiteral("Quillbox.ini"));
+        TextsTest::SetUp();
         gConfigurationPath = test::FixturePath(QStringLiteral("config/french_interface.xml"));
-        window = std::make_unique<frmQuillbox>();
+        MakeWindow();
         ASSERT_TRUE(ParseConfiguration()) << LastConfigurationError().toStdString();
-    }
-    void TearDown() override {
-        window.reset();
-        ResetInterfaceTexts();
-        ResetConfiguration();
-        ResetProgramState();
     }
 
     QStringList MenuBarCaptions() const {
@@ -47,11 +25,6 @@ protected:
             if (menu->isVisible()) captions << menu->text();
         return captions;
     }
-
-    test::ScratchDir scratch;
-    ScriptedPrompts prompts;
-    ScopedAppPrompts scopedPrompts{prompts};
-    std::unique_ptr<frmQuillbox> window;
 };
 
 TEST_F(FrenchCaptions, TheWindowShowsTheFrenchCaptions) {
@@ -90,6 +63,15 @@ TEST_F(FrenchCaptions, TheWindowShowsTheFrenchCaptions) {
     EXPECT_EQ(gMsgOpenStory, QStringLiteral("Ouvrir un article"));
     EXPECT_EQ(gMsgUnknownStory, QStringLiteral("Unknown story"));  // not configured: the default
     EXPECT_TRUE(gImageCreditAuthorByDefault);
+}
+
+TEST_F(FrenchCaptions, TheDemonstrationConfigurationIsFrenchToo) {
+    gConfigurationPath = QStringLiteral(QB_FIXTURES_DIR "/../../demo/Quillbox.xml");
+    ASSERT_TRUE(ParseConfiguration()) << LastConfigurationError().toStdString();
+    EXPECT_EQ(window->mnuEdition->menuAction()->text(), QStringLiteral("Édition"));
+    EXPECT_EQ(window->mnuInsertTime->text(), QStringLiteral("Insérer l’heure"));
+    EXPECT_EQ(window->SSTabDisplay->tabText(3), QStringLiteral("Infos"));
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" - Nouvel article")));
 }
 
 TEST_F(FrenchCaptions, AReloadWithoutTextsKeepsTheCaptionsAndTheMessages) {

@@ -9,12 +9,14 @@
 
 #include "core/configuration.h"
 #include "core/globals.h"
+#include "platform/prompts/scripted_prompts.h"
 #include "platform/xml/xml_document.h"
 #include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
 #include "texts/interface_controls.h"
 #include "texts/interface_texts.h"
 #include "texts/texts_services.h"
+#include "support/test_support.h"
 
 namespace qb::test {
 
@@ -27,6 +29,7 @@ protected:
         ResetPreferences();
         ResetConfiguration();
         ResetInterfaceTexts();
+        gIniPath = scratch.Path(QStringLiteral("Quillbox.ini"));
     }
     void TearDown() override {
         window.reset();
@@ -52,6 +55,9 @@ protected:
     QString Caption(const char* name) const { return ControlCaption(QString::fromLatin1(name)); }
     bool Visible(const char* name) const { return ControlVisible(QString::fromLatin1(name)); }
 
+    ScratchDir scratch;
+    ScriptedPrompts prompts;
+    ScopedAppPrompts scopedPrompts{prompts};
     std::unique_ptr<frmQuillbox> window;
 };
 
