@@ -20,6 +20,7 @@
 #include "platform/shell/outside_program.h"
 #include "platform/shell/shell_open.h"
 #include "platform/shell/web_address.h"
+#include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_layout.h"
 #include "shell/preferences.h"
@@ -34,9 +35,8 @@ namespace qb {
 namespace {
 
 // Tree nodes keep their key and their tag as item data.
-constexpr int kNodeKeyRole = Qt::UserRole;
-constexpr int kNodeTagRole = Qt::UserRole + 1;
-constexpr int kNodeSortedRole = Qt::UserRole + 2;
+// Beside the key, tag and picture that every tree node carries (tree_nodes.h).
+constexpr int kNodeSortedRole = Qt::UserRole + 3;
 
 RichTextBox* CurrentPart() {
     if (gCurrentTextBox < 0 || gCurrentTextBox >= kStoryPartCount)
@@ -328,9 +328,9 @@ void mnuPopupImageOpen_Click() {
     gNode = MainWindow().treeImages->currentItem();
     if (!gNode || gNode->text(0) == RootOf(gNode)->text(0))
         return;
-    if (gNode->data(0, kNodeKeyRole).toString().isEmpty() && gNode->parent())
+    if (NodeKey(gNode).isEmpty() && gNode->parent())
         gNode = gNode->parent();
-    ShellOpen(gNode->data(0, kNodeTagRole).toString());
+    ShellOpen(NodeTag(gNode));
 }
 
 }  // namespace qb

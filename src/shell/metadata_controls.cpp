@@ -155,8 +155,10 @@ void BuildClassificationRow(MetadataControls& metadata, QWidget* frame) {
     metadata.lstStatus = NewControl<QComboBox>(frame, QStringLiteral("lstStatus"));
     metadata.lblGenre = NewCaption(frame, QStringLiteral("lblGenre"), QStringLiteral("Genre"));
     metadata.lstGenre = NewControl<QComboBox>(frame, QStringLiteral("lstGenre"));
-    metadata.lblKeepMetadata = NewCaption(frame, QStringLiteral("lblKeepMetadata"), QStringLiteral("Keep metadata"));
-    metadata.chkKeepMetadata = NewControl<QCheckBox>(frame, QStringLiteral("chkKeepMetadata"));
+    metadata.lblKeepMetadata =
+        NewCaption(frame, QStringLiteral("lblKeepMetadata"), QStringLiteral("Keep Metadata for next story"));
+    metadata.chkKeepMetadata =
+        NewControl<QCheckBox>(frame, QStringLiteral("chkKeepMetadata"), QStringLiteral("Keep metadata"));
 
     metadata.lstAllCaps = NewHiddenList(frame, QStringLiteral("lstAllCaps"));
     metadata.lstMinImages = NewHiddenList(frame, QStringLiteral("lstMinImages"));

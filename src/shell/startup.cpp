@@ -27,6 +27,7 @@
 #include "shell/startup_preferences.h"
 #include "shell/view_switching.h"
 #include "texts/interface_texts.h"
+#include "texts/single_instance.h"
 #include "texts/texts_services.h"
 #include "transmission/transmission_services.h"
 
@@ -175,7 +176,7 @@ int RunQuillbox(QApplication& app) {
     ResetPreferences();
     SetPromptsVersion(gAppVersion);
     SetProgramPaths();
-    if (RefuseSecondInstance())
+    if (!SingleInstanceAllowsStart())
         return 0;
 
     frmQuillbox window;

@@ -1,68 +1,89 @@
 #include "texts/interface_texts.h"
 
+#include "texts/interface_steps.h"
+#include "texts/text_catalogue.h"
+
 namespace qb {
 
-QString gMsgNewStory = QStringLiteral("New story");
+#define QB_TEXT(Key, Default, Captions, Copies) QString gTxt##Key = QStringLiteral(Default);
+#define QB_TEXT_KEEP(Key, Captions) QString gTxt##Key;
+#define QB_TEXT_PRESET(Key, Default) QString gTxt##Key = QStringLiteral(Default);
+#include "texts/interface_catalogue.inc"
+
+bool mMultipleInstances = true;
 bool gMetadataVisible = true;
-bool gImagesVisible = true;
-bool gToolsSynonymsVisible = false;
 bool gTextZoomVisible = true;
+bool gImagesVisible = true;
 bool gOtherFilesVisible = true;
+
 bool gEditionMultipleClipboardVisible = true;
+QString gEditionMultipleClipboardFile;
+QString gTxtEditionMultipleClipboardToolTipText = QStringLiteral("Drag and drop to and from multiple clipboard.");
+QString gDisplayImagesManagingImagesTool;
+bool gDisplayLogsVisible = true;
+
+QStringList gCharacterSetNames;
+QStringList gCharacterSets;
+QString gTxtFormatAutoTypographyShort;
+
+bool gToolsSynonymsVisible = false;
+QString gToolsSynonymsFile = QStringLiteral("Synonyms.txt");
+QString gTxtToolsSynonymsWord;
+QString gTxtToolsSynonymsSynonyms;
+std::array<QString, kInternetLinkCount> gToolsInternetCaptions;
+std::array<QString, kInternetLinkCount> gToolsInternetURLs;
+std::array<bool, kInternetLinkCount> gToolsInternetVisible{};
+QString gToolsWordStatisticsEmptyWordsListFile;
+
+bool gImageCaptionMandatory = false;
+bool gImageCreditMandatory = false;
+bool gImageCreditAuthorByDefault = false;
+bool gSelectedCharsVisible = true;
+bool gSelectedWordsVisible = true;
+
+bool gIPTCKeywordsMandatory = false;
+bool gIPTCCreditMandatory = false;
+bool gIPTCCaptionAbstractMandatory = false;
 bool gPreferencesKeepMetadataVisible = true;
 bool gPreferencesDisplayTabBarVisible = true;
-
-QString gMsgAskSave;
-QString gMsgEmptyStory;
-QString gMsgInvalidDirectory;
-QString gMsgWarningAdministrator;
-QString gMsgConfigurationUpdated;
-QString gMsgConfigurationUpdatedNoDelete;
-QString gMsgConfigurationUpdatedInvalid;
-QString gMsgConfigurationUpdatedNotChanged;
-QString gTxtExportXSL;
-QString gTxtTotalChars;
-QString gTxtToolsWaitingStories;
-QString gTxtFormatAutoTypography;
-QString gTxtFormatAutoTypographyConfirm;
-std::array<QString, 4> gToolsInternetURLs;
+std::array<QString, kInterColorCount> gTxtPreferencesInterColor;
+QString gPreferencesSpellCheckerCordialLink;
+QString gPreferencesSpellCheckerCordialUserDict;
+QString gPreferencesSpellCheckerCordialTitle;
+QString gPreferencesSpellCheckerProLexisLink;
+bool gTrackingDispatchByAuthorEnabled = false;
+bool gTrackingDispatchByLastSaveAuthorEnabled = false;
+bool gTrackingMessageEnabled = false;
+QString gTxtTipOfTheDay = QString::fromLatin1(kDesignedTipOfTheDay);
 
 namespace {
 
-void ResetShellTexts() {
-    gMsgAskSave = QStringLiteral("Save current story");
-    gMsgEmptyStory = QStringLiteral("Empty story:");
-    gMsgInvalidDirectory = QStringLiteral("Invalid directory");
-    gMsgWarningAdministrator = QStringLiteral("Contact your system administrator");
-    gMsgConfigurationUpdated = QStringLiteral("Configuration file updated");
-    gMsgConfigurationUpdatedNoDelete = QStringLiteral("But impossible to delete configuration file on FTP server");
-    gMsgConfigurationUpdatedInvalid = QStringLiteral("New configuration file invalid");
-    gMsgConfigurationUpdatedNotChanged = QStringLiteral("Configuration file not changed");
-    gTxtExportXSL = QStringLiteral("Export XSL transformation:");
-    gTxtTotalChars = QStringLiteral("Total chars");
-    gTxtToolsWaitingStories = QStringLiteral("Waiting stories");
-    gTxtFormatAutoTypography.clear();
-    gTxtFormatAutoTypographyConfirm.clear();
-    gImagesVisible = true;
-    gToolsInternetURLs = {};
+// The value a row gives when the configuration is silent.
+void ApplySilentValue(const InterfaceRow& row) {
+    switch (row.kind) {
+    case InterfaceRow::Kind::Text:
+        if (row.target != nullptr)
+            *row.target = row.read == ReadPolicy::KeepText ? QString() : row.defaultText;
+        break;
+    case InterfaceRow::Kind::Switch:
+        if (row.flag != nullptr && row.switching != SwitchPolicy::ShowOrHideClearingFlag)
+            *row.flag = row.switching == SwitchPolicy::ShowOrHide;
+        break;
+    case InterfaceRow::Kind::Step:
+        break;
+    }
 }
-
-[[maybe_unused]] const bool kShellTextsSet = (ResetShellTexts(), true);
 
 }  // namespace
 
 void ResetInterfaceTexts() {
-    gMsgNewStory = QStringLiteral("New story");
-    gMetadataVisible = true;
-    gImagesVisible = true;
-    gToolsSynonymsVisible = false;
-    ResetShellTexts();
-    gTextZoomVisible = true;
-    gImagesVisible = true;
-    gOtherFilesVisible = true;
-    gEditionMultipleClipboardVisible = true;
-    gPreferencesKeepMetadataVisible = true;
-    gPreferencesDisplayTabBarVisible = true;
+    for (const InterfaceRow& row : InterfaceCatalogue())
+        ApplySilentValue(row);
+    gCharacterSetNames.clear();
+    gCharacterSets.clear();
+    gTxtFormatAutoTypographyShort.clear();
+    gTxtTipOfTheDay = QString::fromLatin1(kDesignedTipOfTheDay);
+    ResetMessageTexts();
 }
 
 }  // namespace qb

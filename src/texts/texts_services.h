@@ -5,19 +5,17 @@ namespace qb {
 class XmlNode;
 
 // What the configuration loader asks of the interface texts and messages. Both read their
-// section under the configuration's document element while the document is open.
+// section under the configuration's document element while the document is open; neither shows
+// a message nor passes a failure back.
 
-// The Interface section: interface texts, captions and visibility of menus, toolbar buttons and
-// tabs, gMetadataVisible, gToolsSynonymsVisible and the single-instance setting.
+// The Interface section: interface texts, captions and visibility of menus, toolbar buttons,
+// tabs and labels, the tree roots of the attachment panes, the switches and flags, and the
+// single-instance setting. A missing section or key gives what a silent configuration gives.
 void ParseInterface(const XmlNode& root);
 
-// The Messages section: every message text (built-in English default when empty or missing),
-// then the single-instance rule, which may end the program.
+// The Messages section: every message text, its built-in English default when its element is
+// missing or empty. Without the section the texts keep what they held. The single-instance rule
+// is not applied here: it acts at start-up only (single_instance.h).
 void ParseMessages(const XmlNode& root);
-
-// The single-instance rule, applied once at start-up before the main window exists: True when
-// another copy already runs and the configuration refuses a second one (the refusal has then
-// been shown), so the program ends; False to go on.
-bool RefuseSecondInstance();
 
 }  // namespace qb
