@@ -31,4 +31,7 @@ void LoadMultipleClipboard() {}
 void RemoveMultipleClipboardEntry() {}
 void ShowNoteWindow() {}
 
+void RemoveHighlight() {}
+void UpdateMetadataSummary() {}
+
 }  // namespace qb

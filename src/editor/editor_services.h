@@ -33,6 +33,10 @@ void AddNoteNode();
 void ModifyNote();
 void RemoveNote();
 
+// ---- Services the story save calls ----------------------------------------------------------
+void RemoveHighlight();        // takes the search highlighting off the story parts
+void UpdateMetadataSummary();  // rebuilds the metadata summary and recounts the keywords
+
 // ---- Multiple clipboard ---------------------------------------------------------------------------
 void CopyToMultipleClipboard(bool& flag);
 void LoadMultipleClipboard();

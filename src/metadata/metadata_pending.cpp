@@ -3,6 +3,17 @@
 
 namespace qb {
 
+QString gAuthor;
+bool gKeywordsVisible = false;
+int gKeywordCount = 0;
+bool gTaxonomyVisible = false;
+bool gStatusVisible = false;
+bool gGenreVisible = false;
+QStringList gStatusFormalNames;
+QStringList gGenreFormalNames;
+bool gClassificationIsGeneral = true;
+bool gNotesVisible = false;
+
 void ShowPreferredPublications() {}
 void ShowAllPublications() {}
 void ShowSearchPublicationsWindow() {}

@@ -1,6 +1,22 @@
 #pragma once
 
+#include <QString>
+
 namespace qb {
+
+// ---- Texts and switches the story save reads ----------------------------------------------------
+extern bool gDisplayLogsVisible;     // True: the story history is in use and stored with the story
+extern bool gImageCaptionMandatory;  // False: every photo needs a caption before a save
+extern bool gImageCreditMandatory;   // False: every photo needs a credit before a save
+extern QString gMsgMandatoryField;     // "Mandatory field"
+extern QString gMsgMandatoryTaxonomy;  // "Mandatory taxonomy"
+extern QString gMsgInvalidDate;        // "Invalid date"
+extern QString gMsgInvalidNumber;      // "Invalid number"
+extern QString gMsgEmptyStory;         // "Empty story:"
+extern QString gMsgReadOnlyStory;      // "Read only story"
+extern QString gMsgReadOnlyStorySave;  // "Save with a new name ?"
+extern QString gMsgSavedStory;         // "Saved story"
+extern QString gMsgNotSavedStory;      // "Not saved story"
 
 class XmlNode;
 

@@ -7,5 +7,6 @@ void ShowWorkflowWindow() {}
 void ShowReceiveWindow() {}
 void ShowInterceptWindow() {}
 void ShowListLogsWindow() {}
+void StoreStoryInTextML(const QString& /*folder*/, const QString& /*fileName*/) {}
 
 }  // namespace qb

@@ -1,0 +1,62 @@
+#include "platform/widgets/tree_nodes.h"
+
+#include <QTreeWidget>
+
+namespace qb {
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kTagRole = Qt::UserRole + 1;
+constexpr int kImageRole = Qt::UserRole + 2;
+
+QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
+    if (NodeKey(node) == key) return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QTreeWidgetItem* found = FindBelow(node->child(i), key)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString NodeKey(const QTreeWidgetItem* node) {
+    return node != nullptr ? node->data(0, kKeyRole).toString() : QString();
+}
+
+QString NodeTag(const QTreeWidgetItem* node) {
+    return node != nullptr ? node->data(0, kTagRole).toString() : QString();
+}
+
+void SetNodeTag(QTreeWidgetItem* node, const QString& tag) {
+    if (node != nullptr) node->setData(0, kTagRole, tag);
+}
+
+int NodeImage(const QTreeWidgetItem* node) {
+    return node != nullptr ? node->data(0, kImageRole).toInt() : 0;
+}
+
+void SetNodeImage(QTreeWidgetItem* node, int image) {
+    if (node != nullptr) node->setData(0, kImageRole, image);
+}
+
+QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key, const QString& text) {
+    auto* node = new QTreeWidgetItem(QStringList{text});
+    node->setData(0, kKeyRole, key);
+    if (parent != nullptr) {
+        parent->addChild(node);
+    } else {
+        tree->addTopLevelItem(node);
+    }
+    return node;
+}
+
+QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key) {
+    if (tree == nullptr) return nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (QTreeWidgetItem* found = FindBelow(tree->topLevelItem(i), key)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace qb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace qb {
+
+// Tree-view nodes as the program knows them: each node has a key that names it in its tree, a
+// free tag text, and the number of its picture in the tree's picture list (0 for none). They are
+// kept in the node's first column beside its text.
+
+QString NodeKey(const QTreeWidgetItem* node);
+QString NodeTag(const QTreeWidgetItem* node);
+void SetNodeTag(QTreeWidgetItem* node, const QString& tag);
+int NodeImage(const QTreeWidgetItem* node);
+void SetNodeImage(QTreeWidgetItem* node, int image);
+
+// Adds a node as the last child of parent, or at the top level when parent is nullptr. Keys must
+// be unique in a tree: the caller makes sure of it (with FindNode when the key may exist).
+QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key, const QString& text);
+
+// The node with that key (exact comparison) anywhere in the tree; nullptr when there is none.
+// A walk through the tree: for occasional look-ups, not inside loops over the tree.
+QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key);
+
+}  // namespace qb

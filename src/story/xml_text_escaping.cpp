@@ -1,0 +1,68 @@
+#include "story/xml_text_escaping.h"
+
+#include "core/configuration.h"
+#include "platform/text/text_codec.h"
+
+namespace qb {
+
+bool StoriesInUtf8() {
+    return gStoriesEncoding == QLatin1String("UTF-8");
+}
+
+QString EscapeXMLText(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            escaped += QLatin1String("&amp;");
+            break;
+        case '"':
+            escaped += QLatin1String("&quot;");
+            break;
+        case '\'':
+            escaped += QLatin1String("&apos;");
+            break;
+        case '<':
+            escaped += QLatin1String("&lt;");
+            break;
+        case '>':
+            escaped += QLatin1String("&gt;");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString EncodeXMLText(const QString& text) {
+    const QString escaped = EscapeXMLText(text);
+    return StoriesInUtf8() ? Utf8ByteCharacters(escaped) : escaped;
+}
+
+QString DecodeXMLText(const QString& text) {
+    QString decoded = text;
+    decoded.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    decoded.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    decoded.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    decoded.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    decoded.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return decoded;
+}
+
+int EncodeUTF8(const QString& text, QByteArray& bytes) {
+    if (text.isEmpty())
+        return 0;
+    bytes = EncodeUtf8(text);
+    return static_cast<int>(bytes.size());
+}
+
+QString Utf8ByteCharacters(const QString& text) {
+    QByteArray bytes;
+    if (EncodeUTF8(text, bytes) == 0)
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+}  // namespace qb
