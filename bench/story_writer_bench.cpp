@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 #include "core/globals.h"
@@ -21,6 +20,7 @@
 #include "shell/attachment_controls.h"
 #include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
+#include "quickest_run_reporter.h"
 #include "story/story_save.h"
 
 namespace {
@@ -117,26 +117,6 @@ BENCHMARK(BM_WriteStoryXML)
     ->Repetitions(3)  // the ratio compares the quickest repetitions, not one noisy sample
     ->Unit(benchmark::kMillisecond);
 
-class SaveReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            for (const char* length : {"200000", "800000"}) {
-                if (run.benchmark_name().rfind(std::string("BM_WriteStoryXML/") + length + "/", 0) != 0)
-                    continue;
-                const double time = run.GetAdjustedRealTime();
-                const auto known = times.find(length);
-                if (known == times.end() || time < known->second)
-                    times[length] = time;
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,7 +124,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    SaveReporter reporter;
+    QuickestRunReporter reporter("BM_WriteStoryXML");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto small = reporter.times.find("200000");
     const auto large = reporter.times.find("800000");

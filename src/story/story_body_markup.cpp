@@ -61,27 +61,17 @@ public:
 
     void Character(QChar c) {
         halfBreak_ = false;
+        const QLatin1String escape = XmlEscapeOf(c);
+        if (!escape.isEmpty()) {
+            out_ += escape;
+            return;
+        }
         switch (c.unicode()) {
         case 0x00B7:  // the editor's non-breaking space
             out_ += QLatin1String("&#160;");
             return;
         case '\t':
             out_ += QLatin1String("<tab/>");
-            return;
-        case '&':
-            out_ += QLatin1String("&amp;");
-            return;
-        case '\'':
-            out_ += QLatin1String("&apos;");
-            return;
-        case '"':
-            out_ += QLatin1String("&quot;");
-            return;
-        case '<':
-            out_ += QLatin1String("&lt;");
-            return;
-        case '>':
-            out_ += QLatin1String("&gt;");
             return;
         case 0x0152:
             out_ += QLatin1String("<OE/>");

@@ -14,6 +14,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "shell/status_messages.h"
+#include "story/attachment_slots.h"
 #include "texts/texts_services.h"
 
 namespace qb {
@@ -83,10 +84,6 @@ bool CheckMandatoryFields(const frmQuillbox& w) {
     return true;
 }
 
-QString SlotText(const QVector<QLineEdit*>& boxes, int slot) {
-    return slot >= 0 && slot < boxes.size() && boxes[slot] != nullptr ? boxes[slot]->text() : QString();
-}
-
 bool CheckImages(const frmQuillbox& w) {
     if (!gImageCaptionMandatory && !gImageCreditMandatory)
         return true;
@@ -97,7 +94,7 @@ bool CheckImages(const frmQuillbox& w) {
         const QTreeWidgetItem* image = root->child(i);
         if (NodeTag(image).isEmpty())
             continue;
-        const int slot = NodeKey(image).mid(1).toInt();
+        const int slot = SlotOf(image);
         const QLabel* missing = nullptr;
         if (gImageCaptionMandatory && SlotText(w.txtImageCaption, slot).isEmpty())
             missing = w.lblImageCaption;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <functional>
 
 #include "core/globals.h"
 #include "core/configuration.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
+#include "story/attachment_slots.h"
 #include "story/xml_text_escaping.h"
 #include "texts/texts_services.h"
 
@@ -233,14 +235,6 @@ QString HrefAttribute(const QString& path) {
     return EncodeXMLText(FileHref(NativePath(path)));
 }
 
-int SlotOf(const QTreeWidgetItem* node) {
-    return NodeKey(node).mid(1).toInt();
-}
-
-QString SlotText(const QVector<QLineEdit*>& boxes, int slot) {
-    return slot >= 0 && slot < boxes.size() && boxes[slot] != nullptr ? boxes[slot]->text() : QString();
-}
-
 QString IPTCKeywords(const QTreeWidgetItem* image) {
     QString keywords;
     for (int k = 0; k < image->childCount(); ++k)
@@ -251,53 +245,55 @@ QString IPTCKeywords(const QTreeWidgetItem* image) {
     return keywords;
 }
 
-void Images(StoryLines& lines, frmQuillbox& w, QVector<WrittenAttachment>& written) {
-    QTreeWidgetItem* root = RootOf(w.treeImages);
+// One bag per node under the tree's root that holds a path, between the group's tags; the slot
+// of each bag written is left in *slot.
+void AttachmentBags(StoryLines& lines, const QTreeWidget* tree, const QString& group, const QString& bag,
+                    const QString& element, int* slot,
+                    const std::function<void(const QTreeWidgetItem*, int)>& details,
+                    QVector<WrittenAttachment>& written) {
+    QTreeWidgetItem* root = RootOf(tree);
     if (root == nullptr || root->childCount() == 0)
         return;
-    lines.Line(QStringLiteral("<Images>"));
+    lines.Line(QStringLiteral("<%1>").arg(group));
     for (int i = 0; i < root->childCount(); ++i) {
-        const QTreeWidgetItem* image = root->child(i);
-        const QString path = NodeTag(image);
+        const QTreeWidgetItem* node = root->child(i);
+        const QString path = NodeTag(node);
         if (path.isEmpty())
             continue;
-        gImageIndex = SlotOf(image);
-        lines.Line(QStringLiteral("<ImageBag>"));
-        lines.Line(QStringLiteral("<Image href=\"%1\"/>").arg(HrefAttribute(path)));
-        const QString caption = SlotText(w.txtImageCaption, gImageIndex);
-        if (!caption.isEmpty())
-            lines.Line(PlainElement(QStringLiteral("Caption"), caption));
-        const QString credit = SlotText(w.txtImageCredit, gImageIndex);
-        if (!credit.isEmpty())
-            lines.Line(PlainElement(QStringLiteral("Credit"), credit));
-        if (image->childCount() > 0)
-            lines.Line(QStringLiteral("<IPTCKeywords>%1</IPTCKeywords>").arg(IPTCKeywords(image)));
-        lines.Line(QStringLiteral("</ImageBag>"));
-        written.append({path, image->text(0)});
+        *slot = SlotOf(node);
+        lines.Line(QStringLiteral("<%1>").arg(bag));
+        lines.Line(QStringLiteral("<%1 href=\"%2\"/>").arg(element, HrefAttribute(path)));
+        details(node, *slot);
+        lines.Line(QStringLiteral("</%1>").arg(bag));
+        written.append({path, node->text(0)});
     }
-    lines.Line(QStringLiteral("</Images>"));
+    lines.Line(QStringLiteral("</%1>").arg(group));
+}
+
+void OptionalElement(StoryLines& lines, const QString& element, const QString& content) {
+    if (!content.isEmpty())
+        lines.Line(PlainElement(element, content));
+}
+
+void Images(StoryLines& lines, frmQuillbox& w, QVector<WrittenAttachment>& written) {
+    AttachmentBags(lines, w.treeImages, QStringLiteral("Images"), QStringLiteral("ImageBag"), QStringLiteral("Image"),
+                   &gImageIndex,
+                   [&](const QTreeWidgetItem* image, int slot) {
+                       OptionalElement(lines, QStringLiteral("Caption"), SlotText(w.txtImageCaption, slot));
+                       OptionalElement(lines, QStringLiteral("Credit"), SlotText(w.txtImageCredit, slot));
+                       if (image->childCount() > 0)
+                           lines.Line(QStringLiteral("<IPTCKeywords>%1</IPTCKeywords>").arg(IPTCKeywords(image)));
+                   },
+                   written);
 }
 
 void Files(StoryLines& lines, frmQuillbox& w, QVector<WrittenAttachment>& written) {
-    QTreeWidgetItem* root = RootOf(w.treeOtherFiles);
-    if (root == nullptr || root->childCount() == 0)
-        return;
-    lines.Line(QStringLiteral("<Files>"));
-    for (int i = 0; i < root->childCount(); ++i) {
-        const QTreeWidgetItem* file = root->child(i);
-        const QString path = NodeTag(file);
-        if (path.isEmpty())
-            continue;
-        gOtherFileIndex = SlotOf(file);
-        lines.Line(QStringLiteral("<FileBag>"));
-        lines.Line(QStringLiteral("<File href=\"%1\"/>").arg(HrefAttribute(path)));
-        const QString description = SlotText(w.txtOtherFileDescription, gOtherFileIndex);
-        if (!description.isEmpty())
-            lines.Line(PlainElement(QStringLiteral("Description"), description));
-        lines.Line(QStringLiteral("</FileBag>"));
-        written.append({path, file->text(0)});
-    }
-    lines.Line(QStringLiteral("</Files>"));
+    AttachmentBags(lines, w.treeOtherFiles, QStringLiteral("Files"), QStringLiteral("FileBag"), QStringLiteral("File"),
+                   &gOtherFileIndex,
+                   [&](const QTreeWidgetItem*, int slot) {
+                       OptionalElement(lines, QStringLiteral("Description"), SlotText(w.txtOtherFileDescription, slot));
+                   },
+                   written);
 }
 
 // The file name in the comment: no "--" (a comment may not hold one), and in single-byte

@@ -9,29 +9,32 @@ bool StoriesInUtf8() {
     return gStoriesEncoding == QLatin1String("UTF-8");
 }
 
+QLatin1String XmlEscapeOf(QChar c) {
+    switch (c.unicode()) {
+    case '&':
+        return QLatin1String("&amp;");
+    case '"':
+        return QLatin1String("&quot;");
+    case '\'':
+        return QLatin1String("&apos;");
+    case '<':
+        return QLatin1String("&lt;");
+    case '>':
+        return QLatin1String("&gt;");
+    default:
+        return QLatin1String();
+    }
+}
+
 QString EscapeXMLText(const QString& text) {
     QString escaped;
     escaped.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '&':
-            escaped += QLatin1String("&amp;");
-            break;
-        case '"':
-            escaped += QLatin1String("&quot;");
-            break;
-        case '\'':
-            escaped += QLatin1String("&apos;");
-            break;
-        case '<':
-            escaped += QLatin1String("&lt;");
-            break;
-        case '>':
-            escaped += QLatin1String("&gt;");
-            break;
-        default:
+        const QLatin1String escape = XmlEscapeOf(c);
+        if (escape.isEmpty())
             escaped += c;
-        }
+        else
+            escaped += escape;
     }
     return escaped;
 }

@@ -13,6 +13,10 @@ namespace qb {
 // True when the stories are stored in UTF-8.
 bool StoriesInUtf8();
 
+// The escape of one of the five characters XML text cannot hold as they are (& " ' < >), or an
+// empty text for any other character.
+QLatin1String XmlEscapeOf(QChar c);
+
 // The five XML escapes, "&" first so that no reference is escaped twice: & " ' < >.
 QString EscapeXMLText(const QString& text);
 
