@@ -103,9 +103,10 @@ void BM_WriteStoryXML(benchmark::State& state) {
     FillStory(*window, static_cast<int>(state.range(0)));
     qb::gStoryFolder = folder.path();
     qb::gStoryFileName = QStringLiteral("Story.xml");
+    bool automatic = false;
     for (auto _ : state) {
         qb::gStoryModified = true;
-        qb::WriteStoryXML(false);
+        qb::WriteStoryXML(automatic);
         if (qb::gStoryModified)
             state.SkipWithError("the story was not saved");
     }

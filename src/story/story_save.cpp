@@ -177,7 +177,7 @@ bool WriteStoryFiles(const QString& target, bool automatic) {
 
 }  // namespace
 
-void WriteStoryXML(bool automatic) {
+void WriteStoryXML(bool& automatic) {
     if (gSaveRunning)
         return;
     RemoveHighlight();

@@ -10,7 +10,7 @@ namespace qb {
 // file is written whole to a temporary file beside the old one and only then takes its place;
 // with backups on, a manual save keeps the old file as the .bml previous version. Tracking copies
 // and the TextML tracking base follow. A refused or failed save writes nothing and leaves the
-// story modified; a second save started while one runs is ignored.
-void WriteStoryXML(bool automatic);
+// story modified; a second save started while one runs is ignored. automatic is not changed.
+void WriteStoryXML(bool& automatic);
 
 }  // namespace qb

@@ -62,8 +62,12 @@ int EncodeUTF8(const QString& text, QByteArray& bytes) {
 }
 
 QString Utf8ByteCharacters(const QString& text) {
+    // U+FFFE and U+FFFF may not stand in XML, not even as their bytes.
+    QString characters = text;
+    characters.replace(QChar(0xFFFE), QChar::ReplacementCharacter);
+    characters.replace(QChar(0xFFFF), QChar::ReplacementCharacter);
     QByteArray bytes;
-    if (EncodeUTF8(text, bytes) == 0)
+    if (EncodeUTF8(characters, bytes) == 0)
         return text;
     return QString::fromLatin1(bytes);
 }

@@ -32,7 +32,8 @@ QString DecodeXMLText(const QString& text);
 // sequence (a pair of three-byte groups would not be UTF-8); a lone surrogate becomes U+FFFD.
 int EncodeUTF8(const QString& text, QByteArray& bytes);
 
-// The text's UTF-8 bytes as one character per byte, or the text itself when it is empty.
+// The text's UTF-8 bytes as one character per byte, or the text itself when it is empty. The two
+// non-characters U+FFFE and U+FFFF, which XML does not allow, become U+FFFD.
 QString Utf8ByteCharacters(const QString& text);
 
 }  // namespace qb

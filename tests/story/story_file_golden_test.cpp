@@ -22,7 +22,7 @@ protected:
     // Saves the story and compares the file with the golden one; every file parses again.
     void ExpectGolden(const QString& name, bool automatic = false) {
         gStoryModified = true;
-        WriteStoryXML(automatic);
+        Save(automatic);
         ASSERT_FALSE(gStoryModified) << "the story was not saved";
         QByteArray actual = ReadBytes(StoryPath());
         XmlDocument document;

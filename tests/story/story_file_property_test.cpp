@@ -20,7 +20,7 @@ protected:
     QString RandomText(int length) {
         static const QStringList pieces = {
             "a", "b", "word", " ", "  ", "\r\n", "\t", "&", "<", ">", "\"", "'", "€", "œ", "Œ", "é",
-            "\u00B7", "\u00B6", "\u00B6\r\n", "Ω", "\U0001F600", "--", "]]>", "<p/>", "\u000B", "\u0001"};
+            "\u00B7", "\u00B6", "\u00B6\r\n", "Ω", "\U0001F600", "--", "]]>", "<p/>", "\u000B", "\u0001", "\uFFFF"};
         QString text;
         while (text.size() < length)
             text += pieces[Pick(0, static_cast<int>(pieces.size()) - 1)];
@@ -63,7 +63,7 @@ TEST_F(StoryFileProperty, EveryWrittenFileParses) {
         W().txtSignature->setText(RandomText(Pick(0, 10)));
         W().txtPublication->setText(RandomText(Pick(0, 10)));
         gStoryModified = true;
-        WriteStoryXML(true);
+        Save(true);
         if (gStoryModified)
             continue;  // nothing to save: every part and the signature came out empty
         XmlDocument document;

@@ -94,7 +94,7 @@ TEST_F(StorySave, EachCheckReportsItsOwnTextAndWritesNothing) {
         c.arrange(W());
         if (!c.box.isEmpty())
             prompts_.Answer(PromptAnswer::OK);
-        WriteStoryXML(false);
+        Save(false);
         EXPECT_FALSE(Saved());
         EXPECT_TRUE(gStoryModified);
         EXPECT_EQ(Status(), c.status);
@@ -116,21 +116,21 @@ TEST_F(StorySave, ChecksStopAtTheFirstFailureAndSkipFieldsOutOfUse) {
     SetTag(W().lblEventDate, QStringLiteral("invisible"));
     W().txtEventDate->setText("tomorrow");
     W().txtPublicationNumber->setText("x");
-    WriteStoryXML(false);
+    Save(false);
     EXPECT_EQ(Status(), QStringLiteral("Invalid number"));
     EXPECT_EQ(prompts_.BeepCount(), 1);
 }
 
 TEST_F(StorySave, AnAutomaticSaveOrAColdStoryIsSavedWithoutTheChecks) {
     SetTag(W().lblAuthor, QStringLiteral("mandatory"));
-    WriteStoryXML(true);
+    Save(true);
     EXPECT_TRUE(Saved());
     QFile::remove(StoryPath());
     gStoryModified = true;
     W().chkColdStory->setChecked(true);
     W().lblPublicationDate->setText("Date");
     W().txtPublicationDate->setText("3/5/2026");
-    WriteStoryXML(false);
+    Save(false);
     ASSERT_TRUE(Saved());
     const QByteArray bytes = ReadBytes(StoryPath());
     EXPECT_TRUE(bytes.contains("<PublicationDate Name=\"Date\">0</PublicationDate>\r\n"));
@@ -141,7 +141,7 @@ TEST_F(StorySave, AnAutomaticSaveOrAColdStoryIsSavedWithoutTheChecks) {
 
 TEST_F(StorySave, AnEmptyStoryIsRefusedWithTheCommandsBackInReach) {
     SetPart(6, QString());
-    WriteStoryXML(false);
+    Save(false);
     EXPECT_FALSE(Saved());
     EXPECT_EQ(Status(), QStringLiteral("Empty story:"));
     EXPECT_EQ(prompts_.BeepCount(), 1);
@@ -154,7 +154,7 @@ TEST_F(StorySave, AReadOnlyFileIsLeftAloneAndASaveUnderANewNameOffered) {
     WriteBytes(StoryPath(), "old");
     ASSERT_TRUE(SetReadOnly(StoryPath(), true));
     prompts_.Answer(PromptAnswer::No);
-    WriteStoryXML(false);
+    Save(false);
     ASSERT_EQ(prompts_.Messages().size(), 1);
     EXPECT_EQ(prompts_.Messages()[0].text, StoryPath() + "\r\nRead only story\r\n\r\nSave with a new name ?");
     EXPECT_EQ(prompts_.Messages()[0].buttons, MessageButtons::YesNo);
@@ -167,7 +167,7 @@ TEST_F(StorySave, AReadOnlyFileIsLeftAloneAndASaveUnderANewNameOffered) {
 TEST_F(StorySave, AFailedWriteIsReportedAndLeavesTheStoryModified) {
     gStoryFolder = scratch_.Path(QStringLiteral("missing"));
     prompts_.Answer(PromptAnswer::OK);
-    WriteStoryXML(false);
+    Save(false);
     const QString target = gStoryFolder + QStringLiteral("/Story.xml");
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(gStoryModified);
@@ -185,7 +185,7 @@ TEST_F(StorySave, ASavedStoryShowsItsNameTheSavedMessageAndRestartsTheBackupCoun
     gBackupAuto = true;
     gBackupAutoTime = 7;
     gBackupAutoCountdown = 2;
-    WriteStoryXML(false);
+    Save(false);
     ASSERT_TRUE(Saved());
     EXPECT_FALSE(gStoryModified);
     EXPECT_EQ(W().windowTitle(), QStringLiteral("Quillbox 1.0.0 - Daily - Story.xml"));
@@ -196,7 +196,7 @@ TEST_F(StorySave, ASavedStoryShowsItsNameTheSavedMessageAndRestartsTheBackupCoun
     gClient.clear();
     gBackupAuto = false;
     gStoryModified = true;
-    WriteStoryXML(true);
+    Save(true);
     EXPECT_EQ(W().windowTitle(), QStringLiteral("Quillbox 1.0.0 - Story.xml"));
     EXPECT_FALSE(W().TimerBackupAuto->isActive());
 }
@@ -204,7 +204,7 @@ TEST_F(StorySave, ASavedStoryShowsItsNameTheSavedMessageAndRestartsTheBackupCoun
 TEST_F(StorySave, TheFirstSaveStampsTheCreationDateAndLaterSavesKeepIt) {
     W().lblTxtCreationDate[0]->clear();
     W().lblTxtCreationDate[1]->clear();
-    WriteStoryXML(false);
+    Save(false);
     const QString date = W().lblTxtCreationDate[1]->text();
     const QString time = Tag(W().lblTxtCreationDate[1]);
     EXPECT_FALSE(date.isEmpty());
@@ -216,22 +216,22 @@ TEST_F(StorySave, TheFirstSaveStampsTheCreationDateAndLaterSavesKeepIt) {
                                    .arg(date, time).toUtf8()));
     W().lblTxtCreationDate[1]->setText("1/1/2000");
     W().lblTxtCreationDate[0]->setText("1/1/2000 08:00");
-    WriteStoryXML(true);
+    Save(true);
     EXPECT_TRUE(ReadBytes(StoryPath()).contains("<CreationDate Name=\"Created\">1/1/2000</CreationDate>"));
 }
 
 TEST_F(StorySave, WithBackupsOnTheSecondManualSaveKeepsTheFirstAsThePreviousVersion) {
     gBackupStories = true;
     gStoryFileName = QStringLiteral("Story.XML");
-    WriteStoryXML(false);
+    Save(false);
     EXPECT_FALSE(QFile::exists(scratch_.Path("Story.bml")));
     const QByteArray first = ReadBytes(StoryPath());
     SetPart(6, QStringLiteral("Second version."));
-    WriteStoryXML(true);
+    Save(true);
     EXPECT_FALSE(QFile::exists(scratch_.Path("Story.bml"))) << "an automatic save keeps no previous version";
     const QByteArray second = ReadBytes(StoryPath());
     SetPart(6, QStringLiteral("Third version."));
-    WriteStoryXML(false);
+    Save(false);
     EXPECT_EQ(ReadBytes(scratch_.Path("Story.bml")), second);
     EXPECT_TRUE(ReadBytes(StoryPath()).contains("Third version."));
     EXPECT_EQ(gStoryFileType, QStringLiteral("XML"));
@@ -250,11 +250,11 @@ TEST_F(StorySave, TrackingCopiesTheStoryAlwaysAndItsAttachmentsOnManualSaves) {
     WriteBytes(scratch_.Path("photo.jpg"), "JPEG");
     QTreeWidgetItem* root = AddNode(W().treeImages, nullptr, "I", "Photos [1]");
     SetNodeTag(AddNode(W().treeImages, root, "I3", "photo.jpg"), scratch_.Path("photo.jpg"));
-    WriteStoryXML(true);
+    Save(true);
     EXPECT_EQ(ReadBytes(texts + "/Story.final.xml"), ReadBytes(StoryPath()));
     EXPECT_FALSE(QFile::exists(images + "/photo.jpg"));
     EXPECT_EQ(gImageIndex, 3);
-    WriteStoryXML(false);
+    Save(false);
     EXPECT_EQ(ReadBytes(images + "/photo.jpg"), QByteArray("JPEG"));
 }
 

@@ -19,6 +19,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
+#include "story/story_save.h"
 #include "support/test_support.h"
 #include "texts/texts_services.h"
 
@@ -71,6 +72,12 @@ protected:
     void Select(int part, int start, int length) {
         Part(part).SetSelStart(start);
         Part(part).SetSelLength(length);
+    }
+
+    // WriteStoryXML with a manual (false) or automatic (true) save.
+    void Save(bool automatic) {
+        bool flag = automatic;
+        WriteStoryXML(flag);
     }
 
     // A tree root with its children, as the panes build them.
