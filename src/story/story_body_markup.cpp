@@ -302,6 +302,12 @@ QString PartMarkup(int part, const PartContent& content, const std::array<qint32
         for (qsizetype i = run.start; i < end; ++i) {
             if (IsDroppedMark(text, i))
                 continue;
+            // Formatting may split a surrogate pair; a tag between its halves would break the
+            // character, so the pair takes the formatting of its first half.
+            if (i > 0 && text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) {
+                walk.Character(text[i]);
+                continue;
+            }
             if (!tested) {
                 walk.TestFormat(run);
                 tested = true;

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <random>
 
+#include <QMap>
+
+#include "platform/richtext/format_runs.h"
 #include "platform/xml/xml_document.h"
 #include "story/story_save.h"
 #include "story_test_fixture.h"
@@ -47,6 +50,80 @@ protected:
     std::mt19937 random_{20261212};
 };
 
+// One character as the story file gives it back: the character, and whether it stands in an
+// italic and in a note element. A paragraph end is '\n'.
+struct ReadCharacter {
+    QChar c;
+    bool italic = false;
+    bool note = false;
+    bool operator==(const ReadCharacter& o) const {
+        return c == o.c && (c == QLatin1Char('\n') || (italic == o.italic && note == o.note));
+    }
+};
+using CharacterList = std::vector<ReadCharacter>;
+
+void PrintTo(const ReadCharacter& r, std::ostream* os) {
+    *os << "U+" << std::hex << int(r.c.unicode()) << (r.italic ? " i" : "") << (r.note ? " note" : "");
+}
+
+// What the part should read back as: its characters as the markup stands for them.
+CharacterList ExpectedCharacters(const RichTextBox& box) {
+    CharacterList expected;
+    const QString text = box.Text();
+    ForEachFormatRun(box, [&](const FormatRun& run) {
+        if (run.paragraphBreak) {
+            expected.push_back({QLatin1Char('\n')});
+            return;
+        }
+        for (int i = run.start; i < run.start + run.length; ++i) {
+            QChar c = text[i];
+            if (c == QChar(0x00B6) && i + 2 < text.size() && text[i + 1] == QLatin1Char('\r'))
+                continue;  // a paragraph mark before a break is not stored
+            if (c == QChar(0x00B7))
+                c = QChar(0x00A0);
+            else if (c == QChar(0x000B))
+                c = QLatin1Char(' ');
+            else if (c == QChar(0xFFFF))
+                c = QChar::ReplacementCharacter;
+            else if ((c.isHighSurrogate() && !(i + 1 < text.size() && text[i + 1].isLowSurrogate())) ||
+                     (c.isLowSurrogate() && !(i > 0 && text[i - 1].isHighSurrogate())))
+                c = QChar::ReplacementCharacter;  // half a character cannot be stored
+            else if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+                continue;
+            if (c.isLowSurrogate() && !expected.empty() && expected.back().c.isHighSurrogate())
+                expected.push_back({c, expected.back().italic, expected.back().note});
+            else
+                expected.push_back({c, run.italic, run.isProtected});
+        }
+    });
+    return expected;
+}
+
+void ReadBack(const XmlNode& node, bool italic, bool note, CharacterList& read) {
+    for (const XmlNode& child : node.childNodes()) {
+        if (child.nodeType() == XmlNodeType::Text) {
+            for (const QChar c : child.text()) {
+                if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+                    read.push_back({c, italic, note});
+            }
+            continue;
+        }
+        const QString name = child.nodeName();
+        static const QMap<QString, QChar> kEmpty = {{"p", QLatin1Char('\n')}, {"tab", QLatin1Char('\t')},
+                                                    {"euro", QChar(0x20AC)},    {"oe", QChar(0x0153)},
+                                                    {"OE", QChar(0x0152)}};
+        if (kEmpty.contains(name))
+            read.push_back({kEmpty[name], italic, note});
+        else
+            ReadBack(child, italic || name == QLatin1String("i"), note || name == QLatin1String("note"), read);
+    }
+}
+
+void DropTrailingBreaks(CharacterList& list) {
+    while (!list.empty() && list.back().c == QLatin1Char('\n'))
+        list.pop_back();
+}
+
 TEST_F(StoryFileProperty, EveryWrittenFileParses) {
     for (int round = 0; round < 150; ++round) {
         SCOPED_TRACE(round);
@@ -69,6 +146,36 @@ TEST_F(StoryFileProperty, EveryWrittenFileParses) {
         XmlDocument document;
         ASSERT_TRUE(document.load(StoryPath()))
             << document.parseError().reason.toStdString() << " line " << document.parseError().line << "\n"
+            << ReadBytes(StoryPath()).toStdString();
+    }
+}
+
+TEST_F(StoryFileProperty, EveryPartReadsBackWithItsCharactersItalicsAndNotes) {
+    gRemoveDuplicateSpaces = false;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        gStoriesEncoding = round % 2 == 0 ? QStringLiteral("UTF-8") : QStringLiteral("ISO-8859-1");
+        SetPart(6, RandomText(Pick(1, 150)));
+        for (int range = Pick(0, 30); range > 0; --range)
+            FormatRandomRange(6);
+        if (Part(6).TextLength() == 0)
+            continue;
+        gStoryModified = true;
+        Save(true);
+        XmlDocument document;
+        ASSERT_TRUE(document.load(StoryPath())) << document.parseError().reason.toStdString();
+        CharacterList read;
+        ReadBack(document.selectSingleNode(QStringLiteral("/Story/Body/TextBox6")), false, false, read);
+        CharacterList expected = ExpectedCharacters(Part(6));
+        DropTrailingBreaks(read);
+        DropTrailingBreaks(expected);
+        size_t first = 0;
+        while (first < read.size() && first < expected.size() && read[first] == expected[first])
+            ++first;
+        ASSERT_TRUE(first == read.size() && first == expected.size())
+            << "first difference at " << first << " of " << expected.size() << ": read "
+            << (first < read.size() ? testing::PrintToString(read[first]) : "nothing") << ", expected "
+            << (first < expected.size() ? testing::PrintToString(expected[first]) : "nothing") << "\n"
             << ReadBytes(StoryPath()).toStdString();
     }
 }
