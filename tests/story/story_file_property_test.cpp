@@ -6,6 +6,7 @@
 
 #include <QMap>
 
+#include "platform/colors/system_colors.h"
 #include "platform/richtext/format_runs.h"
 #include "platform/xml/xml_document.h"
 #include "story/story_save.h"
@@ -50,23 +51,52 @@ protected:
     std::mt19937 random_{20261212};
 };
 
-// One character as the story file gives it back: the character, and whether it stands in an
-// italic and in a note element. A paragraph end is '\n'.
+// One character as the story file gives it back: the character and the inline elements around
+// it. A paragraph end is '\n'. Expected characters say which elements matter (care): bold means
+// nothing on an inter-title colour, underline nothing inside a note.
+enum ElementBit { kItalic = 1, kNote = 2, kBold = 4, kUnderline = 8, kSup = 16, kInter1 = 32, kInter2 = 64, kInter3 = 128 };
+const QMap<QString, int> kElementBits = {{"i", kItalic},  {"note", kNote},     {"b", kBold},
+                                         {"u", kUnderline}, {"sup", kSup},     {"inter1", kInter1},
+                                         {"inter2", kInter2}, {"inter3", kInter3}};
+
 struct ReadCharacter {
     QChar c;
-    bool italic = false;
-    bool note = false;
-    bool operator==(const ReadCharacter& o) const {
-        return c == o.c && (c == QLatin1Char('\n') || (italic == o.italic && note == o.note));
-    }
+    int elements = 0;
+    int care = 0;
 };
 using CharacterList = std::vector<ReadCharacter>;
 
-void PrintTo(const ReadCharacter& r, std::ostream* os) {
-    *os << "U+" << std::hex << int(r.c.unicode()) << (r.italic ? " i" : "") << (r.note ? " note" : "");
+bool Matches(const ReadCharacter& read, const ReadCharacter& expected) {
+    return read.c == expected.c && ((read.elements ^ expected.elements) & expected.care) == 0;
 }
 
-// What the part should read back as: its characters as the markup stands for them.
+void PrintTo(const ReadCharacter& r, std::ostream* os) {
+    *os << "U+" << std::hex << int(r.c.unicode()) << " elements " << r.elements << " care " << r.care;
+}
+
+ReadCharacter Expected(QChar c, const FormatRun& run) {
+    ReadCharacter e{c};
+    const auto set = [&e](int bit, bool on, bool matters = true) {
+        if (matters)
+            e.care |= bit;
+        if (on)
+            e.elements |= bit;
+    };
+    bool interColor = false;
+    for (int level = 0; level < 3; ++level) {
+        const bool inter = run.color == ValueFromColor(ColorFromValue(gInterColor[level]));
+        interColor = interColor || inter;
+        set(kInter1 << level, inter);
+    }
+    set(kItalic, run.italic);
+    set(kNote, run.isProtected);
+    set(kSup, run.charOffset > 0);
+    set(kBold, run.bold, !interColor);
+    set(kUnderline, run.underline, !run.isProtected);
+    return e;
+}
+
+// What the main text should read back as: its characters as the markup stands for them.
 CharacterList ExpectedCharacters(const RichTextBox& box) {
     CharacterList expected;
     const QString text = box.Text();
@@ -91,31 +121,31 @@ CharacterList ExpectedCharacters(const RichTextBox& box) {
             else if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
                 continue;
             if (c.isLowSurrogate() && !expected.empty() && expected.back().c.isHighSurrogate())
-                expected.push_back({c, expected.back().italic, expected.back().note});
+                expected.push_back({c, expected.back().elements, expected.back().care});
             else
-                expected.push_back({c, run.italic, run.isProtected});
+                expected.push_back(Expected(c, run));
         }
     });
     return expected;
 }
 
-void ReadBack(const XmlNode& node, bool italic, bool note, CharacterList& read) {
+void ReadBack(const XmlNode& node, int elements, CharacterList& read) {
+    static const QMap<QString, QChar> kEmpty = {{"p", QLatin1Char('\n')}, {"tab", QLatin1Char('\t')},
+                                                {"euro", QChar(0x20AC)},    {"oe", QChar(0x0153)},
+                                                {"OE", QChar(0x0152)}};
     for (const XmlNode& child : node.childNodes()) {
         if (child.nodeType() == XmlNodeType::Text) {
             for (const QChar c : child.text()) {
                 if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-                    read.push_back({c, italic, note});
+                    read.push_back({c, elements});
             }
             continue;
         }
         const QString name = child.nodeName();
-        static const QMap<QString, QChar> kEmpty = {{"p", QLatin1Char('\n')}, {"tab", QLatin1Char('\t')},
-                                                    {"euro", QChar(0x20AC)},    {"oe", QChar(0x0153)},
-                                                    {"OE", QChar(0x0152)}};
         if (kEmpty.contains(name))
-            read.push_back({kEmpty[name], italic, note});
+            read.push_back({kEmpty[name], elements});
         else
-            ReadBack(child, italic || name == QLatin1String("i"), note || name == QLatin1String("note"), read);
+            ReadBack(child, elements | kElementBits.value(name), read);
     }
 }
 
@@ -150,7 +180,7 @@ TEST_F(StoryFileProperty, EveryWrittenFileParses) {
     }
 }
 
-TEST_F(StoryFileProperty, EveryPartReadsBackWithItsCharactersItalicsAndNotes) {
+TEST_F(StoryFileProperty, TheMainTextReadsBackWithEveryCharacterInItsElements) {
     gRemoveDuplicateSpaces = false;
     for (int round = 0; round < 60; ++round) {
         SCOPED_TRACE(round);
@@ -165,12 +195,12 @@ TEST_F(StoryFileProperty, EveryPartReadsBackWithItsCharactersItalicsAndNotes) {
         XmlDocument document;
         ASSERT_TRUE(document.load(StoryPath())) << document.parseError().reason.toStdString();
         CharacterList read;
-        ReadBack(document.selectSingleNode(QStringLiteral("/Story/Body/TextBox6")), false, false, read);
+        ReadBack(document.selectSingleNode(QStringLiteral("/Story/Body/TextBox6")), 0, read);
         CharacterList expected = ExpectedCharacters(Part(6));
         DropTrailingBreaks(read);
         DropTrailingBreaks(expected);
         size_t first = 0;
-        while (first < read.size() && first < expected.size() && read[first] == expected[first])
+        while (first < read.size() && first < expected.size() && Matches(read[first], expected[first]))
             ++first;
         ASSERT_TRUE(first == read.size() && first == expected.size())
             << "first difference at " << first << " of " << expected.size() << ": read "
