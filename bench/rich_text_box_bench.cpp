@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QColor>
 #include <cstdio>
-#include <map>
 
 #include "platform/richtext/rich_text_box.h"
+#include "quickest_run_reporter.h"
 
 namespace {
 
@@ -93,28 +93,6 @@ void BM_SetTextRtf(benchmark::State& state) {
 }
 BENCHMARK(BM_SetTextRtf)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Prints as usual and keeps the walk's quickest repetition of each length to compare them.
-class WalkReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            for (const char* length : {"25000", "100000"}) {
-                const std::string prefix = std::string("BM_WalkEveryPosition/") + length + "/";
-                if (run.benchmark_name().rfind(prefix, 0) != 0)
-                    continue;
-                const double time = run.GetAdjustedRealTime();
-                const auto known = walkTimes.find(length);
-                if (known == walkTimes.end() || time < known->second)
-                    walkTimes[length] = time;
-            }
-        }
-    }
-    std::map<std::string, double> walkTimes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,11 +100,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    WalkReporter reporter;
+    QuickestRunReporter reporter("BM_WalkEveryPosition");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto small = reporter.walkTimes.find("25000");
-    const auto large = reporter.walkTimes.find("100000");
-    if (small != reporter.walkTimes.end() && large != reporter.walkTimes.end()) {
+    const auto small = reporter.times.find("25000");
+    const auto large = reporter.times.find("100000");
+    if (small != reporter.times.end() && large != reporter.times.end()) {
         const double ratio = large->second / small->second;
         std::printf("Walk of 100,000 characters / walk of 25,000 (quickest repetitions): %.2f "
                     "(at most 5 allowed): %s\n",

@@ -38,5 +38,6 @@ void ToggleParagraphMarks() {}
 void ApplyAutoTypography() {}
 void InsertNote(bool& /*flag*/) {}
 void UpdateLengthStatus(int& /*part*/) {}
+void RemoveHighlight() {}
 
 }  // namespace qb

@@ -33,6 +33,9 @@ void AddNoteNode();
 void ModifyNote();
 void RemoveNote();
 
+// ---- Services the story save calls ----------------------------------------------------------
+void RemoveHighlight();        // takes the search highlighting off the story parts
+
 // ---- Multiple clipboard ---------------------------------------------------------------------------
 void CopyToMultipleClipboard(bool& flag);
 void LoadMultipleClipboard();

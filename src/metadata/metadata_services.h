@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace qb {
 
 // What the menus ask of the metadata panel and its trees.

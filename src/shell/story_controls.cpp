@@ -1,6 +1,7 @@
 #include "shell/story_controls.h"
 
 #include <QLabel>
+#include <QListWidget>
 
 #include "platform/richtext/rich_text_box.h"
 #include "shell/control_factory.h"
@@ -66,6 +67,10 @@ void BuildStoryControls(frmQuillbox& window) {
     story.treeNotes = NewTree(story.FrameStory, QStringLiteral("treeNotes"));
     story.SizeBar3H = NewSplitterBar(story.FrameStory, QStringLiteral("SizeBar3H"), Qt::Horizontal);
     story.treeClipboard = NewTree(story.FrameStory, QStringLiteral("treeClipboard"));
+    story.lstLogs = NewControl<QListWidget>(story.FrameStory, QStringLiteral("lstLogs"));
+    story.lstLogs->hide();
+    story.lstLogsTypes = NewControl<QListWidget>(story.FrameStory, QStringLiteral("lstLogsTypes"));
+    story.lstLogsTypes->hide();
     story.SizeBarVText = NewSplitterBar(story.FrameStory, QStringLiteral("SizeBarVText"), Qt::Vertical);
 }
 

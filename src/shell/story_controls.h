@@ -6,6 +6,7 @@
 
 class QFrame;
 class QLabel;
+class QListWidget;
 class QTreeWidget;
 
 namespace qb {
@@ -34,6 +35,10 @@ struct StoryControls {
 
     QTreeWidget* treeNotes = nullptr;
     QTreeWidget* treeClipboard = nullptr;
+
+    // Hidden: the story's history, text and type letter of each entry at the same index.
+    QListWidget* lstLogs = nullptr;
+    QListWidget* lstLogsTypes = nullptr;
 
     // Splitter bars: the part column against the caption column, the notes against the clipboard.
     QFrame* SizeBarVText = nullptr;

@@ -7,6 +7,7 @@ void ShowWorkflowWindow() {}
 void ShowReceiveWindow() {}
 void ShowInterceptWindow() {}
 void ShowListLogsWindow() {}
+void StoreStoryInTextML(const QString& /*folder*/, const QString& /*fileName*/) {}
 
 int CheckWorkflowInbox() { return 0; }  // not built yet: nothing waits
 void BlinkTrayIcon() {}

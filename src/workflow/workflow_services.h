@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 namespace qb {
+
+// Stores a saved story file in the TextML tracking base; reports its own failures.
+void StoreStoryInTextML(const QString& folder, const QString& fileName);
 
 // The workflow windows, as the menus open them; each is one program-wide window.
 void ShowWorkflowWindow();   // frmWorkflow, modal, no owner

@@ -66,6 +66,26 @@ void ForEachFormat(const QTextDocument& document, int from, int to,
     }
 }
 
+bool IsBold(const QTextCharFormat& format) {
+    return format.fontWeight() >= QFont::Bold;
+}
+
+bool IsUnderlined(const QTextCharFormat& format) {
+    return format.underlineStyle() != QTextCharFormat::NoUnderline ||
+           format.boolProperty(QTextFormat::FontUnderline);
+}
+
+QColor ColorOf(const QTextCharFormat& format) {
+    if (!format.hasProperty(QTextFormat::ForegroundBrush) ||
+        format.foreground().style() == Qt::NoBrush)
+        return QColor(0, 0, 0);
+    return format.foreground().color();
+}
+
+int CharOffsetOf(const QTextCharFormat& format) {
+    return format.intProperty(kCharOffsetProperty);
+}
+
 bool IsProtected(const QTextCharFormat& format) {
     return format.boolProperty(kProtectedProperty);
 }

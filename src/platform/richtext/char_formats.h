@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QTextCharFormat>
 #include <functional>
 #include <optional>
@@ -33,6 +34,12 @@ std::optional<T> UniformValue(const QTextDocument& document, int from, int to, R
     return mixed ? std::nullopt : value;
 }
 
+// What the box reports of one character's format (SelBold, SelUnderline, SelColor,
+// SelCharOffset, SelProtected): a colour never set reads as black.
+bool IsBold(const QTextCharFormat& format);
+bool IsUnderlined(const QTextCharFormat& format);
+QColor ColorOf(const QTextCharFormat& format);
+int CharOffsetOf(const QTextCharFormat& format);
 bool IsProtected(const QTextCharFormat& format);
 
 // True when any character of [from, to) is protected.

@@ -15,26 +15,6 @@ namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
 
-bool IsBold(const QTextCharFormat& format) {
-    return format.fontWeight() >= QFont::Bold;
-}
-
-bool IsUnderlined(const QTextCharFormat& format) {
-    return format.underlineStyle() != QTextCharFormat::NoUnderline ||
-           format.boolProperty(QTextFormat::FontUnderline);
-}
-
-QColor ColorOf(const QTextCharFormat& format) {
-    if (!format.hasProperty(QTextFormat::ForegroundBrush) ||
-        format.foreground().style() == Qt::NoBrush)
-        return QColor(0, 0, 0);
-    return format.foreground().color();
-}
-
-int CharOffsetOf(const QTextCharFormat& format) {
-    return format.intProperty(kCharOffsetProperty);
-}
-
 int AlignmentValue(Qt::Alignment alignment) {
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
     if (horizontal & Qt::AlignJustify)

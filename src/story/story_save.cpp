@@ -1,0 +1,210 @@
+#include "story/story_save.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QSaveFile>
+#include <QTimer>
+#include <unistd.h>
+
+#include "core/config_workflow.h"
+#include "core/configuration.h"
+#include "core/globals.h"
+#include "editor/editor_services.h"
+#include "library/library_services.h"
+#include "platform/dates/date_formats.h"
+#include "platform/files/file_attributes.h"
+#include "platform/files/paths.h"
+#include "platform/prompts/prompts.h"
+#include "shell/frm_quillbox.h"
+#include "shell/keyed_toolbar.h"
+#include "shell/preferences.h"
+#include "shell/status_messages.h"
+#include "story/story_body_markup.h"
+#include "story/story_save_checks.h"
+#include "story/story_writer.h"
+#include "texts/interface_texts.h"
+#include "texts/message_texts.h"
+#include "workflow/workflow_services.h"
+
+namespace qb {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool gSaveRunning = false;
+
+// The File commands and the metadata frame are out of reach while a save runs, with the
+// hourglass on a manual save; leaving the save by any way gives them back as they were.
+class SaveInProgress {
+public:
+    explicit SaveInProgress(bool automatic) : waitCursor_(!automatic) {
+        frmQuillbox& w = MainWindow();
+        controls_ = {w.ToolbarFile, w.FrameMetadata};
+        actions_ = {w.mnuFileNew,   w.mnuFileOpen,  w.mnuFileSave, w.mnuFileSaveAs,
+                    w.mnuFileClose, w.mnuFilePrint, w.mnuFileExit};
+        for (QWidget* control : controls_) {
+            controlStates_.push_back(control->isEnabled());
+            control->setEnabled(false);
+        }
+        for (QAction* action : actions_) {
+            actionStates_.push_back(action->isEnabled());
+            action->setEnabled(false);
+        }
+        if (waitCursor_)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        gSaveRunning = true;
+    }
+    ~SaveInProgress() {
+        gSaveRunning = false;
+        if (waitCursor_)
+            QApplication::restoreOverrideCursor();
+        for (size_t i = 0; i < controls_.size(); ++i)
+            controls_[i]->setEnabled(controlStates_[i]);
+        for (size_t i = 0; i < actions_.size(); ++i)
+            actions_[i]->setEnabled(actionStates_[i]);
+    }
+    SaveInProgress(const SaveInProgress&) = delete;
+    SaveInProgress& operator=(const SaveInProgress&) = delete;
+
+private:
+    bool waitCursor_;
+    std::vector<QWidget*> controls_;
+    std::vector<QAction*> actions_;
+    std::vector<bool> controlStates_;
+    std::vector<bool> actionStates_;
+};
+
+void AskSaveUnderNewName(const QString& target) {
+    const PromptAnswer answer =
+        AppPrompts().Message(target + kCrLf + gMsgReadOnlyStory + kCrLf + kCrLf + gMsgReadOnlyStorySave,
+                             MessageIcon::Question, MessageButtons::YesNo);
+    if (answer == PromptAnswer::Yes)
+        SaveStoryFileAs();
+}
+
+// The old file under its previous-version name, as it stands: a second name for the same file
+// where the file system allows one, else a copy.
+void KeepPreviousVersion(const QString& target, const QString& backup) {
+    if (!QFileInfo::exists(target))
+        return;
+    QFile::remove(backup);
+    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(backup).constData()) != 0)
+        QFile::copy(target, backup);
+}
+
+// Writes the new file beside the old one and puts it in its place in one step; the previous
+// version is made only once the new file is complete. An empty result means success.
+QString ReplaceStoryFile(const QString& target, const QByteArray& bytes, bool keepPrevious) {
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (keepPrevious)
+        KeepPreviousVersion(target, JoinPath(FolderOf(target), BackupFileName(FileNameOf(target))));
+    if (!file.commit())
+        return file.errorString();
+    return QString();
+}
+
+// A copy into a tracking folder, replacing one of the same name; failures are not reported.
+void CopyToTracking(const QString& source, const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return;
+    const std::optional<QString> destination = SafeChildPath(NativePath(folder), name);
+    if (!destination)
+        return;
+    QFile::remove(*destination);
+    QFile::copy(source, *destination);
+}
+
+void ReportFailedWrite(const QString& target, const QString& error) {
+    ShowStatusMessage(gMsgNotSavedStory + QStringLiteral(": ") + target, true);
+    AppPrompts().Message(gMsgNotSavedStory + QStringLiteral(": ") + target + kCrLf + error, MessageIcon::Critical,
+                         MessageButtons::OK);
+}
+
+void ShowSavedState(const QString& target) {
+    frmQuillbox& w = MainWindow();
+    QString caption = kProductName + QLatin1Char(' ') + gAppVersion;
+    if (!gClient.isEmpty())
+        caption += QStringLiteral(" - ") + gClient;
+    w.setWindowTitle(caption + QStringLiteral(" - ") + gStoryFileName);
+    ShowStatusMessage(FormatTimeWithSeconds(QTime::currentTime()) + QStringLiteral(" - ") + gMsgSavedStory +
+                      QStringLiteral(": ") + target);
+    gStoryModified = false;
+    gBackupAutoCountdown = gBackupAutoTime;
+    if (gBackupAuto) {
+        if (!w.TimerBackupAuto->isActive())
+            w.TimerBackupAuto->start();
+    } else {
+        w.TimerBackupAuto->stop();
+    }
+}
+
+// Steps of a save that may write: the previous version, the file, the tracking copies and the
+// TextML tracking base. False when the file could not be written (reported).
+bool WriteStoryFiles(const QString& target, bool automatic) {
+    const bool keepPrevious = !automatic && gBackupStories;
+    if (keepPrevious) {
+        const qsizetype dot = gStoryFileName.lastIndexOf(QLatin1Char('.'));
+        if (dot >= 0)
+            gStoryFileType = gStoryFileName.mid(dot + 1).toUpper();
+    }
+    const StoryFile file = BuildStoryFile();
+    const QString error = ReplaceStoryFile(target, file.bytes, keepPrevious);
+    if (!error.isEmpty()) {
+        ReportFailedWrite(target, error);
+        return false;
+    }
+    if (gTrackingEnabled) {
+        if (!automatic) {
+            for (const WrittenAttachment& attachment : file.attachments)
+                CopyToTracking(NativePath(attachment.path), gTrackingImagesDirectory, attachment.displayName);
+        }
+        CopyToTracking(target, gTrackingTextsDirectory, TrackingCopyName(gStoryFileName));
+    }
+    if (gTextMLTrackingEnabled && gTextMLTracking)
+        StoreStoryInTextML(gStoryFolder, gStoryFileName);
+    return true;
+}
+
+}  // namespace
+
+void WriteStoryXML(bool& automatic) {
+    if (gSaveRunning)
+        return;
+    RemoveHighlight();
+    if (!automatic && !MainWindow().chkColdStory->isChecked() && !PassSaveChecks())
+        return;
+    const QString target = JoinPath(gStoryFolder, gStoryFileName);
+    bool readOnly = false;
+    {
+        SaveInProgress progress(automatic);
+        BuildBodyXML();
+        if (gBodyXML.isEmpty()) {
+            ShowStatusMessage(gMsgEmptyStory, true);
+            AppPrompts().Beep();
+            return;
+        }
+        readOnly = QFileInfo::exists(target) && IsReadOnly(target);
+        if (!readOnly && !WriteStoryFiles(target, automatic))
+            return;
+    }
+    // Asked with the commands back in reach: a save under a new name needs them.
+    if (readOnly) {
+        AskSaveUnderNewName(target);
+        return;
+    }
+    UpdateMetadataSummary();
+    ShowSavedState(target);
+}
+
+}  // namespace qb
