@@ -1,5 +1,7 @@
 #include "core/globals.h"
 
+#include "core/config_story_values.h"
+#include "editor/editor_state.h"
 #include "platform/colors/system_colors.h"
 
 namespace qb {
@@ -220,7 +222,7 @@ void ResetStory() {
     gOpenStoryPath.clear();
     gStoryModified = false;
     gStoryTypeIndex = -1;
-    gCurrentTextBox = -1;
+    gCurrentTextBox = 0;
     gTextBoxHighlighted.fill(false);
     gTextBoxLength.fill({0, 0, 0});
     gTextBoxNoteChars.fill(0);
@@ -311,6 +313,8 @@ void ResetProgramState() {
     ResetNewsAndTracking();
     ResetIniAccess();
     ResetScratchNodes();
+    ResetConfigStoryValues();
+    ResetEditorState();
 }
 
 namespace {

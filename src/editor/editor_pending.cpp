@@ -1,10 +1,9 @@
 // The story text editor is not built yet: its commands do nothing for now.
 #include "editor/editor_services.h"
+#include "editor/story_parts.h"
 
 namespace qb {
 
-void EditUndo() {}
-void EditRedo() {}
 void EditCut() {}
 void EditCopy() {}
 void EditPaste() {}
@@ -26,9 +25,20 @@ void AddNoteNode() {}
 void ModifyNote() {}
 void RemoveNote() {}
 
+void UpdateMetadataSummary() {}
+void ApplyMetadataLock(bool& /*lock*/, bool& /*recolourNodes*/) {}
+
 void CopyToMultipleClipboard(bool& /*flag*/) {}
 void LoadMultipleClipboard() {}
 void RemoveMultipleClipboardEntry() {}
 void ShowNoteWindow() {}
+
+void TextBox_KeyDown(int /*index*/, int& /*keyCode*/, int /*shift*/) {}
+void TextBox_KeyPress(int /*index*/, int& /*keyAscii*/) {}
+void TextBox_KeyUp(int /*index*/, int& /*keyCode*/, int /*shift*/) {}
+void TextBox_Click(int /*index*/) {}
+void TextBox_DblClick(int /*index*/) {}
+void TextBox_MouseDown(int /*index*/, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
+void TextBox_SelChange(int /*index*/) {}
 
 }  // namespace qb

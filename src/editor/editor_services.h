@@ -1,13 +1,15 @@
 #pragma once
 
+#include "editor/paragraph_marks.h"  // IWYU pragma: export (ToggleParagraphMarks)
+#include "editor/undo_ring.h"        // IWYU pragma: export (EditUndo, EditRedo)
+
 namespace qb {
 
 // What the menus and toolbars ask of the story text editor. Every command acts on the current
 // story part (gCurrentTextBox); arguments passed by reference may be read and changed.
 
-// ---- Clipboard and undo ring ------------------------------------------------------------------
-void EditUndo();
-void EditRedo();
+// ---- Clipboard ---------------------------------------------------------------------------------
+// Undo and Redo are in editor/undo_ring.h.
 void EditCut();
 void EditCopy();
 void EditPaste();
@@ -32,6 +34,10 @@ void ShowSearchDialog(int& mode);  // 0 search, 1 replace
 void AddNoteNode();
 void ModifyNote();
 void RemoveNote();
+
+// ---- Metadata summary and lock ------------------------------------------------------------------
+void UpdateMetadataSummary();  // the summary tooltip, then the parts' length status
+void ApplyMetadataLock(bool& lock, bool& recolourNodes);
 
 // ---- Multiple clipboard ---------------------------------------------------------------------------
 void CopyToMultipleClipboard(bool& flag);

@@ -1,6 +1,7 @@
 #include "shell/frm_quillbox.h"
 
 #include "core/globals.h"
+#include "editor/story_parts.h"
 
 namespace qb {
 
@@ -21,6 +22,7 @@ frmQuillbox::frmQuillbox() {
     BuildDisplayControls(*this);
     BuildToolbars(*this);
     BuildMenus(*this);
+    ConnectStoryPartEvents(*this);
 }
 
 frmQuillbox::~frmQuillbox() {

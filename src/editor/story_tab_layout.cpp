@@ -1,0 +1,192 @@
+#include "editor/story_tab_layout.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "core/globals.h"
+#include "editor/length_status.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/screen/twips.h"
+#include "platform/screen/twips_geometry.h"
+#include "platform/widgets/control_colors.h"
+#include "platform/widgets/status_bar.h"
+#include "shell/display_controls.h"
+#include "shell/frm_quillbox.h"
+#include "shell/preferences.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kMainText = kStoryPartCount - 1;
+constexpr int kZoomFont = 7;
+
+// Distances of the story frame, in twips.
+constexpr int kCaptionToCount = 250;
+constexpr int kCountToWarning = 50;
+constexpr int kWarningLeft = 50;
+constexpr int kAllCapsGap = 50;
+constexpr int kCountToTotal = 300;
+constexpr int kTotalToSummaryButton = 50;
+constexpr int kTotalToSignature = 150;
+constexpr int kSignatureButtonsToBox = 25;
+constexpr int kBelowNotes = 50;
+constexpr int kNoRoomHeight = 30;  // a part this high or lower takes no room in the stack
+
+bool ZoomMode(const frmQuillbox& window) {
+    const QAction* zoom = window.ToolbarTools->Button(QStringLiteral("Zoom"));
+    return zoom && zoom->isChecked();
+}
+
+// A part is in use when the story type gave it the editor's background.
+bool InUse(const RichTextBox& part) {
+    return BackColor(part) == gBackgroundColor;
+}
+
+void HideLimitsAndWarnings(frmQuillbox& window, int part) {
+    window.lblMinMaxTextBox[part]->hide();
+    window.ImageWarningMore[part]->hide();
+    window.ImageWarningLess[part]->hide();
+}
+
+void ShowLimitsOrHide(frmQuillbox& window, int part) {
+    if (gTextBoxLength[part][kLengthMinimum] == 0)
+        HideLimitsAndWarnings(window, part);
+    else
+        UpdateLengthStatus(part);
+}
+
+// The caption, the count under it and the warning pictures beside the count.
+void PlacePartLabels(frmQuillbox& window, int part, int captionTop) {
+    SetTopTwips(*window.lblTextBox[part], captionTop);
+    SetTopTwips(*window.lblNbTextBox[part], captionTop + kCaptionToCount);
+    const int warningTop = captionTop + kCaptionToCount - kCountToWarning;
+    for (QLabel* warning : {window.ImageWarningMore[part], window.ImageWarningLess[part]}) {
+        SetTopTwips(*warning, warningTop);
+        SetLeftTwips(*warning, kWarningLeft);
+    }
+}
+
+// Below the main text's counters: the total, the summary button, the signature and the notes.
+void PlaceColumn(frmQuillbox& window) {
+    QLabel& total = *window.lblNbTotal;
+    SetTopTwips(total, TopTwips(*window.lblNbTextBox[kMainText]) + kCountToTotal);
+    SetTopTwips(*window.cmdMetadataTooltip, TopTwips(*window.FrameStory) + TopTwips(total) + kTotalToSummaryButton);
+    const int signatureTop = TopTwips(total) + HeightTwips(total) + kTotalToSignature;
+    SetTopTwips(*window.cmdSignature[0], signatureTop);
+    SetTopTwips(*window.cmdSignature[1], signatureTop);
+    SetTopTwips(*window.txtSignature, signatureTop + HeightTwips(*window.cmdSignature[0]) + kSignatureButtonsToBox);
+    QTreeWidget& notes = *window.treeNotes;
+    SetTopTwips(notes, TopTwips(*window.txtSignature) + HeightTwips(*window.txtSignature));
+    const int notesHeight = HeightTwips(*window.FrameStory) - TopTwips(notes) - kBelowNotes;
+    if (notesHeight > 0)
+        SetHeightTwips(notes, notesHeight);
+}
+
+// Gives the whole main text one font through the scratch box. The rewrite is no edit: the
+// modified flag is kept (disabling the part instead would also take the focus from it).
+void ExchangeMainTextFont(frmQuillbox& window, int fontSlot) {
+    RichTextBox& draft = *window.rtfDraft;
+    RichTextBox& main = *window.TextBox[kMainText];
+    draft.SetTextRTF(main.TextRTF());
+    draft.SetSelStart(0);
+    draft.SetSelLength(draft.TextLength());
+    draft.SetSelFontName(gFontName[fontSlot]);
+    draft.SetSelFontSize(gFontSize[fontSlot]);
+    const bool modified = gStoryModified;
+    main.SetTextRTF(draft.TextRTF());
+    gStoryModified = modified;
+}
+
+int BarHeight(const QWidget* bar) {
+    return bar && bar->isVisible() ? PixelsToTwips(bar->height(), Qt::Vertical) : 0;
+}
+
+void ArrangeZoom(frmQuillbox& window) {
+    window.mnuDisplayMetadata->setChecked(false);
+    window.mnuDisplayStory->setChecked(false);
+    window.mnuDisplayImages->setChecked(false);
+    window.mnuDisplayTextZoom->setChecked(true);
+    SelectDisplayTab(kTabZoom);
+    for (int i = 0; i < kMainText; ++i) {
+        for (QWidget* control : {static_cast<QWidget*>(window.TextBox[i]), static_cast<QWidget*>(window.lblTextBox[i]),
+                                 static_cast<QWidget*>(window.lblNbTextBox[i]),
+                                 static_cast<QWidget*>(window.lblMinMaxTextBox[i]),
+                                 static_cast<QWidget*>(window.ImageWarningMore[i]),
+                                 static_cast<QWidget*>(window.ImageWarningLess[i]),
+                                 static_cast<QWidget*>(window.ImageAllCaps[i])})
+            control->hide();
+    }
+    RichTextBox& main = *window.TextBox[kMainText];
+    SetTopTwips(main, 0);
+    SetTopTwips(*window.lblMinMaxTextBox[kMainText], 0);
+    const int height = PixelsToTwips(window.height(), Qt::Vertical) - BarHeight(window.CoolBarQuillbox) -
+                       BarHeight(window.StatusBarQuillbox);
+    if (height > 0)
+        SetHeightTwips(main, height);
+    ExchangeMainTextFont(window, kZoomFont);
+    ShowLimitsOrHide(window, kMainText);
+    PlacePartLabels(window, kMainText, 0);
+    PlaceColumn(window);
+}
+
+void ArrangePart(frmQuillbox& window, int i) {
+    RichTextBox& part = *window.TextBox[i];
+    const int frameWidth = WidthTwips(*window.FrameStory);
+    if (frameWidth - LeftTwips(part) > 0)
+        SetWidthTwips(part, frameWidth - LeftTwips(part));
+    if (i > 0) {
+        const RichTextBox& previous = *window.TextBox[i - 1];
+        const int previousTop = TopTwips(previous);
+        const int previousHeight = HeightTwips(previous);
+        SetTopTwips(part, previousHeight > kNoRoomHeight ? previousTop + previousHeight : previousTop);
+    }
+    if (InUse(part)) {
+        ShowLimitsOrHide(window, i);
+    } else {
+        window.lblTextBox[i]->hide();
+        window.lblNbTextBox[i]->hide();
+        part.hide();
+    }
+    PlacePartLabels(window, i, TopTwips(part));
+    if (i < kAllCapsPartCount) {
+        QLabel& allCaps = *window.ImageAllCaps[i];
+        const QLabel& caption = *window.lblTextBox[i];
+        SetTopTwips(allCaps, TopTwips(caption));
+        SetLeftTwips(allCaps, LeftTwips(caption) - WidthTwips(allCaps) - kAllCapsGap);
+        allCaps.setVisible(gAllCaps[i]);
+    }
+}
+
+void ArrangeNormal(frmQuillbox& window) {
+    window.mnuDisplayStory->setChecked(true);
+    window.mnuDisplayMetadata->setChecked(false);
+    window.mnuDisplayImages->setChecked(false);
+    window.mnuDisplayTextZoom->setChecked(false);
+    for (int i = 0; i < kStoryPartCount; ++i)
+        ArrangePart(window, i);
+    PlaceColumn(window);
+    RichTextBox& main = *window.TextBox[kMainText];
+    const int mainHeight = HeightTwips(*window.FrameStory) - TopTwips(main);
+    if (mainHeight > 0)
+        SetHeightTwips(main, mainHeight);
+    ExchangeMainTextFont(window, kMainText);
+    SetGeometryTwips(*window.rtfDraft, GeometryTwips(main));
+}
+
+}  // namespace
+
+void ArrangeTextBoxes() {
+    frmQuillbox& window = MainWindow();
+    if (ZoomMode(window))
+        ArrangeZoom(window);
+    else
+        ArrangeNormal(window);
+}
+
+}  // namespace qb
