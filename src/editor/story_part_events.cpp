@@ -59,10 +59,11 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            Dispatch(watched, event->type(), ArgumentsOf(*static_cast<QMouseEvent*>(event)),
-                     static_cast<QMouseEvent*>(event)->button());
+        case QEvent::MouseMove: {
+            const auto& mouse = *static_cast<QMouseEvent*>(event);
+            Dispatch(watched, event->type(), ArgumentsOf(mouse), mouse.button(), mouse.position().toPoint());
             break;
+        }
         default:
             break;
         }
@@ -75,8 +76,12 @@ private:
         control->installEventFilter(this);
     }
 
-    void Dispatch(QObject* watched, QEvent::Type type, const MouseArguments& m, Qt::MouseButton button) {
+    void Dispatch(QObject* watched, QEvent::Type type, const MouseArguments& m, Qt::MouseButton button,
+                  const QPoint& position) {
         if (watched == window_.FrameStory) {
+            // What a control in the frame did not take comes up to the frame: only the margin counts.
+            if (window_.FrameStory->childAt(position))
+                return;
             if (type == QEvent::MouseButtonPress)
                 FrameStory_MouseDown(m.button, m.shift, m.x, m.y);
             else if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton)

@@ -253,6 +253,27 @@ TEST_F(StoryParts, WordCountTooltipsAreComputedOnceUntilTheMousePassesTheFrame) 
     EXPECT_TRUE(W().lblNbTextBox[5]->toolTip().isEmpty());
 }
 
+TEST_F(StoryParts, HoveringACounterKeepsItsTooltipAndTheFrameMarginClearsIt) {
+    W().show();
+    gTxtNewsWordCount = QStringLiteral("Words");
+    Part(3).SetText(QStringLiteral("one two"));
+    QLabel& counter = *W().lblNbTextBox[3];
+    QTest::mouseMove(&counter, QPoint(2, 2));
+    EXPECT_EQ(counter.toolTip(), QStringLiteral("Words: 2"));  // the move reaches the frame too, but not its margin
+
+    QWidget& frame = *W().FrameStory;
+    QPoint margin;
+    for (int y = 0; y < frame.height() && margin.isNull(); y += 2)
+        for (int x = 0; x < frame.width(); x += 2)
+            if (!frame.childAt(x, y)) {
+                margin = QPoint(x, y);
+                break;
+            }
+    ASSERT_FALSE(margin.isNull());
+    QTest::mouseMove(&frame, margin);
+    EXPECT_TRUE(counter.toolTip().isEmpty());
+}
+
 TEST_F(StoryParts, ThePhotoTooltipListsTheStoryTypesAllowancesUpToThePhotoCount) {
     W().lstStoryTypes->addItem(QStringLiteral("Brief"));
     W().lstStoryTypes->setCurrentIndex(0);
