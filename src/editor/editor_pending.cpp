@@ -1,4 +1,4 @@
-// The story text editor is not built yet: its commands do nothing for now.
+// The commands and handlers of the story text editor that are not built yet do nothing for now.
 #include "editor/editor_services.h"
 #include "editor/story_parts.h"
 

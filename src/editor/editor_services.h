@@ -1,7 +1,11 @@
 #pragma once
 
-#include "editor/paragraph_marks.h"  // IWYU pragma: export (ToggleParagraphMarks)
-#include "editor/undo_ring.h"        // IWYU pragma: export (EditUndo, EditRedo)
+// The editor procedures the rest of the program calls, each in the header of its behaviour.
+#include "editor/length_status.h"     // IWYU pragma: export (UpdateLengthStatus)
+#include "editor/new_story.h"         // IWYU pragma: export (InitializeStory)
+#include "editor/paragraph_marks.h"   // IWYU pragma: export (ToggleParagraphMarks)
+#include "editor/story_tab_layout.h"  // IWYU pragma: export (ArrangeTextBoxes)
+#include "editor/undo_ring.h"         // IWYU pragma: export (SaveUndoState, EditUndo, EditRedo)
 
 namespace qb {
 

@@ -131,4 +131,11 @@ void UpdateLengthStatus(int part) {
     SetForeColor(caption, outside ? RGB(255, 0, 0) : SystemColorValue(kButtonText));
 }
 
+void HideLengthStatus(int part) {
+    frmQuillbox& window = MainWindow();
+    window.lblMinMaxTextBox[part]->hide();
+    window.ImageWarningMore[part]->hide();
+    window.ImageWarningLess[part]->hide();
+}
+
 }  // namespace qb

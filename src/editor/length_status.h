@@ -26,4 +26,7 @@ LengthStatus ComputeLengthStatus(int part, int minimum, int count, int maximum, 
 // table, writes only controls. part is 0 to 6.
 void UpdateLengthStatus(int part);
 
+// Hides the part's limits label and both warning pictures.
+void HideLengthStatus(int part);
+
 }  // namespace qb

@@ -19,6 +19,7 @@
 #include "core/globals.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
+#include "editor/length_status.h"
 #include "editor/story_tab_layout.h"
 #include "editor/undo_ring.h"
 #include "platform/colors/system_colors.h"
@@ -152,12 +153,6 @@ void EmptyRichText(RichTextBox& box) {
     box.SetTextRTF(QString());
 }
 
-void HideLimitsAndWarnings(frmQuillbox& window, int part) {
-    window.ImageWarningLess[part]->hide();
-    window.ImageWarningMore[part]->hide();
-    window.lblMinMaxTextBox[part]->hide();
-}
-
 void ResetPart(frmQuillbox& window, int part) {
     gTextBoxNoteChars[part] = 0;
     gParagraphMarkCount[part] = 0;
@@ -169,7 +164,7 @@ void ResetPart(frmQuillbox& window, int part) {
     font.setItalic(gFontItalic[part]);
     font.setUnderline(false);
     box.setFont(font);
-    HideLimitsAndWarnings(window, part);
+    HideLengthStatus(part);
     box.SetLocked(false);
 }
 
@@ -299,7 +294,7 @@ void InitializeStory() {
     UpdateMetadataSummary();
     // The summary ends with the length status, which may have shown them.
     for (int part = 0; part < kStoryPartCount; ++part)
-        HideLimitsAndWarnings(window, part);
+        HideLengthStatus(part);
     bool unlocked = false;
     bool recolour = false;
     ApplyMetadataLock(unlocked, recolour);

@@ -48,15 +48,9 @@ bool InUse(const RichTextBox& part) {
     return BackColor(part) == gBackgroundColor;
 }
 
-void HideLimitsAndWarnings(frmQuillbox& window, int part) {
-    window.lblMinMaxTextBox[part]->hide();
-    window.ImageWarningMore[part]->hide();
-    window.ImageWarningLess[part]->hide();
-}
-
-void ShowLimitsOrHide(frmQuillbox& window, int part) {
+void ShowLimitsOrHide(int part) {
     if (gTextBoxLength[part][kLengthMinimum] == 0)
-        HideLimitsAndWarnings(window, part);
+        HideLengthStatus(part);
     else
         UpdateLengthStatus(part);
 }
@@ -130,7 +124,7 @@ void ArrangeZoom(frmQuillbox& window) {
     if (height > 0)
         SetHeightTwips(main, height);
     ExchangeMainTextFont(window, kZoomFont);
-    ShowLimitsOrHide(window, kMainText);
+    ShowLimitsOrHide(kMainText);
     PlacePartLabels(window, kMainText, 0);
     PlaceColumn(window);
 }
@@ -147,7 +141,7 @@ void ArrangePart(frmQuillbox& window, int i) {
         SetTopTwips(part, previousHeight > kNoRoomHeight ? previousTop + previousHeight : previousTop);
     }
     if (InUse(part)) {
-        ShowLimitsOrHide(window, i);
+        ShowLimitsOrHide(i);
     } else {
         window.lblTextBox[i]->hide();
         window.lblNbTextBox[i]->hide();
