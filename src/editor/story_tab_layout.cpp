@@ -119,8 +119,9 @@ void ArrangeZoom(frmQuillbox& window) {
     RichTextBox& main = *window.TextBox[kMainText];
     SetTopTwips(main, 0);
     SetTopTwips(*window.lblMinMaxTextBox[kMainText], 0);
-    const int height = PixelsToTwips(window.height(), Qt::Vertical) - BarHeight(window.CoolBarQuillbox) -
-                       BarHeight(window.StatusBarQuillbox);
+    // The window's inner height leaves out its menu bar, as the bars below leave out theirs.
+    const int height = PixelsToTwips(window.height(), Qt::Vertical) - BarHeight(window.menuWidget()) -
+                       BarHeight(window.CoolBarQuillbox) - BarHeight(window.StatusBarQuillbox);
     if (height > 0)
         SetHeightTwips(main, height);
     ExchangeMainTextFont(window, kZoomFont);
