@@ -1,8 +1,8 @@
 #pragma once
 
 // Values of the configuration that the story editor reads when it starts a new story: the
-// identification of the user, the notes' name, the formal names of the statuses and genres,
-// whether keywords and taxonomy are in use, and the photos' text space per story type.
+// identification of the user (the name is in config_sections.h), the notes' name, the formal
+// names of the statuses and genres, and the photos' text space per story type.
 
 #include <QString>
 #include <QStringList>
@@ -11,18 +11,15 @@
 namespace qb {
 
 // ---- Identification (INI section Identification) ---------------------------------------------
-extern QString gAuthor;    // "": author of new stories and of note stamps
 extern QString gEmail;     // ""
 extern QString gGroup;     // ""
 extern QString gInitials;  // "": in note stamps and the initials signature
 
-// ---- Story, metadata, keywords and taxonomy ---------------------------------------------------
+// ---- Story, metadata and keywords -------------------------------------------------------------
 extern QString gNotesName;               // "": caption of the notes root, before " [n]"
 extern QStringList gStatusFormalNames;   // formal name of each item of lstStatus, from 0
 extern QStringList gGenreFormalNames;    // formal name of each item of lstGenre, from 0
-extern bool gKeywordsVisible;            // False: at least one keyword category is shown
 extern int gKeywordCount;                // 0: keywords in the tree
-extern bool gTaxonomyVisible;            // False: the taxonomy is in use
 
 // ---- Photo text space per story type ------------------------------------------------------------
 // Parallel lists; entry 0 exists and holds nothing. The n-th entry whose name is a story type's

@@ -2,6 +2,8 @@
 
 namespace qb {
 
+QString gAuthor;                        // not read yet
+
 void ParseMetadataFields(const XmlNode&) {}  // not built yet
 void ParseKeywords(const XmlNode&) {}        // not built yet
 void ParseTaxonomy(const XmlNode&) {}        // not built yet

@@ -25,13 +25,15 @@ void AddNoteNode() {}
 void ModifyNote() {}
 void RemoveNote() {}
 
-void UpdateMetadataSummary() {}
-void ApplyMetadataLock(bool& /*lock*/, bool& /*recolourNodes*/) {}
-
 void CopyToMultipleClipboard(bool& /*flag*/) {}
 void LoadMultipleClipboard() {}
 void RemoveMultipleClipboardEntry() {}
 void ShowNoteWindow() {}
+
+void ApplyMetadataLock(bool& /*lock*/, bool& /*colour*/) {}
+void UpdateMetadataSummary() {}
+void ApplyAutoTypography() {}
+void InsertNote(bool& /*flag*/) {}
 
 void TextBox_KeyDown(int /*index*/, int& /*keyCode*/, int /*shift*/) {}
 void TextBox_KeyPress(int /*index*/, int& /*keyAscii*/) {}

@@ -1,19 +1,13 @@
 #pragma once
 
-// The editor procedures the rest of the program calls, each in the header of its behaviour.
-#include "editor/length_status.h"     // IWYU pragma: export (UpdateLengthStatus)
-#include "editor/new_story.h"         // IWYU pragma: export (InitializeStory)
-#include "editor/paragraph_marks.h"   // IWYU pragma: export (ToggleParagraphMarks)
-#include "editor/story_tab_layout.h"  // IWYU pragma: export (ArrangeTextBoxes)
-#include "editor/undo_ring.h"         // IWYU pragma: export (SaveUndoState, EditUndo, EditRedo)
-
 namespace qb {
 
 // What the menus and toolbars ask of the story text editor. Every command acts on the current
 // story part (gCurrentTextBox); arguments passed by reference may be read and changed.
 
-// ---- Clipboard ---------------------------------------------------------------------------------
-// Undo and Redo are in editor/undo_ring.h.
+// ---- Clipboard and undo ring ------------------------------------------------------------------
+void EditUndo();
+void EditRedo();
 void EditCut();
 void EditCopy();
 void EditPaste();
@@ -39,14 +33,22 @@ void AddNoteNode();
 void ModifyNote();
 void RemoveNote();
 
-// ---- Metadata summary and lock ------------------------------------------------------------------
-void UpdateMetadataSummary();  // the summary tooltip, then the parts' length status
-void ApplyMetadataLock(bool& lock, bool& recolourNodes);
-
 // ---- Multiple clipboard ---------------------------------------------------------------------------
 void CopyToMultipleClipboard(bool& flag);
 void LoadMultipleClipboard();
 void RemoveMultipleClipboardEntry();
 void ShowNoteWindow();  // frmNote, modal: a new multiple-clipboard entry
+
+// ---- What the main window runs at start-up and from its menus -------------------------------------
+void InitializeStory();                             // an empty story in the editor
+void ApplyMetadataLock(bool& lock, bool& colour);   // locks the metadata fields; colours the trees
+void UpdateMetadataSummary();                       // the summary tooltip and the length status
+void ToggleParagraphMarks();                        // shows or hides the paragraph marks
+void ApplyAutoTypography();                         // French typography over the whole story
+void InsertNote(bool& flag);                        // a note over the selection, text gNoteText
+
+// ---- Length status ------------------------------------------------------------------------------
+// Shows the part's limits and count against the current story type, with its warnings.
+void UpdateLengthStatus(int& part);
 
 }  // namespace qb

@@ -85,7 +85,7 @@ LengthStatus ComputeLengthStatus(int part, int minimum, int count, int maximum, 
     return status;
 }
 
-void UpdateLengthStatus(int part) {
+void UpdateLengthStatus(int& part) {
     frmQuillbox& window = MainWindow();
     QLabel& caption = *window.lblTextBox[part];
     QLabel& tooFew = *window.ImageWarningMore[part];

@@ -23,8 +23,8 @@ LengthStatus ComputeLengthStatus(int part, int minimum, int count, int maximum, 
 
 // Shows the part's length status beside it (caption colour, count and limits labels, warning
 // pictures) and, while gTooMuchNotEnough holds, in the status bar's length panel. Reads the
-// table, writes only controls. part is 0 to 6.
-void UpdateLengthStatus(int part);
+// table, writes only controls. part is 0 to 6 and is left unchanged.
+void UpdateLengthStatus(int& part);
 
 // Hides the part's limits label and both warning pictures.
 void HideLengthStatus(int part);

@@ -14,7 +14,9 @@
 #include <QTreeWidget>
 
 #include "attachments/attachments_services.h"
+#include "core/config_sections.h"
 #include "core/config_story_values.h"
+#include "core/config_visibility.h"
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"

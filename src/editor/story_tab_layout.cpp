@@ -10,10 +10,10 @@
 
 #include "core/globals.h"
 #include "editor/length_status.h"
+#include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
-#include "platform/widgets/control_colors.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
@@ -38,6 +38,40 @@ constexpr int kSignatureButtonsToBox = 25;
 constexpr int kBelowNotes = 50;
 constexpr int kNoRoomHeight = 30;  // a part this high or lower takes no room in the stack
 
+// One side of a control's place in twips at a time, the others kept.
+int Left(const QWidget& control) {
+    return TwipsGeometry(control).Left;
+}
+int Top(const QWidget& control) {
+    return TwipsGeometry(control).Top;
+}
+int Width(const QWidget& control) {
+    return TwipsGeometry(control).Width;
+}
+int Height(const QWidget& control) {
+    return TwipsGeometry(control).Height;
+}
+void SetLeft(QWidget& control, int left) {
+    TwipsRect rect = TwipsGeometry(control);
+    rect.Left = left;
+    SetTwipsGeometry(control, rect);
+}
+void SetTop(QWidget& control, int top) {
+    TwipsRect rect = TwipsGeometry(control);
+    rect.Top = top;
+    SetTwipsGeometry(control, rect);
+}
+void SetWidth(QWidget& control, int width) {
+    TwipsRect rect = TwipsGeometry(control);
+    rect.Width = width;
+    SetTwipsGeometry(control, rect);
+}
+void SetHeight(QWidget& control, int height) {
+    TwipsRect rect = TwipsGeometry(control);
+    rect.Height = height;
+    SetTwipsGeometry(control, rect);
+}
+
 bool ZoomMode(const frmQuillbox& window) {
     const QAction* zoom = window.ToolbarTools->Button(QStringLiteral("Zoom"));
     return zoom && zoom->isChecked();
@@ -45,7 +79,7 @@ bool ZoomMode(const frmQuillbox& window) {
 
 // A part is in use when the story type gave it the editor's background.
 bool InUse(const RichTextBox& part) {
-    return BackColor(part) == gBackgroundColor;
+    return part.palette().color(QPalette::Base) == ColorFromValue(gBackgroundColor);
 }
 
 void ShowLimitsOrHide(int part) {
@@ -57,29 +91,29 @@ void ShowLimitsOrHide(int part) {
 
 // The caption, the count under it and the warning pictures beside the count.
 void PlacePartLabels(frmQuillbox& window, int part, int captionTop) {
-    SetTopTwips(*window.lblTextBox[part], captionTop);
-    SetTopTwips(*window.lblNbTextBox[part], captionTop + kCaptionToCount);
+    SetTop(*window.lblTextBox[part], captionTop);
+    SetTop(*window.lblNbTextBox[part], captionTop + kCaptionToCount);
     const int warningTop = captionTop + kCaptionToCount - kCountToWarning;
     for (QLabel* warning : {window.ImageWarningMore[part], window.ImageWarningLess[part]}) {
-        SetTopTwips(*warning, warningTop);
-        SetLeftTwips(*warning, kWarningLeft);
+        SetTop(*warning, warningTop);
+        SetLeft(*warning, kWarningLeft);
     }
 }
 
 // Below the main text's counters: the total, the summary button, the signature and the notes.
 void PlaceColumn(frmQuillbox& window) {
     QLabel& total = *window.lblNbTotal;
-    SetTopTwips(total, TopTwips(*window.lblNbTextBox[kMainText]) + kCountToTotal);
-    SetTopTwips(*window.cmdMetadataTooltip, TopTwips(*window.FrameStory) + TopTwips(total) + kTotalToSummaryButton);
-    const int signatureTop = TopTwips(total) + HeightTwips(total) + kTotalToSignature;
-    SetTopTwips(*window.cmdSignature[0], signatureTop);
-    SetTopTwips(*window.cmdSignature[1], signatureTop);
-    SetTopTwips(*window.txtSignature, signatureTop + HeightTwips(*window.cmdSignature[0]) + kSignatureButtonsToBox);
+    SetTop(total, Top(*window.lblNbTextBox[kMainText]) + kCountToTotal);
+    SetTop(*window.cmdMetadataTooltip, Top(*window.FrameStory) + Top(total) + kTotalToSummaryButton);
+    const int signatureTop = Top(total) + Height(total) + kTotalToSignature;
+    SetTop(*window.cmdSignature[0], signatureTop);
+    SetTop(*window.cmdSignature[1], signatureTop);
+    SetTop(*window.txtSignature, signatureTop + Height(*window.cmdSignature[0]) + kSignatureButtonsToBox);
     QTreeWidget& notes = *window.treeNotes;
-    SetTopTwips(notes, TopTwips(*window.txtSignature) + HeightTwips(*window.txtSignature));
-    const int notesHeight = HeightTwips(*window.FrameStory) - TopTwips(notes) - kBelowNotes;
+    SetTop(notes, Top(*window.txtSignature) + Height(*window.txtSignature));
+    const int notesHeight = Height(*window.FrameStory) - Top(notes) - kBelowNotes;
     if (notesHeight > 0)
-        SetHeightTwips(notes, notesHeight);
+        SetHeight(notes, notesHeight);
 }
 
 // Gives the whole main text one font through the scratch box. The rewrite is no edit: the
@@ -117,13 +151,13 @@ void ArrangeZoom(frmQuillbox& window) {
             control->hide();
     }
     RichTextBox& main = *window.TextBox[kMainText];
-    SetTopTwips(main, 0);
-    SetTopTwips(*window.lblMinMaxTextBox[kMainText], 0);
+    SetTop(main, 0);
+    SetTop(*window.lblMinMaxTextBox[kMainText], 0);
     // The window's inner height leaves out its menu bar, as the bars below leave out theirs.
     const int height = PixelsToTwips(window.height(), Qt::Vertical) - BarHeight(window.menuWidget()) -
                        BarHeight(window.CoolBarQuillbox) - BarHeight(window.StatusBarQuillbox);
     if (height > 0)
-        SetHeightTwips(main, height);
+        SetHeight(main, height);
     ExchangeMainTextFont(window, kZoomFont);
     ShowLimitsOrHide(kMainText);
     PlacePartLabels(window, kMainText, 0);
@@ -132,14 +166,14 @@ void ArrangeZoom(frmQuillbox& window) {
 
 void ArrangePart(frmQuillbox& window, int i) {
     RichTextBox& part = *window.TextBox[i];
-    const int frameWidth = WidthTwips(*window.FrameStory);
-    if (frameWidth - LeftTwips(part) > 0)
-        SetWidthTwips(part, frameWidth - LeftTwips(part));
+    const int frameWidth = Width(*window.FrameStory);
+    if (frameWidth - Left(part) > 0)
+        SetWidth(part, frameWidth - Left(part));
     if (i > 0) {
         const RichTextBox& previous = *window.TextBox[i - 1];
-        const int previousTop = TopTwips(previous);
-        const int previousHeight = HeightTwips(previous);
-        SetTopTwips(part, previousHeight > kNoRoomHeight ? previousTop + previousHeight : previousTop);
+        const int previousTop = Top(previous);
+        const int previousHeight = Height(previous);
+        SetTop(part, previousHeight > kNoRoomHeight ? previousTop + previousHeight : previousTop);
     }
     if (InUse(part)) {
         ShowLimitsOrHide(i);
@@ -148,12 +182,12 @@ void ArrangePart(frmQuillbox& window, int i) {
         window.lblNbTextBox[i]->hide();
         part.hide();
     }
-    PlacePartLabels(window, i, TopTwips(part));
+    PlacePartLabels(window, i, Top(part));
     if (i < kAllCapsPartCount) {
         QLabel& allCaps = *window.ImageAllCaps[i];
         const QLabel& caption = *window.lblTextBox[i];
-        SetTopTwips(allCaps, TopTwips(caption));
-        SetLeftTwips(allCaps, LeftTwips(caption) - WidthTwips(allCaps) - kAllCapsGap);
+        SetTop(allCaps, Top(caption));
+        SetLeft(allCaps, Left(caption) - Width(allCaps) - kAllCapsGap);
         allCaps.setVisible(gAllCaps[i]);
     }
 }
@@ -167,11 +201,11 @@ void ArrangeNormal(frmQuillbox& window) {
         ArrangePart(window, i);
     PlaceColumn(window);
     RichTextBox& main = *window.TextBox[kMainText];
-    const int mainHeight = HeightTwips(*window.FrameStory) - TopTwips(main);
+    const int mainHeight = Height(*window.FrameStory) - Top(main);
     if (mainHeight > 0)
-        SetHeightTwips(main, mainHeight);
+        SetHeight(main, mainHeight);
     ExchangeMainTextFont(window, kMainText);
-    SetGeometryTwips(*window.rtfDraft, GeometryTwips(main));
+    SetTwipsGeometry(*window.rtfDraft, TwipsGeometry(main));
 }
 
 }  // namespace

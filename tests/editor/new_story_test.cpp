@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "core/config_sections.h"
 #include "core/config_story_values.h"
+#include "core/config_visibility.h"
 #include "core/configuration.h"
 #include "editor/editor_fixture.h"
 #include "editor/editor_state.h"
@@ -59,6 +61,8 @@ protected:
     }
     void TearDown() override {
         ResetConfiguration();
+        ResetConfigVisibility();
+        gAuthor.clear();
         EditorWindow::TearDown();
     }
 

@@ -18,15 +18,35 @@
 namespace qb {
 namespace {
 
+int LeftTwips(const QWidget& control) {
+    return TwipsGeometry(control).Left;
+}
+int TopTwips(const QWidget& control) {
+    return TwipsGeometry(control).Top;
+}
+int WidthTwips(const QWidget& control) {
+    return TwipsGeometry(control).Width;
+}
+int HeightTwips(const QWidget& control) {
+    return TwipsGeometry(control).Height;
+}
+void SetHeightTwips(QWidget& control, int height) {
+    TwipsRect rect = TwipsGeometry(control);
+    rect.Height = height;
+    SetTwipsGeometry(control, rect);
+}
+
 class StoryTabLayout : public test::EditorWindow {
 protected:
     void SetUp() override {
         EditorWindow::SetUp();
-        SetGeometryTwips(*W().FrameStory, {3000, 1200, 9000, 8000});
+        SetTwipsGeometry(*W().FrameStory, {3000, 1200, 9000, 8000});
         const int heights[kStoryPartCount] = {600, 20, 500, 400, 300, 600, 900};
         for (int i = 0; i < kStoryPartCount; ++i) {
-            SetGeometryTwips(Part(i), {1500, i == 0 ? 100 : 5000, 4000, heights[i]});
-            SetGeometryTwips(*W().lblTextBox[i], {700, 0, 700, 250});
+            Part(i).setMinimumSize(0, 0);  // the heights are the configuration's, whatever the window's design
+            Part(i).setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            SetTwipsGeometry(Part(i), {1500, i == 0 ? 100 : 5000, 4000, heights[i]});
+            SetTwipsGeometry(*W().lblTextBox[i], {700, 0, 700, 250});
             SetBackColor(Part(i), i == 1 ? SystemColorValue(15) : gBackgroundColor);
         }
         for (QWidget* control : {static_cast<QWidget*>(W().lblNbTotal), static_cast<QWidget*>(W().cmdSignature[0]),
@@ -37,7 +57,7 @@ protected:
 };
 
 TEST_F(StoryTabLayout, StacksThePartsAndPlacesTheirLabelsAndTheColumn) {
-    SetGeometryTwips(Part(4), {9500, 0, 1234, 300});  // lies beyond the frame's width
+    SetTwipsGeometry(Part(4), {9500, 0, 1234, 300});  // lies beyond the frame's width
     SetLimits(3, 10, 20);
     W().lblMinMaxTextBox[5]->show();
     gAllCaps[2] = true;
@@ -81,15 +101,15 @@ TEST_F(StoryTabLayout, StacksThePartsAndPlacesTheirLabelsAndTheColumn) {
     EXPECT_EQ(TopTwips(*W().treeNotes), notesTop);
     EXPECT_EQ(HeightTwips(*W().treeNotes), 8000 - notesTop - 50);
     EXPECT_EQ(HeightTwips(Part(6)), 8000 - 2500);
-    EXPECT_EQ(GeometryTwips(*W().rtfDraft).top, 2500);
-    EXPECT_EQ(GeometryTwips(*W().rtfDraft).height, 5500);
+    EXPECT_EQ(TwipsGeometry(*W().rtfDraft).Top, 2500);
+    EXPECT_EQ(TwipsGeometry(*W().rtfDraft).Height, 5500);
 
     EXPECT_TRUE(W().mnuDisplayStory->isChecked());
     EXPECT_FALSE(W().mnuDisplayTextZoom->isChecked());
 }
 
 TEST_F(StoryTabLayout, AFrameTooShortKeepsTheHeights) {
-    SetGeometryTwips(*W().FrameStory, {0, 0, 9000, 1000});
+    SetTwipsGeometry(*W().FrameStory, {0, 0, 9000, 1000});
     const int notesHeight = HeightTwips(*W().treeNotes);
     ArrangeTextBoxes();
     EXPECT_EQ(HeightTwips(Part(6)), 900);

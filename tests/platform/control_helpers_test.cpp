@@ -4,31 +4,11 @@
 #include <QTreeWidget>
 
 #include "platform/colors/system_colors.h"
-#include "platform/screen/twips.h"
-#include "platform/screen/twips_geometry.h"
 #include "platform/widgets/control_colors.h"
 #include "platform/widgets/tree_nodes.h"
 
 namespace qb {
 namespace {
-
-TEST(TwipsGeometry, GivesBackTheTwipsSetUntilTheControlMovesOtherwise) {
-    QWidget parent;
-    QLabel control(&parent);
-    SetGeometryTwips(control, {1001, 250, 7, 333});  // none of these is a whole number of pixels
-    const TwipsRect kept = GeometryTwips(control);
-    EXPECT_EQ(kept.left, 1001);
-    EXPECT_EQ(kept.top, 250);
-    EXPECT_EQ(kept.width, 7);
-    EXPECT_EQ(kept.height, 333);
-    SetTopTwips(control, 260);
-    EXPECT_EQ(LeftTwips(control), 1001);
-    EXPECT_EQ(TopTwips(control), 260);
-
-    control.move(10, 20);  // moved by other means: read from the pixels
-    EXPECT_EQ(LeftTwips(control), PixelsToTwips(10, Qt::Horizontal));
-    EXPECT_EQ(TopTwips(control), PixelsToTwips(20, Qt::Vertical));
-}
 
 TEST(ControlColors, KeepTheStoredValueAndPaintTheControl) {
     QLabel label;

@@ -4,61 +4,47 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/screen/twips.h"
 
 namespace qb {
 
 namespace {
 
-constexpr const char* kTwipsProperty = "qbTwipsGeometry";
-constexpr const char* kPixelsProperty = "qbTwipsGeometryPixels";
+// The twips last set and the pixel rectangle they gave.
+constexpr char kTwipsProperty[] = "qbTwipsGeometry";
+constexpr char kPixelsProperty[] = "qbTwipsGeometryPixels";
 
-QRect PixelsOf(const TwipsRect& rect) {
-    return {TwipsToPixels(rect.left, Qt::Horizontal), TwipsToPixels(rect.top, Qt::Vertical),
-            TwipsToPixels(rect.width, Qt::Horizontal), TwipsToPixels(rect.height, Qt::Vertical)};
+QRect ToPixels(const TwipsRect& rect) {
+    return QRect(TwipsToPixels(rect.Left, Qt::Horizontal), TwipsToPixels(rect.Top, Qt::Vertical),
+                 TwipsToPixels(std::max(rect.Width, 0), Qt::Horizontal),
+                 TwipsToPixels(std::max(rect.Height, 0), Qt::Vertical));
 }
 
 }  // namespace
 
-TwipsRect GeometryTwips(const QWidget& control) {
-    const QVariant kept = control.property(kTwipsProperty);
-    if (kept.isValid() && control.property(kPixelsProperty).toRect() == control.geometry()) {
-        const QRect twips = kept.toRect();
+TwipsRect TwipsGeometry(const QWidget& widget) {
+    const QRect pixels = widget.geometry();
+    const QVariant stored = widget.property(kTwipsProperty);
+    if (stored.isValid() && widget.property(kPixelsProperty).toRect() == pixels) {
+        const QRect twips = stored.toRect();
         return {twips.x(), twips.y(), twips.width(), twips.height()};
     }
-    const QRect pixels = control.geometry();
     return {PixelsToTwips(pixels.x(), Qt::Horizontal), PixelsToTwips(pixels.y(), Qt::Vertical),
             PixelsToTwips(pixels.width(), Qt::Horizontal), PixelsToTwips(pixels.height(), Qt::Vertical)};
 }
 
-void SetGeometryTwips(QWidget& control, const TwipsRect& rect) {
-    control.setGeometry(PixelsOf(rect));
-    control.setProperty(kTwipsProperty, QRect(rect.left, rect.top, rect.width, rect.height));
-    control.setProperty(kPixelsProperty, control.geometry());
-}
-
-void SetLeftTwips(QWidget& control, int left) {
-    TwipsRect rect = GeometryTwips(control);
-    rect.left = left;
-    SetGeometryTwips(control, rect);
-}
-
-void SetTopTwips(QWidget& control, int top) {
-    TwipsRect rect = GeometryTwips(control);
-    rect.top = top;
-    SetGeometryTwips(control, rect);
-}
-
-void SetWidthTwips(QWidget& control, int width) {
-    TwipsRect rect = GeometryTwips(control);
-    rect.width = width;
-    SetGeometryTwips(control, rect);
-}
-
-void SetHeightTwips(QWidget& control, int height) {
-    TwipsRect rect = GeometryTwips(control);
-    rect.height = height;
-    SetGeometryTwips(control, rect);
+void SetTwipsGeometry(QWidget& widget, const TwipsRect& rect) {
+    widget.setGeometry(ToPixels(rect));
+    // A widget with a fixed or bounded size may not take the pixels asked for: its twips are
+    // then those of what it took.
+    if (widget.geometry() == ToPixels(rect)) {
+        widget.setProperty(kTwipsProperty, QRect(rect.Left, rect.Top, std::max(rect.Width, 0), std::max(rect.Height, 0)));
+        widget.setProperty(kPixelsProperty, widget.geometry());
+    } else {
+        widget.setProperty(kTwipsProperty, QVariant());
+    }
 }
 
 }  // namespace qb

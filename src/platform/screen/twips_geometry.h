@@ -4,28 +4,24 @@ class QWidget;
 
 namespace qb {
 
-// A control's place in twips, relative to its parent, as the layout code reads and writes it.
-// The twips last given are kept with the control, so reading back what was set gives the same
-// numbers although the pixels are rounded; once the control has moved or been resized by other
-// means, its place is read from its pixels.
+// A control's position and size in twips, in the coordinates of its container, as the layout
+// code reads and writes them.
 struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+
+    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
 
-TwipsRect GeometryTwips(const QWidget& control);
-void SetGeometryTwips(QWidget& control, const TwipsRect& rect);
+// The widget's geometry in twips. A geometry set with SetTwipsGeometry reads back exactly as it
+// was set, as long as nothing has moved or resized the widget since; otherwise the pixels are
+// converted.
+TwipsRect TwipsGeometry(const QWidget& widget);
 
-// One side at a time, the others kept.
-inline int LeftTwips(const QWidget& control) { return GeometryTwips(control).left; }
-inline int TopTwips(const QWidget& control) { return GeometryTwips(control).top; }
-inline int WidthTwips(const QWidget& control) { return GeometryTwips(control).width; }
-inline int HeightTwips(const QWidget& control) { return GeometryTwips(control).height; }
-void SetLeftTwips(QWidget& control, int left);
-void SetTopTwips(QWidget& control, int top);
-void SetWidthTwips(QWidget& control, int width);
-void SetHeightTwips(QWidget& control, int height);
+// Places the widget at that geometry (converted to pixels) and remembers the twips, so that a
+// layout that reads what it wrote does not drift by rounding. Negative sizes count as 0.
+void SetTwipsGeometry(QWidget& widget, const TwipsRect& rect);
 
 }  // namespace qb
