@@ -19,10 +19,4 @@ void ParseStorySection(const XmlNode& story);
 void ParseNewsServices(const XmlNode& root);
 void ParsePublications(const XmlNode& publications);  // holds at least one Publication
 
-// Values of those sections that the main window reads; their readers fill them.
-extern QString gAuthor;                          // "": the user's name (Metadata Author)
-extern bool gKeywordsVisible;                    // False: at least one keyword category is shown
-extern bool gTaxonomyVisible;                    // False: the taxonomy is in use
-extern bool gEditionMultipleClipboardVisible;    // False: the configuration offers the multiple clipboard
-
 }  // namespace qb

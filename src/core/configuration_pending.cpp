@@ -2,8 +2,6 @@
 
 namespace qb {
 
-QString gAuthor;                        // not read yet
-
 void ParseMetadataFields(const XmlNode&) {}  // not built yet
 void ParseKeywords(const XmlNode&) {}        // not built yet
 void ParseTaxonomy(const XmlNode&) {}        // not built yet

@@ -1,6 +1,5 @@
 #include "core/globals.h"
 
-#include "core/config_story_values.h"
 #include "editor/editor_state.h"
 #include "platform/colors/system_colors.h"
 
@@ -313,7 +312,6 @@ void ResetProgramState() {
     ResetNewsAndTracking();
     ResetIniAccess();
     ResetScratchNodes();
-    ResetConfigStoryValues();
     ResetEditorState();
 }
 

@@ -184,8 +184,8 @@ extern QTreeWidgetItem* gNode2;
 extern QTreeWidgetItem* gNode3;
 
 // Restores every program-wide variable of this header to its built-in default, and those of
-// core/config_story_values.h and editor/editor_state.h. Windows held in
-// gNewsWindows and tree nodes are forgotten, not closed or deleted.
+// editor/editor_state.h. Windows held in gNewsWindows and tree nodes are forgotten, not closed
+// or deleted.
 void ResetProgramState();
 
 }  // namespace qb

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "core/config_story_values.h"
+#include "core/config_forms.h"
 #include "core/globals.h"
 #include "editor/editor_state.h"
 #include "platform/richtext/rich_text_box.h"

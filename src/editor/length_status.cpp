@@ -6,7 +6,7 @@
 
 #include "core/globals.h"
 #include "platform/colors/system_colors.h"
-#include "platform/widgets/control_colors.h"
+#include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
@@ -128,7 +128,9 @@ void UpdateLengthStatus(int& part) {
 
     window.lblNbTextBox[part]->setText(status.countText);
     const bool outside = status.state == LengthState::TooMany || status.state == LengthState::TooFew;
-    SetForeColor(caption, outside ? RGB(255, 0, 0) : SystemColorValue(kButtonText));
+    const QColor colour = outside ? QColor(255, 0, 0) : SystemColor(kButtonText);
+    if (ForeColor(&caption) != colour)  // at every key: repaint only what changes
+        SetForeColor(&caption, colour);
 }
 
 void HideLengthStatus(int part) {

@@ -14,9 +14,10 @@
 #include <QTreeWidget>
 
 #include "attachments/attachments_services.h"
-#include "core/config_sections.h"
-#include "core/config_story_values.h"
-#include "core/config_visibility.h"
+#include "core/config_keywords.h"
+#include "core/config_metadata_fields.h"
+#include "core/config_statuses.h"
+#include "core/config_story_sections.h"
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
@@ -26,7 +27,7 @@
 #include "editor/undo_ring.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
-#include "platform/widgets/control_colors.h"
+#include "platform/widgets/control_tag.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/control_pictures.h"
@@ -41,6 +42,30 @@ namespace qb {
 namespace {
 
 constexpr int kTooltipBackground = 24;
+
+// Every node of the tree in the order it shows them all expanded: roots and children alike.
+void CollectNodes(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& nodes) {
+    nodes.append(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        CollectNodes(node->child(i), nodes);
+}
+
+QList<QTreeWidgetItem*> AllNodes(const QTreeWidget& tree) {
+    QList<QTreeWidgetItem*> nodes;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        CollectNodes(tree.topLevelItem(i), nodes);
+    return nodes;
+}
+
+// The background of a control, from a colour value (system colours resolved).
+void SetBackColor(QWidget& control, qint32 colorValue) {
+    QPalette palette = control.palette();
+    const QColor colour = ColorFromValue(colorValue);
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    palette.setColor(QPalette::Window, colour);
+    control.setPalette(palette);
+}
 
 void SetNewStoryCaption(frmQuillbox& window) {
     QString caption = kProductName + QLatin1Char(' ') + gAppVersion;
@@ -81,7 +106,7 @@ void MakePlain(QTreeWidgetItem& node) {
 void ResetPublicationsTree(QTreeWidget& tree) {
     for (QTreeWidgetItem* node : AllNodes(tree)) {
         MakePlain(*node);
-        if (!NodeKey(*node).contains(QLatin1Char('P')))
+        if (!NodeKey(node).contains(QLatin1Char('P')))
             node->setExpanded(false);
     }
 }
@@ -106,7 +131,7 @@ void ResetTaxonomy(frmQuillbox& window) {
 void RemoveUnkeyedNodes(QTreeWidget& tree) {
     const QList<QTreeWidgetItem*> nodes = AllNodes(tree);
     for (qsizetype i = nodes.size() - 1; i >= 0; --i)
-        if (NodeKey(*nodes.at(i)).isEmpty())
+        if (NodeKey(nodes.at(i)).isEmpty())
             delete nodes.at(i);
 }
 
@@ -131,8 +156,8 @@ void ClearMetadata(frmQuillbox& window) {
     window.txtEventDate->clear();
     window.chkColdStory->setChecked(false);
     window.cmdMetadataTooltip->setToolTip(QString());
-    SelectFormalItem(*window.lstStatus, gStatusFormalNames, QStringLiteral("Usable"));
-    SelectFormalItem(*window.lstGenre, gGenreFormalNames, QStringLiteral("Current"));
+    SelectFormalItem(*window.lstStatus, gStatusFormalNames, kDefaultStatusFormalName);
+    SelectFormalItem(*window.lstGenre, gGenreFormalNames, kDefaultGenreFormalName);
     const QIcon month(MonthPicture(QDate::currentDate().month()));
     window.cmdDate->setIcon(month);
     window.cmdEventDate->setIcon(month);
@@ -145,7 +170,7 @@ void ClearDates(frmQuillbox& window) {
     for (auto* labels : {&window.lblTxtCreationDate, &window.lblTxtLastSaveDate}) {
         (*labels)[0]->clear();
         (*labels)[1]->clear();
-        SetControlTag(*(*labels)[1], QString());
+        SetTag((*labels)[1], QString());
     }
 }
 

@@ -4,9 +4,9 @@ namespace qb {
 
 QString gMsgNewStory = QStringLiteral("New story");
 bool gMetadataVisible = true;
+bool gImagesVisible = true;
 bool gToolsSynonymsVisible = false;
 bool gTextZoomVisible = true;
-bool gImagesVisible = true;
 bool gOtherFilesVisible = true;
 bool gEditionMultipleClipboardVisible = true;
 bool gPreferencesKeepMetadataVisible = true;
@@ -75,6 +75,7 @@ void ResetEditorTexts() {
 void ResetInterfaceTexts() {
     gMsgNewStory = QStringLiteral("New story");
     gMetadataVisible = true;
+    gImagesVisible = true;
     gToolsSynonymsVisible = false;
     ResetShellTexts();
     gTextZoomVisible = true;

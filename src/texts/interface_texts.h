@@ -11,6 +11,7 @@ namespace qb {
 
 extern QString gMsgNewStory;        // "New story": ends the main window's caption
 extern bool gMetadataVisible;       // True: the metadata view is offered (Interface MetadataVisible)
+extern bool gImagesVisible;         // True: the images view is offered (Interface ImagesVisible)
 extern bool gToolsSynonymsVisible;  // False: the synonyms tool is on (ToolsSynonyms Visible)
 
 // ---- Texts the shell uses whose full catalogue is still to come ----------------------------------

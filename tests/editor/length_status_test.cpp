@@ -5,7 +5,7 @@
 #include "editor/editor_fixture.h"
 #include "editor/length_status.h"
 #include "platform/colors/system_colors.h"
-#include "platform/widgets/control_colors.h"
+#include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
 
@@ -74,7 +74,7 @@ protected:
         UpdateLengthStatus(part);
     }
     StatusBar& Bar() { return *W().StatusBarQuillbox; }
-    bool Red(int part) { return ForeColor(*W().lblTextBox[part]) == RGB(255, 0, 0); }
+    bool Red(int part) { return ForeColor(W().lblTextBox[part]) == QColor(255, 0, 0); }
 };
 
 TEST_F(LengthStatusOnWindow, ShowsLabelsPicturesColourAndPanelForEachState) {
@@ -100,7 +100,7 @@ TEST_F(LengthStatusOnWindow, ShowsLabelsPicturesColourAndPanelForEachState) {
         EXPECT_EQ(!W().ImageWarningLess[0]->isHidden(), c.tooManyShown);
         EXPECT_EQ(Red(0), c.red);
         if (!c.red)
-            EXPECT_EQ(ForeColor(*W().lblTextBox[0]), SystemColorValue(18));
+            EXPECT_EQ(ForeColor(W().lblTextBox[0]), SystemColor(18));
         EXPECT_EQ(W().lblNbTextBox[0]->text(), QString::fromUtf8(c.countText));
         EXPECT_EQ(Bar().PanelText(kPanelLength), QString::fromUtf8(c.panel));
         const QLabel* warning = c.tooManyShown ? W().ImageWarningLess[0] : c.tooFewShown ? W().ImageWarningMore[0]

@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
-#include "core/config_sections.h"
-#include "core/config_story_values.h"
-#include "core/config_visibility.h"
+#include "core/config_keywords.h"
+#include "core/config_metadata_fields.h"
+#include "core/config_statuses.h"
+#include "core/config_story_sections.h"
 #include "core/configuration.h"
 #include "editor/editor_fixture.h"
 #include "editor/editor_state.h"
@@ -22,7 +24,7 @@
 #include "editor/paragraph_marks.h"
 #include "editor/undo_ring.h"
 #include "platform/colors/system_colors.h"
-#include "platform/widgets/control_colors.h"
+#include "platform/widgets/control_tag.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/control_pictures.h"
@@ -31,11 +33,11 @@
 namespace qb {
 namespace {
 
-QTreeWidgetItem* AddNode(QTreeWidget& tree, QTreeWidgetItem* parent, const QString& key, const QString& text) {
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
-    node->setText(0, text);
-    SetNodeKey(*node, key);
-    return node;
+int NodeCount(const QTreeWidget& tree) {
+    int count = 0;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it)
+        ++count;
+    return count;
 }
 
 void MarkChosen(QTreeWidgetItem& node) {
@@ -61,8 +63,14 @@ protected:
     }
     void TearDown() override {
         ResetConfiguration();
-        ResetConfigVisibility();
         gAuthor.clear();
+        gInitials.clear();
+        gNotesName.clear();
+        gStatusFormalNames.clear();
+        gGenreFormalNames.clear();
+        gKeywordsVisible = false;
+        gKeywordCount = 0;
+        gTaxonomyVisible = false;
         EditorWindow::TearDown();
     }
 
@@ -80,13 +88,13 @@ protected:
         gGenreFormalNames = {QStringLiteral("News"), QStringLiteral("Review")};
         W().lstGenre->setCurrentIndex(1);
 
-        publication_ = AddNode(*W().treePublications, nullptr, QStringLiteral("P1"), QStringLiteral("Gazette"));
-        section_ = AddNode(*W().treePublications, publication_, QStringLiteral("S1"), QStringLiteral("Sports"));
+        publication_ = AddNode(W().treePublications, nullptr, QStringLiteral("P1"), QStringLiteral("Gazette"));
+        section_ = AddNode(W().treePublications, publication_, QStringLiteral("S1"), QStringLiteral("Sports"));
         MarkChosen(*publication_);
         MarkChosen(*section_);
 
         gTaxonomyVisible = true;
-        auto* taxonomyRoot = AddNode(*W().treeTaxonomy, nullptr, QString(), QStringLiteral("Topics"));
+        auto* taxonomyRoot = AddNode(W().treeTaxonomy, nullptr, QString(), QStringLiteral("Topics"));
         taxonomyRoot->setExpanded(true);
         term_ = new QTreeWidgetItem(taxonomyRoot, {QStringLiteral("Football")});
         term_->setCheckState(0, Qt::Checked);
@@ -95,16 +103,16 @@ protected:
 
         gKeywordsVisible = true;
         gKeywordCount = 2;
-        auto* keywords = AddNode(*W().treeKeywords, nullptr, QStringLiteral("K"), QStringLiteral("Keywords"));
-        category_ = AddNode(*W().treeKeywords, keywords, QStringLiteral("K0"), QStringLiteral("Places"));
-        AddNode(*W().treeKeywords, category_, QString(), QStringLiteral("Paris"));
-        AddNode(*W().treeKeywords, category_, QString(), QStringLiteral("Lyon"));
+        auto* keywords = AddNode(W().treeKeywords, nullptr, QStringLiteral("K"), QStringLiteral("Keywords"));
+        category_ = AddNode(W().treeKeywords, keywords, QStringLiteral("K0"), QStringLiteral("Places"));
+        AddNode(W().treeKeywords, category_, QString(), QStringLiteral("Paris"));
+        AddNode(W().treeKeywords, category_, QString(), QStringLiteral("Lyon"));
 
         for (QLabel* label : {W().lblTxtCreationDate[0], W().lblTxtCreationDate[1], W().lblTxtLastSaveDate[0],
                               W().lblTxtLastSaveDate[1]})
             label->setText(QStringLiteral("01/02/2026"));
-        SetControlTag(*W().lblTxtCreationDate[1], QStringLiteral("10:00"));
-        SetControlTag(*W().lblTxtLastSaveDate[1], QStringLiteral("11:00"));
+        SetTag(W().lblTxtCreationDate[1], QStringLiteral("10:00"));
+        SetTag(W().lblTxtLastSaveDate[1], QStringLiteral("11:00"));
     }
 
     void FillStory() {
@@ -122,9 +130,9 @@ protected:
         W().ToolbarEdition->Button(QStringLiteral("Bold"))->setChecked(true);
         W().ToolbarEdition->Button(QStringLiteral("QA"))->setChecked(true);
         gQAActive = true;
-        auto* notesRoot = AddNode(*W().treeNotes, nullptr, QStringLiteral("N1"), QStringLiteral("Notes [2]"));
-        AddNode(*W().treeNotes, notesRoot, QString(), QStringLiteral("note 1"));
-        AddNode(*W().treeNotes, notesRoot, QString(), QStringLiteral("note 2"));
+        auto* notesRoot = AddNode(W().treeNotes, nullptr, QStringLiteral("N1"), QStringLiteral("Notes [2]"));
+        AddNode(W().treeNotes, notesRoot, QString(), QStringLiteral("note 1"));
+        AddNode(W().treeNotes, notesRoot, QString(), QStringLiteral("note 2"));
         notesRoot->setSelected(true);
         W().treeNotes->setEnabled(false);
         SaveUndoState(2);
@@ -187,7 +195,7 @@ TEST_F(NewStory, LeavesAnEmptyUnnamedUnmodifiedStory) {
     EXPECT_FALSE(W().mnuDisplayParagraphs->isChecked());
     EXPECT_FALSE(gQAActive);
 
-    ASSERT_EQ(AllNodes(*W().treeNotes).size(), 1);
+    ASSERT_EQ(NodeCount(*W().treeNotes), 1);
     EXPECT_EQ(W().treeNotes->topLevelItem(0)->text(0), QStringLiteral("Notes [0]"));
     EXPECT_FALSE(W().treeNotes->topLevelItem(0)->isSelected());
     EXPECT_TRUE(W().treeNotes->isEnabled());
@@ -201,11 +209,11 @@ TEST_F(NewStory, LeavesAnEmptyUnnamedUnmodifiedStory) {
     EXPECT_TRUE(W().cmdMetadata->isHidden());
 
     for (QPushButton* button : W().cmdSignature)
-        EXPECT_EQ(BackColor(*button), SystemColorValue(24));
+        EXPECT_EQ(button->palette().color(QPalette::Button), SystemColor(24));
     EXPECT_TRUE(W().txtSignature->text().isEmpty());
     EXPECT_FALSE(W().txtSignature->isEnabled());
     EXPECT_FALSE(W().txtSignature->isReadOnly());
-    EXPECT_EQ(BackColor(*W().txtSignature), gBackgroundColorMargin);
+    EXPECT_EQ(W().txtSignature->palette().color(QPalette::Base), ColorFromValue(gBackgroundColorMargin));
 
     EXPECT_FALSE(W().ToolbarTools->Button(QStringLiteral("Zoom"))->isChecked());
     EXPECT_TRUE(W().mnuDisplayStory->isChecked());  // the normal layout was made
@@ -221,8 +229,8 @@ TEST_F(NewStory, LeavesAnEmptyUnnamedUnmodifiedStory) {
     for (QLabel* label : {W().lblTxtCreationDate[0], W().lblTxtCreationDate[1], W().lblTxtLastSaveDate[0],
                           W().lblTxtLastSaveDate[1]})
         EXPECT_TRUE(label->text().isEmpty());
-    EXPECT_TRUE(ControlTag(*W().lblTxtCreationDate[1]).isEmpty());
-    EXPECT_TRUE(ControlTag(*W().lblTxtLastSaveDate[1]).isEmpty());
+    EXPECT_TRUE(Tag(W().lblTxtCreationDate[1]).isEmpty());
+    EXPECT_TRUE(Tag(W().lblTxtLastSaveDate[1]).isEmpty());
 
     for (int panel : {kPanelLength, kPanelSelection}) {
         EXPECT_TRUE(W().StatusBarQuillbox->PanelText(panel).isEmpty());
@@ -266,7 +274,7 @@ TEST_F(NewStory, WithoutKeepMetadataTheMetadataOfANewStory) {
 
     EXPECT_EQ(gKeywordCount, 0);
     EXPECT_EQ(category_->childCount(), 0);
-    EXPECT_EQ(AllNodes(*W().treeKeywords).size(), 2);
+    EXPECT_EQ(NodeCount(*W().treeKeywords), 2);
 }
 
 TEST_F(NewStory, KeepMetadataKeepsOneClassificationFamily) {

@@ -6,7 +6,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "core/config_story_values.h"
+#include "core/config_forms.h"
 #include "editor/character_counts.h"
 #include "editor/editor_fixture.h"
 #include "editor/editor_state.h"
@@ -277,6 +277,8 @@ TEST_F(StoryParts, HoveringACounterKeepsItsTooltipAndTheFrameMarginClearsIt) {
 TEST_F(StoryParts, ThePhotoTooltipListsTheStoryTypesAllowancesUpToThePhotoCount) {
     W().lstStoryTypes->addItem(QStringLiteral("Brief"));
     W().lstStoryTypes->setCurrentIndex(0);
+    gImageSizeStoryType = {QString()};
+    gImageSize = {0};
     lblMinMaxTextBox_MouseMove(6, 0, 0, 0, 0);
     EXPECT_TRUE(W().lblMinMaxTextBox[6]->toolTip().isEmpty());  // nothing configured
 
@@ -291,6 +293,8 @@ TEST_F(StoryParts, ThePhotoTooltipListsTheStoryTypesAllowancesUpToThePhotoCount)
     gImagesCopyfitSize = 0;
     lblMinMaxTextBox_MouseMove(6, 0, 0, 0, 0);
     EXPECT_EQ(W().lblMinMaxTextBox[6]->toolTip(), QStringLiteral("; Photo 1 = 100"));
+    gImageSizeStoryType = {QString()};
+    gImageSize = {0};
 }
 
 TEST_F(StoryParts, ParagraphMarksStandBeforeBreaksAndDoNotCount) {

@@ -12,7 +12,6 @@
 #include "editor/story_tab_layout.h"
 #include "platform/colors/system_colors.h"
 #include "platform/screen/twips_geometry.h"
-#include "platform/widgets/control_colors.h"
 #include "shell/display_controls.h"
 
 namespace qb {
@@ -47,7 +46,9 @@ protected:
             Part(i).setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             SetTwipsGeometry(Part(i), {1500, i == 0 ? 100 : 5000, 4000, heights[i]});
             SetTwipsGeometry(*W().lblTextBox[i], {700, 0, 700, 250});
-            SetBackColor(Part(i), i == 1 ? SystemColorValue(15) : gBackgroundColor);
+            QPalette palette = Part(i).palette();  // the story type's colour: in use or not
+            palette.setColor(QPalette::Base, ColorFromValue(i == 1 ? SystemColorValue(15) : gBackgroundColor));
+            Part(i).setPalette(palette);
         }
         for (QWidget* control : {static_cast<QWidget*>(W().lblNbTotal), static_cast<QWidget*>(W().cmdSignature[0]),
                                  static_cast<QWidget*>(W().txtSignature)})

@@ -1,60 +1,71 @@
 #include "platform/widgets/tree_nodes.h"
 
 #include <QTreeWidget>
-#include <QVariant>
 
 namespace qb {
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole + 1;
-constexpr int kTagRole = Qt::UserRole + 2;
-constexpr const char* kTagProperty = "Tag";
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kTagRole = Qt::UserRole + 1;
+constexpr int kImageRole = Qt::UserRole + 2;
 
-void Collect(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& nodes) {
-    nodes.append(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        Collect(node->child(i), nodes);
+QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
+    if (NodeKey(node) == key) return node;
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QTreeWidgetItem* found = FindBelow(node->child(i), key)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
-QString NodeKey(const QTreeWidgetItem& node) {
-    return node.data(0, kKeyRole).toString();
+QString NodeKey(const QTreeWidgetItem* node) {
+    return node != nullptr ? node->data(0, kKeyRole).toString() : QString();
 }
 
-void SetNodeKey(QTreeWidgetItem& node, const QString& key) {
-    node.setData(0, kKeyRole, key);
+QString NodeTag(const QTreeWidgetItem* node) {
+    return node != nullptr ? node->data(0, kTagRole).toString() : QString();
 }
 
-QString NodeTag(const QTreeWidgetItem& node) {
-    return node.data(0, kTagRole).toString();
+void SetNodeTag(QTreeWidgetItem* node, const QString& tag) {
+    if (node != nullptr) node->setData(0, kTagRole, tag);
 }
 
-void SetNodeTag(QTreeWidgetItem& node, const QString& tag) {
-    node.setData(0, kTagRole, tag);
+int NodeImage(const QTreeWidgetItem* node) {
+    return node != nullptr ? node->data(0, kImageRole).toInt() : 0;
 }
 
-QList<QTreeWidgetItem*> AllNodes(const QTreeWidget& tree) {
-    QList<QTreeWidgetItem*> nodes;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        Collect(tree.topLevelItem(i), nodes);
-    return nodes;
+void SetNodeImage(QTreeWidgetItem* node, int image) {
+    if (node != nullptr) node->setData(0, kImageRole, image);
 }
 
-QTreeWidgetItem* NodeWithKey(const QTreeWidget& tree, const QString& key) {
-    for (QTreeWidgetItem* node : AllNodes(tree))
-        if (NodeKey(*node) == key)
-            return node;
+QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key, const QString& text) {
+    QTreeWidgetItem* node = NewNode(key, text);
+    AttachNode(tree, parent, node);
+    return node;
+}
+
+QTreeWidgetItem* NewNode(const QString& key, const QString& text) {
+    auto* node = new QTreeWidgetItem(QStringList{text});
+    node->setData(0, kKeyRole, key);
+    return node;
+}
+
+void AttachNode(QTreeWidget* tree, QTreeWidgetItem* parent, QTreeWidgetItem* node) {
+    if (parent != nullptr) {
+        parent->addChild(node);
+    } else {
+        tree->addTopLevelItem(node);
+    }
+}
+
+QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key) {
+    if (tree == nullptr) return nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (QTreeWidgetItem* found = FindBelow(tree->topLevelItem(i), key)) return found;
+    }
     return nullptr;
-}
-
-QString ControlTag(const QObject& control) {
-    return control.property(kTagProperty).toString();
-}
-
-void SetControlTag(QObject& control, const QString& tag) {
-    control.setProperty(kTagProperty, tag);
 }
 
 }  // namespace qb

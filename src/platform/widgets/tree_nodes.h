@@ -1,29 +1,34 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
-class QObject;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace qb {
 
-// What the tree-view control keeps on its nodes beside the text: a key (unique in the tree,
-// "" for a node without one) and a tag. The node collection lists every node in the order the
-// tree shows them when all are expanded, roots and children alike.
-QString NodeKey(const QTreeWidgetItem& node);
-void SetNodeKey(QTreeWidgetItem& node, const QString& key);
-QString NodeTag(const QTreeWidgetItem& node);
-void SetNodeTag(QTreeWidgetItem& node, const QString& tag);
+// Tree-view nodes as the program knows them: each node has a key that names it in its tree, a
+// free tag text, and the number of its picture in the tree's picture list (0 for none). They are
+// kept in the node's first column beside its text.
 
-QList<QTreeWidgetItem*> AllNodes(const QTreeWidget& tree);
+QString NodeKey(const QTreeWidgetItem* node);
+QString NodeTag(const QTreeWidgetItem* node);
+void SetNodeTag(QTreeWidgetItem* node, const QString& tag);
+int NodeImage(const QTreeWidgetItem* node);
+void SetNodeImage(QTreeWidgetItem* node, int image);
 
-// The node with that key; nullptr when none has it.
-QTreeWidgetItem* NodeWithKey(const QTreeWidget& tree, const QString& key);
+// Adds a node as the last child of parent, or at the top level when parent is nullptr. Keys must
+// be unique in a tree: the caller makes sure of it (with FindNode when the key may exist).
+QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key, const QString& text);
 
-// The tag of a control (any widget or object): a text the program keeps on it.
-QString ControlTag(const QObject& control);
-void SetControlTag(QObject& control, const QString& tag);
+// A node made apart from any tree, for a branch built whole and then put in place with
+// AttachNode: the tree then takes the branch in one insertion instead of one per node. A node
+// can be expanded only once it is in its tree.
+QTreeWidgetItem* NewNode(const QString& key, const QString& text);
+void AttachNode(QTreeWidget* tree, QTreeWidgetItem* parent, QTreeWidgetItem* node);
+
+// The node with that key (exact comparison) anywhere in the tree; nullptr when there is none.
+// A walk through the tree: for occasional look-ups, not inside loops over the tree.
+QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key);
 
 }  // namespace qb
