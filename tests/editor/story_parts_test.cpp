@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QTest>
 
@@ -253,24 +255,32 @@ TEST_F(StoryParts, WordCountTooltipsAreComputedOnceUntilTheMousePassesTheFrame) 
     EXPECT_TRUE(W().lblNbTextBox[5]->toolTip().isEmpty());
 }
 
+// A move over a label is passed up to the frame when the label does not take it.
+void MoveMouseOver(QWidget& control, const QPoint& at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), control.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&control, &move);
+}
+
 TEST_F(StoryParts, HoveringACounterKeepsItsTooltipAndTheFrameMarginClearsIt) {
-    W().show();
     gTxtNewsWordCount = QStringLiteral("Words");
     Part(3).SetText(QStringLiteral("one two"));
     QLabel& counter = *W().lblNbTextBox[3];
-    QTest::mouseMove(&counter, QPoint(2, 2));
-    EXPECT_EQ(counter.toolTip(), QStringLiteral("Words: 2"));  // the move reaches the frame too, but not its margin
-
     QWidget& frame = *W().FrameStory;
+    frame.resize(4000, 4000);  // room beside the controls, wherever they stand
+    counter.show();
+    MoveMouseOver(counter, QPoint(1, 1));
+    EXPECT_EQ(counter.toolTip(), QStringLiteral("Words: 2"));  // the frame saw the move, but not in its margin
+
     QPoint margin;
-    for (int y = 0; y < frame.height() && margin.isNull(); y += 2)
-        for (int x = 0; x < frame.width(); x += 2)
+    for (int y = frame.height() - 1; y > 0 && margin.isNull(); y -= 97)
+        for (int x = frame.width() - 1; x > 0; x -= 97)
             if (!frame.childAt(x, y)) {
                 margin = QPoint(x, y);
                 break;
             }
     ASSERT_FALSE(margin.isNull());
-    QTest::mouseMove(&frame, margin);
+    MoveMouseOver(frame, margin);
     EXPECT_TRUE(counter.toolTip().isEmpty());
 }
 
