@@ -11,5 +11,6 @@ void cmdIPTCImage_Click() {}
 void AddOtherFile(QString& /*path*/) {}
 void ModifyOtherFile() {}
 void RemoveOtherFile() {}
+void ClearImagesAndOtherFiles() {}
 
 }  // namespace qb

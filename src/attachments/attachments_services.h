@@ -18,4 +18,8 @@ void AddOtherFile(QString& path);
 void ModifyOtherFile();
 void RemoveOtherFile();
 
+// Removes every photo and attached file from the story: slots above 0 unloaded, slot 0
+// emptied, the trees' roots left alone, gImageCount 0.
+void ClearImagesAndOtherFiles();
+
 }  // namespace qb

@@ -1,5 +1,6 @@
 #include "core/globals.h"
 
+#include "editor/editor_state.h"
 #include "platform/colors/system_colors.h"
 
 namespace qb {
@@ -220,7 +221,7 @@ void ResetStory() {
     gOpenStoryPath.clear();
     gStoryModified = false;
     gStoryTypeIndex = -1;
-    gCurrentTextBox = -1;
+    gCurrentTextBox = 0;
     gTextBoxHighlighted.fill(false);
     gTextBoxLength.fill({0, 0, 0});
     gTextBoxNoteChars.fill(0);
@@ -311,6 +312,7 @@ void ResetProgramState() {
     ResetNewsAndTracking();
     ResetIniAccess();
     ResetScratchNodes();
+    ResetEditorState();
 }
 
 namespace {

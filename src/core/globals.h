@@ -68,7 +68,7 @@ extern QString gStoryFileType;   // upper-case extension of the open file: "XML"
 extern QString gOpenStoryPath;   // full path of the file to open, import or add to the send list next
 extern bool gStoryModified;      // the story has unsaved changes
 extern int gStoryTypeIndex;      // selected story type in lstStoryTypes; -1 for none
-extern int gCurrentTextBox;      // story part 0 to 6 that has or last had the focus; -1 for none
+extern int gCurrentTextBox;      // 0: story part 0 to 6 that has or last had the focus; -1 for none
 extern std::array<bool, kStoryPartCount> gTextBoxHighlighted;               // part carries highlight colouring
 extern std::array<std::array<int, 3>, kStoryPartCount> gTextBoxLength;      // [part][TextBoxLengthColumn]
 extern std::array<int, kStoryPartCount> gTextBoxNoteChars;                  // note text length held in the part
@@ -183,8 +183,9 @@ extern QTreeWidgetItem* gNode;
 extern QTreeWidgetItem* gNode2;
 extern QTreeWidgetItem* gNode3;
 
-// Restores every program-wide variable of this header to its built-in default. Windows held in
-// gNewsWindows and tree nodes are forgotten, not closed or deleted.
+// Restores every program-wide variable of this header to its built-in default, and those of
+// editor/editor_state.h. Windows held in gNewsWindows and tree nodes are forgotten, not closed
+// or deleted.
 void ResetProgramState();
 
 }  // namespace qb

@@ -1,10 +1,9 @@
-// The story text editor is not built yet: its commands do nothing for now.
+// The commands and handlers of the story text editor that are not built yet do nothing for now.
 #include "editor/editor_services.h"
+#include "editor/story_parts.h"
 
 namespace qb {
 
-void EditUndo() {}
-void EditRedo() {}
 void EditCut() {}
 void EditCopy() {}
 void EditPaste() {}
@@ -31,13 +30,18 @@ void LoadMultipleClipboard() {}
 void RemoveMultipleClipboardEntry() {}
 void ShowNoteWindow() {}
 
-void InitializeStory() {}
 void ApplyMetadataLock(bool& /*lock*/, bool& /*colour*/) {}
 void UpdateMetadataSummary() {}
-void ToggleParagraphMarks() {}
 void ApplyAutoTypography() {}
 void InsertNote(bool& /*flag*/) {}
-void UpdateLengthStatus(int& /*part*/) {}
+
+void TextBox_KeyDown(int /*index*/, int& /*keyCode*/, int /*shift*/) {}
+void TextBox_KeyPress(int /*index*/, int& /*keyAscii*/) {}
+void TextBox_KeyUp(int /*index*/, int& /*keyCode*/, int /*shift*/) {}
+void TextBox_Click(int /*index*/) {}
+void TextBox_DblClick(int /*index*/) {}
+void TextBox_MouseDown(int /*index*/, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
+void TextBox_SelChange(int /*index*/) {}
 void RemoveHighlight() {}
 
 }  // namespace qb

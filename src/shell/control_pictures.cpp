@@ -79,4 +79,20 @@ QPixmap AttachedFilesPicture() {
     return Badge(QStringLiteral("F"), QColor(110, 110, 110));
 }
 
+QPixmap MonthPicture(int month) {
+    QPixmap picture(kSide, kSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRect(1, 2, kSide - 3, kSide - 4));
+    painter.fillRect(QRect(2, 3, kSide - 4, 3), QColor(200, 30, 30));
+    QFont font = painter.font();
+    font.setPixelSize(8);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(1, 6, kSide - 2, kSide - 7), Qt::AlignCenter, QString::number(month));
+    return picture;
+}
+
 }  // namespace qb

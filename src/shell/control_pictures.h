@@ -14,5 +14,6 @@ QPixmap PhotoPicture();           // a story type that allows photos, none attac
 QPixmap NoPhotoPicture();         // a story type that allows no photo
 QPixmap AttachedPhotosPicture();  // the story carries photos
 QPixmap AttachedFilesPicture();   // the story carries other files
+QPixmap MonthPicture(int month);  // the date buttons: a calendar leaf with the month, 1 to 12
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "shell/main_window_events.h"
+#include "editor/story_parts.h"
 
 namespace qb {
 
@@ -25,6 +26,7 @@ frmQuillbox::frmQuillbox() {
     BuildToolbars(*this);
     BuildMenus(*this);
     ConnectMainWindowTimers(*this);
+    ConnectStoryPartEvents(*this);
 }
 
 frmQuillbox::~frmQuillbox() {

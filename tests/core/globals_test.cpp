@@ -43,7 +43,7 @@ const std::vector<ResetCase>& ResetCases() {
         // Story in the editor
         {"gStoryModified", [] { gStoryModified = true; }, [] { return !gStoryModified; }},
         {"gStoryTypeIndex", [] { gStoryTypeIndex = 3; }, [] { return gStoryTypeIndex == -1; }},
-        {"gCurrentTextBox", [] { gCurrentTextBox = 6; }, [] { return gCurrentTextBox == -1; }},
+        {"gCurrentTextBox", [] { gCurrentTextBox = 6; }, [] { return gCurrentTextBox == 0; }},
         {"gTextBoxLength", [] { gTextBoxLength[6][kLengthMaximum] = 900; },
          [] { return gTextBoxLength[6][kLengthMaximum] == 0; }},
         {"gAllCaps", [] { gAllCaps[5] = true; }, [] { return !gAllCaps[5]; }},

@@ -132,6 +132,7 @@ TEST_F(FirstActivationTest, AnUpdateThatCannotBeDeletedIsUsedAndTheUserIsTold) {
 }
 
 TEST_F(FirstActivationTest, AnInvalidUpdateChangesNothingAndStaysForTheNextStart) {
+    gStoryFileName = QStringLiteral("open.xml");  // a story already open is not started afresh
     WriteBytes(UpdatePath(), "<Quillbox><FTPTransmission>");
     prompts.Answer(PromptAnswer::OK);
     Form_Activate();

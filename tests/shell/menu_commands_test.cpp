@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/globals.h"
+#include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
 #include "shell/menu_commands.h"
 
@@ -301,6 +302,7 @@ TEST_F(MenuCommandsTest, ShortcutsAreThoseOfTheMenus) {
 TEST_F(MenuCommandsTest, KeysPressedInTheWindowRunTheirItems) {
     ShowActive();
     window->mnuFileMRU[3]->setVisible(true);
+    window->TextBox[6]->SetText(QStringLiteral("Text"));  // the search and tool items need a story
 
     struct KeyCase {
         Qt::Key key;

@@ -35,6 +35,7 @@ protected:
         gTaxonomyVisible = true;
         gKeywordsVisible = true;
         window = std::make_unique<frmQuillbox>();
+        window->TextBox[6]->SetText(QStringLiteral("Text"));  // the tool commands need a story
     }
     void TearDown() override {
         window.reset();

@@ -68,11 +68,8 @@ protected:
     RichTextBox& Part(int part) { return *W().TextBox[part]; }
     QString StoryPath() const { return scratch_.Path(gStoryFileName); }
 
-    // The part's text, and its character count as the editor would hold it.
-    void SetPart(int part, const QString& text) {
-        Part(part).SetText(text);
-        gTextBoxLength[part][kLengthCurrent] = static_cast<int>(text.size());
-    }
+    // The part's text; the editor counts its characters as it changes.
+    void SetPart(int part, const QString& text) { Part(part).SetText(text); }
 
     void Select(int part, int start, int length) {
         Part(part).SetSelStart(start);

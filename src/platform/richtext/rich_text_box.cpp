@@ -53,6 +53,10 @@ int RichTextBox::TextLength() const {
     return BoxLength(*document());
 }
 
+int RichTextBox::ParagraphBreakCount() const {
+    return document()->blockCount() - 1;
+}
+
 // ---- Selection ----
 
 QTextCursor RichTextBox::Cursor() const {

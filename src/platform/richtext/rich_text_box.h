@@ -89,6 +89,7 @@ public:
     QString Text() const;
     void SetText(const QString& text);
     int TextLength() const;  // length of Text(), without building it
+    int ParagraphBreakCount() const;  // CR LF pairs in Text(), without building it
     QString TextRTF() const;
     void SetTextRTF(const QString& rtf);
 

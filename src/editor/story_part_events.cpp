@@ -1,0 +1,142 @@
+// Connects the story parts, their labels and the story frame to their handlers.
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "editor/character_counts.h"
+#include "editor/story_parts.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/screen/twips.h"
+#include "shell/frm_quillbox.h"
+
+namespace qb {
+
+namespace {
+
+// 1 left, 2 right, 4 middle, added up for the buttons held during a move.
+int ButtonCode(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+struct MouseArguments {
+    int button;
+    int shift;
+    float x;  // twips
+    float y;
+};
+
+MouseArguments ArgumentsOf(const QMouseEvent& event) {
+    const QPoint at = event.position().toPoint();
+    const Qt::MouseButtons buttons = event.type() == QEvent::MouseMove ? event.buttons() : event.button();
+    return {ButtonCode(buttons), ShiftCode(event.modifiers()),
+            static_cast<float>(PixelsToTwips(at.x(), Qt::Horizontal)),
+            static_cast<float>(PixelsToTwips(at.y(), Qt::Vertical))};
+}
+
+// Turns the mouse events of the frame and the labels into their handlers' calls.
+class StoryMouseEvents : public QObject {
+public:
+    explicit StoryMouseEvents(frmQuillbox& window) : QObject(&window), window_(window) {
+        Watch(window.FrameStory);
+        for (int i = 0; i < kStoryPartCount; ++i) {
+            Watch(window.lblTextBox[i]);
+            Watch(window.lblNbTextBox[i]);
+            Watch(window.lblMinMaxTextBox[i]);
+        }
+        Watch(window.lblNbTotal);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto& mouse = *static_cast<QMouseEvent*>(event);
+            Dispatch(watched, event->type(), ArgumentsOf(mouse), mouse.button(), mouse.position().toPoint());
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Watch(QWidget* control) {
+        control->setMouseTracking(true);
+        control->installEventFilter(this);
+    }
+
+    void Dispatch(QObject* watched, QEvent::Type type, const MouseArguments& m, Qt::MouseButton button,
+                  const QPoint& position) {
+        if (watched == window_.FrameStory) {
+            // What a control in the frame did not take comes up to the frame: only the margin counts.
+            if (window_.FrameStory->childAt(position))
+                return;
+            if (type == QEvent::MouseButtonPress)
+                FrameStory_MouseDown(m.button, m.shift, m.x, m.y);
+            else if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton)
+                FrameStory_Click();
+            else if (type == QEvent::MouseButtonDblClick)
+                FrameStory_DblClick();
+            else if (type == QEvent::MouseMove)
+                FrameStory_MouseMove(m.button, m.shift, m.x, m.y);
+            return;
+        }
+        if (watched == window_.lblNbTotal) {
+            if (type == QEvent::MouseMove)
+                lblNbTotal_MouseMove(m.button, m.shift, m.x, m.y);
+            return;
+        }
+        for (int i = 0; i < kStoryPartCount; ++i) {
+            if (watched == window_.lblTextBox[i]) {
+                if (type == QEvent::MouseButtonDblClick)
+                    lblTextBox_DblClick(i);
+                else if (type == QEvent::MouseMove)
+                    lblTextBox_MouseMove(i, m.button, m.shift, m.x, m.y);
+            } else if (watched == window_.lblNbTextBox[i] && type == QEvent::MouseMove) {
+                lblNbTextBox_MouseMove(i, m.button, m.shift, m.x, m.y);
+            } else if (watched == window_.lblMinMaxTextBox[i] && type == QEvent::MouseMove) {
+                lblMinMaxTextBox_MouseMove(i, m.button, m.shift, m.x, m.y);
+            }
+        }
+    }
+
+    frmQuillbox& window_;
+};
+
+void ConnectPart(RichTextBox* part, int index) {
+    QObject::connect(part, &RichTextBox::Change, part, [index] { TextBox_Change(index); });
+    QObject::connect(part, &RichTextBox::GotFocus, part, [index] { TextBox_GotFocus(index); });
+    QObject::connect(part, &RichTextBox::LostFocus, part, [index] { TextBox_LostFocus(index); });
+    QObject::connect(part, &RichTextBox::KeyDown, part,
+                     [index](int& keyCode, int shift) { TextBox_KeyDown(index, keyCode, shift); });
+    QObject::connect(part, &RichTextBox::KeyPress, part, [index](int& keyAscii) { TextBox_KeyPress(index, keyAscii); });
+    QObject::connect(part, &RichTextBox::KeyUp, part,
+                     [index](int& keyCode, int shift) { TextBox_KeyUp(index, keyCode, shift); });
+    QObject::connect(part, &RichTextBox::Click, part, [index] { TextBox_Click(index); });
+    QObject::connect(part, &RichTextBox::DblClick, part, [index] { TextBox_DblClick(index); });
+    QObject::connect(part, &RichTextBox::MouseDown, part, [index](int button, int shift, float x, float y) {
+        TextBox_MouseDown(index, button, shift, x, y);
+    });
+    QObject::connect(part, &RichTextBox::SelChange, part, [index] { TextBox_SelChange(index); });
+}
+
+}  // namespace
+
+void ConnectStoryPartEvents(frmQuillbox& window) {
+    for (int i = 0; i < kStoryPartCount; ++i)
+        ConnectPart(window.TextBox[i], i);
+    new StoryMouseEvents(window);
+}
+
+}  // namespace qb
