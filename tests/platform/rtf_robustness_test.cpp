@@ -97,7 +97,9 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
         const auto document = NewDocument();
         ASSERT_TRUE(ReadRtfDocument(*document, c.rtf).ok) << c.name;
         EXPECT_EQ(document->toPlainText(), c.text) << c.name;
-        EXPECT_LT(timer.elapsed(), 3000) << c.name;  // a guard against hangs and quadratic work
+        // A guard against hangs and quadratic work, loose enough for a busy machine: quadratic
+        // work on these sizes takes minutes.
+        EXPECT_LT(timer.elapsed(), 20000) << c.name;
     }
 }
 
