@@ -18,4 +18,9 @@ void AddOtherFile(QString& path);
 void ModifyOtherFile();
 void RemoveOtherFile();
 
+// ---- What the story type asks of the panes ------------------------------------------------------
+void ClearImagesAndOtherFiles();  // empties both panes and their slots
+// The text room the first imageCount images take under that story type.
+int SumImageSizesForStoryType(const QString& storyType, int imageCount);
+
 }  // namespace qb

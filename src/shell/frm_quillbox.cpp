@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "core/globals.h"
+#include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
 
 namespace qb {
@@ -24,6 +25,7 @@ frmQuillbox::frmQuillbox() {
     BuildDisplayControls(*this);
     BuildToolbars(*this);
     BuildMenus(*this);
+    ConnectMetadataPanel(*this);
     ConnectMainWindowTimers(*this);
 }
 
