@@ -125,7 +125,7 @@ void txtSignature_Click() {
 void cmdMetadata_Click() {
     frmQuillbox& w = MainWindow();
     const QAction* informations = w.ToolbarTools->Button(QStringLiteral("Informations"));
-    const bool onScreen = (informations && informations->isChecked()) || w.FrameMetadata->isVisible();
+    const bool onScreen = (informations && informations->isChecked()) || w.FrameMetadata->isVisibleTo(&w);
     if (!onScreen || !w.mnuDisplayMetadata->isVisible()) return;
     QList<QLineEdit*> concerned{w.txtPublication, w.txtClassification};
     if (gClassificationIsGeneral) {

@@ -72,8 +72,8 @@ void ToggleCalendar(const DateField& date) {
     if (*day >= calendar->minimumDate() && *day <= calendar->maximumDate()) calendar->setSelectedDate(*day);
     calendar->setVerticalHeaderFormat(gShowWeekNumbers ? QCalendarWidget::ISOWeekNumbers
                                                        : QCalendarWidget::NoVerticalHeader);
-    calendar->setVisible(!calendar->isVisible());
-    if (calendar->isVisible()) {
+    calendar->setVisible(calendar->isHidden());
+    if (!calendar->isHidden()) {
         calendar->raise();
         SetButtonPicture(date.button, kPictureCalendarOpen);
     } else {

@@ -225,7 +225,7 @@ void OfferImagesView(frmQuillbox& w, bool offered) {
     for (QWidget* control : {static_cast<QWidget*>(w.ImageMetadata), static_cast<QWidget*>(w.SliderImagesMetadata),
                              static_cast<QWidget*>(w.lblNbImages)})
         control->setEnabled(offered);
-    if (!offered && w.treeImages->isVisible()) ShowView(QStringLiteral("Informations"));
+    if (!offered && w.treeImages->isVisibleTo(&w)) ShowView(QStringLiteral("Informations"));
 }
 
 bool StoryHasNoImage(const frmQuillbox& w) {
