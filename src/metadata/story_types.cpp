@@ -297,16 +297,23 @@ void ConvertPartToCapitals(frmQuillbox& w, int part) {
     w.TextBox[part]->SetTextRTF(draft->TextRTF());
 }
 
-void ApplyCharacterRules(frmQuillbox& w, const StoryTypePlan& plan) {
+// The limits and capitals rules are in place before the story tab is laid out, which shows the
+// limits label and the capitals indicator of the parts that have them.
+void SetCharacterRules(const StoryTypePlan& plan) {
     for (int part = 0; part < kStoryPartCount; ++part) {
         gTextBoxLength[part][kLengthMinimum] = plan.minimumChars[part];
         gTextBoxLength[part][kLengthMaximum] = plan.maximumChars[part];
+        if (part < kAllCapsPartCount) gAllCaps[part] = plan.allCaps[part];
+    }
+}
+
+void ApplyCharacterRules(frmQuillbox& w) {
+    for (int part = 0; part < kStoryPartCount; ++part) {
         if (Tag(w.TextBox[part]) != kInvisibleMark) {
             int index = part;
             UpdateLengthStatus(index);
         }
         if (part >= kAllCapsPartCount) continue;
-        gAllCaps[part] = plan.allCaps[part];
         if (gAllCaps[part] && !w.TextBox[part]->Text().isEmpty()) {
             const QString question = gMsgAllCapsTextBox + QStringLiteral(":") + kCrLf + w.lblTextBox[part]->text();
             if (AppPrompts().Message(question, MessageIcon::Question, MessageButtons::YesNo) == PromptAnswer::Yes)
@@ -327,11 +334,12 @@ void ApplyPlan(frmQuillbox& w, int index, const StoryTypePlan& plan) {
     for (int part = 0; part < kStoryPartCount; ++part)
         ShowPart(w, part, plan.partUsed[part] && Tag(w.TextBox[part]) != kInvisibleMark);
     ShowSignature(w, plan.signatureUsed);
+    SetCharacterRules(plan);
     LayOutStoryTab(w);
 
     gImagesCopyfitSize = SumImageSizesForStoryType(w.lstStoryTypes->itemText(index), gImageCount);
     gStoryTypeIndex = index;
-    ApplyCharacterRules(w, plan);
+    ApplyCharacterRules(w);
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ inline ConfigurationParts MetadataNewsroom() {
         "<Form Name=\"Short\" TextBoxes=\"137\" MaxImages=\"0\"/>"
         "<Form Name=\"Unsigned\" TextBoxes=\"0123\"/>"
         "</Forms>"
-        "<Status Name=\"Status\" Visible=\"true\"><StatusItem FormalName=\"Usable\">Ready</StatusItem>"
-        "<StatusItem FormalName=\"Held\">Held</StatusItem></Status>"
-        "<Genre Name=\"Genre\" Visible=\"true\"><GenreItem FormalName=\"Current\">News</GenreItem>"
-        "<GenreItem FormalName=\"Opinion\">Opinion</GenreItem></Genre>");
+        "<Status Name=\"Status\" Visible=\"true\"><StatusItem FormalName=\"Usable\" Name=\"Ready\"/>"
+        "<StatusItem FormalName=\"Held\" Name=\"Held\"/></Status>"
+        "<Genre Name=\"Genre\" Visible=\"true\"><GenreItem FormalName=\"Current\" Name=\"News\"/>"
+        "<GenreItem FormalName=\"Opinion\" Name=\"Opinion\"/></Genre>");
     parts.root = QStringLiteral(
         "<Keywords Name=\"Keywords\">"
         "<KeywordsCategory CategoryIndex=\"1\" Name=\"People\"/>"
