@@ -13,6 +13,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include "editor/editor_services.h"
+#include "metadata/field_focus.h"
 #include "metadata/status_warning.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
@@ -41,11 +42,6 @@ bool IsPlaceholder(const QTreeWidgetItem* node) {
     return IsKeyword(node) && node->text(0) == gMsgNewKeyword;
 }
 
-void SetBold(QTreeWidgetItem* node, bool bold) {
-    QFont font = node->font(0);
-    font.setBold(bold);
-    node->setFont(0, font);
-}
 
 void ColourAsKeyword(QTreeWidgetItem* node) {
     if (!gHighlightInformations) return;
@@ -59,8 +55,9 @@ void StartLabelEdit(QTreeWidgetItem* node) {
     tree->setCurrentItem(node);
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-    QTimer::singleShot(0, tree, [tree, node] {
-        if (tree->indexFromItem(node).isValid()) tree->editItem(node);
+    const QPersistentModelIndex index(tree->indexFromItem(node));
+    QTimer::singleShot(0, tree, [tree, index] {
+        if (index.isValid()) tree->edit(index);
     });
 }
 
@@ -148,9 +145,10 @@ private:
         const QWidget* now = QApplication::focusWidget();
         // The label editor and the popup menus belong to the tree.
         if (event.reason() == Qt::PopupFocusReason || (now && tree->isAncestorOf(now))) return;
+        if (HoldingFocus()) return;
         bool cancel = false;
         treeKeywords_Validate(cancel);
-        if (cancel) tree->setFocus();
+        if (cancel) HoldFocus(tree);
     }
 
     static bool ViewportEvent(QEvent* event) {
@@ -188,7 +186,7 @@ void AddKeyword() {
     if (category == nullptr) return;
     QTreeWidgetItem* keyword = NewKeywordNode(category, gMsgNewKeyword);
     category->setExpanded(true);
-    SetBold(keyword, true);
+    SetNodeBold(keyword, true);
     StartLabelEdit(keyword);
 }
 
@@ -284,7 +282,7 @@ void treeKeywords_OLEDragDrop(const QString& text, const QPoint& point) {
     QTreeWidgetItem* keyword = NewKeywordNode(category, text);
     SetNodeTag(keyword, NodeTag(category));
     Tree()->setCurrentItem(keyword);
-    SetBold(keyword, true);
+    SetNodeBold(keyword, true);
     Changed();
 }
 

@@ -47,12 +47,6 @@ void EmptySections(PublicationChoice& choice) {
     choice.codeLocal1 = choice.codeLocal2 = QString();
 }
 
-void SetBold(QTreeWidgetItem* node, bool bold) {
-    QFont font = node->font(0);
-    if (font.bold() == bold) return;
-    font.setBold(bold);
-    node->setFont(0, font);
-}
 
 void SetField(QLineEdit* field, const std::optional<QString>& value) {
     if (value && field->text() != *value) field->setText(*value);
@@ -116,12 +110,12 @@ PublicationChoice DecidePublicationChoice(const QTreeWidgetItem* node) {
 }
 
 void MarkNode(QTreeWidgetItem* node) {
-    SetBold(node, true);
+    SetNodeBold(node, true);
     node->setBackground(0, ColorFromValue(gColorInformations));
 }
 
 void UnmarkNode(QTreeWidgetItem* node) {
-    SetBold(node, false);
+    SetNodeBold(node, false);
     if (node->background(0).color() != kWhite) node->setBackground(0, kWhite);
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "editor/editor_services.h"
+#include "metadata/field_focus.h"
 #include "metadata/status_warning.h"
 #include "platform/dates/date_formats.h"
 #include "platform/vb/vb_convert.h"
@@ -236,11 +237,13 @@ void CloseCalendarOnEscape(bool publicationDate, int keyCode) {
 }
 
 void txtPublicationDate_LostFocus() {
-    if (!LeaveDateField(PublicationDate())) MainWindow().txtPublicationDate->setFocus();
+    if (HoldingFocus()) return;
+    if (!LeaveDateField(PublicationDate())) HoldFocus(MainWindow().txtPublicationDate);
 }
 
 void txtEventDate_LostFocus() {
-    if (!LeaveDateField(EventDate())) MainWindow().txtEventDate->setFocus();
+    if (HoldingFocus()) return;
+    if (!LeaveDateField(EventDate())) HoldFocus(MainWindow().txtEventDate);
 }
 
 void udDate_DownClick() {

@@ -32,12 +32,6 @@ const QTreeWidgetItem* TopOf(const QTreeWidgetItem* node) {
     return node;
 }
 
-void SetBold(QTreeWidgetItem* node, bool bold) {
-    QFont font = node->font(0);
-    if (font.bold() == bold) return;
-    font.setBold(bold);
-    node->setFont(0, font);
-}
 
 // A code that is no 32-bit number gives 0.
 int TopicCode(const QTreeWidgetItem* node) {
@@ -56,15 +50,15 @@ void treeTaxonomy_Click() {
         const QString topText = TopOf(node)->text(0);
         const bool ticked = node->checkState(0) == Qt::Checked;
         if (ticked && node->text(0) != topText) {
-            SetBold(node, true);
+            SetNodeBold(node, true);
             for (QTreeWidgetItem* up = node->parent(); up != nullptr && up->text(0) != topText; up = up->parent())
-                SetBold(up, true);
+                SetNodeBold(up, true);
             w.lstTaxonomy->addItem(node->text(0));
             SetItemData(w.lstTaxonomy, w.lstTaxonomy->count() - 1, TopicCode(node));
         } else if (ticked) {
             node->setCheckState(0, Qt::Unchecked);
         } else {
-            SetBold(node, false);
+            SetNodeBold(node, false);
             if (node->background(0).color() != kWhite) node->setBackground(0, kWhite);
         }
     }

@@ -6,21 +6,16 @@
 #include "core/globals.h"
 #include "metadata/publication_choice.h"
 #include "metadata/status_warning.h"
+#include "platform/widgets/tree_nodes.h"
 
 namespace qb {
 
 namespace {
 
-void SetBold(QTreeWidgetItem* node, bool bold) {
-    QFont font = node->font(0);
-    if (font.bold() == bold) return;
-    font.setBold(bold);
-    node->setFont(0, font);
-}
 
 void Mark(QTreeWidgetItem* node, bool marked, bool colour) {
     if (!colour) {
-        SetBold(node, marked);
+        SetNodeBold(node, marked);
     } else if (marked) {
         MarkNode(node);
     } else {
