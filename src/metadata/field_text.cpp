@@ -1,14 +1,6 @@
-#include "metadata/status_warning.h"
-
-#include "platform/prompts/prompts.h"
-#include "shell/status_messages.h"
+#include "metadata/field_text.h"
 
 namespace qb {
-
-void ShowStatusWarning(const QString& text) {
-    ShowStatusMessage(text, /*error*/ true);
-    AppPrompts().Beep();
-}
 
 QString TrimBlanks(const QString& text) {
     qsizetype start = 0;
