@@ -102,14 +102,18 @@ void Changed() {
     gStoryModified = true;
 }
 
+void EndLabelEdit(QTreeWidgetItem* node, bool& cancel, const QString& newString);
+
 // The label edit of a keyword goes through the handler instead of straight into the node.
 class KeywordDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override {
+    // The edit may end because another node was clicked, which is then the current one: the
+    // text goes to the node that was being edited.
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         bool cancel = false;
-        treeKeywords_AfterLabelEdit(cancel, editor->property("text").toString());
+        EndLabelEdit(Tree()->itemFromIndex(index), cancel, editor->property("text").toString());
     }
 };
 
@@ -198,7 +202,12 @@ void RemoveKeyword() {
 }
 
 void treeKeywords_AfterLabelEdit(bool& cancel, const QString& newString) {
-    QTreeWidgetItem* node = Tree()->currentItem();
+    EndLabelEdit(Tree()->currentItem(), cancel, newString);
+}
+
+namespace {
+
+void EndLabelEdit(QTreeWidgetItem* node, bool& cancel, const QString& newString) {
     if (node == nullptr || !IsKeyword(node) || node->parent() == nullptr) return;
     QTreeWidgetItem* category = node->parent();
     if (CategoryHolds(category, newString, node) && newString != node->text(0)) {
@@ -223,6 +232,8 @@ void treeKeywords_AfterLabelEdit(bool& cancel, const QString& newString) {
     }
     Changed();
 }
+
+}  // namespace
 
 void treeKeywords_NodeClick(QTreeWidgetItem* node) {
     if (node == nullptr) return;

@@ -127,11 +127,14 @@ TEST_F(KeywordsTree, AnEmptyNameIsRefusedAndACancelledEditChangesNothing) {
     EXPECT_EQ(keyword->text(0), QStringLiteral("Dupont"));
     EXPECT_FALSE(gStoryModified);
 
-    // The tree's own label editor hands its text to the handler, never straight to the node.
+    // The tree's own label editor hands its text to the handler for the node it edited, even
+    // when a click on another node ended the edit.
     QLineEdit editor;
     editor.setText(QStringLiteral("Martin"));
+    Tree()->setCurrentItem(Category(1));
     Tree()->itemDelegate()->setModelData(&editor, Tree()->model(), Tree()->indexFromItem(keyword));
     EXPECT_EQ(keyword->text(0), QStringLiteral("Martin"));
+    EXPECT_EQ(Category(1)->text(0), QStringLiteral("Places"));
     EXPECT_TRUE(gStoryModified);
 }
 
