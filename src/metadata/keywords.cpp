@@ -148,7 +148,9 @@ private:
         QTreeWidget* tree = Tree();
         const QWidget* now = QApplication::focusWidget();
         // The label editor and the popup menus belong to the tree.
-        if (event.reason() == Qt::PopupFocusReason || (now && tree->isAncestorOf(now))) return;
+        if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason ||
+            (now && tree->isAncestorOf(now)))
+            return;
         if (HoldingFocus()) return;
         bool cancel = false;
         treeKeywords_Validate(cancel);

@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,10 +159,14 @@ protected:
                 }
             }
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
+            // Leaving the window or opening a menu is no leaving of the field.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) break;
             if (watched == w.txtPublicationDate) txtPublicationDate_LostFocus();
             if (watched == w.txtEventDate) txtEventDate_LostFocus();
             break;
+        }
         case QEvent::ToolTip:
             if (watched == w.txtPublicationDate) txtPublicationDate_MouseMove();
             if (watched == w.txtEventDate) txtEventDate_MouseMove();
