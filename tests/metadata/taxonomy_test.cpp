@@ -62,6 +62,29 @@ TEST_F(TaxonomyTree, TickedTopicsInTreeOrderWithTheirCodesAndBoldBranches) {
     EXPECT_EQ(Bold(), (QStringList{"Politics", "Elections"}));
 }
 
+TEST_F(TaxonomyTree, TopicsByKeyGiveTheStorysListInTreeOrder) {
+    struct Case {
+        QStringList keys;  // ticked, in this order
+        QStringList topics;
+        QStringList bold;
+    } const cases[] = {
+        {{"T0/0/0/0/0"}, {"Rally=15001002"}, {"Sport", "Sports", "Motorsport", "Rally"}},
+        {{"T0/1/1", "T0/0"}, {"Sport=15000000", "Elections=11002000"}, {"Sport", "Politics", "Elections"}},
+        {{"T0/0/1", "T0/0/0"}, {"Sports=15001000", "SPORT EVENTS=15002000"}, {"Sport", "Sports", "SPORT EVENTS"}},
+        {{"T0"}, {}, {}},
+        {{"T0/1/0", "T0/1/1"}, {"Elections=11002000"}, {"Politics", "Elections"}},  // the namesake stays out
+        {{}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.join(u',').toStdString());
+        for (QTreeWidgetItemIterator it(Tree()); *it; ++it) (*it)->setCheckState(0, Qt::Unchecked);
+        for (const QString& key : c.keys) FindNode(Tree(), key)->setCheckState(0, Qt::Checked);
+        treeTaxonomy_Click();
+        EXPECT_EQ(Topics(), c.topics);
+        EXPECT_EQ(Bold(), c.bold);
+    }
+}
+
 TEST_F(TaxonomyTree, TheTopNodeAndItsNamesakeCannotStayTicked) {
     Node(QStringLiteral("Subjects"))->setCheckState(0, Qt::Checked);
     SecondNode(QStringLiteral("Subjects"))->setCheckState(0, Qt::Checked);
