@@ -13,4 +13,8 @@ void ModifyOtherFile() {}
 void RemoveOtherFile() {}
 void ClearImagesAndOtherFiles() {}
 
+int SumImageSizesForStoryType(const QString& /*storyType*/, int /*imageCount*/) {
+    return 0;
+}
+
 }  // namespace qb

@@ -21,5 +21,7 @@ void RemoveOtherFile();
 // Removes every photo and attached file from the story: slots above 0 unloaded, slot 0
 // emptied, the trees' roots left alone, gImageCount 0.
 void ClearImagesAndOtherFiles();
+// The text room the first imageCount images take under that story type.
+int SumImageSizesForStoryType(const QString& storyType, int imageCount);
 
 }  // namespace qb

@@ -2,7 +2,6 @@
 
 #include "core/configuration.h"
 #include "core/globals.h"
-#include "platform/prompts/prompts.h"
 #include "shell/frm_quillbox.h"
 #include "shell/status_messages.h"
 #include "texts/interface_texts.h"
@@ -41,8 +40,7 @@ void ClearMessagePanel() {
 }
 
 void ShowConfigurationError(const QString& text) {
-    ShowStatusMessage(text, /*error*/ true);
-    AppPrompts().Beep();
+    ShowStatusWarning(text);
 }
 
 void EmptyPublicationsTree() {

@@ -40,7 +40,7 @@ QString SubSectionCodes(const XmlNode& subSection) {
 // rest of the program reads are still worked out.
 class PublicationsReader {
 public:
-    PublicationsReader() {
+    explicit PublicationsReader(bool showAll) : showAll_(showAll) {
         if (HasMainWindow()) {
             tree_ = MainWindow().treePublications;
             pictures_ = &MainWindow().ImageListTrees;
@@ -60,11 +60,12 @@ public:
             AttachNode(tree_, nullptr, node);
             node->setExpanded(true);
         }
-        if (publicationCount_ == 0 || firstClassificationTag_.isNull()) {
-            gClassificationIsGeneral = true;
-        } else {
-            gClassificationIsGeneral = firstClassificationTag_ == kGeneralTag;
-        }
+    }
+
+    // True when the first classification of the first publication shown is general, or when
+    // no publication shows a classification.
+    bool FirstClassificationIsGeneral() const {
+        return publicationCount_ == 0 || firstClassificationTag_.isNull() || firstClassificationTag_ == kGeneralTag;
     }
 
     bool NotPreferredSeen() const { return notPreferredSeen_; }
@@ -73,7 +74,7 @@ private:
     bool Skipped(const XmlNode& element) {
         if (!IsNotPreferred(element)) return false;
         notPreferredSeen_ = true;
-        return true;
+        return !showAll_;
     }
 
     // A node under parent (which is not in the tree yet), or a publication to be attached.
@@ -124,6 +125,7 @@ private:
         }
     }
 
+    bool showAll_ = false;
     QTreeWidget* tree_ = nullptr;
     const ImageList* pictures_ = nullptr;
     QColor general_;
@@ -144,15 +146,20 @@ void ShowPreferredAndFullCommands(bool shown) {
 
 }  // namespace
 
-void ParsePublications(const XmlNode& publications) {
-    PublicationsReader reader;
+bool BuildPublicationsTree(const XmlNode& publications, bool showAll, bool* firstClassificationIsGeneral) {
+    PublicationsReader reader(showAll);
     if (HasMainWindow()) {
         // Thousands of nodes: draw once at the end.
         MainWindow().treePublications->setUpdatesEnabled(false);
     }
     reader.Read(publications);
     if (HasMainWindow()) MainWindow().treePublications->setUpdatesEnabled(true);
-    ShowPreferredAndFullCommands(reader.NotPreferredSeen());
+    if (firstClassificationIsGeneral != nullptr) *firstClassificationIsGeneral = reader.FirstClassificationIsGeneral();
+    return reader.NotPreferredSeen();
+}
+
+void ParsePublications(const XmlNode& publications) {
+    ShowPreferredAndFullCommands(BuildPublicationsTree(publications, /*showAll*/ false, &gClassificationIsGeneral));
 }
 
 void ResetPublicationSettings() {

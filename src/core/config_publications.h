@@ -19,6 +19,14 @@ namespace qb {
 // such classification.
 extern bool gClassificationIsGeneral;
 
+class XmlNode;
+
+// Adds the nodes of the Publications element to treePublications (which the caller has emptied):
+// the preferred view leaves out what is not preferred, the full view (showAll) shows everything.
+// Returns whether some entry is not preferred; *firstClassificationIsGeneral, when given, receives
+// the flag above for the nodes shown.
+bool BuildPublicationsTree(const XmlNode& publications, bool showAll, bool* firstClassificationIsGeneral = nullptr);
+
 void ResetPublicationSettings();
 
 }  // namespace qb

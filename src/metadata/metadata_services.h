@@ -19,6 +19,6 @@ void ShowSearchPublicationsWindow();  // frmSearchPublications, modal
 // ---- Keywords and taxonomy --------------------------------------------------------------------
 void AddKeyword();
 void RemoveKeyword();
-void mnuSearchTaxonomy_Click();  // asks for a word, selects and expands the matching topics
+void mnuSearchTaxonomy_Click();  // asks for a word, marks and opens the matching topics
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "core/globals.h"
+#include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
 #include "editor/story_parts.h"
 
@@ -25,6 +26,7 @@ frmQuillbox::frmQuillbox() {
     BuildDisplayControls(*this);
     BuildToolbars(*this);
     BuildMenus(*this);
+    ConnectMetadataPanel(*this);
     ConnectMainWindowTimers(*this);
     ConnectStoryPartEvents(*this);
 }

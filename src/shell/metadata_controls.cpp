@@ -61,6 +61,7 @@ void FillTreePictures(ImageList& pictures, const QStyle& style) {
         QStyle::SP_FileIcon,                 // topic
         QStyle::SP_FileDialogListView,       // keywords root
         QStyle::SP_FileDialogContentsView,   // keyword category
+        QStyle::SP_FileDialogInfoView,       // keyword
     };
     for (QStyle::StandardPixmap picture : kPictures)
         pictures.Add(style.standardIcon(picture));

@@ -121,6 +121,7 @@ enum TreePicture {
     kPictureTopic = 7,
     kPictureKeywordsRoot = 8,
     kPictureKeywordCategory = 9,
+    kPictureKeyword = 10,
 };
 
 void BuildMetadataControls(frmQuillbox& window);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "platform/prompts/prompts.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
@@ -32,6 +33,11 @@ void ShowStatusMessage(const QString& text, bool error) {
 
 void ClearStatusMessage() {
     ShowStatusMessage(QString());
+}
+
+void ShowStatusWarning(const QString& text) {
+    ShowStatusMessage(text, /*error*/ true);
+    AppPrompts().Beep();
 }
 
 }  // namespace qb

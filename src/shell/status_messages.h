@@ -10,4 +10,7 @@ namespace qb {
 void ShowStatusMessage(const QString& text, bool error = false);
 void ClearStatusMessage();
 
+// A refusal or failed check: the text with the error picture, and a beep.
+void ShowStatusWarning(const QString& text);
+
 }  // namespace qb

@@ -102,6 +102,24 @@ TEST_F(ScriptedPromptsTest, DialogsAnswerOrCancel) {
     EXPECT_FALSE(prompts_.HasUnexpected());
 }
 
+TEST_F(ScriptedPromptsTest, InputBoxesAnswerTheirTextOrCancel) {
+    prompts_.AnswerText(QStringLiteral(" sport ")).CancelDialog();
+    EXPECT_EQ(prompts_.InputText(QStringLiteral("Search\n[3 items]"), QStringLiteral("Quillbox - 1.0.0")),
+              QStringLiteral(" sport "));
+    EXPECT_EQ(prompts_.InputText(QStringLiteral("Again")), std::nullopt);
+    ASSERT_EQ(prompts_.Asked().size(), 2);
+    EXPECT_EQ(prompts_.Asked()[0].kind, PromptKind::InputBox);
+    EXPECT_EQ(prompts_.Asked()[0].text, QStringLiteral("Search\n[3 items]"));
+    EXPECT_EQ(prompts_.Asked()[0].title, QStringLiteral("Quillbox - 1.0.0"));
+    EXPECT_EQ(prompts_.Asked()[1].title, PromptTitle());
+
+    // A message answer does not fit an input box.
+    prompts_.Answer(PromptAnswer::Yes);
+    EXPECT_EQ(prompts_.InputText(QStringLiteral("Third")), std::nullopt);
+    EXPECT_EQ(unexpected_.size(), 1);
+    EXPECT_EQ(prompts_.PendingAnswers(), 1);
+}
+
 TEST(PromptsTest, AppPromptsServesTheInstalledOneAndOffscreenNeverShowsADialog) {
     ScriptedPrompts mine;
     {

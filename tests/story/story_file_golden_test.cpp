@@ -10,6 +10,8 @@
 #include "story/story_save.h"
 #include "story_test_fixture.h"
 
+#include <QSignalBlocker>
+
 namespace qb {
 namespace {
 
@@ -137,8 +139,12 @@ TEST_F(StoryFileGolden, MetadataKeywordsAndTaxonomy) {
     QTreeWidgetItem* people = AddNode(W().treeKeywords, keywords, QStringLiteral("K2"), QStringLiteral("People"));
     SetNodeTag(AddNode(W().treeKeywords, people, QString(), QStringLiteral("O'Brien")), QStringLiteral("2"));
     W().lblStoryTypes->setText(QStringLiteral("Form"));
-    W().lstStoryTypes->addItems({QStringLiteral("Brief"), QStringLiteral("Article")});
-    W().lstStoryTypes->setCurrentIndex(1);
+    {
+        // Filled as a loaded story leaves it, without applying a type that has no settings here.
+        const QSignalBlocker quiet(W().lstStoryTypes);
+        W().lstStoryTypes->addItems({QStringLiteral("Brief"), QStringLiteral("Article")});
+        W().lstStoryTypes->setCurrentIndex(1);
+    }
     gStatusVisible = true;
     W().lblStatus->setText(QStringLiteral("Status"));
     W().lstStatus->addItem(QStringLiteral("Usable"));

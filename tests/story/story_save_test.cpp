@@ -92,6 +92,7 @@ TEST_F(StorySave, EachCheckReportsItsOwnTextAndWritesNothing) {
         TearDown();
         SetUp();
         c.arrange(W());
+        prompts_.Clear();  // the field's own check may already have beeped as it was typed
         if (!c.box.isEmpty())
             prompts_.Answer(PromptAnswer::OK);
         Save(false);
@@ -116,6 +117,7 @@ TEST_F(StorySave, ChecksStopAtTheFirstFailureAndSkipFieldsOutOfUse) {
     SetTag(W().lblEventDate, QStringLiteral("invisible"));
     W().txtEventDate->setText("tomorrow");
     W().txtPublicationNumber->setText("x");
+    prompts_.Clear();  // the field's own check beeps as it is typed
     Save(false);
     EXPECT_EQ(Status(), QStringLiteral("Invalid number"));
     EXPECT_EQ(prompts_.BeepCount(), 1);

@@ -113,6 +113,10 @@ std::optional<QFont> Prompts::ChooseFont(const QFont& initial, const QString& ti
     return AskFont(initial, TitleOr(title));
 }
 
+std::optional<QString> Prompts::InputText(const QString& prompt, const QString& title, const QString& defaultText) {
+    return AskText(prompt, TitleOr(title), defaultText);
+}
+
 Prompts& AppPrompts() {
     if (gInstalledPrompts)
         return *gInstalledPrompts;

@@ -72,6 +72,11 @@ public:
     std::optional<QColor> ChooseColor(const QColor& initial, const QString& title = QString());
     std::optional<QFont> ChooseFont(const QFont& initial, const QString& title = QString());
 
+    // An input box: a prompt and one line of text. std::nullopt when cancelled. An empty title
+    // becomes PromptTitle().
+    std::optional<QString> InputText(const QString& prompt, const QString& title = QString(),
+                                     const QString& defaultText = QString());
+
     virtual void Beep() = 0;
 
 protected:
@@ -80,6 +85,8 @@ protected:
     virtual std::optional<QStringList> AskPaths(const PathRequest& request) = 0;
     virtual std::optional<QColor> AskColor(const QColor& initial, const QString& title) = 0;
     virtual std::optional<QFont> AskFont(const QFont& initial, const QString& title) = 0;
+    virtual std::optional<QString> AskText(const QString& prompt, const QString& title,
+                                           const QString& defaultText) = 0;
 };
 
 // The Prompts of the whole program. Until SetAppPrompts installs one, a QtPrompts serves; under

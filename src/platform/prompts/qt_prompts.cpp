@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QInputDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -103,6 +104,14 @@ std::optional<QFont> QtPrompts::AskFont(const QFont& initial, const QString& tit
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<QString> QtPrompts::AskText(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(DialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 }  // namespace qb

@@ -14,6 +14,7 @@ protected:
     std::optional<QStringList> AskPaths(const PathRequest& request) override;
     std::optional<QColor> AskColor(const QColor& initial, const QString& title) override;
     std::optional<QFont> AskFont(const QFont& initial, const QString& title) override;
+    std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& defaultText) override;
 };
 
 }  // namespace qb

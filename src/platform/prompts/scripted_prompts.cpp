@@ -16,6 +16,8 @@ QString Describe(const RecordedPrompt& prompt) {
         return QStringLiteral("colour dialog \"%1\"").arg(prompt.title);
     case PromptKind::FontDialog:
         return QStringLiteral("font dialog \"%1\"").arg(prompt.title);
+    case PromptKind::InputBox:
+        return QStringLiteral("input box \"%1\"").arg(prompt.text);
     case PromptKind::Beep:
         break;
     }
@@ -46,6 +48,11 @@ ScriptedPrompts& ScriptedPrompts::AnswerColor(const QColor& color) {
 
 ScriptedPrompts& ScriptedPrompts::AnswerFont(const QFont& font) {
     script_.append(font);
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerText(const QString& text) {
+    script_.append(TextAnswer{text});
     return *this;
 }
 
@@ -167,6 +174,17 @@ std::optional<QFont> ScriptedPrompts::AskFont(const QFont&, const QString& title
     prompt.kind = PromptKind::FontDialog;
     prompt.title = title;
     return AskDialog<QFont>(prompt);
+}
+
+std::optional<QString> ScriptedPrompts::AskText(const QString& promptText, const QString& title, const QString&) {
+    RecordedPrompt prompt;
+    prompt.kind = PromptKind::InputBox;
+    prompt.text = promptText;
+    prompt.title = title;
+    const auto answer = AskDialog<TextAnswer>(prompt);
+    if (!answer)
+        return std::nullopt;
+    return answer->text;
 }
 
 }  // namespace qb

@@ -8,12 +8,12 @@
 
 namespace qb {
 
-enum class PromptKind { Message, PathDialog, ColorDialog, FontDialog, Beep };
+enum class PromptKind { Message, PathDialog, ColorDialog, FontDialog, InputBox, Beep };
 
 // One thing the program put to the user, as a ScriptedPrompts saw it.
 struct RecordedPrompt {
     PromptKind kind = PromptKind::Message;
-    QString text;                                   // message boxes
+    QString text;                                   // message boxes; the prompt of input boxes
     QString title;                                  // message boxes and dialogs
     MessageIcon icon = MessageIcon::None;           // message boxes
     MessageButtons buttons = MessageButtons::OK;    // message boxes
@@ -39,7 +39,8 @@ public:
     ScriptedPrompts& AnswerPaths(const QStringList& paths);
     ScriptedPrompts& AnswerColor(const QColor& color);
     ScriptedPrompts& AnswerFont(const QFont& font);
-    ScriptedPrompts& CancelDialog();  // the next path, colour or font dialog is cancelled
+    ScriptedPrompts& AnswerText(const QString& text);  // the next input box
+    ScriptedPrompts& CancelDialog();  // the next path, colour or font dialog or input box is cancelled
 
     const QList<RecordedPrompt>& Asked() const { return asked_; }
     QList<RecordedPrompt> Messages() const;  // the message boxes only
@@ -59,10 +60,14 @@ protected:
     std::optional<QStringList> AskPaths(const PathRequest& request) override;
     std::optional<QColor> AskColor(const QColor& initial, const QString& title) override;
     std::optional<QFont> AskFont(const QFont& initial, const QString& title) override;
+    std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& defaultText) override;
 
 private:
     struct Cancelled {};
-    using ScriptedAnswer = std::variant<PromptAnswer, QStringList, QColor, QFont, Cancelled>;
+    struct TextAnswer {
+        QString text;
+    };
+    using ScriptedAnswer = std::variant<PromptAnswer, QStringList, QColor, QFont, TextAnswer, Cancelled>;
 
     // Takes the next answer when it holds a T (or a dialog cancel, when cancels fit); else marks
     // the last record unexpected and returns nothing.

@@ -68,4 +68,11 @@ QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key) {
     return nullptr;
 }
 
+void SetNodeBold(QTreeWidgetItem* node, bool bold) {
+    QFont font = node->font(0);
+    if (font.bold() == bold) return;
+    font.setBold(bold);
+    node->setFont(0, font);
+}
+
 }  // namespace qb

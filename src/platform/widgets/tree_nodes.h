@@ -15,6 +15,7 @@ QString NodeKey(const QTreeWidgetItem* node);
 QString NodeTag(const QTreeWidgetItem* node);
 void SetNodeTag(QTreeWidgetItem* node, const QString& tag);
 int NodeImage(const QTreeWidgetItem* node);
+void SetNodeBold(QTreeWidgetItem* node, bool bold);  // only touches a node whose weight changes
 void SetNodeImage(QTreeWidgetItem* node, int image);
 
 // Adds a node as the last child of parent, or at the top level when parent is nullptr. Keys must

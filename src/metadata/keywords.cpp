@@ -1,0 +1,325 @@
+#include "metadata/keywords.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "editor/editor_services.h"
+#include "metadata/field_focus.h"
+#include "metadata/field_text.h"
+#include "platform/colors/system_colors.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/widgets/tree_nodes.h"
+#include "shell/frm_quillbox.h"
+#include "shell/preferences.h"
+#include "shell/status_messages.h"
+#include "texts/interface_texts.h"
+
+namespace qb {
+
+namespace {
+
+const QString kRootKey = QStringLiteral("K");
+constexpr int kButtonFace = 15;
+
+QTreeWidget* Tree() {
+    return MainWindow().treeKeywords;
+}
+
+bool IsKeyword(const QTreeWidgetItem* node) {
+    return NodeKey(node).isEmpty();
+}
+
+bool IsPlaceholder(const QTreeWidgetItem* node) {
+    return IsKeyword(node) && node->text(0) == gMsgNewKeyword;
+}
+
+
+void ColourAsKeyword(QTreeWidgetItem* node) {
+    if (!gHighlightInformations) return;
+    node->setForeground(0, gLockMetadata ? SystemColor(kButtonFace) : ColorFromValue(gColorInformations));
+}
+
+// Opens the node's label for editing once the current event is over: an edit that just ended
+// must close before the same node can be edited again.
+void StartLabelEdit(QTreeWidgetItem* node) {
+    QTreeWidget* tree = Tree();
+    tree->setCurrentItem(node);
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    const QPersistentModelIndex index(tree->indexFromItem(node));
+    QTimer::singleShot(0, tree, [tree, index] {
+        if (index.isValid()) tree->edit(index);
+    });
+}
+
+QTreeWidgetItem* NewKeywordNode(QTreeWidgetItem* category, const QString& text) {
+    QTreeWidgetItem* node = NewNode(QString(), text);
+    SetNodeImage(node, kPictureKeyword);
+    node->setIcon(0, MainWindow().ImageListTrees.Image(kPictureKeyword));
+    category->addChild(node);
+    ColourAsKeyword(node);
+    return node;
+}
+
+QTreeWidgetItem* CategoryOf(QTreeWidgetItem* node) {
+    return IsKeyword(node) ? node->parent() : node;
+}
+
+// The first placeholder in the tree's node order, the first node aside.
+QTreeWidgetItem* FirstPlaceholder() {
+    QTreeWidgetItemIterator it(Tree());
+    if (*it) ++it;
+    for (; *it; ++it) {
+        if (IsPlaceholder(*it)) return *it;
+    }
+    return nullptr;
+}
+
+void ReportInvalid(QTreeWidgetItem* node) {
+    ShowStatusWarning(gMsgInvalidKeyword + QStringLiteral(": ") + node->text(0));
+    StartLabelEdit(node);
+}
+
+bool CategoryHolds(const QTreeWidgetItem* category, const QString& text, const QTreeWidgetItem* except) {
+    for (int i = 0; i < category->childCount(); ++i) {
+        const QTreeWidgetItem* child = category->child(i);
+        if (child != except && child->text(0) == text) return true;
+    }
+    return false;
+}
+
+void Changed() {
+    UpdateMetadataSummary();
+    gStoryModified = true;
+}
+
+void EndLabelEdit(QTreeWidgetItem* node, bool& cancel, const QString& newString);
+
+// The label edit of a keyword goes through the handler instead of straight into the node.
+class KeywordDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The edit may end because another node was clicked, which is then the current one: the
+    // text goes to the node that was being edited.
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        bool cancel = false;
+        EndLabelEdit(Tree()->itemFromIndex(index), cancel, editor->property("text").toString());
+    }
+};
+
+class KeywordEvents : public QObject {
+public:
+    explicit KeywordEvents(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!HasMainWindow()) return false;  // the window is being taken down
+        QTreeWidget* tree = Tree();
+        if (watched == tree && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                AddKeyword();
+                return true;
+            }
+            if (key == Qt::Key_Delete) {
+                RemoveKeyword();
+                return true;
+            }
+        } else if (watched == tree && event->type() == QEvent::FocusOut) {
+            LeaveTree(*static_cast<QFocusEvent*>(event));
+        } else if (watched == tree->viewport()) {
+            return ViewportEvent(event);
+        }
+        return false;
+    }
+
+private:
+    static void LeaveTree(const QFocusEvent& event) {
+        QTreeWidget* tree = Tree();
+        const QWidget* now = QApplication::focusWidget();
+        // The label editor and the popup menus belong to the tree.
+        if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason ||
+            (now && tree->isAncestorOf(now)))
+            return;
+        if (HoldingFocus()) return;
+        bool cancel = false;
+        treeKeywords_Validate(cancel);
+        if (cancel) HoldFocus(tree);
+    }
+
+    static bool ViewportEvent(QEvent* event) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (drag->mimeData()->hasText()) drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->mimeData()->hasText())
+                treeKeywords_OLEDragDrop(drop->mimeData()->text(), drop->position().toPoint());
+            drop->acceptProposedAction();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
+void AddKeyword() {
+    QTreeWidgetItem* node = Tree()->currentItem();
+    if (node == nullptr) return;
+    if (node->text(0) == gMsgNewKeyword || node->text(0).isEmpty()) {
+        ReportInvalid(node);
+        return;
+    }
+    if (NodeKey(node) == kRootKey) return;
+    QTreeWidgetItem* category = CategoryOf(node);
+    if (category == nullptr) return;
+    QTreeWidgetItem* keyword = NewKeywordNode(category, gMsgNewKeyword);
+    category->setExpanded(true);
+    SetNodeBold(keyword, true);
+    StartLabelEdit(keyword);
+}
+
+void RemoveKeyword() {
+    QTreeWidgetItem* node = Tree()->currentItem();
+    if (node == nullptr || !IsKeyword(node)) return;
+    delete node;
+    Changed();
+}
+
+void treeKeywords_AfterLabelEdit(bool& cancel, const QString& newString) {
+    EndLabelEdit(Tree()->currentItem(), cancel, newString);
+}
+
+namespace {
+
+void EndLabelEdit(QTreeWidgetItem* node, bool& cancel, const QString& newString) {
+    if (node == nullptr || !IsKeyword(node) || node->parent() == nullptr) return;
+    QTreeWidgetItem* category = node->parent();
+    if (CategoryHolds(category, newString, node) && newString != node->text(0)) {
+        ShowStatusWarning(gMsgKeywordAlreadyPresent + QStringLiteral(": ") + category->text(0));
+        cancel = true;
+        StartLabelEdit(node);
+        return;
+    }
+    // A keyword without text would be saved as an empty element: the label stays open instead.
+    if (TrimBlanks(newString).isEmpty()) {
+        ShowStatusWarning(gMsgInvalidKeyword + QStringLiteral(": ") + newString);
+        cancel = true;
+        StartLabelEdit(node);
+        return;
+    }
+    node->setText(0, newString);
+    SetNodeTag(node, NodeTag(category));
+    if (QTreeWidgetItem* placeholder = FirstPlaceholder()) {
+        ReportInvalid(placeholder);
+        cancel = true;
+        return;
+    }
+    Changed();
+}
+
+}  // namespace
+
+void treeKeywords_NodeClick(QTreeWidgetItem* node) {
+    if (node == nullptr) return;
+    QTreeWidget* tree = Tree();
+    if (IsKeyword(node)) {
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+        tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    } else {
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+}
+
+void treeKeywords_MouseDown(int button) {
+    if (button != 2) return;
+    frmQuillbox& w = MainWindow();
+    const QTreeWidgetItem* node = Tree()->currentItem();
+    if (node == nullptr) return;
+    const QTreeWidgetItem* root = node;
+    while (root->parent() != nullptr) root = root->parent();
+    if (node->text(0) != root->text(0)) {
+        const bool keyword = IsKeyword(node);
+        w.mnuPopupKeywordRemove->setEnabled(keyword);
+        w.mnuPopupKeywordModify->setEnabled(keyword);
+        w.mnuPopupKeyword->popup(QCursor::pos());
+    } else {
+        w.mnuPopupResizeTrees->popup(QCursor::pos());
+    }
+}
+
+void treeKeywords_OLEDragDrop(const QString& text, const QPoint& point) {
+    if (text.isEmpty()) return;
+    ClearStatusMessage();
+    frmQuillbox& w = MainWindow();
+    // The drag may have come from a story part: whatever the drop does, the part stays as it was.
+    RichTextBox* part = gCurrentTextBox >= 0 && gCurrentTextBox < kStoryPartCount ? w.TextBox[gCurrentTextBox] : nullptr;
+    const QString saved = part != nullptr ? part->TextRTF() : QString();
+    struct Restore {
+        RichTextBox* part;
+        const QString& rtf;
+        ~Restore() {
+            if (part != nullptr && part->TextRTF() != rtf) part->SetTextRTF(rtf);
+        }
+    } restore{part, saved};
+
+    QTreeWidgetItem* node = Tree()->itemAt(point);
+    if (node == nullptr) return;
+    if (NodeTag(node).isEmpty()) {
+        ShowStatusWarning(gMsgInvalidKeyword);
+        return;
+    }
+    QTreeWidgetItem* category = CategoryOf(node);
+    if (category == nullptr) return;
+    if (CategoryHolds(category, text, nullptr)) {
+        ShowStatusWarning(gMsgKeywordAlreadyPresent + QStringLiteral(": ") + text);
+        return;
+    }
+    QTreeWidgetItem* keyword = NewKeywordNode(category, text);
+    SetNodeTag(keyword, NodeTag(category));
+    Tree()->setCurrentItem(keyword);
+    SetNodeBold(keyword, true);
+    Changed();
+}
+
+void treeKeywords_Validate(bool& cancel) {
+    QTreeWidgetItem* placeholder = FirstPlaceholder();
+    if (placeholder == nullptr) return;
+    ReportInvalid(placeholder);
+    cancel = true;
+}
+
+void ConnectKeywordsTree(frmQuillbox& w) {
+    QTreeWidget* tree = w.treeKeywords;
+    tree->setItemDelegate(new KeywordDelegate(tree));
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setAcceptDrops(true);
+    tree->viewport()->setAcceptDrops(true);
+    tree->setDragEnabled(true);
+    tree->setDefaultDropAction(Qt::CopyAction);
+    auto* events = new KeywordEvents(tree);
+    tree->installEventFilter(events);
+    tree->viewport()->installEventFilter(events);
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(tree, &QTreeWidget::customContextMenuRequested, tree, [] { treeKeywords_MouseDown(2); });
+    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [](QTreeWidgetItem* node) { treeKeywords_NodeClick(node); });
+}
+
+}  // namespace qb

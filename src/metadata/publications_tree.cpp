@@ -1,0 +1,62 @@
+#include "metadata/publications_tree.h"
+
+#include <QAction>
+#include <QTreeWidget>
+
+#include "core/config_controls.h"
+#include "core/config_publications.h"
+#include "core/config_reading.h"
+#include "core/config_required.h"
+#include "core/globals.h"
+#include "metadata/metadata_services.h"
+#include "platform/xml/xml_document.h"
+#include "shell/frm_quillbox.h"
+#include "shell/status_messages.h"
+
+namespace qb {
+
+void LoadPublications() {
+    ClearStatusMessage();
+    EmptyPublicationsTree();
+
+    XmlDocument document;  // white space kept
+    if (!document.load(gConfigurationPath)) {
+        ShowConfigurationError(ParseErrorText(gConfigurationPath, document.parseError()));
+        return;
+    }
+    const XmlNode publications = ChildElement(document.documentElement(), QStringLiteral("Publications"));
+    if (publications.isNull()) {
+        ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publications));
+        return;
+    }
+    if (ChildElement(publications, QStringLiteral("Publication")).isNull()) {
+        ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publication));
+        return;
+    }
+    BuildPublicationsTree(publications, gShowAllPublications);
+}
+
+namespace {
+
+void CheckView(bool showAll) {
+    if (!HasMainWindow()) return;
+    frmQuillbox& w = MainWindow();
+    w.mnuDisplayMetadataPreferred->setChecked(!showAll);
+    w.mnuDisplayMetadataFull->setChecked(showAll);
+}
+
+}  // namespace
+
+void ShowPreferredPublications() {
+    CheckView(false);
+    gShowAllPublications = false;
+    LoadPublications();
+}
+
+void ShowAllPublications() {
+    CheckView(true);
+    gShowAllPublications = true;
+    LoadPublications();
+}
+
+}  // namespace qb
