@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "attachments/attachment_events.h"
 #include "core/globals.h"
 #include "shell/main_window_events.h"
 #include "editor/story_parts.h"
@@ -27,6 +28,7 @@ frmQuillbox::frmQuillbox() {
     BuildMenus(*this);
     ConnectMainWindowTimers(*this);
     ConnectStoryPartEvents(*this);
+    ConnectAttachmentEvents(*this);
 }
 
 frmQuillbox::~frmQuillbox() {
