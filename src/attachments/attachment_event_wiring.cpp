@@ -17,31 +17,14 @@
 #include "attachments/attachments_services.h"
 #include "attachments/image_slots.h"
 #include "platform/richtext/vb_keys.h"
-#include "platform/screen/twips.h"
+#include "platform/widgets/vb_mouse.h"
 #include "shell/frm_quillbox.h"
 
 namespace qb {
 
 namespace {
 
-int ButtonCode(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-struct MouseArguments {
-    int button;
-    int shift;
-    float x;  // twips
-    float y;
-};
-
-MouseArguments ArgumentsOf(const QMouseEvent& event) {
-    const QPoint at = event.position().toPoint();
-    const Qt::MouseButtons buttons = event.type() == QEvent::MouseMove ? event.buttons() : event.button();
-    return {ButtonCode(buttons), VbShift(event.modifiers()), static_cast<float>(PixelsToTwips(at.x(), Qt::Horizontal)),
-            static_cast<float>(PixelsToTwips(at.y(), Qt::Vertical))};
-}
+using MouseArguments = VbMouseArguments;
 
 using MouseHandler = void (*)(int, int, float, float);
 
@@ -120,7 +103,7 @@ private:
     }
 
     void Mouse(QObject* watched, const QMouseEvent& event) {
-        const MouseArguments m = ArgumentsOf(event);
+        const MouseArguments m = VbMouseArgumentsOf(event);
         if (watched == w_.ImageMetadata)
             Clicks({ImageMetadata_Click, ImageMetadata_DblClick, ImageMetadata_MouseDown}, event, m);
         else if (watched == w_.ImagePhoto)

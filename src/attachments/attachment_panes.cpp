@@ -12,6 +12,7 @@
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/richtext/vb_keys.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "shell/image_list.h"
@@ -76,6 +77,45 @@ QTreeWidgetItem* RemoveNodeAndSelectNeighbour(QTreeWidget* tree, QTreeWidgetItem
     delete node;
     SelectNode(tree, neighbour);
     return neighbour;
+}
+
+std::optional<PlaceholderNode> AddPlaceholderNode(QTreeWidget* tree, const QString& keyPrefix, const QString& text,
+                                                  int picture) {
+    PlaceholderNode placeholder;
+    placeholder.root = TreeRoot(tree);
+    if (placeholder.root == nullptr)
+        return std::nullopt;
+    placeholder.slot = NodeTag(placeholder.root).toInt();
+    placeholder.selectedBefore = tree->currentItem();
+    placeholder.node = AddNode(tree, placeholder.root, keyPrefix + QString::number(placeholder.slot), text);
+    SetNodePicture(placeholder.node, picture);
+    gNode = placeholder.node;
+    SelectNode(tree, placeholder.node);
+    placeholder.node->setExpanded(false);
+    return placeholder;
+}
+
+void DropPlaceholderNode(QTreeWidget* tree, const PlaceholderNode& placeholder) {
+    delete placeholder.node;
+    gNode = placeholder.selectedBefore;
+    SelectNode(tree, placeholder.selectedBefore);
+}
+
+void AttachmentTreeKeyDown(QTreeWidget* tree, int keyCode, void (*remove)()) {
+    if (StoryIsLocked())
+        return;
+    gNode = tree->currentItem();
+    if (gNode != nullptr)
+        gNode->setExpanded(false);
+    if (keyCode == kVbKeyDelete)
+        remove();
+}
+
+void AttachmentTreeKeyPress(int keyAscii, void (*add)(QString&)) {
+    if (StoryIsLocked() || keyAscii != kVbKeyReturn)
+        return;
+    QString path;
+    add(path);
 }
 
 void SetSlotBoxState(QLineEdit* box, bool enabled) {

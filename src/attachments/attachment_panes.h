@@ -31,8 +31,28 @@ void SetNodePicture(QTreeWidgetItem* node, int picture);
 void SelectNode(QTreeWidget* tree, QTreeWidgetItem* node);
 
 // Removes the node with its children and selects a neighbour: the next node beside it, else the
-// one before, else its parent. Returns what is then selected.
+// one before, else its parent (so the root comes back only when nothing is left under it).
+// Returns what is then selected.
 QTreeWidgetItem* RemoveNodeAndSelectNeighbour(QTreeWidget* tree, QTreeWidgetItem* node);
+
+// The node of an attachment being added, shown while its file is chosen: under the root, keyed
+// with the prefix and the root's next slot number, with the placeholder text and picture,
+// selected and collapsed; gNode holds it. Nothing without a root.
+struct PlaceholderNode {
+    QTreeWidgetItem* root = nullptr;
+    QTreeWidgetItem* node = nullptr;
+    QTreeWidgetItem* selectedBefore = nullptr;
+    int slot = 0;
+};
+std::optional<PlaceholderNode> AddPlaceholderNode(QTreeWidget* tree, const QString& keyPrefix, const QString& text,
+                                                  int picture);
+// A refused or cancelled add: the node goes and the selection is as it was.
+void DropPlaceholderNode(QTreeWidget* tree, const PlaceholderNode& placeholder);
+
+// The keys of both attachment trees, refused while the story is read-only: any key collapses the
+// selected node and Delete removes it; Enter adds a file chosen in the open dialog.
+void AttachmentTreeKeyDown(QTreeWidget* tree, int keyCode, void (*remove)());
+void AttachmentTreeKeyPress(int keyAscii, void (*add)(QString&));
 
 // A slot's caption, credit or description box: enabled on the window background, or disabled
 // on the button face.

@@ -211,31 +211,25 @@ void ShowInMetadataPanel(frmQuillbox& w) {
 void AddImage(QString& path) {
     frmQuillbox& w = MainWindow();
     ClearStatusMessage();
-    QTreeWidgetItem* root = TreeRoot(w.treeImages);
-    if (root == nullptr)
+    const std::optional<PlaceholderNode> placeholder =
+        AddPlaceholderNode(w.treeImages, QStringLiteral("I"), gMsgNewImage, kImageNodePicture);
+    if (!placeholder)
         return;
-    const int n = NodeTag(root).toInt();
+    const int n = placeholder->slot;
     gImageIndex = n;
-    QTreeWidgetItem* selectedBefore = w.treeImages->currentItem();
-    QTreeWidgetItem* node = AddNode(w.treeImages, root, QStringLiteral("I") + QString::number(n), gMsgNewImage);
-    SetNodePicture(node, kImageNodePicture);
-    gNode = node;
-    SelectNode(w.treeImages, node);
-    node->setExpanded(false);
+    QTreeWidgetItem* node = placeholder->node;
 
     QImage picture;
     const bool chosen = path.isEmpty() ? ChooseImageFile() : (gImageFile = path, true);
     if (!chosen || !CheckImageFile(true, picture)) {
-        delete node;
-        gNode = selectedBefore;
-        SelectNode(w.treeImages, selectedBefore);
+        DropPlaceholderNode(w.treeImages, *placeholder);
         return;
     }
 
     FillSlot(w, n, node, picture, true);
     gImageIndex = n + 1;
-    SetNodeTag(root, QString::number(n + 1));
-    root->setText(0, RootText(gTxtDisplayImages, gImageCount));
+    SetNodeTag(placeholder->root, QString::number(n + 1));
+    placeholder->root->setText(0, RootText(gTxtDisplayImages, gImageCount));
     w.lblImageMetadata->hide();
     w.ImagePhoto->hide();
     w.ImageNoPhoto->hide();

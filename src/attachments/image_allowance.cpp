@@ -5,23 +5,9 @@
 #include <algorithm>
 
 #include "core/config_forms.h"
+#include "platform/vb/vb_convert.h"
 
 namespace qb {
-
-namespace {
-
-// Blanks only: tabs and other white space are not trimmed.
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-}  // namespace
 
 // Entry 0 of the table holds nothing; a type's sizes follow each other in image order.
 int SumImageSizesForStoryType(const QString& storyType, int imageCount) {
@@ -44,7 +30,7 @@ QString ShortenForDisplay(const QString& text, int maximum) {
                                    QStringLiteral("\n"), QStringLiteral("\t")})
         line.replace(breaker, QStringLiteral(" "));
     if (line.size() <= maximum)
-        return TrimBlanks(line);
+        return Trim(line);
     QString cut = line.left(std::max(maximum, 0));
     const qsizetype blank = cut.lastIndexOf(QLatin1Char(' '));
     if (blank >= 0)

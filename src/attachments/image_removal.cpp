@@ -78,9 +78,6 @@ void RemoveImage() {
         w.lblNbImages->hide();
     }
 
-    if (gNode == root && root->childCount() > 0)
-        gNode = root->child(0);
-    SelectNode(w.treeImages, gNode);
     ShowSelectedImage();
     if (gNode != nullptr && !IsRootNode(gNode)) {
         gImageIndex = SlotOf(gNode);

@@ -208,20 +208,11 @@ void treeImages_DblClick() {
 }
 
 void treeImages_KeyDown(int& keyCode, int /*shift*/) {
-    if (StoryIsLocked())
-        return;
-    gNode = MainWindow().treeImages->currentItem();
-    if (gNode != nullptr)
-        gNode->setExpanded(false);
-    if (keyCode == kVbKeyDelete)
-        RemoveImage();
+    AttachmentTreeKeyDown(MainWindow().treeImages, keyCode, RemoveImage);
 }
 
 void treeImages_KeyPress(int& keyAscii) {
-    if (StoryIsLocked() || keyAscii != kVbKeyReturn)
-        return;
-    QString path;
-    AddImage(path);
+    AttachmentTreeKeyPress(keyAscii, AddImage);
 }
 
 void treeImages_MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/) {

@@ -1,9 +1,11 @@
 #include "attachments/iptc_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
 #include "platform/text/text_codec.h"
+#include "platform/vb/vb_convert.h"
 
 namespace qb {
 
@@ -80,20 +82,26 @@ private:
     const QByteArray& data_;
 };
 
-// A candidate offset of the resource: found, not here, or the end of the reading (the six
-// signature bytes would not fit).
-enum class Candidate { Found, NotHere, End };
+enum class Search { Found, NotHere, End };
 
-Candidate Check(const Bytes& bytes, qint64 q) {
-    if (q + 6 >= bytes.Size())
-        return Candidate::End;
-    return bytes.HoldsResourceSignature(q) ? Candidate::Found : Candidate::NotHere;
+// Looks for the "8BIM" 04 04 signature at the offsets first to last. The reading ends at an
+// offset where the six signature bytes would not fit.
+Search SearchSignature(const Bytes& bytes, qint64 first, qint64 last, qint64& found) {
+    for (qint64 q = first; q <= last; ++q) {
+        if (q + 6 >= bytes.Size())
+            return Search::End;
+        if (bytes.HoldsResourceSignature(q)) {
+            found = q;
+            return Search::Found;
+        }
+    }
+    return Search::NotHere;
 }
 
-// The offset of the "8BIM" 04 04 signature in a JPEG file: inside the reach of an APP13
-// segment, from four bytes after its marker to the end its length gives. The reaches of
-// markers close together overlap; an offset already checked is not checked again, so the
-// search is one pass however many markers the file holds.
+// In a JPEG file the resource lies in the reach of an APP13 segment, from four bytes after its
+// marker to the end its length gives. The reaches of markers close together overlap; an offset
+// already checked is not checked again, so the search is one pass however many markers the
+// file holds.
 std::optional<qint64> FindResourceInJpeg(const Bytes& bytes) {
     qint64 checkedUpTo = -1;
     for (qint64 p = 0; p + 1 < bytes.Size(); ++p) {
@@ -102,43 +110,24 @@ std::optional<qint64> FindResourceInJpeg(const Bytes& bytes) {
         const std::optional<quint32> length = bytes.Number(p + 2, 2);
         if (!length)
             return std::nullopt;
-        for (qint64 q = std::max(p + 4, checkedUpTo + 1); q <= p + *length; ++q) {
-            checkedUpTo = q;
-            switch (Check(bytes, q)) {
-            case Candidate::Found:
-                return q;
-            case Candidate::End:
-                return std::nullopt;
-            case Candidate::NotHere:
-                break;
-            }
-        }
+        qint64 found = 0;
+        const qint64 last = p + *length;
+        const Search search = SearchSignature(bytes, std::max(p + 4, checkedUpTo + 1), last, found);
+        if (search == Search::Found)
+            return found;
+        if (search == Search::End)
+            return std::nullopt;
+        checkedUpTo = std::max(checkedUpTo, last);
     }
     return std::nullopt;
 }
 
 // Any other file is searched whole, its first four bytes aside.
 std::optional<qint64> FindResourceAnywhere(const Bytes& bytes) {
-    for (qint64 q = 4;; ++q) {
-        switch (Check(bytes, q)) {
-        case Candidate::Found:
-            return q;
-        case Candidate::End:
-            return std::nullopt;
-        case Candidate::NotHere:
-            break;
-        }
-    }
-}
-
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
+    qint64 found = 0;
+    if (SearchSignature(bytes, 4, bytes.Size(), found) == Search::Found)
+        return found;
+    return std::nullopt;
 }
 
 void Store(IPTCValues& values, int number, const QString& text) {
@@ -174,7 +163,7 @@ void ReadDatasets(const Bytes& bytes, qint64 first, qint64 size, IPTCValues& val
         const qsizetype nul = raw.indexOf('\0');
         if (nul >= 0)
             raw.truncate(nul);
-        Store(values, number, TrimBlanks(DecodeWindows1252(raw)));
+        Store(values, number, Trim(DecodeWindows1252(raw)));
         k += 5 + qint64(*length);
     }
 }

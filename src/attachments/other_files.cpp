@@ -93,23 +93,17 @@ void LoadOtherFileSlotControls(int slot) {
 void AddOtherFile(QString& path) {
     frmQuillbox& w = MainWindow();
     ClearStatusMessage();
-    QTreeWidgetItem* root = TreeRoot(w.treeOtherFiles);
-    if (root == nullptr)
+    const std::optional<PlaceholderNode> placeholder =
+        AddPlaceholderNode(w.treeOtherFiles, QStringLiteral("F"), gMsgNewOtherFile, kFileNodePicture);
+    if (!placeholder)
         return;
-    const int n = NodeTag(root).toInt();
+    const int n = placeholder->slot;
     gOtherFileIndex = n;
-    QTreeWidgetItem* selectedBefore = w.treeOtherFiles->currentItem();
-    QTreeWidgetItem* node = AddNode(w.treeOtherFiles, root, QStringLiteral("F") + QString::number(n), gMsgNewOtherFile);
-    SetNodePicture(node, kFileNodePicture);
-    gNode = node;
-    SelectNode(w.treeOtherFiles, node);
-    node->setExpanded(false);
+    QTreeWidgetItem* node = placeholder->node;
 
     const bool chosen = path.isEmpty() ? ChooseOtherFile() : (gOtherFile = path, true);
     if (!chosen || !CheckOtherFile(node)) {
-        delete node;
-        gNode = selectedBefore;
-        SelectNode(w.treeOtherFiles, selectedBefore);
+        DropPlaceholderNode(w.treeOtherFiles, *placeholder);
         return;
     }
 
@@ -125,8 +119,8 @@ void AddOtherFile(QString& path) {
     SetNodeTag(node, gOtherFile);
     SelectNode(w.treeOtherFiles, node);
     gOtherFileIndex = n + 1;
-    SetNodeTag(root, QString::number(n + 1));
-    WriteRootText(root);
+    SetNodeTag(placeholder->root, QString::number(n + 1));
+    WriteRootText(placeholder->root);
     UpdateMetadataSummary();
     gStoryModified = true;
 }
@@ -168,9 +162,6 @@ void RemoveOtherFile() {
     gNode = RemoveNodeAndSelectNeighbour(w.treeOtherFiles, gNode);
     --gOtherFileCount;
     WriteRootText(root);
-    if (gNode == root && root->childCount() > 0)
-        gNode = root->child(0);
-    SelectNode(w.treeOtherFiles, gNode);
     if (gNode != nullptr && !IsRootNode(gNode))
         gOtherFileIndex = SlotOf(gNode);
     UpdateMetadataSummary();

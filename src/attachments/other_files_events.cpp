@@ -67,20 +67,11 @@ void treeOtherFiles_DblClick() {
 }
 
 void treeOtherFiles_KeyDown(int& keyCode, int /*shift*/) {
-    if (StoryIsLocked())
-        return;
-    gNode = MainWindow().treeOtherFiles->currentItem();
-    if (gNode != nullptr)
-        gNode->setExpanded(false);
-    if (keyCode == kVbKeyDelete)
-        RemoveOtherFile();
+    AttachmentTreeKeyDown(MainWindow().treeOtherFiles, keyCode, RemoveOtherFile);
 }
 
 void treeOtherFiles_KeyPress(int& keyAscii) {
-    if (StoryIsLocked() || keyAscii != kVbKeyReturn)
-        return;
-    QString path;
-    AddOtherFile(path);
+    AttachmentTreeKeyPress(keyAscii, AddOtherFile);
 }
 
 void treeOtherFiles_MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/) {
