@@ -3,6 +3,9 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
+
+#include "shell/view_switching.h"
 
 namespace qb::test {
 namespace {
@@ -25,6 +28,24 @@ TEST_F(AttachmentEvents, FilesDroppedFromAFileManagerArriveAsURLs) {
         QApplication::sendEvent(target, &drop);
     }
     EXPECT_EQ(Texts(ImagesRoot()), QStringList({"a.jpg", "b.jpg"}));
+}
+
+TEST_F(AttachmentEvents, ADoubleClickOnThePictureOpensTheIPTCViewer) {
+    Add(Photo("iptc_caption_credit.jpg", "a.jpg"));
+    W().resize(1200, 900);
+    W().show();
+    ShowView("Images");
+    QLabel* picture = W().Image1[0];
+    ASSERT_FALSE(picture->isHidden());
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* viewer = QApplication::activeModalWidget();
+        opened = viewer != nullptr && viewer->objectName() == "frmIPTCImage";
+        if (viewer)
+            viewer->close();
+    });
+    QTest::mouseDClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(AttachmentEvents, KeysOfTheTreesAndEditsOfTheBoxes) {

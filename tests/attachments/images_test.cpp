@@ -195,6 +195,12 @@ TEST_F(Images, ReplacingKeepsTheSlotAndRefillsItFromTheNewFile) {
     EXPECT_EQ(W().txtImageCaption[1]->text(), "Kept caption");
     EXPECT_EQ(Texts(ImageNode(1)), QStringList({"port", "mer"}));
     EXPECT_FALSE(W().Image1[1]->pixmap().isNull());
+    // A picture that cannot be decoded is refused before the slot is touched.
+    WriteBytes(scratch_.Path("damaged.jpg"), ReadBytes(FixturePath("jpeg/plain.jpg")).left(120));
+    prompts_.AnswerPath(scratch_.Path("damaged.jpg")).Answer(PromptAnswer::OK);
+    ModifyImage();
+    EXPECT_EQ(W().txtImageCaption[1]->text(), "Kept caption");
+    EXPECT_EQ(NodeTag(ImageNode(1)), scratch_.Path("port.jpg"));
     prompts_.Clear();
     prompts_.AnswerPath(replacement);
     ModifyImage();
