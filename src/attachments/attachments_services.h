@@ -4,8 +4,8 @@
 
 namespace qb {
 
-// What the menus ask of the image and attached-file panes. An empty path makes the Add
-// commands ask for the file with the open dialog.
+// What the rest of the program asks of the image and attached-file panes. An empty path makes
+// the Add commands ask for the file with the open dialog.
 
 // ---- Images -----------------------------------------------------------------------------------
 void AddImage(QString& path);
@@ -13,15 +13,38 @@ void ModifyImage();
 void RemoveImage();
 void cmdIPTCImage_Click();  // the IPTC view of the current image
 
+// Shows the slot of the image node held in gNode (the root changes nothing).
+void ShowSelectedImage();
+
 // ---- Other files ------------------------------------------------------------------------------
 void AddOtherFile(QString& path);
 void ModifyOtherFile();
 void RemoveOtherFile();
+void ShowSelectedOtherFile();  // the description box and info line of the file node in gNode
 
-// Removes every photo and attached file from the story: slots above 0 unloaded, slot 0
-// emptied, the trees' roots left alone, gImageCount 0.
+// Removes every photo and attached file from the story: both trees back to their bare roots
+// (count 0, next slot 0), slot 0 of each kind emptied, every other slot unloaded.
 void ClearImagesAndOtherFiles();
 // The text room the first imageCount images take under that story type.
 int SumImageSizesForStoryType(const QString& storyType, int imageCount);
+
+// Loads the controls of image slot `slot` (and of every missing slot below it) and connects
+// their caption and credit boxes to their change handlers; the same for an other-file slot.
+// Whoever fills slots (adding, the story reader) loads them through these.
+void LoadImageSlotControls(int slot);
+void LoadOtherFileSlotControls(int slot);
+
+// ---- Shared helpers ---------------------------------------------------------------------------
+// The text room the first imageCount images take under a story type, from the image-size table
+// (gImageSizeStoryType / gImageSize); 0 for a type without sizes or a count of 0 or less.
+int SumImageSizesForStoryType(const QString& storyType, int imageCount);
+
+// One line of at most `maximum` characters (plus " [...]" when cut) for trees and tooltips:
+// line breaks, tabs and the written sequence "\n" become blanks; a cut falls before a blank.
+QString ShortenForDisplay(const QString& text, int maximum);
+
+// Reads the IPTC data of a file into the IPTC dataset variables (core/globals.h) and the main
+// window's keyword list lstIPTCKeywords. See iptc_reader.h for the format.
+void ReadIPTC(const QString& path);
 
 }  // namespace qb

@@ -7,38 +7,14 @@
 #include "editor/character_counts.h"
 #include "editor/story_parts.h"
 #include "platform/richtext/rich_text_box.h"
-#include "platform/screen/twips.h"
+#include "platform/widgets/vb_mouse.h"
 #include "shell/frm_quillbox.h"
 
 namespace qb {
 
 namespace {
 
-// 1 left, 2 right, 4 middle, added up for the buttons held during a move.
-int ButtonCode(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
-
-struct MouseArguments {
-    int button;
-    int shift;
-    float x;  // twips
-    float y;
-};
-
-MouseArguments ArgumentsOf(const QMouseEvent& event) {
-    const QPoint at = event.position().toPoint();
-    const Qt::MouseButtons buttons = event.type() == QEvent::MouseMove ? event.buttons() : event.button();
-    return {ButtonCode(buttons), ShiftCode(event.modifiers()),
-            static_cast<float>(PixelsToTwips(at.x(), Qt::Horizontal)),
-            static_cast<float>(PixelsToTwips(at.y(), Qt::Vertical))};
-}
+using MouseArguments = VbMouseArguments;
 
 // Turns the mouse events of the frame and the labels into their handlers' calls.
 class StoryMouseEvents : public QObject {
@@ -61,7 +37,7 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: {
             const auto& mouse = *static_cast<QMouseEvent*>(event);
-            Dispatch(watched, event->type(), ArgumentsOf(mouse), mouse.button(), mouse.position().toPoint());
+            Dispatch(watched, event->type(), VbMouseArgumentsOf(mouse), mouse.button(), mouse.position().toPoint());
             break;
         }
         default:

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "attachments/attachment_events.h"
 #include "core/globals.h"
 #include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
@@ -29,6 +30,7 @@ frmQuillbox::frmQuillbox() {
     ConnectMetadataPanel(*this);
     ConnectMainWindowTimers(*this);
     ConnectStoryPartEvents(*this);
+    ConnectAttachmentEvents(*this);
 }
 
 frmQuillbox::~frmQuillbox() {

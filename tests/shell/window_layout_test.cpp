@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHash>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,12 +110,16 @@ protected:
 
     // What the view switch hides for the story and images views: the trees, their splitters,
     // the metadata frame and its image column.
-    void ShowTreesAndMetadata(bool shown) const {
+    // Showing again restores what hiding found: the image column shows what the story holds.
+    void ShowTreesAndMetadata(bool shown) {
         for (QWidget* control : std::initializer_list<QWidget*>{
                  window_->treePublications, window_->treeTaxonomy, window_->SizeBarH, window_->treeKeywords,
                  window_->SizeBar2H, window_->SizeBarV, window_->FrameMetadata, window_->ImageMetadata,
-                 window_->lblImageMetadata, window_->ImagePhoto})
-            control->setVisible(shown);
+                 window_->lblImageMetadata, window_->ImagePhoto}) {
+            if (!shown)
+                shownBefore_[control] = !control->isHidden();
+            control->setVisible(shown ? shownBefore_.value(control, true) : false);
+        }
         // Leaving the Informations view releases its button, which otherwise keeps the story under the metadata.
         window_->ToolbarTools->Button(QStringLiteral("Informations"))->setChecked(shown);
     }
@@ -126,6 +131,7 @@ protected:
     }
 
     std::unique_ptr<frmQuillbox> window_;
+    QHash<QWidget*, bool> shownBefore_;
 };
 
 TEST_F(WindowLayout, RegionsMeetWithoutOverlapAtEverySizeAndComeBackUnchanged) {

@@ -37,4 +37,8 @@ QString CStr(double value);
 QString CStr(qint64 value);
 inline QString CStr(int value) { return CStr(qint64(value)); }
 
+// VB's Trim: the text without the blanks (spaces only) at its start and end; tabs and line
+// breaks stay.
+QString Trim(const QString& text);
+
 }  // namespace qb

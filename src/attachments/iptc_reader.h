@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+namespace qb {
+
+// The IPTC record-2 datasets of a file: the Information Interchange Model data that a
+// Photoshop image-resource block with id 0x0404 carries, inside the JPEG APP13 segment (FF ED)
+// of a JPEG file, or anywhere from byte 4 on in any other file.
+//
+// The reader finds the segment, the resource and the datasets by byte-wise searches and stops
+// after the first IPTC resource. It never reads outside the bytes it is given: a structure cut
+// off by the end of the data ends the reading, what was stored before stays.
+//
+// Values hold one character per byte (Windows-1252), cut at a NUL byte and trimmed of blanks.
+// A dataset that occurs more than once either replaces the earlier value or, for the datasets
+// that may repeat (categories, keywords, references, by-lines, writers), is joined to it with
+// "; ". Datasets outside the known table (record version 2:0 among them) are read over.
+struct IPTCValues {
+    std::map<int, QString> datasets;  // dataset number (2:n) → value, for the known datasets
+    QStringList keywords;             // every 2:25 value in file order, empty ones included
+    bool resourceFound = false;
+
+    QString Value(int dataset) const {
+        const auto found = datasets.find(dataset);
+        return found != datasets.end() ? found->second : QString();
+    }
+};
+
+IPTCValues ParseIPTC(const QByteArray& data);
+
+// True for the record-2 datasets the reader keeps (the 34 of the IPTC dataset variables).
+bool IsKnownIPTCDataset(int dataset);
+
+}  // namespace qb
