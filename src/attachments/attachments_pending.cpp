@@ -12,5 +12,9 @@ void AddOtherFile(QString& /*path*/) {}
 void ModifyOtherFile() {}
 void RemoveOtherFile() {}
 void ClearImagesAndOtherFiles() {}
+int SumImageSizesForStoryType(const QString& /*storyType*/, int /*imageCount*/) {
+    return 0;
+}
+QString ShortenForDisplay(const QString& /*text*/, int /*maximum*/) { return QString(); }
 
 }  // namespace qb

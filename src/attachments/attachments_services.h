@@ -22,4 +22,9 @@ void RemoveOtherFile();
 // emptied, the trees' roots left alone, gImageCount 0.
 void ClearImagesAndOtherFiles();
 
+// The text room the first imageCount images take under that story type.
+int SumImageSizesForStoryType(const QString& storyType, int imageCount);
+// A one-line display form of a text, cut to about `maximum` characters with " [...]".
+QString ShortenForDisplay(const QString& text, int maximum);
+
 }  // namespace qb

@@ -80,6 +80,20 @@ QColor ForeColor(const QWidget* control) {
     return control != nullptr ? control->palette().color(QPalette::WindowText) : QColor();
 }
 
+void SetBackColor(QWidget* control, const QColor& color) {
+    if (control == nullptr) return;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Button, color);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QColor BackColor(const QWidget* control) {
+    return control != nullptr ? control->palette().color(QPalette::Base) : QColor();
+}
+
 void SetHeightTwips(QWidget* control, int twips) {
     SetHeightPixels(control, TwipsToPixels(twips, Qt::Vertical));
 }

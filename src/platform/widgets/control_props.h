@@ -24,6 +24,10 @@ void SetToolTipText(QObject* control, const QString& text);
 void SetForeColor(QWidget* control, const QColor& color);
 QColor ForeColor(const QWidget* control);
 
+// The colour behind the control's text (its window and its editing area alike).
+void SetBackColor(QWidget* control, const QColor& color);
+QColor BackColor(const QWidget* control);
+
 // Sizes given in twips (1/1440 inch) or pixels; the other dimension stays. A control whose
 // arrangement holds it at one size (its least and greatest sizes equal) is held at the new one;
 // otherwise its bounds widen as far as the new size needs.
