@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "attachments/attachments_services.h"
 #include "editor/editor_services.h"
@@ -358,6 +359,16 @@ TEST_F(NotesWindow, PopupEntriesFollowTheNodeUnderTheMouse) {
     treeNotes_MouseMove(0, 0, at(own));
     EXPECT_EQ(tree.toolTip(), ShortenForDisplay(QStringLiteral("mine"), 120));
     tree.setParent(W().FrameStory);
+}
+
+// The tree's own keys reach the handlers: Delete on another author's note only beeps.
+TEST_F(NotesWindow, TheDeleteKeyOfTheTreeRemovesThroughTheHandler) {
+    QTreeWidgetItem* other = AddReadNote(QStringLiteral("PM 05/01/2026 09:07:03"), QStringLiteral("x"), false);
+    MarkNoteOwnership(other);
+    W().treeNotes->setCurrentItem(other);
+    QTest::keyClick(W().treeNotes, Qt::Key_Delete);
+    EXPECT_EQ(prompts_.BeepCount(), 1);
+    EXPECT_EQ(Root()->childCount(), 1);
 }
 
 TEST_F(NotesWindow, EnterAddsAnEmptyNoteOnTop) {
