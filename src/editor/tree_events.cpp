@@ -115,6 +115,11 @@ private:
             KeyPress(ascii);
             return true;
         }
+        // Other typed characters reach the handler too; the tree still acts on them.
+        if (!key.text().isEmpty()) {
+            int ascii = key.text().at(0).unicode();
+            KeyPress(ascii);
+        }
         return false;
     }
 
