@@ -47,4 +47,9 @@ QString ShortenForDisplay(const QString& text, int maximum);
 // window's keyword list lstIPTCKeywords. See iptc_reader.h for the format.
 void ReadIPTC(const QString& path);
 
+// The text room the first imageCount images take under that story type.
+int SumImageSizesForStoryType(const QString& storyType, int imageCount);
+// A one-line display form of a text, cut to about `maximum` characters with " [...]".
+QString ShortenForDisplay(const QString& text, int maximum);
+
 }  // namespace qb

@@ -40,7 +40,7 @@ void RemoveHighlight();        // takes the search highlighting off the story pa
 void CopyToMultipleClipboard(bool& flag);
 void LoadMultipleClipboard();
 void RemoveMultipleClipboardEntry();
-void ShowNoteWindow();  // frmNote, modal: a new multiple-clipboard entry
+void ShowNoteWindow();  // frmNote, modal: the selected note (gEditingNote) or a new clipboard entry
 
 // ---- What the main window runs at start-up and from its menus -------------------------------------
 void InitializeStory();                             // an empty story in the editor

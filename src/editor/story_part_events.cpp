@@ -6,6 +6,7 @@
 
 #include "editor/character_counts.h"
 #include "editor/story_parts.h"
+#include "editor/tree_events.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/vb_mouse.h"
 #include "shell/frm_quillbox.h"
@@ -113,6 +114,8 @@ void ConnectStoryPartEvents(frmQuillbox& window) {
     for (int i = 0; i < kStoryPartCount; ++i)
         ConnectPart(window.TextBox[i], i);
     new StoryMouseEvents(window);
+    ConnectNoteTreeEvents(window);
+    ConnectClipboardTreeEvents(window);
 }
 
 }  // namespace qb

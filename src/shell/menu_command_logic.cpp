@@ -34,10 +34,6 @@ namespace qb {
 
 namespace {
 
-// Tree nodes keep their key and their tag as item data.
-// Beside the key, tag and picture that every tree node carries (tree_nodes.h).
-constexpr int kNodeSortedRole = Qt::UserRole + 3;
-
 RichTextBox* CurrentPart() {
     if (gCurrentTextBox < 0 || gCurrentTextBox >= kStoryPartCount)
         return nullptr;
@@ -314,10 +310,8 @@ void mnuPopupNoteSorted_Click() {
     QTreeWidgetItem* root = MainWindow().treeClipboard->topLevelItem(0);
     if (!root)
         return;
-    const bool sorted = !root->data(0, kNodeSortedRole).toBool();
-    root->setData(0, kNodeSortedRole, sorted);
-    if (sorted)
-        root->sortChildren(0, Qt::AscendingOrder);
+    const bool sorted = !NodeSorted(root);
+    SetNodeSorted(root, sorted);
     QAction* item = MainWindow().mnuPopupNoteSorted;
     item->setCheckable(true);
     item->setChecked(sorted);

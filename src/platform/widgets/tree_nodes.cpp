@@ -9,6 +9,7 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
+constexpr int kSortedRole = Qt::UserRole + 3;
 
 QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
     if (NodeKey(node) == key) return node;
@@ -38,6 +39,16 @@ int NodeImage(const QTreeWidgetItem* node) {
 
 void SetNodeImage(QTreeWidgetItem* node, int image) {
     if (node != nullptr) node->setData(0, kImageRole, image);
+}
+
+bool NodeSorted(const QTreeWidgetItem* node) {
+    return node != nullptr && node->data(0, kSortedRole).toBool();
+}
+
+void SetNodeSorted(QTreeWidgetItem* node, bool sorted) {
+    if (node == nullptr) return;
+    node->setData(0, kSortedRole, sorted);
+    if (sorted) node->sortChildren(0, Qt::AscendingOrder);
 }
 
 QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key, const QString& text) {

@@ -18,6 +18,11 @@ int NodeImage(const QTreeWidgetItem* node);
 void SetNodeBold(QTreeWidgetItem* node, bool bold);  // only touches a node whose weight changes
 void SetNodeImage(QTreeWidgetItem* node, int image);
 
+// Whether a node keeps its children sorted by text. Switching it on sorts them at once; switching
+// it off leaves them in the order they stand.
+bool NodeSorted(const QTreeWidgetItem* node);
+void SetNodeSorted(QTreeWidgetItem* node, bool sorted);
+
 // Adds a node as the last child of parent, or at the top level when parent is nullptr. Keys must
 // be unique in a tree: the caller makes sure of it (with FindNode when the key may exist).
 QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key, const QString& text);

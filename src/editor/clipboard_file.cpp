@@ -1,0 +1,86 @@
+#include "editor/clipboard_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include "platform/text/text_codec.h"
+
+namespace qb {
+
+namespace {
+
+const QString kLineEnd = QStringLiteral("\r\n");
+const QString kWrittenBreak = QStringLiteral("\\n");
+
+QString TrimBlanks(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == u' ')
+        ++from;
+    while (to > from && text.at(to - 1) == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
+bool IsRegularFile(const QFileInfo& info) {
+    return info.exists() && info.isFile() && !info.isSymLink();
+}
+
+}  // namespace
+
+QString ClipboardLine(const QString& text) {
+    QString line = text;
+    return line.replace(kLineEnd, kWrittenBreak);
+}
+
+QString ClipboardText(const QString& line) {
+    QString text = line;
+    return text.replace(kWrittenBreak, kLineEnd);
+}
+
+QStringList ReadClipboardLines(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines;
+    for (const QString& raw : DecodeWindows1252(file.readAll()).split(lineEnd)) {
+        const QString line = TrimBlanks(raw);
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+bool AppendClipboardLine(const QString& path, const QString& line) {
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray bytes = EncodeWindows1252(line + kLineEnd);
+    return file.write(bytes) == bytes.size();
+}
+
+bool WriteClipboardLines(const QString& path, const QStringList& lines) {
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return false;
+    QString text;
+    for (const QString& line : lines)
+        text += line + kLineEnd;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(EncodeWindows1252(text));
+    return file.commit();
+}
+
+bool DeleteClipboardFile(const QString& path) {
+    if (path.isEmpty() || !IsRegularFile(QFileInfo(path)))
+        return false;
+    return QFile::remove(path);
+}
+
+}  // namespace qb
