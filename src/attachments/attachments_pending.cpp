@@ -12,4 +12,7 @@ void AddOtherFile(QString& /*path*/) {}
 void ModifyOtherFile() {}
 void RemoveOtherFile() {}
 
+void ShowSelectedImage() {}
+QString ShortenForDisplay(const QString& /*text*/, int /*maximum*/) { return QString(); }
+
 }  // namespace qb

@@ -18,4 +18,10 @@ void AddOtherFile(QString& path);
 void ModifyOtherFile();
 void RemoveOtherFile();
 
+// ---- What the story reader uses ----------------------------------------------------------------
+// Shows the image slot of the image node held in gNode and hides the other slots.
+void ShowSelectedImage();
+// A one-line display form of a text, cut to about `maximum` characters with " [...]".
+QString ShortenForDisplay(const QString& text, int maximum);
+
 }  // namespace qb
