@@ -9,6 +9,7 @@
 
 #include "core/mru.h"
 #include "platform/files/file_attributes.h"
+#include "platform/files/file_href.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/xml/xml_document.h"
 #include "print_qstring.h"
@@ -59,6 +60,9 @@ struct RoundTrip {
     const char* fileName;
     std::function<void(frmQuillbox&)> configure;  // what the configuration gives before the story opens
     bool automatic = false;
+    // Attachments: the href in the golden file, and the file in the scratch folder that stands in
+    // for it (the golden paths do not exist here).
+    std::vector<std::pair<QByteArray, QString>> attachments = {};
 };
 
 TEST_F(StoryReader, EveryGoldenStoryReadsBackToTheSameFile) {
@@ -102,6 +106,16 @@ TEST_F(StoryReader, EveryGoldenStoryReadsBackToTheSameFile) {
              w.lstStatus->setCurrentIndex(0);
          },
          true},
+        {"images_and_files.xml", "Story.xml", [](frmQuillbox&) { gTxtDisplayImages = QStringLiteral("Photos"); },
+         false,
+         {{"file:///photos/2026/mairie%20%C3%A9t%C3%A9.jpg", QStringLiteral("mairie été.jpg")},
+          {"file:///docs/100%25%20budget.pdf", QStringLiteral("100% budget.pdf")}}},
+        {"utf8_form.xml", "Été -- Ωmega.xml",
+         [](frmQuillbox&) {
+             gStoriesEncoding = QStringLiteral("UTF-8");
+             gXSLT = QStringLiteral("/xslt/My Story.xsl");
+         },
+         false, {{"file:///p/%C3%A9.jpg", QStringLiteral("é.jpg")}}},
     };
     for (const RoundTrip& c : cases) {
         SCOPED_TRACE(c.golden);
@@ -110,6 +124,13 @@ TEST_F(StoryReader, EveryGoldenStoryReadsBackToTheSameFile) {
         c.configure(W());
         QByteArray golden = ReadBytes(FixturePath(QStringLiteral("stories/") + QLatin1String(c.golden)));
         golden.replace("{DATE}", "3/1/2026").replace("{TIME}", "08:00");
+        QByteArray expected = ReadBytes(FixturePath(QStringLiteral("stories/") + QLatin1String(c.golden)));
+        for (const auto& [href, name] : c.attachments) {
+            WriteBytes(scratch_.Path(name), "data");
+            const QByteArray local = FileHref(scratch_.Path(name)).toUtf8();
+            golden.replace(href, local);
+            expected.replace(href, local);
+        }
         gStoryFileName = QString::fromUtf8(c.fileName);
         Open(gStoryFileName, golden);
         ASSERT_FALSE(prompts_.HasUnexpected());
@@ -122,7 +143,6 @@ TEST_F(StoryReader, EveryGoldenStoryReadsBackToTheSameFile) {
         QByteArray again = ReadBytes(StoryPath());
         again.replace(W().lblTxtLastSaveDate[1]->text().toUtf8(), "{DATE}");
         again.replace(Tag(W().lblTxtLastSaveDate[1]).toUtf8(), "{TIME}");
-        QByteArray expected = ReadBytes(FixturePath(QStringLiteral("stories/") + QLatin1String(c.golden)));
         if (QLatin1String(c.golden) == QLatin1String("note_run.xml")) {
             // A bookmark is known by its label standing in the text; this one's does not.
             expected.replace(" Bookmark=\"true\"", "");
