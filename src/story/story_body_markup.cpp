@@ -132,16 +132,6 @@ std::array<qint32, 3> ResolvedInterColors() {
     return colors;
 }
 
-QString TrimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == QLatin1Char(' '))
-        ++from;
-    while (to > from && text[to - 1] == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
-}
-
 QString Blanks(int count) {
     return QString(count, QLatin1Char(' '));
 }
@@ -244,6 +234,16 @@ QString SignatureElement() {
 }
 
 }  // namespace
+
+QString TrimBlanks(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == QLatin1Char(' '))
+        ++from;
+    while (to > from && text[to - 1] == QLatin1Char(' '))
+        --to;
+    return text.mid(from, to - from);
+}
 
 PartContent ReadPartContent(const RichTextBox& box) {
     PartContent content;

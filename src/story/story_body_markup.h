@@ -41,6 +41,9 @@ QString ApplyNestingFixUps(QString body);
 // properly; markup that already nests comes back unchanged.
 QString RepairNesting(const QString& body);
 
+// The text without the blanks (not other white space) at its two ends.
+QString TrimBlanks(const QString& text);
+
 // Runs of blanks folded to one (6 to 2 blanks, each fold made once), the text's ends trimmed of
 // blanks after each fold.
 QString CollapseDuplicateBlanks(QString body);

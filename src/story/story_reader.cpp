@@ -23,6 +23,7 @@
 #include "story/story_attachments_reader.h"
 #include "story/story_body_reader.h"
 #include "story/story_metadata_reader.h"
+#include "story/story_reader_controls.h"
 #include "story/story_services.h"
 #include "story/text_recovery.h"
 #include "texts/message_texts.h"
@@ -84,13 +85,6 @@ QString ParseErrorMessage(const QString& path, const XmlParseError& error) {
     return QStringLiteral("Parsing error: ") + kCrLf + path + kCrLf + QStringLiteral("line: ") +
            QString::number(error.line) + QStringLiteral(", pos: ") + QString::number(error.linepos) + kCrLf +
            error.srcText.trimmed() + kCrLf + error.reason.trimmed();
-}
-
-void ShowStoryCaption() {
-    QString caption = kProductName + QLatin1Char(' ') + gAppVersion;
-    if (!gClient.isEmpty())
-        caption += QStringLiteral(" - ") + gClient;
-    MainWindow().setWindowTitle(caption + QStringLiteral(" - ") + gStoryFileName);
 }
 
 void AddOpenedToMRU() {

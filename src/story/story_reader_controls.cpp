@@ -4,7 +4,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/configuration.h"
+#include "core/globals.h"
 #include "platform/colors/system_colors.h"
+#include "shell/frm_quillbox.h"
 #include "platform/widgets/tree_nodes.h"
 
 namespace qb {
@@ -53,6 +56,13 @@ QVector<QTreeWidgetItem*> NodeList(const QTreeWidget* tree) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         CollectNodes(tree->topLevelItem(i), nodes);
     return nodes;
+}
+
+void ShowStoryCaption() {
+    QString caption = kProductName + QLatin1Char(' ') + gAppVersion;
+    if (!gClient.isEmpty())
+        caption += QStringLiteral(" - ") + gClient;
+    MainWindow().setWindowTitle(caption + QStringLiteral(" - ") + gStoryFileName);
 }
 
 void SetNodeBold(QTreeWidgetItem* node, bool bold) {

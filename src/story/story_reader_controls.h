@@ -27,6 +27,10 @@ QTreeWidgetItem* StoryTreeRoot(QTreeWidget* tree, const QString& key, const QStr
 
 namespace qb {
 
+// The main window's caption for the story gStoryFileName: the product and version, the client
+// when there is one, and the file name, separated by " - ".
+void ShowStoryCaption();
+
 // Every node of a tree in the order of its node list: each node, then its children.
 QVector<QTreeWidgetItem*> NodeList(const QTreeWidget* tree);
 

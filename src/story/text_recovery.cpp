@@ -14,6 +14,8 @@
 #include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
 #include "shell/status_messages.h"
+#include "story/story_body_markup.h"
+#include "story/story_reader_controls.h"
 #include "story/xml_text_escaping.h"
 #include "texts/message_texts.h"
 
@@ -56,16 +58,6 @@ std::optional<QString> BodyOf(const QString& text) {
     if (end < 0)
         return std::nullopt;
     return body.left(end);
-}
-
-QString TrimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == QLatin1Char(' '))
-        ++from;
-    while (to > from && text[to - 1] == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
 }
 
 // Removes every count attribute that begins with `marker`, up to the end of its start tag. A tag
@@ -157,10 +149,7 @@ void ShowRecoveredName() {
         gStoryFolder = FolderOf(gOpenStoryPath);
         gStoryFileName = FileNameOf(gOpenStoryPath);
     }
-    QString caption = kProductName + QLatin1Char(' ') + gAppVersion;
-    if (!gClient.isEmpty())
-        caption += QStringLiteral(" - ") + gClient;
-    MainWindow().setWindowTitle(caption + QStringLiteral(" - ") + gStoryFileName);
+    ShowStoryCaption();
 }
 
 }  // namespace
