@@ -52,6 +52,13 @@ TEST_F(StoryBodyReader, TextTypedAsMarkupStaysText) {
     EXPECT_EQ(Part(6).SelCharOffset(), std::optional(0));
 }
 
+TEST_F(StoryBodyReader, BracesAndBackslashesAreTextBesideFormatting) {
+    OpenPart(6, "{\\<b>rtf</b>}\\<i>x</i>");
+    EXPECT_EQ(Part(6).Text(), QStringLiteral("{\\rtf}\\x"));
+    EXPECT_EQ(At<bool>(6, 2, 3, [](RichTextBox& b) { return b.SelBold(); }), true);
+    EXPECT_EQ(At<bool>(6, 7, 1, [](RichTextBox& b) { return b.SelItalic(); }), true);
+}
+
 TEST_F(StoryBodyReader, ParagraphsTabsAndLigaturesComeBack) {
     OpenPart(3, "  One<p/>\r\n\ttwo<tab/>three<p></p>c<oe/>ur <OE/>uvre <euro/>\xe2\x80\xa9<p/>\r\n<p/>\r\n ");
     EXPECT_EQ(Part(3).Text(), QStringLiteral("One\r\ntwo\tthree\r\ncœur Œuvre €"));
