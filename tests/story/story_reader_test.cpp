@@ -15,6 +15,7 @@
 #include "print_qstring.h"
 #include "shell/display_controls.h"
 #include "shell/keyed_toolbar.h"
+#include "story/story_reader_controls.h"
 #include "story/story_services.h"
 #include "story_test_fixture.h"
 
@@ -92,7 +93,6 @@ TEST_F(StoryReader, EveryGoldenStoryReadsBackToTheSameFile) {
              SetNodeTag(elections, "11006000");
              elections->setCheckState(0, Qt::Unchecked);
              gKeywordsVisible = true;
-             gKeywordCount = 2;  // the metadata summary's count
              QTreeWidgetItem* keywords = AddNode(w.treeKeywords, nullptr, "K", "Keywords");
              AddNode(w.treeKeywords, keywords, "K0", "Places [*]");
              AddNode(w.treeKeywords, keywords, "K1", "Events");
@@ -132,7 +132,15 @@ TEST_F(StoryReader, EveryGoldenStoryReadsBackToTheSameFile) {
             expected.replace(href, local);
         }
         gStoryFileName = QString::fromUtf8(c.fileName);
+        // The new-story reset makes the user the author; these stories name none.
+        const QString user = gAuthor;
+        gAuthor.clear();
         Open(gStoryFileName, golden);
+        gAuthor = user;
+        // The metadata summary counts the keywords the story holds.
+        gKeywordCount = 0;
+        for (QTreeWidgetItem* node : NodeList(W().treeKeywords))
+            gKeywordCount += NodeKey(node).isEmpty() ? 1 : 0;
         ASSERT_FALSE(prompts_.HasUnexpected());
         EXPECT_EQ(gStoryFileName, QString::fromUtf8(c.fileName));
         EXPECT_FALSE(gStoryModified);
