@@ -25,8 +25,6 @@ void ShowSelectedOtherFile();  // the description box and info line of the file 
 // Removes every photo and attached file from the story: both trees back to their bare roots
 // (count 0, next slot 0), slot 0 of each kind emptied, every other slot unloaded.
 void ClearImagesAndOtherFiles();
-// The text room the first imageCount images take under that story type.
-int SumImageSizesForStoryType(const QString& storyType, int imageCount);
 
 // Loads the controls of image slot `slot` (and of every missing slot below it) and connects
 // their caption and credit boxes to their change handlers; the same for an other-file slot.
@@ -46,10 +44,5 @@ QString ShortenForDisplay(const QString& text, int maximum);
 // Reads the IPTC data of a file into the IPTC dataset variables (core/globals.h) and the main
 // window's keyword list lstIPTCKeywords. See iptc_reader.h for the format.
 void ReadIPTC(const QString& path);
-
-// The text room the first imageCount images take under that story type.
-int SumImageSizesForStoryType(const QString& storyType, int imageCount);
-// A one-line display form of a text, cut to about `maximum` characters with " [...]".
-QString ShortenForDisplay(const QString& text, int maximum);
 
 }  // namespace qb

@@ -157,4 +157,14 @@ QString TrimAtNull(const QString& value) {
     return nul < 0 ? value : value.left(nul);
 }
 
+QString TrimBlanks(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == u' ')
+        ++from;
+    while (to > from && text.at(to - 1) == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
 }  // namespace qb

@@ -26,4 +26,8 @@ QString CleanIPTCText(const QString& text, bool macintoshAccents);
 // The part of a fixed-size text buffer before its first NUL; a value without NUL is whole.
 QString TrimAtNull(const QString& value);
 
+// Blanks (spaces only, not tabs or breaks) removed at both ends, as typed fields and stored
+// texts are compared.
+QString TrimBlanks(const QString& text);
+
 }  // namespace qb

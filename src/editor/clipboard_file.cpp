@@ -1,4 +1,5 @@
 #include "editor/clipboard_file.h"
+#include "core/shared_helpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,15 +15,6 @@ namespace {
 const QString kLineEnd = QStringLiteral("\r\n");
 const QString kWrittenBreak = QStringLiteral("\\n");
 
-QString TrimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == u' ')
-        ++from;
-    while (to > from && text.at(to - 1) == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
 
 bool IsRegularFile(const QFileInfo& info) {
     return info.exists() && info.isFile() && !info.isSymLink();

@@ -1,4 +1,5 @@
 #include "editor/frm_note.h"
+#include "core/shared_helpers.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,15 +38,6 @@ QString FieldText(const QPlainTextEdit& field) {
     return text;
 }
 
-QString TrimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == u' ')
-        ++from;
-    while (to > from && text.at(to - 1) == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 
 #include "editor/editor_services.h"
 #include "metadata/field_focus.h"
-#include "metadata/field_text.h"
+#include "core/shared_helpers.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/tree_nodes.h"

@@ -15,7 +15,7 @@
 #include "core/config_transmission.h"
 #include "editor/editor_services.h"
 #include "metadata/metadata_services.h"
-#include "metadata/field_text.h"
+#include "core/shared_helpers.h"
 #include "platform/colors/system_colors.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"

@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "metadata/publication_choice.h"
-#include "metadata/field_text.h"
+#include "core/shared_helpers.h"
 #include "platform/widgets/tree_nodes.h"
 
 namespace qb {

@@ -1,4 +1,5 @@
 #include "story/story_body_markup.h"
+#include "core/shared_helpers.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -132,16 +133,6 @@ std::array<qint32, 3> ResolvedInterColors() {
     return colors;
 }
 
-QString TrimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == QLatin1Char(' '))
-        ++from;
-    while (to > from && text[to - 1] == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
-}
-
 QString Blanks(int count) {
     return QString(count, QLatin1Char(' '));
 }
@@ -244,6 +235,7 @@ QString SignatureElement() {
 }
 
 }  // namespace
+
 
 PartContent ReadPartContent(const RichTextBox& box) {
     PartContent content;

@@ -41,6 +41,7 @@ QString ApplyNestingFixUps(QString body);
 // properly; markup that already nests comes back unchanged.
 QString RepairNesting(const QString& body);
 
+
 // Runs of blanks folded to one (6 to 2 blanks, each fold made once), the text's ends trimmed of
 // blanks after each fold.
 QString CollapseDuplicateBlanks(QString body);

@@ -25,6 +25,7 @@
 #include "shell/preferences.h"
 #include "shell/status_messages.h"
 #include "story/story_body_markup.h"
+#include "story/story_reader_controls.h"
 #include "story/story_save_checks.h"
 #include "story/story_writer.h"
 #include "texts/interface_texts.h"
@@ -133,10 +134,7 @@ void ReportFailedWrite(const QString& target, const QString& error) {
 
 void ShowSavedState(const QString& target) {
     frmQuillbox& w = MainWindow();
-    QString caption = kProductName + QLatin1Char(' ') + gAppVersion;
-    if (!gClient.isEmpty())
-        caption += QStringLiteral(" - ") + gClient;
-    w.setWindowTitle(caption + QStringLiteral(" - ") + gStoryFileName);
+    ShowStoryCaption();
     ShowStatusMessage(FormatTimeWithSeconds(QTime::currentTime()) + QStringLiteral(" - ") + gMsgSavedStory +
                       QStringLiteral(": ") + target);
     gStoryModified = false;

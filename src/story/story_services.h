@@ -1,14 +1,25 @@
 #pragma once
 
+#include <QString>
+
 namespace qb {
 
-// What the main window asks of the story file reader and writer.
+// What the main window and the other windows ask of the story file reader and writer.
 
 // Writes the story to gStoryFolder/gStoryFileName, which must name a file. Not automatic: tests the
 // mandatory fields first, keeps the .bml previous version and the tracking copies as configured.
 // A write clears gStoryModified; a refused or failed one leaves it set.
 void WriteStoryXML(bool& automatic);
 void LoadStoryXML();   // opens gOpenStoryPath into the editor
-void ImportRTFFile();  // gOpenStoryPath, an RTF document, as a new story
+void RecoverStoryText();  // the text of the damaged story gOpenStoryPath into the parts
+
+// gOpenStoryPath as a new story: an RTF document, a plain-text file, a word-processor document.
+void ImportRTFFile();
+void ImportTextFile();
+void ImportWordDocument();
+
+// Appends the history entry gLogText of type logType to the stored story gLogStoryFile. False
+// when the file could not be read or written again.
+bool AddLogToStoryFile(QString& logType);
 
 }  // namespace qb

@@ -26,6 +26,7 @@
 #include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
 #include "story/attachment_slots.h"
+#include "story/story_reader_controls.h"
 #include "story/xml_text_escaping.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
@@ -126,20 +127,6 @@ void PublicationFields(StoryLines& lines, frmQuillbox& w) {
                                 w.txtPublicationNumber->text()));
     if (!w.txtEventDate->text().isEmpty())
         TypedDateLines(lines, QStringLiteral("EventDate"), w.lblEventDate, w.txtEventDate->text());
-}
-
-// Every node of the tree in the order of its node list: each node, then its children.
-void CollectNodes(QTreeWidgetItem* node, QVector<QTreeWidgetItem*>& nodes) {
-    nodes.append(node);
-    for (int i = 0; i < node->childCount(); ++i)
-        CollectNodes(node->child(i), nodes);
-}
-
-QVector<QTreeWidgetItem*> NodeList(const QTreeWidget* tree) {
-    QVector<QTreeWidgetItem*> nodes;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        CollectNodes(tree->topLevelItem(i), nodes);
-    return nodes;
 }
 
 // The root of a tree of the main window: its first node.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace qb {
+
+// Appends a history entry to the stored story gLogStoryFile (AddLogToStoryFile in
+// story_services.h): the text gLogText, with the attribute Type when logType is not empty. The
+// last-save stamp is refreshed as the writer writes it (LastSaveDate the date, LastSaveTime the
+// time, LastSaveAuthor the user) at the end of Metadata; Logs is made at the end of Story when
+// the file has none. Nothing else of the file changes, and a read-only file is made writable.
+// The file is replaced whole, atomically. A file that does not parse is reported with the
+// parser's reason, line and position and left untouched; the result is false then and when
+// the file could not be written.
+
+}  // namespace qb

@@ -1,0 +1,392 @@
+#include "story/story_body_reader.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <cmath>
+#include <vector>
+
+#include "core/config_metadata_fields.h"
+#include "core/config_story_sections.h"
+#include "core/globals.h"
+#include "editor/editor_services.h"
+#include "platform/colors/system_colors.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/widgets/control_tag.h"
+#include "platform/widgets/tree_nodes.h"
+#include "platform/xml/xml_node.h"
+#include "shell/frm_quillbox.h"
+#include "shell/preferences.h"
+#include "story/story_reader_controls.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kMainTextPart = 6;
+constexpr QChar kNonBreakingSpace(0x00A0);
+constexpr QChar kNonBreakingMarker(0x00B7);
+constexpr int kRaisedHalfPoints = 10;  // 100 twips
+constexpr double kRaisedSmaller = 3.0;
+
+// Colour table entries of the part's RTF.
+enum ColorEntry { kBookmarkEntry = 1, kMarkerEntry = 2, kFirstInterEntry = 3 };
+
+struct RunFormat {
+    int bold = 0;
+    int italic = 0;
+    int underline = 0;
+    int raised = 0;
+    int note = 0;
+    int inter = 0;  // innermost inter-title level 1 to 3, 0 outside
+    bool marker = false;
+
+    bool operator==(const RunFormat&) const = default;
+};
+
+struct Segment {
+    QString text;
+    RunFormat format;
+    bool paragraphBreak = false;
+};
+
+// The part's content as runs of equal formatting and paragraph breaks, in the order of the nodes.
+class PartWalk {
+public:
+    explicit PartWalk(int part) : part_(part) {}
+
+    void Children(const XmlNode& element) {
+        const QList<XmlNode> children = element.childNodes();
+        for (const XmlNode& child : children) {
+            switch (child.nodeType()) {
+            case XmlNodeType::Text:
+            case XmlNodeType::CData:
+                Text(child.text());
+                break;
+            case XmlNodeType::Element:
+                Element(child);
+                break;
+            default:
+                break;  // comments and processing instructions are no text
+            }
+        }
+    }
+
+    std::vector<Segment>& Segments() { return segments_; }
+
+private:
+    void Element(const XmlNode& element) {
+        const QString name = element.nodeName();
+        if (name == QLatin1String("p")) {
+            Break();
+            Children(element);
+        } else if (name == QLatin1String("tab")) {
+            Append(QStringLiteral("\t"));
+        } else if (name == QLatin1String("euro")) {
+            Append(QString(QChar(0x20AC)));
+        } else if (name == QLatin1String("oe")) {
+            Append(QString(QChar(0x0153)));
+        } else if (name == QLatin1String("OE")) {
+            Append(QString(QChar(0x0152)));
+        } else if (name == QLatin1String("b")) {
+            Nested(element, format_.bold);
+        } else if (name == QLatin1String("i")) {
+            Nested(element, format_.italic);
+        } else if (name == QLatin1String("u")) {
+            Nested(element, format_.underline);
+        } else if (name == QLatin1String("sup")) {
+            Nested(element, format_.raised);
+        } else if (name == QLatin1String("note")) {
+            Nested(element, format_.note);
+        } else if (const int level = InterLevel(name); level > 0) {
+            InterTitle(element, level);
+        } else {
+            Children(element);  // markup this system does not write: its text stays
+        }
+    }
+
+    static int InterLevel(const QString& name) {
+        if (name.size() == 6 && name.startsWith(QLatin1String("inter")) && name[5] >= QLatin1Char('1') &&
+            name[5] <= QLatin1Char('3'))
+            return name[5].digitValue();
+        return 0;
+    }
+
+    // Inter-titles belong to the main text; elsewhere their tags stay visible, as written.
+    void InterTitle(const XmlNode& element, int level) {
+        if (part_ != kMainTextPart) {
+            Append(QStringLiteral("<inter%1>").arg(level));
+            Children(element);
+            Append(QStringLiteral("</inter%1>").arg(level));
+            return;
+        }
+        const int outer = format_.inter;
+        format_.inter = level;
+        Children(element);
+        format_.inter = outer;
+    }
+
+    void Nested(const XmlNode& element, int& depth) {
+        ++depth;
+        Children(element);
+        --depth;
+    }
+
+    // Line ends, tabs and paragraph separators in the file are layout, not text.
+    void Text(const QString& text) {
+        QString kept;
+        kept.reserve(text.size());
+        for (const QChar c : text) {
+            switch (c.unicode()) {
+            case '\r':
+            case '\n':
+            case '\t':
+            case 0x2029:
+                break;
+            default:
+                kept += c;
+            }
+        }
+        Append(kept);
+    }
+
+    void Append(const QString& text) {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != kNonBreakingSpace)
+                continue;
+            Add(text.mid(from, i - from), false);
+            Add(QString(kNonBreakingMarker), true);
+            from = i + 1;
+        }
+        Add(text.mid(from), false);
+    }
+
+    void Add(const QString& text, bool marker) {
+        if (text.isEmpty())
+            return;
+        RunFormat format = format_;
+        format.marker = marker;
+        if (!segments_.empty() && !segments_.back().paragraphBreak && segments_.back().format == format) {
+            segments_.back().text += text;
+            return;
+        }
+        segments_.push_back({text, format, false});
+    }
+
+    void Break() { segments_.push_back({QString(), format_, true}); }
+
+    int part_;
+    RunFormat format_;
+    std::vector<Segment> segments_;
+};
+
+// Blanks around the whole text, then the paragraph ends at its end, are not part of the story.
+void TrimEnds(std::vector<Segment>& segments) {
+    if (!segments.empty() && !segments.front().paragraphBreak) {
+        QString& text = segments.front().text;
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
+            ++blanks;
+        text.remove(0, blanks);
+    }
+    if (!segments.empty() && !segments.back().paragraphBreak) {
+        QString& text = segments.back().text;
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+    }
+    while (!segments.empty() && (segments.back().paragraphBreak || segments.back().text.isEmpty()))
+        segments.pop_back();
+}
+
+QString ColorTableEntry(qint32 value) {
+    const QColor color = ColorFromValue(value);
+    return QStringLiteral("\\red%1\\green%2\\blue%3;").arg(color.red()).arg(color.green()).arg(color.blue());
+}
+
+QString ColorTable() {
+    QString table = QStringLiteral("{\\colortbl ;");
+    table += ColorTableEntry(gBookmarksColor);
+    table += ColorTableEntry(gColorMarkers);
+    for (const qint32 inter : gInterColor)
+        table += ColorTableEntry(inter);
+    table += QLatin1Char('}');
+    return table;
+}
+
+// The control words that give a run its formatting inside its own group.
+QString RunControls(const RunFormat& format, int raisedSize) {
+    QString controls;
+    if (format.bold > 0 || format.inter > 0)
+        controls += QLatin1String("\\b");
+    if (format.italic > 0)
+        controls += QLatin1String("\\i");
+    if (format.underline > 0)
+        controls += QLatin1String("\\ul");
+    if (format.raised > 0)
+        controls += QStringLiteral("\\up%1\\fs%2").arg(kRaisedHalfPoints).arg(raisedSize);
+    if (format.inter > 0)
+        controls += QStringLiteral("\\cf%1").arg(kFirstInterEntry + format.inter - 1);
+    else if (format.marker)
+        controls += QStringLiteral("\\cf%1").arg(int(kMarkerEntry));
+    if (format.note > 0)
+        controls += QStringLiteral("\\protect\\highlight%1\\ulwave").arg(int(kBookmarkEntry));
+    return controls;
+}
+
+void AppendRtfText(QString& rtf, const QString& text) {
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\':
+        case '{':
+        case '}':
+            rtf += QLatin1Char('\\');
+            rtf += c;
+            break;
+        case '\t':
+            rtf += QLatin1String("\\tab ");
+            break;
+        default:
+            rtf += c;
+        }
+    }
+}
+
+int NoteLength(const std::vector<Segment>& segments) {
+    int length = 0;
+    for (const Segment& segment : segments) {
+        if (segment.format.note > 0)
+            length += segment.paragraphBreak ? 2 : static_cast<int>(segment.text.size());
+    }
+    return length;
+}
+
+// The size of the part's text where the RTF names none.
+double BaseSize(const RichTextBox& box, int part) {
+    const double size = box.document()->defaultFont().pointSizeF();
+    return size > 0 ? size : gFontSize[part];
+}
+
+void ReadPart(frmQuillbox& w, const XmlNode& body, int part) {
+    RichTextBox& box = *w.TextBox[part];
+    box.SetText(QString());
+    const XmlNode element = body.selectSingleNode(QStringLiteral("TextBox%1").arg(part));
+    if (!element.isNull()) {
+        int noteChars = 0;
+        const QString rtf = PartRtf(element, part, BaseSize(box, part), &noteChars);
+        // The part's change handling counts its characters with the notes already known.
+        gTextBoxNoteChars[part] += noteChars;
+        box.SetTextRTF(rtf);
+    }
+    box.SetSelStart(0);
+    box.SetSelLength(0);
+    if (Tag(&box) != QLatin1String("invisible")) {
+        int index = part;
+        UpdateLengthStatus(index);
+    }
+}
+
+void ReadSignature(frmQuillbox& w, const XmlNode& body) {
+    const XmlNode signature = body.selectSingleNode(QStringLiteral("Signature"));
+    if (signature.isNull()) {
+        SetSignatureButtonPressed(w.cmdSignature[0], false);
+        SetSignatureButtonPressed(w.cmdSignature[1], false);
+        w.txtSignature->clear();
+        w.txtSignature->setEnabled(false);
+        SetBackColor(w.txtSignature, gBackgroundColorMargin);
+        return;
+    }
+    const bool initials = signature.getAttribute(QStringLiteral("Type")) == QLatin1String("I");
+    SetSignatureButtonPressed(w.cmdSignature[initials ? 1 : 0], true);
+    w.txtSignature->setEnabled(true);
+    SetBackColor(w.txtSignature, gBackgroundColor);
+    // The parser has already turned references back into characters: decoding once more would
+    // change a signature that holds "&amp;" as text.
+    w.txtSignature->setText(signature.text());
+}
+
+bool IsOwnNote(const QString& label) {
+    return label.startsWith(gAuthor) || label.startsWith(gInitials);
+}
+
+bool AppearsInParts(frmQuillbox& w, const QString& label) {
+    for (int part = 0; part < kStoryPartCount; ++part) {
+        if (w.TextBox[part]->Text().contains(label, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+void ReadNotes(frmQuillbox& w, const XmlNode& root) {
+    QTreeWidgetItem* notesRoot = StoryTreeRoot(w.treeNotes, QStringLiteral("N1"), gNotesName);
+    if (gNotesVisible) {
+        const QList<XmlNode> notes = root.selectNodes(QStringLiteral("Notes/Note"));
+        for (const XmlNode& note : notes) {
+            const QString label = note.getAttribute(QStringLiteral("Name"));
+            if (label.isEmpty())
+                continue;
+            gNode = AddNode(w.treeNotes, notesRoot, QString(), label);
+            if (!gManageAllNotes && !IsOwnNote(label))
+                gNode->setForeground(0, QColor(0x80, 0x80, 0x80));
+            const QString content = note.text();
+            if (!content.isEmpty()) {
+                QString tag = content;
+                tag.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+                tag.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+                SetNodeTag(gNode, tag);
+            }
+            if (note.getAttribute(QStringLiteral("Bookmark")) == QLatin1String("true") && AppearsInParts(w, label))
+                gNode->setBackground(0, ColorFromValue(gBookmarksColor));
+        }
+    }
+    notesRoot->setText(0, gNotesName + QStringLiteral(" [") + QString::number(notesRoot->childCount()) +
+                              QLatin1Char(']'));
+}
+
+}  // namespace
+
+QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChars) {
+    PartWalk walk(part);
+    walk.Children(element);
+    std::vector<Segment>& segments = walk.Segments();
+    TrimEnds(segments);
+    if (noteChars != nullptr)
+        *noteChars = NoteLength(segments);
+    const int raisedSize = std::max(1, static_cast<int>(std::lround((baseSize - kRaisedSmaller) * 2)));
+    QString rtf = QStringLiteral("{\\rtf1\\ansi");
+    rtf += ColorTable();
+    for (const Segment& segment : segments) {
+        if (segment.paragraphBreak) {
+            rtf += QLatin1String("\\par ");
+            continue;
+        }
+        const QString controls = RunControls(segment.format, raisedSize);
+        if (controls.isEmpty()) {
+            rtf += QLatin1Char('{');
+            AppendRtfText(rtf, segment.text);
+            rtf += QLatin1Char('}');
+            continue;
+        }
+        rtf += QLatin1Char('{');
+        rtf += controls;
+        rtf += QLatin1Char(' ');
+        AppendRtfText(rtf, segment.text);
+        rtf += QLatin1Char('}');
+    }
+    rtf += QLatin1Char('}');
+    return rtf;
+}
+
+void ReadStoryBody(const XmlNode& root) {
+    frmQuillbox& w = MainWindow();
+    const XmlNode body = root.selectSingleNode(QStringLiteral("Body"));
+    if (!body.isNull()) {
+        for (int part = 0; part < kStoryPartCount; ++part)
+            ReadPart(w, body, part);
+        ReadSignature(w, body);
+    }
+    ReadNotes(w, root);
+}
+
+}  // namespace qb

@@ -1,0 +1,190 @@
+#include "story/story_reader.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "core/configuration.h"
+#include "core/globals.h"
+#include "core/mru.h"
+#include "editor/editor_services.h"
+#include "platform/files/file_attributes.h"
+#include "platform/files/paths.h"
+#include "platform/prompts/prompts.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/xml/xml_document.h"
+#include "shell/frm_quillbox.h"
+#include "shell/preferences.h"
+#include "shell/status_messages.h"
+#include "story/story_attachments_reader.h"
+#include "story/story_body_reader.h"
+#include "story/story_metadata_reader.h"
+#include "story/story_reader_controls.h"
+#include "story/story_services.h"
+#include "story/text_recovery.h"
+#include "texts/message_texts.h"
+#include "transmission/transmission_services.h"
+#include "workflow/workflow_services.h"
+
+namespace qb {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// A file the story reader can open: a plain file that is not hidden.
+bool StoryFileExists(const QString& path) {
+    return QFileInfo(path).isFile() && !IsHidden(path);
+}
+
+bool HasFolder(const QString& path) {
+    return path.contains(QLatin1Char('/')) || path.contains(QLatin1Char('\\'));
+}
+
+// True when the send list already holds a story of this file's name.
+bool WaitsInSendList(const QString& path) {
+    const std::optional<QString> queued = SafeChildPath(gSendFolder, FileNameOf(path));
+    return queued && QFileInfo(*queued).isFile();
+}
+
+// A read-only story in the send list: the user may go to the send window instead of opening it.
+// True when a send window was shown, which ends the opening.
+bool OfferSendList(const QString& path) {
+    if (!IsReadOnly(path) || !HasFolder(path) || !WaitsInSendList(path))
+        return false;
+    frmQuillbox& w = MainWindow();
+    AppPrompts().Beep();
+    const PromptAnswer answer =
+        AppPrompts().Message(gMsgStoryAlreadyInList + QStringLiteral(":") + kCrLf + path + kCrLf + kCrLf + gMsgDisplayList,
+                             MessageIcon::Question, MessageButtons::YesNo);
+    if (answer != PromptAnswer::Yes)
+        return false;
+    if (w.mnuToolsSendWorkflow->isVisible()) {
+        ShowWorkflowWindow();
+        return true;
+    }
+    if (w.mnuToolsFTP->isVisible()) {
+        ShowFTPWindow();
+        return true;
+    }
+    return false;
+}
+
+void OfferRecovery(const QString& message) {
+    AppPrompts().Beep();
+    if (AppPrompts().Message(message + kCrLf + gMsgReadAsSimpleText, MessageIcon::Question, MessageButtons::YesNo) ==
+        PromptAnswer::Yes)
+        RecoverStoryText();
+}
+
+QString ParseErrorMessage(const QString& path, const XmlParseError& error) {
+    return QStringLiteral("Parsing error: ") + kCrLf + path + kCrLf + QStringLiteral("line: ") +
+           QString::number(error.line) + QStringLiteral(", pos: ") + QString::number(error.linepos) + kCrLf +
+           error.srcText.trimmed() + kCrLf + error.reason.trimmed();
+}
+
+void AddOpenedToMRU() {
+    frmQuillbox& w = MainWindow();
+    ActionMruMenu menu({w.mnuFileMRU[1], w.mnuFileMRU[2], w.mnuFileMRU[3], w.mnuFileMRU[4]}, w.mnuSepMRU);
+    AddToMRU(gOpenStoryPath, menu);
+}
+
+void RestartBackupCountdown() {
+    frmQuillbox& w = MainWindow();
+    gBackupAutoCountdown = gBackupAutoTime;
+    if (gBackupAuto)
+        w.TimerBackupAuto->start();
+    else
+        w.TimerBackupAuto->stop();
+}
+
+// The story in the editor ends unmodified with no current part, however the opening went.
+void EndOpening() {
+    gStoryModified = false;
+    gCurrentTextBox = -1;
+    MainWindow().unsetCursor();
+}
+
+void FillEditor(const XmlNode& root) {
+    ReadStoryMetadata(root);
+    ReadStoryBody(root);
+    ReadStoryAttachments(root);
+    UpdateMetadataSummary();
+    AddOpenedToMRU();
+    bool lock = gLockMetadata;
+    bool colour = false;
+    ApplyMetadataLock(lock, colour);
+}
+
+}  // namespace
+
+void LockReadOnlyStory() {
+    frmQuillbox& w = MainWindow();
+    AppPrompts().Beep();
+    ShowStatusMessage(gMsgReadOnlyStory, true);
+    w.setWindowTitle(w.windowTitle() + QStringLiteral(" [") + gMsgReadOnlyStory + QLatin1Char(']'));
+    w.treePublications->setEnabled(false);
+    w.treeTaxonomy->setEnabled(false);
+    w.treeKeywords->setEnabled(false);
+    w.FrameMetadata->setEnabled(false);
+    for (RichTextBox* part : w.TextBox)
+        part->SetLocked(true);
+    w.treeNotes->setEnabled(false);
+    w.txtSignature->setReadOnly(true);
+    for (const char* key : {"Save", "SaveAs"}) {
+        if (QAction* button = w.ToolbarFile->Button(QLatin1String(key)))
+            button->setEnabled(false);
+    }
+    for (QAction* item : {w.mnuFileSave, w.mnuFileSaveAs, w.mnuFileSaveClose, w.mnuEdition->menuAction(),
+                          w.mnuInsert->menuAction(), w.mnuFormat->menuAction(), w.mnuReplaceText,
+                          w.mnuToolsSpellChecker, w.mnuToolsSynonyms, w.mnuDisplayLockMetadata})
+        item->setEnabled(false);
+    w.ToolbarEdition->setEnabled(false);
+    for (QAction* button : w.ToolbarEdition->Buttons())
+        button->setEnabled(false);
+}
+
+void LoadStoryXML() {
+    const QString path = gOpenStoryPath;
+    ClearStatusMessage();
+    if (!StoryFileExists(path)) {
+        AppPrompts().Beep();
+        AppPrompts().Message(gMsgUnknownStory + QStringLiteral(":") + kCrLf + path, MessageIcon::Exclamation,
+                             MessageButtons::OK);
+        EndOpening();
+        return;
+    }
+    InitializeStory();
+    if (OfferSendList(path))
+        return;
+    XmlDocument document;
+    if (!document.load(path)) {
+        OfferRecovery(ParseErrorMessage(path, document.parseError()));
+        EndOpening();
+        return;
+    }
+    const XmlNode root = document.documentElement();
+    if (root.getAttribute(QStringLiteral("AppName")) != kProductName) {
+        OfferRecovery(gMsgInvalidStory + QStringLiteral(":") + kCrLf + path + kCrLf);
+        EndOpening();
+        return;
+    }
+    frmQuillbox& w = MainWindow();
+    w.setCursor(Qt::WaitCursor);
+    if (HasFolder(path)) {
+        gStoryFolder = FolderOf(path);
+        gStoryFileName = FileNameOf(path);
+    }
+    ShowStoryCaption();
+    FillEditor(root);
+    if (IsReadOnly(path))
+        LockReadOnlyStory();
+    RestartBackupCountdown();
+    EndOpening();
+}
+
+}  // namespace qb
