@@ -12,5 +12,6 @@ void AddOtherFile(QString& /*path*/) {}
 void ModifyOtherFile() {}
 void RemoveOtherFile() {}
 void ClearImagesAndOtherFiles() {}
+QString ShortenForDisplay(const QString& /*text*/, int /*maximum*/) { return {}; }
 
 }  // namespace qb

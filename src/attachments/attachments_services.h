@@ -18,6 +18,10 @@ void AddOtherFile(QString& path);
 void ModifyOtherFile();
 void RemoveOtherFile();
 
+// A one-line form of a text for trees and tooltips: line breaks and tabs become blanks; a text
+// longer than `maximum` is cut at its last blank within that length and " [...]" is appended.
+QString ShortenForDisplay(const QString& text, int maximum);
+
 // Removes every photo and attached file from the story: slots above 0 unloaded, slot 0
 // emptied, the trees' roots left alone, gImageCount 0.
 void ClearImagesAndOtherFiles();

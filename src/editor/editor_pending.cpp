@@ -4,21 +4,6 @@
 
 namespace qb {
 
-void EditCut() {}
-void EditCopy() {}
-void EditPaste() {}
-
-void ToggleBold() {}
-void ToggleItalic() {}
-void ToggleUnderline() {}
-void ToggleSuperscript() {}
-void ToggleInterTitle(int& /*level*/) {}
-void ApplyQuestionsAnswersLayout() {}
-
-void InsertCurrentDate() {}
-void InsertCurrentTime() {}
-void InsertNonBreakingSpaceMarker() {}
-
 void ShowSearchDialog(int& /*mode*/) {}
 
 void AddNoteNode() {}
@@ -32,16 +17,9 @@ void ShowNoteWindow() {}
 
 void ApplyMetadataLock(bool& /*lock*/, bool& /*colour*/) {}
 void UpdateMetadataSummary() {}
-void ApplyAutoTypography() {}
 void InsertNote(bool& /*flag*/) {}
 
-void TextBox_KeyDown(int /*index*/, int& /*keyCode*/, int /*shift*/) {}
-void TextBox_KeyPress(int /*index*/, int& /*keyAscii*/) {}
-void TextBox_KeyUp(int /*index*/, int& /*keyCode*/, int /*shift*/) {}
-void TextBox_Click(int /*index*/) {}
 void TextBox_DblClick(int /*index*/) {}
-void TextBox_MouseDown(int /*index*/, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
-void TextBox_SelChange(int /*index*/) {}
 void RemoveHighlight() {}
 
 }  // namespace qb
