@@ -20,16 +20,18 @@ namespace {
 
 constexpr int kMainText = kStoryPartCount - 1;
 const QString kLineFeed = QStringLiteral("\n");
+const QString kLineBreak = QStringLiteral("\r\n");
 
 void Refuse(const QString& message) {
     ShowStatusMessage(message, true);
     AppPrompts().Beep();
 }
 
-// The paragraph in which the selection starts, without its break.
+// The paragraph in which the selection starts, without its break: the carriage return stays
+// out too, or the break would carry the title's look into the next paragraph.
 void SelectParagraph(RichTextBox& part) {
     part.UpTo(kLineFeed, false, false);
-    part.Span(kLineFeed, true, true);
+    part.Span(kLineBreak, true, true);
 }
 
 // Formats the selection, leaving alone the characters of any note it reaches into: a note keeps

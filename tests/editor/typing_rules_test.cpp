@@ -38,21 +38,10 @@ protected:
         EditorWindow::TearDown();
     }
 
-    // A part with the keyboard and its text, in which "|" stands for the caret and "[…]" for the
-    // selection; without either the caret is at the end.
-    RichTextBox& Start(int part, QString text = QString()) {
-        int start = static_cast<int>(text.indexOf(u'|'));
-        int length = 0;
-        if (start >= 0) {
-            text.remove(start, 1);
-        } else if ((start = static_cast<int>(text.indexOf(u'['))) >= 0) {
-            length = static_cast<int>(text.indexOf(u']')) - start - 1;
-            text.remove(start + length + 1, 1).remove(start, 1);
-        }
+    // A part with the keyboard and its marked-up text (test::PlaceText).
+    RichTextBox& Start(int part, const QString& marked = QString()) {
         RichTextBox& box = Part(part);
-        box.SetText(text);
-        box.SetSelStart(start < 0 ? box.TextLength() : start);
-        box.SetSelLength(length);
+        test::PlaceText(box, marked);
         gCurrentTextBox = part;
         return box;
     }
@@ -345,12 +334,7 @@ TEST_P(TypingInsideANote, LeavesTheNoteAsItIs) {
     const InsideNote& c = GetParam();
     if (c.setup)
         c.setup(*this);
-    RichTextBox& box = Start(kMain, u"ab NOTE\r\nNOTE cd"_qs);
-    box.SetSelStart(3);
-    box.SetSelLength(11);
-    box.SetSelProtected(true);
-    box.SetSelStart(5);  // inside the note
-    box.SetSelLength(0);
+    RichTextBox& box = Start(kMain, u"ab <NO|TE\r\nNOTE> cd"_qs);
     const QString rtf = box.TextRTF();
     test::TypeScript(box, QString::fromUtf16(c.keys));
     EXPECT_EQ(box.TextRTF(), rtf);
@@ -377,12 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TypingRules, ANoteEndingInABlankKeepsItBeforePunctuation) {
-    RichTextBox& box = Start(kMain, u"NOTE "_qs);
-    box.SetSelStart(0);
-    box.SetSelLength(5);
-    box.SetSelProtected(true);
-    box.SetSelStart(5);
-    box.SetSelLength(0);
+    RichTextBox& box = Start(kMain, u"<NOTE >"_qs);
     test::TypeScript(box, u"?"_qs);
     EXPECT_EQ(box.Text(), u"NOTE ·?"_qs);
 }
