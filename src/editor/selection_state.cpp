@@ -53,9 +53,10 @@ void EnableEditingCommands(frmQuillbox& window, bool enabled, bool withInter) {
 
 // The "Cut" button stands for the whole group: when it already shows the wanted state, nothing
 // is written.
-void ShowEditingState(frmQuillbox& window, RichTextBox& part, int index, const QString& selected) {
+void ShowEditingState(frmQuillbox& window, RichTextBox& part, int index, const QString& selected,
+                      bool unprotected) {
     const QAction* cut = Button(window, "Cut");
-    if (part.SelProtected() != false) {
+    if (!unprotected) {
         window.mnuSearchNextOccurrence->setEnabled(false);
         if (cut && cut->isEnabled())
             EnableEditingCommands(window, false, true);
@@ -113,8 +114,8 @@ void ShowWordsStatistic(frmQuillbox& window, const QString& selected) {
         bar.SetPanelText(kPanelSelectionWords, gTxtSelectedWords + QString::number(SelectedWordCount(selected)));
 }
 
-void ShowStatistics(frmQuillbox& window, const RichTextBox& part, int index, const QString& selected) {
-    if (part.SelProtected() != false) {
+void ShowStatistics(frmQuillbox& window, int index, const QString& selected, bool unprotected) {
+    if (!unprotected) {
         window.StatusBarQuillbox->SetPanelText(kPanelSelection, gTxtSelectedBookmarks);
         window.StatusBarQuillbox->SetPanelText(kPanelSelectionWords, QString());
         return;
@@ -197,9 +198,11 @@ void TextBox_SelChange(int index) {
     window.mnuFormatToLowerCase->setEnabled(!selected.isEmpty());
     if (window.TextBox[kMainText]->Locked())
         return;
-    ShowEditingState(window, part, index, selected);
+    // A note anywhere in the selection counts as protected.
+    const bool unprotected = part.SelProtected() == false;
+    ShowEditingState(window, part, index, selected, unprotected);
     if (gStatusSelected)
-        ShowStatistics(window, part, index, selected);
+        ShowStatistics(window, index, selected, unprotected);
 }
 
 void TextBox_Click(int index) {

@@ -11,6 +11,7 @@
 #include "editor/editor_state.h"
 #include "editor/markers.h"
 #include "editor/paragraph_marks.h"
+#include "editor/story_parts.h"
 #include "editor/typing_keys.h"
 #include "editor_fixture.h"
 #include "key_script.h"
@@ -183,6 +184,15 @@ TEST_F(TypingRules, RefusedBlankShowsTheMessageUntilTheNextTypedCharacter) {
     test::TypeScript(box, u"b"_qs);
     EXPECT_EQ(MessagePanel(), QString());
     EXPECT_TRUE(W().StatusBarQuillbox->PanelPicture(kPanelMessage).isNull());
+}
+
+TEST_F(TypingRules, AClickBetweenTwoBlanksLetsTheSecondThrough) {
+    RichTextBox& box = Start(kMain);
+    test::TypeScript(box, u"a{Space}"_qs);
+    TextBox_Click(kMain);
+    test::TypeScript(box, u"{Space}b"_qs);
+    EXPECT_EQ(box.Text(), u"a  b"_qs);
+    EXPECT_EQ(prompts_.BeepCount(), 0);
 }
 
 TEST_F(TypingRules, MarkersAreGreyInTextAndTakeTheColourOfAnInterTitle) {
