@@ -139,6 +139,8 @@ void MarkBeforeBreak(RichTextBox& part, int index) {
     part.SetSelLength(0);
 }
 
+// Left just after a mark: the caret goes two places before the mark, and the key then moves it
+// once more.
 void LeftOverMark(RichTextBox& part) {
     const int caret = part.SelStart();
     if (caret < 1)
@@ -158,14 +160,21 @@ void RightOverMark(RichTextBox& part) {
         part.SetSelStart(caret);
 }
 
+bool MarkEndsParagraphAt(RichTextBox& part, int position) {
+    if (CharacterAt(part, position) != kParagraphMark)
+        return false;
+    part.SetSelStart(position + 1);
+    part.SetSelLength(2);
+    return part.SelText() == kLineBreak;
+}
+
 // Delete in front of a mark that ends its paragraph: the mark goes, and the key then takes the
 // break.
 void DeleteOverMark(RichTextBox& part, int index) {
     const int caret = part.SelStart();
-    const bool markEndsParagraph = CharacterAt(part, caret) == kParagraphMark &&
-                                   (part.SetSelStart(caret + 1), part.SetSelLength(2), part.SelText() == kLineBreak);
+    const bool endsParagraph = MarkEndsParagraphAt(part, caret);
     part.SetSelStart(caret);
-    if (!markEndsParagraph)
+    if (!endsParagraph)
         return;
     part.SetSelLength(1);
     if (Unprotected(part)) {

@@ -195,6 +195,19 @@ TEST_F(TypingRules, AClickBetweenTwoBlanksLetsTheSecondThrough) {
     EXPECT_EQ(prompts_.BeepCount(), 0);
 }
 
+TEST_F(TypingRules, TypedAndRemovedMarksAreNoCharactersOfThePart) {
+    ShowParagraphMarks();
+    RichTextBox& box = Start(kMain, u"ab"_qs);
+    test::TypeScript(box, u"{Enter}cd"_qs);
+    EXPECT_EQ(gParagraphMarkCount[kMain], 1);
+    EXPECT_EQ(gTextBoxLength[kMain][kLengthCurrent], 4);
+    box.SetSelStart(5);
+    test::TypeScript(box, u"{Backspace}"_qs);
+    EXPECT_EQ(box.Text(), u"abcd"_qs);
+    EXPECT_EQ(gParagraphMarkCount[kMain], 0);
+    EXPECT_EQ(gTextBoxLength[kMain][kLengthCurrent], 4);
+}
+
 TEST_F(TypingRules, MarkersAreGreyInTextAndTakeTheColourOfAnInterTitle) {
     RichTextBox& box = Start(kMain, u"a"_qs);
     test::TypeScript(box, u"{Ctrl+Space}b"_qs);
