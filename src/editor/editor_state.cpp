@@ -6,6 +6,8 @@ int gTotalCharCount;
 std::array<int, kStoryPartCount> gParagraphMarkCount;
 bool gColorBreakSelected;
 int gLastKeyCode;
+bool gAltGrPressed;
+int gQANextEntry;
 float mFramePressY;
 std::array<int, kUndoSlots + 1> gUndoTextBox;
 std::array<QString, kUndoSlots + 1> gUndoTextRTF;
@@ -18,6 +20,8 @@ void ResetEditorState() {
     gParagraphMarkCount.fill(0);
     gColorBreakSelected = false;
     gLastKeyCode = 0;
+    gAltGrPressed = false;
+    gQANextEntry = 0;
     mFramePressY = 0;
     // The ring starts empty: a slot that named part 0 with no text would let Undo wipe it.
     gUndoTextBox.fill(-1);

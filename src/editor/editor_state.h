@@ -19,6 +19,8 @@ extern std::array<int, kStoryPartCount> gParagraphMarkCount;  // 0: paragraph ma
 // ---- Typing and focus ---------------------------------------------------------------------------
 extern bool gColorBreakSelected;  // False: recolour the next part 0 to 5 that takes the focus
 extern int gLastKeyCode;          // 0: key code of the previous key typed in a part
+extern bool gAltGrPressed;        // False: AltGr was pressed; the next typed character is mapped
+extern int gQANextEntry;          // 0: interview entry the next Enter in the main text starts (0 question, 1 answer)
 extern float mFramePressY;        // 0: twips, where the story frame was last pressed
 
 // ---- Undo ring ----------------------------------------------------------------------------------

@@ -8,5 +8,6 @@ void ShowInsertCharactersWindow() {}
 void ShowTeleprompterWindow() {}
 void ShowWordStatisticsWindow() {}
 void ShowSynonymsWindow() {}
+void ShowQuestionsAnswersWindow() {}
 
 }  // namespace qb

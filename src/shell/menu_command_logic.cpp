@@ -16,6 +16,7 @@
 #include "export/export_services.h"
 #include "language/language_services.h"
 #include "platform/prompts/prompts.h"
+#include "platform/richtext/char_formats.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/shell/outside_program.h"
 #include "platform/shell/shell_open.h"
@@ -51,8 +52,16 @@ bool ToggleCheck(QAction* item) {
     return item->isChecked();
 }
 
-// Every run of the document keeps its own format while its letters change case; runs are taken
-// from the end so that a letter whose other case is longer (ß, SS) moves nothing still to come.
+// Each letter takes its other case only where that is a single character (ß stays ß, as the
+// code page has no capital for it), so the text keeps its length and every run its format. The
+// runs of a note keep their text: the note is found again by it.
+QString OtherCase(const QString& text, bool upper) {
+    QString changed = text;
+    for (QChar& c : changed)
+        c = upper ? c.toUpper() : c.toLower();
+    return changed;
+}
+
 void ChangeRunCase(QTextDocument& document, bool upper) {
     struct Run {
         int position;
@@ -64,19 +73,19 @@ void ChangeRunCase(QTextDocument& document, bool upper) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.isValid())
+            if (fragment.isValid() && !IsProtected(fragment.charFormat()))
                 runs.push_back({fragment.position(), fragment.length(), fragment.text(), fragment.charFormat()});
         }
     }
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        const QString changed = upper ? run->text.toUpper() : run->text.toLower();
-        if (changed == run->text)
+    for (const Run& run : runs) {
+        const QString changed = OtherCase(run.text, upper);
+        if (changed == run.text)
             continue;
-        cursor.setPosition(run->position);
-        cursor.setPosition(run->position + run->length, QTextCursor::KeepAnchor);
-        cursor.insertText(changed, run->format);
+        cursor.setPosition(run.position);
+        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        cursor.insertText(changed, run.format);
     }
     cursor.endEditBlock();
 }

@@ -13,6 +13,31 @@
 
 namespace qb::test {
 
+// Gives a box its text from a marked-up form: "|" is the caret, "[…]" the selection, "<…>" a
+// note (a protected run); without "|" or "[" the caret ends the text. Each mark appears once at
+// most and is no character of the text.
+inline void PlaceText(RichTextBox& box, const QString& marked) {
+    const QString kMarks = QStringLiteral("|[]<>");
+    int at[5] = {-1, -1, -1, -1, -1};
+    QString text;
+    for (const QChar c : marked) {
+        const qsizetype mark = kMarks.indexOf(c);
+        if (mark >= 0)
+            at[mark] = static_cast<int>(text.size());
+        else
+            text += c;
+    }
+    box.SetText(text);
+    if (at[3] >= 0) {
+        box.SetSelStart(at[3]);
+        box.SetSelLength(at[4] - at[3]);
+        box.SetSelProtected(true);
+    }
+    const int start = at[0] >= 0 ? at[0] : at[1] >= 0 ? at[1] : box.TextLength();
+    box.SetSelStart(start);
+    box.SetSelLength(at[0] < 0 && at[1] >= 0 ? at[2] - at[1] : 0);
+}
+
 // A main window with every program-wide value at its default, and prompts that record beeps.
 class EditorWindow : public ::testing::Test {
 protected:

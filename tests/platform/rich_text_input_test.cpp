@@ -193,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"euro", Qt::Key_unknown, "€", Qt::NoModifier, 255, 0, {128}},
         KeyCase{"outsideCodePage", Qt::Key_unknown, "ŝ", Qt::NoModifier, 255, 0, {0x15D}},
         KeyCase{"shiftAlone", Qt::Key_Shift, "", Qt::ShiftModifier, 16, 1, {}},
-        KeyCase{"altGr", Qt::Key_AltGr, "", Qt::NoModifier, 18, 6, {}}),
+        KeyCase{"altGr", Qt::Key_AltGr, "", Qt::NoModifier, 18, 8, {}},
+        KeyCase{"ctrlAlt", Qt::Key_Alt, "", Qt::ControlModifier, 18, 6, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct HandlerCase {

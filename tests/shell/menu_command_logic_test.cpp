@@ -150,6 +150,25 @@ TEST_F(MenuLogicTest, UpperCaseKeepsTheBoldAndPlainRunsAndTheSelection) {
     EXPECT_EQ(part.Text(), QStringLiteral("x été y"));
 }
 
+TEST_F(MenuLogicTest, CaseChangeKeepsTheLengthAndLeavesNotesAlone) {
+    RichTextBox& part = Part(6);
+    part.SetText(QStringLiteral("straße note ÿ fin"));
+    part.SetSelStart(7);
+    part.SetSelLength(4);
+    part.SetSelProtected(true);  // "note"
+    part.SetSelStart(0);
+    part.SetSelLength(15);
+    gCurrentTextBox = 6;
+
+    mnuFormatToUpperCase_Click();
+    EXPECT_EQ(part.Text(), QStringLiteral("STRAßE note Ÿ Fin"));
+    EXPECT_EQ(part.SelStart(), 0);
+    EXPECT_EQ(part.SelLength(), 15);
+    part.SetSelStart(7);
+    part.SetSelLength(4);
+    EXPECT_EQ(part.SelProtected(), true);
+}
+
 // ---- Empty-story guard and toggles ------------------------------------------------------------------
 
 TEST_F(MenuLogicTest, AnEmptyStoryIsRefusedInTheMessagePanel) {

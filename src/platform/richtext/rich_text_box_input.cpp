@@ -204,7 +204,14 @@ void RichTextBox::ApplyKeyGuarded(QKeyEvent* event) {
         return;
     }
     EditScope scope(*this);
+    if (!mHidden) {
+        QTextEdit::keyPressEvent(event);
+        return;
+    }
+    // A hidden box keeps its selection apart from the editor's cursor: the key acts on it.
+    setTextCursor(mHiddenCursor);
     QTextEdit::keyPressEvent(event);
+    mHiddenCursor = textCursor();
 }
 
 void RichTextBox::inputMethodEvent(QInputMethodEvent* event) {

@@ -115,12 +115,13 @@ int VbShift(Qt::KeyboardModifiers modifiers) {
         shift |= kVbCtrlMask;
     if (modifiers.testFlag(Qt::AltModifier))
         shift |= kVbAltMask;
+    if (modifiers.testFlag(Qt::GroupSwitchModifier))
+        shift |= kVbAltGrMask;
     return shift;
 }
 
 int VbShift(const QKeyEvent& event) {
-    // A modifier key being pressed counts itself as held, as Windows reports it;
-    // Windows sees AltGr as Ctrl and Alt held together.
+    // A modifier key being pressed counts itself as held, as Windows reports it.
     const int shift = VbShift(event.modifiers());
     if (event.type() != QEvent::KeyPress)
         return shift;
@@ -132,7 +133,7 @@ int VbShift(const QKeyEvent& event) {
     case Qt::Key_Alt:
         return shift | kVbAltMask;
     case Qt::Key_AltGr:
-        return shift | kVbCtrlMask | kVbAltMask;
+        return shift | kVbAltGrMask;
     default:
         return shift;
     }

@@ -11,10 +11,12 @@ namespace qb {
 // Key codes and typed-character codes as Windows programs receive them in their KeyDown,
 // KeyPress and KeyUp events.
 
-// The shift argument: 1 Shift, 2 Ctrl, 4 Alt.
+// The shift argument: 1 Shift, 2 Ctrl, 4 Alt, and 8 AltGr. Windows reports AltGr as Ctrl and Alt
+// held together; here it is a modifier of its own, so that Ctrl+Alt is never taken for it.
 inline constexpr int kVbShiftMask = 1;
 inline constexpr int kVbCtrlMask = 2;
 inline constexpr int kVbAltMask = 4;
+inline constexpr int kVbAltGrMask = 8;
 
 inline constexpr int kVbKeyBack = 8;
 inline constexpr int kVbKeyTab = 9;
@@ -26,7 +28,7 @@ inline constexpr int kVbKeyDelete = 46;
 
 // The Windows virtual-key code of the key, never 0: a key the table does not know reports its
 // Latin-1 code when it has one (Qt numbers those keys by their upper-case character), else 255.
-// AltGr reports as Windows sees it: the Alt key (18), with Ctrl and Alt held (see VbShift).
+// AltGr reports as the Alt key (18) with the AltGr modifier held (see VbShift).
 int VbKeyCode(const QKeyEvent& event);
 
 // The shift argument of the key or mouse event.

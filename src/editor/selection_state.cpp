@@ -1,0 +1,228 @@
+// Keeps the commands of the main window in step with the selection of the story parts, and
+// shows the selection statistics and the content of a clicked note.
+#include "editor/selection_state.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "attachments/attachments_services.h"
+#include "core/globals.h"
+#include "editor/character_counts.h"
+#include "editor/editor_services.h"
+#include "editor/editor_state.h"
+#include "editor/story_parts.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/widgets/tree_nodes.h"
+#include "shell/display_controls.h"
+#include "shell/frm_quillbox.h"
+#include "shell/preferences.h"
+#include "shell/status_messages.h"
+#include "texts/interface_texts.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kMainText = kStoryPartCount - 1;
+constexpr int kNoteTooltipLength = 120;
+
+QAction* Button(const frmQuillbox& window, const char* key) {
+    return window.ToolbarEdition->Button(QString::fromLatin1(key));
+}
+
+// A button's pressed state is written only when it changes: the caret moves at every key.
+void ShowPressed(QAction* button, bool pressed) {
+    if (button && button->isChecked() != pressed)
+        button->setChecked(pressed);
+}
+
+void EnableEditingCommands(frmQuillbox& window, bool enabled, bool withInter) {
+    for (const char* key : {"Cut", "Copy", "Paste", "Bold", "Italic", "Underline", "Superscript"})
+        if (QAction* button = Button(window, key))
+            button->setEnabled(enabled);
+    if (withInter)
+        if (QAction* inter = Button(window, "Inter"))
+            inter->setEnabled(enabled);
+    for (QAction* item : {window.mnuInsert->menuAction(), window.mnuFormat->menuAction(), window.mnuCut,
+                          window.mnuCopy, window.mnuPaste})
+        item->setEnabled(enabled);
+}
+
+// The "Cut" button stands for the whole group: when it already shows the wanted state, nothing
+// is written.
+void ShowEditingState(frmQuillbox& window, RichTextBox& part, int index, const QString& selected,
+                      bool unprotected) {
+    const QAction* cut = Button(window, "Cut");
+    if (!unprotected) {
+        window.mnuSearchNextOccurrence->setEnabled(false);
+        if (cut && cut->isEnabled())
+            EnableEditingCommands(window, false, true);
+        return;
+    }
+    window.mnuSearchNextOccurrence->setEnabled(true);
+    ShowPressed(Button(window, "Bold"), part.SelBold() == true);
+    ShowPressed(Button(window, "Italic"), part.SelItalic() == true);
+    ShowPressed(Button(window, "Underline"), part.SelUnderline() == true);
+    ShowPressed(Button(window, "Superscript"), part.SelCharOffset().value_or(0) > 0);
+    if (cut && !cut->isEnabled())
+        EnableEditingCommands(window, true, false);
+    QAction* inter = Button(window, "Inter");
+    if (index != kMainText) {
+        if (inter)
+            inter->setEnabled(false);
+        return;
+    }
+    if (inter)
+        inter->setEnabled(true);
+    if (selected.endsWith(QLatin1Char('\n')) && !part.SelColor())
+        gColorBreakSelected = true;
+}
+
+bool WithinLimits(int index, int remaining) {
+    int minimum = gTextBoxLength[index][kLengthMinimum];
+    int maximum = gTextBoxLength[index][kLengthMaximum];
+    if (index == kMainText) {
+        minimum -= gImagesCopyfitSize;
+        maximum -= gImagesCopyfitSize;
+    }
+    return minimum <= remaining && remaining <= maximum;
+}
+
+void ShowCharactersStatistic(frmQuillbox& window, int index, const QString& selected) {
+    StatusBar& bar = *window.StatusBarQuillbox;
+    if (!gSelectedCharsVisible || selected.isEmpty()) {
+        bar.SetPanelText(kPanelSelection, QString());
+        bar.SetPanelPicture(kPanelSelection, QPixmap());
+        return;
+    }
+    const int characters = SelectedCharacterCount(selected);
+    bar.SetPanelText(kPanelSelection, gTxtSelectedChars + QString::number(characters));
+    if (gTextBoxLength[index][kLengthMinimum] == 0)
+        return;
+    const bool within = WithinLimits(index, gTextBoxLength[index][kLengthCurrent] - characters);
+    bar.SetPanelPicture(kPanelSelection, within ? window.ImageList1_16x16.Pixmap(kPictureWithinLimits) : QPixmap());
+}
+
+void ShowWordsStatistic(frmQuillbox& window, const QString& selected) {
+    StatusBar& bar = *window.StatusBarQuillbox;
+    if (!gSelectedWordsVisible || selected.isEmpty())
+        bar.SetPanelText(kPanelSelectionWords, QString());
+    else
+        bar.SetPanelText(kPanelSelectionWords, gTxtSelectedWords + QString::number(SelectedWordCount(selected)));
+}
+
+void ShowStatistics(frmQuillbox& window, int index, const QString& selected, bool unprotected) {
+    if (!unprotected) {
+        window.StatusBarQuillbox->SetPanelText(kPanelSelection, gTxtSelectedBookmarks);
+        window.StatusBarQuillbox->SetPanelText(kPanelSelectionWords, QString());
+        return;
+    }
+    ShowCharactersStatistic(window, index, selected);
+    ShowWordsStatistic(window, selected);
+}
+
+bool ProtectedAt(RichTextBox& draft, int position) {
+    draft.SetSelStart(position);
+    draft.SetSelLength(1);
+    return draft.SelProtected() == true;
+}
+
+void ShowNoteContent(RichTextBox& part) {
+    const QTreeWidgetItem* node = NoteNodeAtSelection(part);
+    if (!node)
+        return;
+    const QString tooltip = ShortenForDisplay(NodeTag(node), kNoteTooltipLength);
+    if (part.ToolTipText() != tooltip)
+        part.SetToolTipText(tooltip);
+    part.setFocus();
+}
+
+}  // namespace
+
+int SelectedCharacterCount(const QString& selectedText) {
+    return static_cast<int>(selectedText.size()) - 2 * CountLineBreaks(selectedText);
+}
+
+int SelectedWordCount(const QString& selectedText) {
+    QString words = selectedText;
+    for (const char* sign : {",", ";", ":", ".", "?", "!"})
+        words.replace(QLatin1String(sign), QStringLiteral(" "));
+    // A fixed cascade, not a loop until one blank is left: a run of more than 208 blanks stays
+    // longer than one.
+    for (int run = 6; run >= 2; --run)
+        words.replace(QString(run, QLatin1Char(' ')), QStringLiteral(" "));
+    qsizetype first = 0;
+    qsizetype last = words.size();
+    while (first < last && words.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && words.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return static_cast<int>(QStringView(words).mid(first, last - first).count(QLatin1Char(' '))) + 1;
+}
+
+QTreeWidgetItem* NoteNodeAtSelection(const RichTextBox& part) {
+    frmQuillbox& window = MainWindow();
+    RichTextBox& draft = *window.rtfDraft;
+    draft.SetTextRTF(QString());
+    draft.SetSelStart(0);
+    draft.SetSelLength(0);
+    draft.SetSelProtected(false);
+    draft.SetTextRTF(part.TextRTF());
+    int start = part.SelStart();
+    while (start >= 0 && ProtectedAt(draft, start))
+        --start;
+    ++start;
+    const int length = draft.TextLength();
+    int end = start;
+    while (end < length && ProtectedAt(draft, end))
+        ++end;
+    if (end == start)
+        return nullptr;
+    draft.SetSelStart(start);
+    draft.SetSelLength(end - start);
+    const QString run = draft.SelText();
+    for (QTreeWidgetItemIterator it(window.treeNotes); *it; ++it)
+        if ((*it)->text(0) == run)
+            return *it;
+    return nullptr;
+}
+
+void TextBox_SelChange(int index) {
+    frmQuillbox& window = MainWindow();
+    RichTextBox& part = *window.TextBox[index];
+    const QString selected = part.SelText();
+    window.mnuFormatToUpperCase->setEnabled(!selected.isEmpty());
+    window.mnuFormatToLowerCase->setEnabled(!selected.isEmpty());
+    if (window.TextBox[kMainText]->Locked())
+        return;
+    // A note anywhere in the selection counts as protected.
+    const bool unprotected = part.SelProtected() == false;
+    ShowEditingState(window, part, index, selected, unprotected);
+    if (gStatusSelected)
+        ShowStatistics(window, index, selected, unprotected);
+}
+
+void TextBox_Click(int index) {
+    frmQuillbox& window = MainWindow();
+    RemoveHighlight();
+    gNoteEditing = true;
+    for (RichTextBox* part : window.TextBox)
+        if (!part->ToolTipText().isEmpty())
+            part->SetToolTipText(QString());
+    const bool mainText = index == kMainText;
+    for (QAction* item : window.mnuFormatInter)
+        item->setEnabled(mainText);
+    if (QAction* inter = Button(window, "Inter"))
+        inter->setEnabled(mainText);
+    if (!window.StatusBarQuillbox->PanelText(kPanelMessage).isEmpty())
+        ClearStatusMessage();
+    gLastKeyCode = 0;
+    RichTextBox& part = *window.TextBox[index];
+    if (part.SelProtected() == true)
+        ShowNoteContent(part);
+}
+
+}  // namespace qb

@@ -1,0 +1,132 @@
+// A mouse button pressed in a story part makes it the current part; the right button opens the
+// part's context menu, prepared for the caret and the selection (not for the mouse position).
+#include <QAction>
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include "core/config_story_sections.h"
+#include "core/globals.h"
+#include "editor/markers.h"
+#include "editor/story_parts.h"
+#include "platform/richtext/rich_text_box.h"
+#include "shell/frm_quillbox.h"
+#include "texts/configured_commands.h"
+#include "texts/interface_texts.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kRightButton = 2;
+
+// Where the word under the caret ends: backwards the apostrophe ends it too (an elided article
+// stays out), forwards it does not.
+const QString kWordEndsForward = QStringLiteral(" ,;:.?!-_/\"()[]") + kNonBreakingSpaceMarker + QChar(u'\n');
+const QString kWordEndsBackward = kWordEndsForward + QChar(u'\'');
+
+QString WithoutBlanksAround(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+void EnableSelectionEntries(frmQuillbox& window, bool enabled) {
+    for (QAction* item : {window.mnuPopupCut, window.mnuPopupCopy, window.mnuPopupCopyToMultipleClipboard})
+        item->setEnabled(enabled);
+}
+
+// A selection with a blank at either end shrinks to what lies between.
+void TrimSelection(RichTextBox& part) {
+    if (part.SelText().startsWith(QLatin1Char(' '))) {
+        const int length = part.SelLength();
+        part.SetSelStart(part.SelStart() + 1);
+        part.SetSelLength(length - 1);
+    }
+    if (part.SelText().endsWith(QLatin1Char(' ')))
+        part.SetSelLength(part.SelLength() - 1);
+}
+
+QString WordUnderCaret(RichTextBox& part) {
+    const int caret = part.SelStart();
+    part.Span(kWordEndsBackward, false, true);
+    part.Span(kWordEndsForward, true, true);
+    const QString word = WithoutBlanksAround(part.SelText());
+    part.SetSelStart(caret);
+    part.SetSelLength(0);
+    return word;
+}
+
+void ShowNoteEntry(frmQuillbox& window, bool separator) {
+    window.mnuPopupSepAddNote->setVisible(separator);
+    window.mnuPopupAddNote->setVisible(gNotesVisible);
+}
+
+void OfferSynonyms(frmQuillbox& window) {
+    if (gSynonymsWord.isEmpty() || gSynonymsWord.contains(QLatin1Char(' '))) {
+        ShowNoteEntry(window, gNotesVisible);
+        window.mnuPopupSynonyms->setVisible(false);
+        return;
+    }
+    window.mnuPopupSynonyms->setText(QString(gTxtToolsSynonyms).replace(QStringLiteral("###"), gSynonymsWord));
+    ShowNoteEntry(window, true);
+    window.mnuPopupSynonyms->setVisible(true);
+}
+
+void OfferInternetEntries(frmQuillbox& window, const RichTextBox& part) {
+    OfferInternetLinks(part.SelText());
+    bool any = false;
+    for (const QAction* item : window.mnuPopupInternet)
+        any = any || (item && item->isVisible());
+    window.mnuPopupSepInternet->setVisible(any);
+}
+
+void PrepareForText(frmQuillbox& window, RichTextBox& part) {
+    const bool selection = part.SelLength() != 0;
+    EnableSelectionEntries(window, selection);
+    if (selection && !gToolsSynonymsVisible) {
+        ShowNoteEntry(window, gNotesVisible);
+        window.mnuPopupSynonyms->setVisible(false);
+    } else {
+        if (selection)
+            TrimSelection(part);
+        gSynonymsWord = selection ? WithoutBlanksAround(part.SelText()) : WordUnderCaret(part);
+        OfferSynonyms(window);
+    }
+    OfferInternetEntries(window, part);
+    window.mnuPopupPaste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+}
+
+// A read-only story or a note: nothing to edit, nothing to look up.
+void PrepareForProtected(frmQuillbox& window) {
+    EnableSelectionEntries(window, false);
+    window.mnuPopupPaste->setEnabled(false);
+    for (QAction* item : {window.mnuPopupSepAddNote, window.mnuPopupAddNote, window.mnuPopupSepInternet,
+                          window.mnuPopupSynonyms})
+        item->setVisible(false);
+    for (QAction* item : window.mnuPopupInternet)
+        if (item)
+            item->setVisible(false);
+}
+
+}  // namespace
+
+void TextBox_MouseDown(int index, int button, int /*shift*/, float /*x*/, float /*y*/) {
+    gCurrentTextBox = index;
+    if (button != kRightButton)
+        return;
+    frmQuillbox& window = MainWindow();
+    RichTextBox& part = *window.TextBox[index];
+    if (!part.Locked() && part.SelProtected() == false)
+        PrepareForText(window, part);
+    else
+        PrepareForProtected(window);
+    window.mnuPopup->popup(QCursor::pos());
+}
+
+}  // namespace qb
