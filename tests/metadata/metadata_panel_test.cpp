@@ -24,6 +24,10 @@
 #include "metadata/taxonomy.h"
 #include "metadata_fixture.h"
 #include "platform/ini/ini_file.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/xml/xml_document.h"
+#include "story/story_save.h"
+#include "support/test_support.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/list_item_data.h"
 #include "platform/widgets/tree_nodes.h"
@@ -187,6 +191,39 @@ TEST_F(MetadataPanel, AStoryWithEveryFieldSetHoldsItWhereTheStoryFileTakesIt) {
     EXPECT_EQ(places->child(0)->text(0), QStringLiteral("Harbour"));
     EXPECT_EQ(NodeTag(places->child(0)), QStringLiteral("1"));
     EXPECT_TRUE(gStoryModified);
+
+    // Saved, the file holds every field where the story file format puts it.
+    test::ScratchDir folder;
+    gStoryFolder = folder.Path();
+    gStoryFileName = QStringLiteral("Story.xml");
+    w.TextBox[6]->SetText(QStringLiteral("Text."));
+    bool automatic = true;  // no image yet: a manual save would stop at the type's minimum
+    WriteStoryXML(automatic);
+    XmlDocument story;
+    ASSERT_TRUE(story.load(folder.Path(QStringLiteral("Story.xml")))) << story.parseError().reason.toStdString();
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"/Story/Metadata/Publication", "Daily"},
+        {"/Story/Metadata/Classification", "City"},
+        {"/Story/Metadata/SectionLocal", "North"},
+        {"/Story/Metadata/SubSectionLocal", "Harbour"},
+        {"/Story/Metadata/CodeLocal1", "12"},
+        {"/Story/Metadata/CodeLocal2", "AB"},
+        {"/Story/Metadata/PublicationDate", "3/5/2030"},
+        {"/Story/Metadata/PublicationNumber", "42"},
+        {"/Story/Metadata/EventDate", "3/4/2030"},
+        {"/Story/Metadata/Form", "Full"},
+        {"/Story/Metadata/Form/@Index", "0"},
+        {"/Story/Metadata/Status/@FormalItem", "Held"},
+        {"/Story/Metadata/Genre/@FormalItem", "Opinion"},
+        {"/Story/Metadata/Taxonomy/Topic", "Elections"},
+        {"/Story/Metadata/Taxonomy/Topic/@FormalItem", "11002000"},
+        {"/Story/Metadata/Keywords/Keyword", "Harbour"},
+        {"/Story/Metadata/Keywords/Keyword/@CategoryIndex", "2"},  // category K1 is configured as 2
+        {"/Story/Body/Signature", "JD"},
+        {"/Story/Body/Signature/@Type", "I"},
+    };
+    for (const auto& [path, value] : expected)
+        EXPECT_EQ(story.selectSingleNode(QString::fromLatin1(path)).text(), QString::fromUtf8(value)) << path;
 }
 
 }  // namespace
