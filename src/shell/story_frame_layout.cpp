@@ -243,10 +243,24 @@ bool ZoomPressed(const frmQuillbox& w) {
     return zoom && zoom->isChecked();
 }
 
+// The captions and counts size themselves to their text, as auto-sized labels do, so that the
+// right alignment against the splitter never cuts a configured caption or a long count.
+void FitLabelWidths(frmQuillbox& w) {
+    std::vector<QLabel*> labels{w.lblNbTotal};
+    for (int part = 0; part < kStoryPartCount; ++part)
+        labels.insert(labels.end(), {w.lblTextBox[part], w.lblNbTextBox[part]});
+    for (QLabel* label : labels) {
+        const int width = label->sizeHint().width();
+        if (label->width() != width)
+            label->resize(width, label->height());
+    }
+}
+
 }  // namespace
 
 void ResizeStoryFrame(int mode) {
     frmQuillbox& w = MainWindow();
+    FitLabelWidths(w);
     StoryFrameControls controls;
     const LayoutBindings bindings = Bind(w, controls);
     ReadLayoutControls(bindings);
