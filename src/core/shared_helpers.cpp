@@ -2,6 +2,7 @@
 
 #include "platform/colors/system_colors.h"
 #include "platform/text/text_codec.h"
+#include "platform/vb/vb_convert.h"
 
 #include <QHash>
 #include <QLocale>
@@ -158,13 +159,7 @@ QString TrimAtNull(const QString& value) {
 }
 
 QString TrimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == u' ')
-        ++from;
-    while (to > from && text.at(to - 1) == u' ')
-        --to;
-    return text.mid(from, to - from);
+    return Trim(text);
 }
 
 }  // namespace qb

@@ -25,12 +25,12 @@
 #include "editor/length_status.h"
 #include "editor/story_tab_layout.h"
 #include "editor/undo_ring.h"
+#include "metadata/story_dates.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/control_pictures.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
@@ -158,9 +158,9 @@ void ClearMetadata(frmQuillbox& window) {
     window.cmdMetadataTooltip->setToolTip(QString());
     SelectFormalItem(*window.lstStatus, gStatusFormalNames, kDefaultStatusFormalName);
     SelectFormalItem(*window.lstGenre, gGenreFormalNames, kDefaultGenreFormalName);
-    const QIcon month(MonthPicture(QDate::currentDate().month()));
-    window.cmdDate->setIcon(month);
-    window.cmdEventDate->setIcon(month);
+    const int month = QDate::currentDate().month();
+    SetCalendarButtonPicture(window.cmdDate, month);
+    SetCalendarButtonPicture(window.cmdEventDate, month);
     ResetPublicationsTree(*window.treePublications);
     ResetTaxonomy(window);
     ResetKeywords(window);

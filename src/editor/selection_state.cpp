@@ -5,13 +5,13 @@
 #include <QAction>
 #include <QMenu>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include "attachments/attachments_services.h"
 #include "core/globals.h"
 #include "editor/character_counts.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
+#include "editor/notes.h"
 #include "editor/story_parts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/status_bar.h"
@@ -124,14 +124,8 @@ void ShowStatistics(frmQuillbox& window, int index, const QString& selected, boo
     ShowWordsStatistic(window, selected);
 }
 
-bool ProtectedAt(RichTextBox& draft, int position) {
-    draft.SetSelStart(position);
-    draft.SetSelLength(1);
-    return draft.SelProtected() == true;
-}
-
-void ShowNoteContent(RichTextBox& part) {
-    const QTreeWidgetItem* node = NoteNodeAtSelection(part);
+void ShowNoteContent(RichTextBox& part, int index) {
+    const QTreeWidgetItem* node = NoteNodeAtCaret(index);
     if (!node)
         return;
     const QString tooltip = ShortenForDisplay(NodeTag(node), kNoteTooltipLength);
@@ -161,33 +155,6 @@ int SelectedWordCount(const QString& selectedText) {
     while (last > first && words.at(last - 1) == QLatin1Char(' '))
         --last;
     return static_cast<int>(QStringView(words).mid(first, last - first).count(QLatin1Char(' '))) + 1;
-}
-
-QTreeWidgetItem* NoteNodeAtSelection(const RichTextBox& part) {
-    frmQuillbox& window = MainWindow();
-    RichTextBox& draft = *window.rtfDraft;
-    draft.SetTextRTF(QString());
-    draft.SetSelStart(0);
-    draft.SetSelLength(0);
-    draft.SetSelProtected(false);
-    draft.SetTextRTF(part.TextRTF());
-    int start = part.SelStart();
-    while (start >= 0 && ProtectedAt(draft, start))
-        --start;
-    ++start;
-    const int length = draft.TextLength();
-    int end = start;
-    while (end < length && ProtectedAt(draft, end))
-        ++end;
-    if (end == start)
-        return nullptr;
-    draft.SetSelStart(start);
-    draft.SetSelLength(end - start);
-    const QString run = draft.SelText();
-    for (QTreeWidgetItemIterator it(window.treeNotes); *it; ++it)
-        if ((*it)->text(0) == run)
-            return *it;
-    return nullptr;
 }
 
 void TextBox_SelChange(int index) {
@@ -222,7 +189,7 @@ void TextBox_Click(int index) {
     gLastKeyCode = 0;
     RichTextBox& part = *window.TextBox[index];
     if (part.SelProtected() == true)
-        ShowNoteContent(part);
+        ShowNoteContent(part, index);
 }
 
 }  // namespace qb

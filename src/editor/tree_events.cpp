@@ -12,21 +12,13 @@
 
 #include "editor/multiple_clipboard.h"
 #include "editor/notes.h"
+#include "platform/richtext/vb_keys.h"
+#include "platform/widgets/vb_mouse.h"
 #include "shell/frm_quillbox.h"
 
 namespace qb {
 
 namespace {
-
-int ButtonCode(Qt::MouseButtons buttons) {
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
-           (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
 
 // What the two trees have in common: Delete and Enter, mouse presses and moves, text drops.
 class TreeEvents : public QObject {
@@ -56,13 +48,15 @@ protected:
         case QEvent::MouseButtonPress: {
             const auto& mouse = *static_cast<QMouseEvent*>(event);
             pressAt_ = mouse.position().toPoint();
-            MouseDown(ButtonCode(mouse.button()), ShiftCode(mouse.modifiers()), pressAt_);
+            const VbMouseArguments press = VbMouseArgumentsOf(mouse);
+            MouseDown(press.button, press.shift, pressAt_);
             return mouse.button() == Qt::RightButton;  // a right press leaves the selection alone
         }
         case QEvent::MouseMove: {
             const auto& mouse = *static_cast<QMouseEvent*>(event);
             const QPoint at = mouse.position().toPoint();
-            MouseMove(ButtonCode(mouse.buttons()), ShiftCode(mouse.modifiers()), at);
+            const VbMouseArguments move = VbMouseArgumentsOf(mouse);
+            MouseMove(move.button, move.shift, at);
             if ((mouse.buttons() & Qt::LeftButton) &&
                 (at - pressAt_).manhattanLength() >= QApplication::startDragDistance())
                 return StartDrag(at);
@@ -104,7 +98,7 @@ protected:
 
 private:
     bool Key(const QKeyEvent& key) {
-        const int shift = ShiftCode(key.modifiers());
+        const int shift = VbShift(key);
         if (key.key() == Qt::Key_Delete) {
             int code = 46;
             KeyDown(code, shift);

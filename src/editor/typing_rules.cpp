@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "editor/editor_state.h"
 #include "editor/markers.h"
+#include "editor/multiple_clipboard.h"
 #include "editor/paragraph_marks.h"
 #include "editor/questions_answers.h"
 #include "editor/story_parts.h"
@@ -69,12 +70,10 @@ QString CharacterAt(RichTextBox& part, int position) {
 
 // ---- Key down ---------------------------------------------------------------------------------
 
-// Ctrl+F1 to Ctrl+F6 type the entries of the multiple clipboard, node 2 onward of its tree.
+// Ctrl+F1 to Ctrl+F6 type the first six entries of the multiple clipboard, in file order.
 void TypeClipboardEntry(RichTextBox& part, int keyCode) {
-    const int node = keyCode - (kKeyF1 - 2);
-    const QTreeWidgetItem* root = MainWindow().treeClipboard->topLevelItem(0);
-    const int nodeCount = root ? 1 + root->childCount() : 0;
-    if (node > nodeCount)
+    const QTreeWidgetItem* entry = ClipboardEntryNode(keyCode - kKeyF1 + 1);
+    if (entry == nullptr)
         return;
     // A selection reaching into a note would take the note's text with it.
     if (!Unprotected(part)) {
@@ -83,7 +82,7 @@ void TypeClipboardEntry(RichTextBox& part, int keyCode) {
     }
     if (Part(kMainText).Locked())
         return;
-    part.SetSelText(NodeTag(root->child(node - 2)).replace(QStringLiteral("\\n"), kLineBreak));
+    part.SetSelText(NodeTag(entry).replace(QStringLiteral("\\n"), kLineBreak));
 }
 
 // A second blank in a row is refused, and so is every further one until another key comes.

@@ -8,6 +8,7 @@
 
 #include "core/config_story_sections.h"
 #include "core/globals.h"
+#include "core/shared_helpers.h"
 #include "editor/markers.h"
 #include "editor/story_parts.h"
 #include "platform/richtext/rich_text_box.h"
@@ -25,16 +26,6 @@ constexpr int kRightButton = 2;
 // stays out), forwards it does not.
 const QString kWordEndsForward = QStringLiteral(" ,;:.?!-_/\"()[]") + kNonBreakingSpaceMarker + QChar(u'\n');
 const QString kWordEndsBackward = kWordEndsForward + QChar(u'\'');
-
-QString WithoutBlanksAround(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 void EnableSelectionEntries(frmQuillbox& window, bool enabled) {
     for (QAction* item : {window.mnuPopupCut, window.mnuPopupCopy, window.mnuPopupCopyToMultipleClipboard})
@@ -56,7 +47,7 @@ QString WordUnderCaret(RichTextBox& part) {
     const int caret = part.SelStart();
     part.Span(kWordEndsBackward, false, true);
     part.Span(kWordEndsForward, true, true);
-    const QString word = WithoutBlanksAround(part.SelText());
+    const QString word = TrimBlanks(part.SelText());
     part.SetSelStart(caret);
     part.SetSelLength(0);
     return word;
@@ -95,7 +86,7 @@ void PrepareForText(frmQuillbox& window, RichTextBox& part) {
     } else {
         if (selection)
             TrimSelection(part);
-        gSynonymsWord = selection ? WithoutBlanksAround(part.SelText()) : WordUnderCaret(part);
+        gSynonymsWord = selection ? TrimBlanks(part.SelText()) : WordUnderCaret(part);
         OfferSynonyms(window);
     }
     OfferInternetEntries(window, part);

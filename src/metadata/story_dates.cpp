@@ -13,6 +13,7 @@
 #include "platform/dates/date_formats.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/widgets/up_down.h"
+#include "shell/control_pictures.h"
 #include "shell/frm_quillbox.h"
 #include "shell/preferences.h"
 #include "shell/status_messages.h"
@@ -47,14 +48,8 @@ DateField FieldOf(bool publication) {
     return publication ? PublicationDate() : EventDate();
 }
 
-void SetButtonPicture(QPushButton* button, int picture) {
-    button->setProperty(kPictureProperty, picture);
-    button->setText(picture == kPictureCalendarOpen ? QStringLiteral("\u25B2")
-                                                    : QLocale().standaloneMonthName(picture, QLocale::ShortFormat));
-}
-
 void ShowMonthOf(const DateField& date, const QDate& day) {
-    if (day.isValid()) SetButtonPicture(date.button, day.month());
+    if (day.isValid()) SetCalendarButtonPicture(date.button, day.month());
 }
 
 void WarnWhenExpired(const QDate& date) {
@@ -77,7 +72,7 @@ void ToggleCalendar(const DateField& date) {
     calendar->setVisible(calendar->isHidden());
     if (!calendar->isHidden()) {
         calendar->raise();
-        SetButtonPicture(date.button, kPictureCalendarOpen);
+        SetCalendarButtonPicture(date.button, kPictureCalendarOpen);
     } else {
         ShowMonthOf(date, calendar->selectedDate());
     }
@@ -212,6 +207,17 @@ std::optional<QString> StepPublicationNumberUp(const QString& text) {
     return CStr(Val(number) + 1);
 }
 
+void SetCalendarButtonPicture(QPushButton* button, int picture) {
+    button->setProperty(kPictureProperty, picture);
+    if (picture == kPictureCalendarOpen) {
+        button->setIcon(QIcon());
+        button->setText(QStringLiteral("\u25B2"));
+        return;
+    }
+    button->setText(QString());
+    button->setIcon(QIcon(MonthPicture(picture)));
+}
+
 int CalendarButtonPicture(const QObject* button) {
     return button->property(kPictureProperty).toInt();
 }
@@ -337,8 +343,8 @@ void ConnectDateFields(frmQuillbox& w) {
                                                             w.MonthViewEventDate, w.txtPublicationDate,
                                                             w.txtEventDate})
         control->installEventFilter(events);
-    SetButtonPicture(w.cmdDate, QDate::currentDate().month());
-    SetButtonPicture(w.cmdEventDate, QDate::currentDate().month());
+    SetCalendarButtonPicture(w.cmdDate, QDate::currentDate().month());
+    SetCalendarButtonPicture(w.cmdEventDate, QDate::currentDate().month());
 }
 
 }  // namespace qb

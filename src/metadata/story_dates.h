@@ -5,6 +5,9 @@
 
 #include <optional>
 
+class QObject;
+class QPushButton;
+
 namespace qb {
 
 class frmQuillbox;
@@ -28,6 +31,8 @@ std::optional<QString> StepPublicationNumberUp(const QString& text);
 // ---- Pictures of the calendar buttons -----------------------------------------------------------
 inline constexpr int kPictureCalendarOpen = 13;  // 1 to 12 are the months
 int CalendarButtonPicture(const QObject* button);
+// Month 1 to 12 or the open calendar; whoever sets a date shows its month through this.
+void SetCalendarButtonPicture(QPushButton* button, int picture);
 
 // ---- Handlers -------------------------------------------------------------------------------------
 void cmdDate_Click();

@@ -97,7 +97,7 @@ void ReadImage(frmQuillbox& w, QTreeWidgetItem* root, const XmlNode& bag, const 
     ++gImageIndex;
     ++gImageCount;
     const int slot = gImageIndex;
-    LoadImageSlot(w, slot);
+    LoadImageSlotControls(slot);
     QLabel* picture = w.Image1[slot];
     picture->clear();
     w.txtImageCaption[slot]->clear();
@@ -182,7 +182,7 @@ void ReadOtherFiles(frmQuillbox& w, const XmlNode& root) {
         ++gOtherFileIndex;
         ++gOtherFileCount;
         const int slot = gOtherFileIndex;
-        LoadOtherFileSlot(w, slot);
+        LoadOtherFileSlotControls(slot);
         w.lblOtherFileDescription->setEnabled(true);
         SetBackColor(w.txtOtherFileDescription[slot], kWindowBackground);
         w.txtOtherFileDescription[slot]->setEnabled(true);

@@ -11,6 +11,7 @@
 #include "core/config_story_sections.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "editor/notes.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_tag.h"
@@ -306,10 +307,6 @@ void ReadSignature(frmQuillbox& w, const XmlNode& body) {
     w.txtSignature->setText(signature.text());
 }
 
-bool IsOwnNote(const QString& label) {
-    return label.startsWith(gAuthor) || label.startsWith(gInitials);
-}
-
 bool AppearsInParts(frmQuillbox& w, const QString& label) {
     for (int part = 0; part < kStoryPartCount; ++part) {
         if (w.TextBox[part]->Text().contains(label, Qt::CaseInsensitive))
@@ -327,8 +324,7 @@ void ReadNotes(frmQuillbox& w, const XmlNode& root) {
             if (label.isEmpty())
                 continue;
             gNode = AddNode(w.treeNotes, notesRoot, QString(), label);
-            if (!gManageAllNotes && !IsOwnNote(label))
-                gNode->setForeground(0, QColor(0x80, 0x80, 0x80));
+            MarkNoteOwnership(gNode);
             const QString content = note.text();
             if (!content.isEmpty()) {
                 QString tag = content;

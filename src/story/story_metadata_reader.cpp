@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -13,6 +14,7 @@
 #include "core/config_publications.h"
 #include "core/config_statuses.h"
 #include "core/globals.h"
+#include "metadata/story_dates.h"
 #include "platform/colors/system_colors.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/widgets/control_tag.h"
@@ -71,6 +73,12 @@ void ReadIdentity(frmQuillbox& w, const XmlNode& metadata) {
 
 enum class Kind { None, General, Local, LocalCode };
 
+// A text that is no date leaves the button's picture as it was.
+void ShowMonthOfText(QPushButton* button, const QString& text) {
+    if (const std::optional<QDate> day = ReadFieldDate(text))
+        SetCalendarButtonPicture(button, day->month());
+}
+
 void ReadPublicationFields(frmQuillbox& w, const XmlNode& metadata, Classification& story) {
     struct Field {
         const char* name;
@@ -108,12 +116,15 @@ void ReadPublicationFields(frmQuillbox& w, const XmlNode& metadata, Classificati
         } else {
             w.chkColdStory->setChecked(false);
             w.txtPublicationDate->setText(*date);
+            ShowMonthOfText(w.cmdDate, *date);
         }
     }
     if (const std::optional<QString> number = ValueOf(metadata, "PublicationNumber"))
         w.txtPublicationNumber->setText(*number);
-    if (const std::optional<QString> date = ValueOf(metadata, "EventDate"))
+    if (const std::optional<QString> date = ValueOf(metadata, "EventDate")) {
         w.txtEventDate->setText(*date);
+        ShowMonthOfText(w.cmdEventDate, *date);
+    }
 }
 
 void ShowDateLabels(const std::array<QLabel*, 2>& labels) {

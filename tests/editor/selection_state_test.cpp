@@ -6,6 +6,7 @@
 
 #include "attachments/attachments_services.h"
 #include "editor/editor_state.h"
+#include "editor/notes.h"
 #include "editor/selection_state.h"
 #include "editor/story_parts.h"
 #include "editor_fixture.h"
@@ -189,14 +190,14 @@ TEST_F(SelectionState, AClickInANoteFindsItsNodeByTheRunText) {
     SetNodeTag(node, content);
     RichTextBox& box = Part(kMain);
     test::PlaceText(box, u"avant <(JD |12/03)> après"_qs);
-    EXPECT_EQ(NoteNodeAtSelection(box), node);
+    EXPECT_EQ(NoteNodeAtCaret(kMain), node);
     TextBox_Click(kMain);
     EXPECT_EQ(box.ToolTipText(), ShortenForDisplay(content, 120));
 
     test::PlaceText(box, u"avant <(XX |00)> après"_qs);  // no node of that text
-    EXPECT_EQ(NoteNodeAtSelection(box), nullptr);
+    EXPECT_EQ(NoteNodeAtCaret(kMain), nullptr);
     test::PlaceText(box, u"av|ant <(JD 12/03)>"_qs);
-    EXPECT_EQ(NoteNodeAtSelection(box), nullptr);
+    EXPECT_EQ(NoteNodeAtCaret(kMain), nullptr);
     TextBox_Click(kMain);
     EXPECT_EQ(box.ToolTipText(), QString());
 }

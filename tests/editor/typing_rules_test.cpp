@@ -8,8 +8,10 @@
 
 #include <functional>
 
+#include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/markers.h"
+#include "editor/multiple_clipboard.h"
 #include "editor/paragraph_marks.h"
 #include "editor/story_parts.h"
 #include "editor/typing_keys.h"
@@ -21,6 +23,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/display_controls.h"
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -47,12 +50,17 @@ protected:
         return box;
     }
 
-    void AddClipboardEntries(std::initializer_list<const char*> tags) {
-        QTreeWidget& tree = *W().treeClipboard;
-        QTreeWidgetItem* root = tree.topLevelItem(0) ? tree.topLevelItem(0) : AddNode(&tree, nullptr, "T", "Clip");
-        for (const char* tag : tags)
-            SetNodeTag(AddNode(&tree, root, QString(), QString::fromUtf8(tag)), QString::fromUtf8(tag));
+    // The multiple clipboard loaded from a file of these lines.
+    void AddClipboardEntries(std::initializer_list<const char*> lines) {
+        QByteArray file;
+        for (const char* line : lines)
+            file += QString::fromUtf8(line).toLatin1() + "\r\n";
+        gEditionMultipleClipboardFile = scratch_.Path(QStringLiteral("clipboard.txt"));
+        test::WriteBytes(gEditionMultipleClipboardFile, file);
+        LoadMultipleClipboard();
     }
+
+    test::ScratchDir scratch_;
 
     void ShowParagraphMarks() {
         W().mnuDisplayParagraphs->setCheckable(true);
@@ -173,6 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Formatting and flags -------------------------------------------------------------------------
+
+TEST_F(TypingRules, CtrlFKeysTypeTheEntriesInFileOrderWhenTheTreeIsSorted) {
+    AddClipboardEntries({"zeta", "alpha"});
+    SetNodeSorted(W().treeClipboard->topLevelItem(0), true);
+    ASSERT_EQ(NodeTag(W().treeClipboard->topLevelItem(0)->child(0)), QStringLiteral("alpha"));
+    RichTextBox& box = Start(kMain);
+    test::TypeScript(box, u"{Ctrl+F1}-{Ctrl+F2}"_qs);
+    EXPECT_EQ(box.Text(), u"zeta-alpha"_qs);
+}
 
 TEST_F(TypingRules, RefusedBlankShowsTheMessageUntilTheNextTypedCharacter) {
     RichTextBox& box = Start(kMain);

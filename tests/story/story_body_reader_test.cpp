@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
@@ -126,20 +127,35 @@ TEST_F(StoryBodyReader, NotesAreListedWithOwnersBookmarksAndLineEnds) {
     gNotesVisible = true;
     gNotesName = QStringLiteral("Notes");
     gInitials = QStringLiteral("JD");
-    OpenStory("<Body><TextBox4>see <note>[JD here]</note></TextBox4></Body>"
-              "<Notes><Note Name=\"[JD here]\" Bookmark=\"true\">line 1\nline 2</Note>"
-              "<Note Name=\"[XY there]\" Bookmark=\"true\"/><Note>no name</Note>"
-              "<Note Name=\"Jane Doe: a &amp;amp; b\" Bookmark=\"false\">t</Note></Notes>");
+    OpenStory("<Body><TextBox4>see <note>JD 12/03/2026 10:15</note></TextBox4></Body>"
+              "<Notes><Note Name=\"JD 12/03/2026 10:15\" Bookmark=\"true\">line 1\nline 2</Note>"
+              "<Note Name=\"XY 12/03/2026 10:16\" Bookmark=\"true\"/><Note>no name</Note>"
+              "<Note Name=\"Jane Doe &amp;amp; Co 12/03/2026 10:17\" Bookmark=\"false\">t</Note>"
+              "<Note Name=\"Jane Doe 12/03/2026 10:18\">t</Note></Notes>");
     QTreeWidgetItem* root = W().treeNotes->topLevelItem(0);
     ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->text(0), QStringLiteral("Notes [3]"));
-    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->text(0), QStringLiteral("Notes [4]"));
+    ASSERT_EQ(root->childCount(), 4);
     EXPECT_EQ(NodeTag(root->child(0)), QStringLiteral("line 1\r\nline 2"));
     EXPECT_EQ(root->child(0)->background(0).color(), ColorFromValue(gBookmarksColor));
+    EXPECT_EQ(root->child(0)->foreground(0).style(), Qt::NoBrush);  // the user's initials
     EXPECT_EQ(root->child(1)->background(0).style(), Qt::NoBrush);  // its label is not in the text
     EXPECT_EQ(root->child(1)->foreground(0).color(), QColor(128, 128, 128));
-    EXPECT_EQ(root->child(2)->text(0), QStringLiteral("Jane Doe: a &amp; b"));
-    EXPECT_EQ(root->child(2)->foreground(0).style(), Qt::NoBrush);
+    // An author who merely starts like the user is someone else.
+    EXPECT_EQ(root->child(2)->text(0), QStringLiteral("Jane Doe &amp; Co 12/03/2026 10:17"));
+    EXPECT_EQ(root->child(2)->foreground(0).color(), QColor(128, 128, 128));
+    EXPECT_EQ(root->child(3)->foreground(0).style(), Qt::NoBrush);  // the user's name
+}
+
+TEST_F(StoryBodyReader, AnEmptyNameAndInitialsOwnNoNote) {
+    gNotesVisible = true;
+    gAuthor.clear();
+    gInitials.clear();
+    OpenStory("<Notes><Note Name=\"XY 12/03/2026 10:16\">t</Note></Notes>");
+    EXPECT_EQ(W().treeNotes->topLevelItem(0)->child(0)->foreground(0).color(), QColor(128, 128, 128));
+    gManageAllNotes = true;
+    OpenStory("<Notes><Note Name=\"XY 12/03/2026 10:16\">t</Note></Notes>");
+    EXPECT_EQ(W().treeNotes->topLevelItem(0)->child(0)->foreground(0).style(), Qt::NoBrush);
 }
 
 TEST_F(StoryBodyReader, AStoryWithoutBodyStillListsItsNotes) {
@@ -221,6 +237,26 @@ TEST_F(StoryAttachmentsReader, TwoImagesFillTwoSlotsAndShowTheSlider) {
     EXPECT_EQ(NodeKey(W().treeImages->topLevelItem(0)->child(1)), QStringLiteral("I1"));
     EXPECT_EQ(W().SliderImagesMetadata->maximum(), 2);
     EXPECT_FALSE(W().SliderImagesMetadata->isHidden());
+}
+
+TEST_F(StoryAttachmentsReader, EditingABoxOfAnySlotReadModifiesTheStory) {
+    const QString a = Picture(QStringLiteral("a.jpg"));
+    const QString b = Picture(QStringLiteral("b.jpg"));
+    const QString c = scratch_.Path(QStringLiteral("c.pdf"));
+    const QString d = scratch_.Path(QStringLiteral("d.pdf"));
+    WriteBytes(c, "%PDF");
+    WriteBytes(d, "%PDF");
+    OpenStory("<Images><ImageBag><Image href=\"" + FileHrefBytes(a) + "\"/></ImageBag><ImageBag><Image href=\"" +
+              FileHrefBytes(b) + "\"/></ImageBag></Images><Files><FileBag><File href=\"" + FileHrefBytes(c) +
+              "\"/></FileBag><FileBag><File href=\"" + FileHrefBytes(d) + "\"/></FileBag></Files>");
+    ASSERT_EQ(W().txtImageCaption.size(), 2);
+    ASSERT_EQ(W().txtOtherFileDescription.size(), 2);
+    const std::vector<QLineEdit*> boxes{W().txtImageCaption[1], W().txtImageCredit[1], W().txtOtherFileDescription[1]};
+    for (QLineEdit* box : boxes) {
+        gStoryModified = false;
+        box->setText(QStringLiteral("edited"));
+        EXPECT_TRUE(gStoryModified) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(StoryAttachmentsReader, OtherFilesWithTheirDescriptions) {

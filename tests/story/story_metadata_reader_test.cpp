@@ -3,10 +3,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 
+#include "metadata/story_dates.h"
 #include "platform/colors/system_colors.h"
+#include "platform/dates/date_formats.h"
 #include "platform/widgets/list_item_data.h"
 #include "print_qstring.h"
+#include "shell/control_pictures.h"
 #include "story/story_services.h"
 #include "story_test_fixture.h"
 
@@ -55,6 +59,16 @@ TEST_F(StoryMetadataReader, PublicationDateZeroIsAColdStory) {
     OpenMetadata("<PublicationDate>0</PublicationDate>");
     EXPECT_TRUE(W().chkColdStory->isChecked());
     EXPECT_TRUE(W().txtPublicationDate->text().isEmpty());
+}
+
+TEST_F(StoryMetadataReader, DateButtonsShowTheMonthOfADateAndKeepTheirPictureOtherwise) {
+    const int thisMonth = QDate::currentDate().month();
+    const int otherMonth = thisMonth % 12 + 1;
+    OpenMetadata("<PublicationDate>" + FormatShortDate(QDate(2026, otherMonth, 14)).toUtf8() +
+                 "</PublicationDate><EventDate>soon</EventDate>");
+    EXPECT_EQ(CalendarButtonPicture(W().cmdDate), otherMonth);
+    EXPECT_EQ(W().cmdDate->icon().pixmap(16, 16).toImage(), MonthPicture(otherMonth).toImage());
+    EXPECT_EQ(CalendarButtonPicture(W().cmdEventDate), thisMonth);  // what a new story shows
 }
 
 TEST_F(StoryMetadataReader, LocalSectionWinsAndALocalCodeLocksTheGeneralSection) {
