@@ -17,7 +17,7 @@ public:
         for (const Run& run : runs) {
             const std::string full = run.benchmark_name();
             const std::string prefix = name_ + "/";
-            if (run.run_type != Run::RT_Iteration || full.rfind(prefix, 0) != 0)
+            if (run.run_type != Run::RT_Iteration || run.error_occurred || full.rfind(prefix, 0) != 0)
                 continue;
             const std::string argument = full.substr(prefix.size(), full.find('/', prefix.size()) - prefix.size());
             const double time = run.GetAdjustedRealTime();

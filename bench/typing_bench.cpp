@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "quickest_run_reporter.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <cstdio>
@@ -85,27 +87,6 @@ BENCHMARK(BM_TypeOneCharacter)
     ->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps the quickest repetition of each length.
-class TypingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            for (const char* length : {"5000", "50000"}) {
-                const std::string prefix = std::string("BM_TypeOneCharacter/") + length + "/";
-                if (run.benchmark_name().rfind(prefix, 0) != 0)
-                    continue;
-                const double microseconds = run.GetAdjustedRealTime();
-                const auto known = times.find(length);
-                if (known == times.end() || microseconds < known->second)
-                    times[length] = microseconds;
-            }
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,7 +94,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    TypingReporter reporter;
+    QuickestRunReporter reporter("BM_TypeOneCharacter");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto small = reporter.times.find("5000");
     const auto large = reporter.times.find("50000");

@@ -83,19 +83,7 @@ protected:
     }
 
     void FormatRandomRange(int part) {
-        RichTextBox& box = Part(part);
-        const int length = box.TextLength();
-        const int start = Pick(0, length);
-        Select(part, start, Pick(0, length - start));
-        switch (Pick(0, 6)) {
-        case 0: box.SetSelBold(Pick(0, 1) == 1); break;
-        case 1: box.SetSelItalic(Pick(0, 1) == 1); break;
-        case 2: box.SetSelUnderline(Pick(0, 1) == 1); break;
-        case 3: box.SetSelCharOffset(Pick(0, 1) * 100); break;
-        case 4: box.SetSelProtected(Pick(0, 1) == 1); break;
-        case 5: box.SetSelColor(gInterColor[Pick(0, 2)]); break;
-        default: box.SetSelColor(qint32(0)); break;
-        }
+        test::StoryWindowTest::FormatRandomRange(part, [this](int from, int to) { return Pick(from, to); });
     }
 
     std::mt19937 random_{20261213};

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "core/config_workflow.h"
@@ -80,6 +81,26 @@ protected:
     void Save(bool automatic) {
         bool flag = automatic;
         WriteStoryXML(flag);
+    }
+
+    // One random change over a random range of the part, of a property the story file carries;
+    // with `insert`, one more choice in eight replaces the range with text instead.
+    void FormatRandomRange(int part, const std::function<int(int, int)>& pick,
+                           const std::function<void(RichTextBox&)>& insert = {}) {
+        RichTextBox& box = Part(part);
+        const int length = box.TextLength();
+        const int start = pick(0, length);
+        Select(part, start, pick(0, length - start));
+        switch (pick(0, insert ? 7 : 6)) {
+        case 0: box.SetSelBold(pick(0, 1) == 1); break;
+        case 1: box.SetSelItalic(pick(0, 1) == 1); break;
+        case 2: box.SetSelUnderline(pick(0, 1) == 1); break;
+        case 3: box.SetSelCharOffset(pick(0, 1) * 100); break;
+        case 4: box.SetSelProtected(pick(0, 1) == 1); break;
+        case 5: box.SetSelColor(gInterColor[pick(0, 2)]); break;
+        case 6: box.SetSelColor(qint32(0)); break;
+        default: insert(box); break;
+        }
     }
 
     // A tree root with its children, as the panes build them.

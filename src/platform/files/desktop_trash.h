@@ -4,7 +4,7 @@
 
 namespace qb {
 
-// Moves a file or folder into the user's trash as the freedesktop.org Trash specification
+// Moves a file or folder into the user's trash as the freedesktop.org Trash standard
 // describes it ($XDG_DATA_HOME/Trash: the item under files/, a .trashinfo under info/ with its
 // original path and deletion date), so the desktop's trash can show and restore it. Only the
 // home trash is used: an item on another file system cannot be renamed there, and the move
