@@ -15,7 +15,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "shell/image_preview_sizing.h"
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 #include "story/attachment_slots.h"
 #include "texts/interface_texts.h"
 

@@ -12,7 +12,7 @@
 #include "editor/notes_fixture.h"
 #include "editor/story_parts.h"
 #include "editor/undo_ring.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {
