@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 
+#include "core/shared_helpers.h"
 #include "attachments/attachment_panes.h"
 #include "attachments/attachments_services.h"
 #include "attachments/image_slots.h"

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "core/shared_helpers.h"
 #include "attachments/attachment_events.h"
 #include "attachments/attachment_panes.h"
 #include "attachments/attachments_services.h"

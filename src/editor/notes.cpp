@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "attachments/attachments_services.h"
 #include "core/config_metadata_fields.h"
 #include "core/config_story_sections.h"
 #include "core/globals.h"
@@ -23,6 +22,7 @@
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
+#include "core/shared_helpers.h"
 
 namespace qb {
 

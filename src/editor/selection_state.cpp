@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "attachments/attachments_services.h"
 #include "core/globals.h"
 #include "editor/character_counts.h"
 #include "editor/editor_services.h"
@@ -21,6 +20,7 @@
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
+#include "core/shared_helpers.h"
 
 namespace qb {
 

@@ -29,6 +29,7 @@
 #include "settings/preferences.h"
 #include "shell/view_switching.h"
 #include "texts/interface_texts.h"
+#include "core/config_forms.h"
 
 namespace qb {
 

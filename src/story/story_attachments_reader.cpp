@@ -26,6 +26,7 @@
 #include "story/story_reader_controls.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
+#include "core/shared_helpers.h"
 
 namespace qb {
 

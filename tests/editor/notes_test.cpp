@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/shared_helpers.h"
 #include "attachments/attachments_services.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
