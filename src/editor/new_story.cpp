@@ -122,7 +122,7 @@ void ResetTaxonomy(frmQuillbox& window) {
         MakePlain(node);
         node.setExpanded(false);
     }
-    window.lstTaxonomy->clear();
+    window.lstTaxonomy.clear();
     if (!nodes.isEmpty())
         window.treeTaxonomy->scrollToItem(nodes.first());
 }

@@ -2,6 +2,8 @@
 
 #include "platform/widgets/control_registry.h"
 
+#include <QStringList>
+
 #include <array>
 
 #include "core/globals.h"
@@ -22,10 +24,6 @@ struct StoryControls {
 
     std::array<RichTextBox*, kStoryPartCount> TextBox{};
 
-// The story frame's controls, as the main window registered them.
-inline StoryControls& StoryUi() {
-    return ControlRegistry<StoryControls>::Get();
-}
     RichTextBox* rtfDraft = nullptr;  // hidden scratch box for whole-part rewrites
 
     // Beside each part: caption, character count, "[min,max]" limits.
@@ -42,14 +40,19 @@ inline StoryControls& StoryUi() {
     QTreeWidget* treeNotes = nullptr;
     QTreeWidget* treeClipboard = nullptr;
 
-    // Hidden: the story's history, text and type letter of each entry at the same index.
-    QListWidget* lstLogs = nullptr;
-    QListWidget* lstLogsTypes = nullptr;
+    // The story's history: the text and the type letter of each entry at the same index.
+    QStringList lstLogs;
+    QStringList lstLogsTypes;
 
     // Splitter bars: the part column against the caption column, the notes against the clipboard.
     QFrame* SizeBarVText = nullptr;
     QFrame* SizeBar3H = nullptr;
 };
+
+// The story frame's controls, as the main window registered them.
+inline StoryControls& StoryUi() {
+    return ControlRegistry<StoryControls>::Get();
+}
 
 
 }  // namespace qb

@@ -2,6 +2,9 @@
 
 #include "platform/widgets/control_registry.h"
 
+#include <QList>
+#include <QString>
+
 #include <array>
 
 #include "core/globals.h"
@@ -21,6 +24,14 @@ namespace qb {
 
 class UpDown;
 
+// A taxonomy topic chosen for the story: its name and its code (FormalItem).
+struct TaxonomyTopic {
+    QString text;
+    int code = 0;
+
+    friend bool operator==(const TaxonomyTopic&, const TaxonomyTopic&) = default;
+};
+
 // The metadata panel: the column of trees at the left, the metadata frame with its rows of
 // fields, the two drop-down calendars, and the signature below the story parts.
 struct MetadataControls {
@@ -34,10 +45,6 @@ struct MetadataControls {
     // Pictures of the publications, taxonomy and keywords trees, numbered as TreePicture says.
     ImageList ImageListTrees{16};
 
-// The metadata panel's controls, as the main window registered them.
-inline MetadataControls& MetadataUi() {
-    return ControlRegistry<MetadataControls>::Get();
-}
 
     QFrame* FrameMetadata = nullptr;
     QPushButton* cmdMetadata = nullptr;
@@ -103,18 +110,24 @@ inline MetadataControls& MetadataUi() {
     QLabel* lblKeepMetadata = nullptr;
     QCheckBox* chkKeepMetadata = nullptr;
 
-    // Hidden lists that hold the story types' rules beside lstStoryTypes, item for item, and
-    // the taxonomy terms chosen for the story.
+    // Hidden lists that hold the story types' rules beside lstStoryTypes, item for item.
     QListWidget* lstAllCaps = nullptr;
     QListWidget* lstMinImages = nullptr;
     QListWidget* lstMaxImages = nullptr;
     std::array<QListWidget*, kStoryPartCount> lstNumberOfChars{};
-    QListWidget* lstTaxonomy = nullptr;
+
+    // The taxonomy topics chosen for the story, in the order of the taxonomy tree or the file.
+    QList<TaxonomyTopic> lstTaxonomy;
 
     // Signature, below the story parts.
     QLineEdit* txtSignature = nullptr;
     std::array<QPushButton*, 2> cmdSignature{};
 };
+
+// The metadata panel's controls, as the main window registered them.
+inline MetadataControls& MetadataUi() {
+    return ControlRegistry<MetadataControls>::Get();
+}
 
 // Numbers of the pictures in ImageListTrees.
 enum TreePicture {

@@ -4,7 +4,7 @@ class QTreeWidgetItem;
 
 namespace qb {
 
-class frmQuillbox;
+struct MetadataControls;
 
 // The taxonomy tree: the ticked topics are the story's. A click rebuilds lstTaxonomy (label, code
 // as item data, tree order) and the bold marks from the ticks; the top node, and any topic whose
@@ -13,6 +13,6 @@ void treeTaxonomy_Click();
 void treeTaxonomy_MouseDown(int button);
 void treeTaxonomy_MouseMove(QTreeWidgetItem* node);
 
-void ConnectTaxonomyTree(frmQuillbox& window);
+void ConnectTaxonomyTree(MetadataControls& metadata);
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "attachments/image_preview_sizing.h"
 #include "shell/layout_controls.h"
 
 namespace qb {
@@ -36,10 +37,6 @@ struct MetadataFrameSettings {
     bool lastSaveDateVisible = false;  // gLastSaveDateVisible
     bool keepMetadataVisible = true;   // gPreferencesKeepMetadataVisible
 };
-
-// The picture box of the image column beside the frame.
-inline constexpr int kImageColumnWidth = 2250;
-inline constexpr int kImageColumnHeight = 1500;
 
 // Places the fields of the frame for its width and the hidden fields, and the image column and
 // calendars beside it.

@@ -12,7 +12,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
-#include "shell/frm_quillbox.h"
+#include "editor/story_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "story/story_body_markup.h"
@@ -123,7 +123,7 @@ void RaiseSelection(RichTextBox& box) {
 }
 
 // Parts 0 to 5 take the rich text between their tags; the tags and what they hold leave the draft.
-void SplitIntoParts(frmQuillbox& w, RichTextBox& draft) {
+void SplitIntoParts(StoryControls& w, RichTextBox& draft) {
     for (int part = 0; part < kStoryPartCount - 1; ++part) {
         const QString open = QStringLiteral("<TextBox%1>").arg(part);
         const QString close = QStringLiteral("</TextBox%1>").arg(part);
@@ -156,7 +156,7 @@ void ShowRecoveredName() {
 }  // namespace
 
 void RecoverStoryText() {
-    frmQuillbox& w = MainWindow();
+    StoryControls& w = StoryUi();
     ClearStatusMessage();
     ShowRecoveredName();
     const std::optional<QString> text = ReadWholeFile(gOpenStoryPath);

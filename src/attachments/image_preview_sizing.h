@@ -2,6 +2,10 @@
 
 namespace qb {
 
+// The picture box of the image column beside the metadata frame, in twips.
+inline constexpr int kImageColumnWidth = 2250;
+inline constexpr int kImageColumnHeight = 1500;
+
 // The preview box of the images frame in twips: the size the images-frame layout gave slot 0,
 // which every slot's picture is fitted into.
 extern int gImagePreviewMaxWidth;

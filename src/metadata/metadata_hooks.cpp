@@ -1,0 +1,10 @@
+#include "metadata/metadata_hooks.h"
+
+namespace qb {
+
+MetadataHooks& metadataHooks() {
+    static MetadataHooks hooks;
+    return hooks;
+}
+
+}  // namespace qb
