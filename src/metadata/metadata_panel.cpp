@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCalendarWidget>
@@ -128,7 +129,8 @@ void cmdMetadata_Click() {
     MetadataControls& metadata = MetadataUi();
     MenuControls& menus = MenusUi();
     const QAction* informations = toolbars.ToolbarTools->Button(QStringLiteral("Informations"));
-    const bool onScreen = (informations && informations->isChecked()) || metadata.FrameMetadata->isVisibleTo(metadata.FrameMetadata->window());
+    QFrame* frame = metadata.FrameMetadata;
+    const bool onScreen = (informations && informations->isChecked()) || frame->isVisibleTo(frame->window());
     if (!onScreen || !menus.mnuDisplayMetadata->isVisible()) return;
     QList<QLineEdit*> concerned{metadata.txtPublication, metadata.txtClassification};
     if (gClassificationIsGeneral) {

@@ -75,7 +75,8 @@ void mnuSearchTaxonomy_Click() {
     const QString title = QStringLiteral("Quillbox - ") + gAppVersion;
     const QString word = SearchWord(AppPrompts().InputText(prompt, title).value_or(QString()));
     SearchTree(
-        metadata.treeTaxonomy, word, [&word](const QTreeWidgetItem* node) { return node->text(0).toUpper().contains(word); },
+        metadata.treeTaxonomy, word,
+        [&word](const QTreeWidgetItem* node) { return node->text(0).toUpper().contains(word); },
         /*colour*/ false);
 }
 

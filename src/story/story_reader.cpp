@@ -147,9 +147,10 @@ void LockReadOnlyStory() {
         if (QAction* button = toolbars.ToolbarFile->Button(QLatin1String(key)))
             button->setEnabled(false);
     }
-    for (QAction* item : {menus.mnuFileSave, menus.mnuFileSaveAs, menus.mnuFileSaveClose, menus.mnuEdition->menuAction(),
-                          menus.mnuInsert->menuAction(), menus.mnuFormat->menuAction(), menus.mnuReplaceText,
-                          menus.mnuToolsSpellChecker, menus.mnuToolsSynonyms, menus.mnuDisplayLockMetadata})
+    for (QAction* item : {menus.mnuFileSave, menus.mnuFileSaveAs, menus.mnuFileSaveClose,
+                          menus.mnuEdition->menuAction(), menus.mnuInsert->menuAction(),
+                          menus.mnuFormat->menuAction(), menus.mnuReplaceText, menus.mnuToolsSpellChecker,
+                          menus.mnuToolsSynonyms, menus.mnuDisplayLockMetadata})
         item->setEnabled(false);
     toolbars.ToolbarEdition->setEnabled(false);
     for (QAction* button : toolbars.ToolbarEdition->Buttons())
