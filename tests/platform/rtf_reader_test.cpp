@@ -131,6 +131,8 @@ TEST(RtfReader, ReadsTextInTheCodePageOfItsFont) {
         {"Shift-JIS, two escapes a character, an ASCII trail byte", "\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 Mincho;}}",
          "\\'82\\'b1\\'82\\'f1\\'82\\'c9\\'82\\'bf\\'82\\'cd\\'90\\'a2\\'8aE",
          QString::fromUtf16(u"\u3053\u3093\u306b\u3061\u306f\u4e16\u754c")},
+        {"Shift-JIS trail bytes written as \\\\, \\{ and \\}", "\\ansicpg932{\\fonttbl{\\f0\\fcharset128 Mincho;}}",
+         "\\'83\\\\\\'95\\\\ \\'81\\{\\'81\\}", QString::fromUtf16(u"\u30bd\u8868 \uff0b\u00b1")},
         {"simplified Chinese, 936", "\\ansi{\\fonttbl{\\f0\\fcharset134 SimSun;}}", "\\'c4\\'e3\\'ba\\'c3\\'ca\\'c0\\'bd\\'e7",
          QString::fromUtf16(u"\u4f60\u597d\u4e16\u754c")},
         {"Korean, 949", "\\ansi{\\fonttbl{\\f0\\fcharset129 Gulim;}}", "\\'be\\'c8\\'b3\\'e7\\'c7\\'cf\\'bc\\'bc\\'bf\\'e4",

@@ -73,7 +73,7 @@ public:
             const RtfToken token = tokenizer.Next();
             // Bytes gather until something else comes, so that the two bytes of a double-byte
             // character meet; a high surrogate from \u waits for the \u of its low half.
-            if (token.kind != RtfToken::Kind::HexByte && token.kind != RtfToken::Kind::Text) {
+            if (!IsTextBytes(token)) {
                 FlushBytes();
                 if (token.kind != RtfToken::Kind::ControlWord || token.text != "u") FlushHighSurrogate();
             }
@@ -103,6 +103,17 @@ public:
 
 private:
     GroupState& State() { return stack_.back(); }
+
+    // Tokens that carry bytes of text. "\\", "\{" and "\}" are among them: a double-byte code
+    // page's trail byte may be one of the three, and a writer escapes it as such.
+    static bool IsTextBytes(const RtfToken& token) {
+        switch (token.kind) {
+        case RtfToken::Kind::HexByte:
+        case RtfToken::Kind::Text: return true;
+        case RtfToken::Kind::ControlSymbol: return token.value == '\\' || token.value == '{' || token.value == '}';
+        default: return false;
+        }
+    }
 
     // --- Groups ---
 
@@ -249,7 +260,9 @@ private:
         switch (symbol) {
         case '\\':
         case '{':
-        case '}': Character(symbol); break;
+        case '}':
+            if (TakesText()) pendingBytes_.append(char(symbol));
+            break;
         case '~': Character(0x00A0); break;
         case '_': Character(0x2011); break;
         case '*':
