@@ -310,7 +310,7 @@ TEST(IPTCReader, DamagedFilesNeverCrashTheReaderOrTheDecoder) {
     for (const char* name : {"jpeg/iptc_full.jpg", "jpeg/iptc_caption_credit.jpg", "jpeg/plain.jpg", "jpeg/iptc_utf8.jpg"})
         originals.push_back(ReadBytes(FixturePath(name)));
     // The UTF-8 photo with its resource data spread over three APP13 segments.
-    const QByteArray& utf8 = originals.back();
+    const QByteArray utf8 = originals.back();
     const qsizetype app13 = utf8.indexOf(QByteArray("\xFF\xED", 2));
     const qsizetype resources = app13 + 4 + 14;
     const qsizetype end = app13 + 2 + (uchar(utf8[app13 + 2]) << 8 | uchar(utf8[app13 + 3]));
