@@ -299,6 +299,14 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
     }
     {
         EditScope scope(*this);
+        // A right press outside the selection places the caret where it falls, as a left press
+        // would, so that the context menu that follows acts there; inside, the selection stays.
+        if (event->button() == Qt::RightButton) {
+            const QTextCursor at = cursorForPosition(event->position().toPoint());
+            if (at.position() < cursor.selectionStart() || at.position() > cursor.selectionEnd() ||
+                !cursor.hasSelection())
+                setTextCursor(at);
+        }
         QTextEdit::mousePressEvent(event);
     }
     const double twipsPerPixelX = kTwipsPerInch / logicalDpiX();
