@@ -81,7 +81,11 @@ std::optional<QTextCursor::MoveOperation> DeletionReach(const QKeyEvent& event) 
 }
 
 // Whether an item of the window's menus that the user can choose now has the key as its shortcut.
+// A key that types a character is never a menu's: the search is spared on each of them.
 bool WindowItemTakesKey(const QWidget& box, const QKeyEvent& event) {
+    constexpr Qt::KeyboardModifiers kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(event.modifiers() & kCommandModifiers) && event.key() < Qt::Key_Escape)
+        return false;
     const QKeySequence key(event.keyCombination());
     const QList<QAction*> items = box.window()->findChildren<QAction*>();
     return std::any_of(items.begin(), items.end(), [&key](const QAction* item) {
