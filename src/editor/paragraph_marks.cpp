@@ -2,9 +2,10 @@
 
 #include <QAction>
 
+#include "core/window_menus.h"
 #include "editor/editor_state.h"
+#include "editor/story_controls.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 
 namespace qb {
 
@@ -34,11 +35,10 @@ void RemoveMarks(RichTextBox& draft, int part) {
 }  // namespace
 
 void ToggleParagraphMarks() {
-    frmQuillbox& window = MainWindow();
-    RichTextBox& draft = *window.rtfDraft;
-    const bool shown = window.mnuDisplayParagraphs->isChecked();
+    RichTextBox& draft = *StoryUi().rtfDraft;
+    const bool shown = MenusUi().mnuDisplayParagraphs->isChecked();
     for (int part = 0; part < kStoryPartCount; ++part) {
-        RichTextBox& box = *window.TextBox[part];
+        RichTextBox& box = *StoryUi().TextBox[part];
         if (box.TextLength() == 0)
             continue;
         draft.SetTextRTF(box.TextRTF());
@@ -48,7 +48,7 @@ void ToggleParagraphMarks() {
             InsertMarks(draft, part);
         box.SetTextRTF(draft.TextRTF());
     }
-    window.mnuDisplayParagraphs->setChecked(!shown);
+    MenusUi().mnuDisplayParagraphs->setChecked(!shown);
 }
 
 }  // namespace qb

@@ -8,6 +8,7 @@
 #include "editor_fixture.h"
 #include "key_script.h"
 #include "language/qa_layout.h"
+#include "story/new_story.h"
 
 namespace qb {
 namespace {

@@ -1,0 +1,19 @@
+#include "editor/editor_hooks.h"
+
+namespace qb {
+
+EditorHooks& editorHooks() {
+    static EditorHooks hooks;
+    return hooks;
+}
+
+void ShowDisplayView(const QString& name) {
+    if (editorHooks().ShowView)
+        editorHooks().ShowView(name);
+}
+
+QString CurrentStoryType() {
+    return editorHooks().CurrentStoryType ? editorHooks().CurrentStoryType() : QString();
+}
+
+}  // namespace qb

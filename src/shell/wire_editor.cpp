@@ -1,0 +1,17 @@
+#include "shell/wire_editor.h"
+
+#include <QComboBox>
+
+#include "editor/editor_hooks.h"
+#include "metadata/metadata_controls.h"
+#include "shell/view_switching.h"
+
+namespace qb {
+
+void WireEditor() {
+    EditorHooks& hooks = editorHooks();
+    hooks.ShowView = ShowView;
+    hooks.CurrentStoryType = [] { return MetadataUi().lstStoryTypes->currentText(); };
+}
+
+}  // namespace qb
