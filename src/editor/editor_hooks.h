@@ -13,6 +13,9 @@ struct EditorHooks {
     std::function<void(const QString& name)> ShowView;
     // The story type chosen in the metadata panel, as its list shows it.
     std::function<QString()> CurrentStoryType;
+    // The questions-and-answers dialog: stores the interview layout and sets gQAActive when
+    // confirmed (language/).
+    std::function<void()> ShowQuestionsAnswersWindow;
 };
 EditorHooks& editorHooks();
 

@@ -8,13 +8,13 @@
 #include "core/globals.h"
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
+#include "editor/editor_hooks.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/story_controls.h"
-#include "language/language_services.h"
-#include "language/qa_layout.h"
 #include "platform/richtext/rich_text_box.h"
 #include "settings/preferences.h"
+#include "settings/qa_layout.h"
 
 namespace qb {
 
@@ -30,8 +30,8 @@ QuestionsAnswersDialog& Dialog() {
 void ShowDialog() {
     if (Dialog())
         Dialog()();
-    else
-        ShowQuestionsAnswersWindow();
+    else if (editorHooks().ShowQuestionsAnswersWindow)
+        editorHooks().ShowQuestionsAnswersWindow();
 }
 
 struct EntryStyle {

@@ -20,7 +20,6 @@
 #include "editor/story_parts.h"
 #include "editor/typing_keys.h"
 #include "editor/undo_ring.h"
-#include "language/qa_layout.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/richtext/vb_keys.h"
@@ -28,6 +27,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
+#include "settings/qa_layout.h"
 #include "texts/message_texts.h"
 
 namespace qb {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "editor/editor_hooks.h"
+#include "language/language_services.h"
 #include "metadata/metadata_controls.h"
 #include "shell/view_switching.h"
 
@@ -12,6 +13,7 @@ void WireEditor() {
     EditorHooks& hooks = editorHooks();
     hooks.ShowView = ShowView;
     hooks.CurrentStoryType = [] { return MetadataUi().lstStoryTypes->currentText(); };
+    hooks.ShowQuestionsAnswersWindow = ShowQuestionsAnswersWindow;
 }
 
 }  // namespace qb
