@@ -16,4 +16,8 @@ QString CurrentStoryType() {
     return editorHooks().CurrentStoryType ? editorHooks().CurrentStoryType() : QString();
 }
 
+StoryColumnWidgets StoryColumn() {
+    return editorHooks().StoryColumn ? editorHooks().StoryColumn() : StoryColumnWidgets();
+}
+
 }  // namespace qb

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "editor/story_frame_layout.h"
+
 namespace qb {
 
 // What the story editor asks of the parts of the program above it; the main window fills these
@@ -16,6 +18,9 @@ struct EditorHooks {
     // The questions-and-answers dialog: stores the interview layout and sets gQAActive when
     // confirmed (language/).
     std::function<void()> ShowQuestionsAnswersWindow;
+    // The metadata panel's controls in the story frame's column (the summary button, the
+    // signature), which the story tab places with the parts.
+    std::function<StoryColumnWidgets()> StoryColumn;
 };
 EditorHooks& editorHooks();
 
@@ -25,5 +30,8 @@ void ShowDisplayView(const QString& name);
 
 // The story type chosen in the metadata panel; empty without one.
 QString CurrentStoryType();
+
+// The column's controls through the hook; none without it.
+StoryColumnWidgets StoryColumn();
 
 }  // namespace qb

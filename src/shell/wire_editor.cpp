@@ -1,6 +1,8 @@
 #include "shell/wire_editor.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include "editor/editor_hooks.h"
 #include "language/language_services.h"
@@ -14,6 +16,11 @@ void WireEditor() {
     hooks.ShowView = ShowView;
     hooks.CurrentStoryType = [] { return MetadataUi().lstStoryTypes->currentText(); };
     hooks.ShowQuestionsAnswersWindow = ShowQuestionsAnswersWindow;
+    hooks.StoryColumn = [] {
+        MetadataControls& metadata = MetadataUi();
+        return StoryColumnWidgets{metadata.cmdMetadataTooltip, {metadata.cmdSignature[0], metadata.cmdSignature[1]},
+                                  metadata.txtSignature};
+    };
 }
 
 }  // namespace qb
