@@ -25,8 +25,7 @@ LayoutBindings Bind(frmQuillbox& w, StoryFrameControls& c) {
         {&c.cmdMetadata, w.cmdMetadata},
         {&c.treePublications, w.treePublications},
     };
-    const StoryColumnWidgets column{w.cmdMetadataTooltip, {w.cmdSignature[0], w.cmdSignature[1]}, w.txtSignature};
-    const LayoutBindings story = BindStoryFrame(c, column);
+    const LayoutBindings story = BindStoryFrame(c, MetadataColumn(w));
     bindings.insert(bindings.end(), story.begin(), story.end());
     bindings.insert(bindings.end(), {{&c.treeImages, w.treeImages},
                                      {&c.cmdIPTCImage, w.cmdIPTCImage},
@@ -58,6 +57,10 @@ void FitLabelWidths(frmQuillbox& w) {
 }
 
 }  // namespace
+
+StoryColumnWidgets MetadataColumn(MetadataControls& metadata) {
+    return {metadata.cmdMetadataTooltip, {metadata.cmdSignature[0], metadata.cmdSignature[1]}, metadata.txtSignature};
+}
 
 void ResizeStoryFrame(int mode) {
     frmQuillbox& w = MainWindow();
