@@ -26,7 +26,7 @@
 #include "core/window_menus.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
-#include "metadata/metadata_hooks.h"
+#include "editor/editor_hooks.h"
 #include "attachments/attachment_slots.h"
 #include "texts/interface_texts.h"
 
@@ -58,7 +58,7 @@ void ShowCurrentImage() {
         return;
     w.lblIPTCImage->setText(gNode->text(0));
     w.lblIPTCImage->show();
-    CallHook(metadataHooks().ShowView, QStringLiteral("Images"));
+    ShowDisplayView(QStringLiteral("Images"));
     ShowSelectedImage();
 }
 
@@ -136,12 +136,12 @@ void lblImageMetadata_MouseDown(int button, int shift, float x, float y) {
 
 void lblImageMetadata_Click() {
     if (gSimpleClickMargin && ImagesAllowed())
-        CallHook(metadataHooks().ShowView, QStringLiteral("Images"));
+        ShowDisplayView(QStringLiteral("Images"));
 }
 
 void lblImageMetadata_DblClick() {
     if (!gSimpleClickMargin && ImagesAllowed())
-        CallHook(metadataHooks().ShowView, QStringLiteral("Images"));
+        ShowDisplayView(QStringLiteral("Images"));
 }
 
 // ---- Images view ---------------------------------------------------------------------------------

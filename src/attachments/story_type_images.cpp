@@ -9,7 +9,7 @@
 #include "attachments/attachment_controls.h"
 #include "core/globals.h"
 #include "core/window_controls.h"
-#include "metadata/metadata_hooks.h"
+#include "editor/editor_hooks.h"
 #include "metadata/story_types.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/keyed_toolbar.h"
@@ -28,7 +28,7 @@ void OfferImagesView(AttachmentControls& w, bool offered) {
                              static_cast<QWidget*>(w.lblNbImages)})
         control->setEnabled(offered);
     if (!offered && w.treeImages->isVisibleTo(w.treeImages->window()))
-        CallHook(metadataHooks().ShowView, QStringLiteral("Informations"));
+        ShowDisplayView(QStringLiteral("Informations"));
 }
 
 bool StoryHasNoImage(const AttachmentControls& w) {

@@ -12,6 +12,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QTreeWidget;
+class QWidget;
 
 namespace qb {
 
@@ -53,6 +54,10 @@ struct StoryControls {
 inline StoryControls& StoryUi() {
     return ControlRegistry<StoryControls>::Get();
 }
+
+// The window the story frame stands in: the parent of the editor's dialogs and the bearer of the
+// story's caption.
+QWidget* StoryWindow();
 
 
 }  // namespace qb

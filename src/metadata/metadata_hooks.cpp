@@ -7,4 +7,8 @@ MetadataHooks& metadataHooks() {
     return hooks;
 }
 
+void ShowAttachmentCounts() {
+    CallHook(metadataHooks().ShowAttachmentCounts);
+}
+
 }  // namespace qb

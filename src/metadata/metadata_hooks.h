@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
+#include <utility>
 
 namespace qb {
 
@@ -11,9 +10,8 @@ struct ImageLimits;
 // What the metadata panel asks of the parts of the program above it; the main window fills these
 // in when it is built. An empty hook does nothing (a test of this folder alone).
 struct MetadataHooks {
-    // Brings a display view to the front or opens a tool window by name ("Informations",
-    // "Images", "Logs"…).
-    std::function<void(const QString& name)> ShowView;
+    // The photo column beside the panel shows the attachment counts (attachments/).
+    std::function<void()> ShowAttachmentCounts;
     // Places the story frame again for the views in force, once parts were shown or hidden.
     std::function<void()> LayOutStoryFrame;
 
@@ -23,8 +21,9 @@ struct MetadataHooks {
     std::function<void()> ClearImagesAndOtherFiles;
     std::function<void(const ImageLimits& limits)> ApplyStoryTypeImages;
 };
-
 MetadataHooks& metadataHooks();
+
+void ShowAttachmentCounts();
 
 // Calls a hook when it is filled in; an empty one does nothing and gives the result type's
 // default.

@@ -13,6 +13,7 @@
 #include "core/config_marks.h"
 #include "core/config_transmission.h"
 #include "editor/editor_services.h"
+#include "editor/editor_hooks.h"
 #include "metadata/metadata_hooks.h"
 #include "metadata/metadata_services.h"
 #include "core/shared_helpers.h"
@@ -204,7 +205,7 @@ bool AskEveryQuestion(const StoryTypePlan& plan) {
         if (ask.kind == StoryTypeQuestion::MaxImages) {
             // The story must lose images in the images view first; Yes takes the user there.
             MetadataUi().lstStoryTypes->setCurrentIndex(gStoryTypeIndex);
-            if (answer == PromptAnswer::Yes) CallHook(metadataHooks().ShowView, QStringLiteral("Images"));
+            if (answer == PromptAnswer::Yes) ShowDisplayView(QStringLiteral("Images"));
             return false;
         }
         if (answer != PromptAnswer::Yes) return false;

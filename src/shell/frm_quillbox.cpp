@@ -7,6 +7,7 @@
 #include "shell/control_builders.h"
 #include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
+#include "shell/wire_editor.h"
 #include "shell/wire_metadata.h"
 #include "shell/wire_story.h"
 #include "editor/story_parts.h"
@@ -55,6 +56,7 @@ frmQuillbox::frmQuillbox() {
     ConnectStoryPartEvents(*this);
     ConnectAttachmentEvents(*this);
     WireMetadata();
+    WireEditor();
     WireStory();
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 
 #include "attachments/image_preview_sizing.h"
-#include "shell/layout_controls.h"
+#include "editor/story_frame_geometry.h"
+#include "platform/widgets/layout_controls.h"
 
 namespace qb {
 

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QFrame>
 
+#include "attachments/attachment_controls.h"
+#include "attachments/attachment_counts.h"
 #include "attachments/attachments_services.h"
 #include "attachments/story_type_images.h"
 #include "core/window_controls.h"
@@ -10,7 +12,6 @@
 #include "metadata/metadata_hooks.h"
 #include "platform/widgets/keyed_toolbar.h"
 #include "shell/main_window_layout.h"
-#include "shell/view_switching.h"
 
 namespace qb {
 
@@ -29,7 +30,7 @@ void LayOutStoryFrame() {
 
 void WireMetadata() {
     MetadataHooks& hooks = metadataHooks();
-    hooks.ShowView = ShowView;
+    hooks.ShowAttachmentCounts = [] { ShowAttachmentCounts(AttachmentsUi()); };
     hooks.LayOutStoryFrame = LayOutStoryFrame;
     hooks.StoryHasOtherFiles = StoryHasOtherFiles;
     hooks.ClearImagesAndOtherFiles = ClearImagesAndOtherFiles;

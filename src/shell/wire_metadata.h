@@ -2,7 +2,7 @@
 
 namespace qb {
 
-// Fills in what the metadata panel asks of the parts of the program above it (metadata_hooks.h).
+// Fills in what the metadata panel asks of the parts above it (metadata/metadata_hooks.h).
 void WireMetadata();
 
 }  // namespace qb

@@ -16,9 +16,9 @@
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
 #include "editor/story_controls.h"
-#include "story/story_window.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
+#include "story/new_story.h"
 #include "story/story_services.h"
 #include "texts/message_texts.h"
 

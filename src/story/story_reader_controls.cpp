@@ -6,8 +6,8 @@
 
 #include "core/configuration.h"
 #include "core/globals.h"
+#include "editor/story_controls.h"
 #include "platform/colors/system_colors.h"
-#include "story/story_window.h"
 #include "platform/widgets/tree_nodes.h"
 
 namespace qb {

@@ -21,7 +21,7 @@ TEST(WireMetadataAndStory, TheMainWindowFillsInEveryHook) {
     auto window = std::make_unique<frmQuillbox>();
 
     const MetadataHooks& metadata = metadataHooks();
-    EXPECT_TRUE(metadata.ShowView);
+    EXPECT_TRUE(metadata.ShowAttachmentCounts);
     EXPECT_TRUE(metadata.LayOutStoryFrame);
     EXPECT_TRUE(metadata.StoryHasOtherFiles);
     EXPECT_TRUE(metadata.ClearImagesAndOtherFiles);

@@ -1,8 +1,6 @@
-#include "story/story_window.h"
+#include "editor/story_controls.h"
 
 #include <QFrame>
-
-#include "editor/story_controls.h"
 
 namespace qb {
 
