@@ -2,14 +2,18 @@
 #include "core/shared_helpers.h"
 
 #include <QFile>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
+#include "platform/richtext/edit_scope.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
 #include "shell/frm_quillbox.h"
@@ -94,23 +98,64 @@ void DeleteRange(RichTextBox& box, int start, int length) {
     box.SetSelText(QString());
 }
 
+// Where each opening tag and its closing tag stand in the text, in the order they are converted.
+struct TagPair {
+    int open;
+    int close;
+};
+
+// Every occurrence of `tag` in the text, letter case ignored, as the box's Find would meet them.
+std::vector<int> Occurrences(const QString& text, const QString& tag) {
+    std::vector<int> found;
+    for (qsizetype at = text.indexOf(tag, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(tag, at + tag.size(), Qt::CaseInsensitive))
+        found.push_back(static_cast<int>(at));
+    return found;
+}
+
+// The n-th opening tag goes with the n-th closing tag, as long as it comes first: the first
+// closing tag before its opening one ends the conversion, as it did when each pair was looked
+// for again from the start of the text.
+std::vector<TagPair> PairTags(const QString& text, const QString& open, const QString& close) {
+    const std::vector<int> opens = Occurrences(text, open);
+    const std::vector<int> closes = Occurrences(text, close);
+    std::vector<TagPair> pairs;
+    for (size_t i = 0; i < opens.size() && i < closes.size() && opens[i] < closes[i]; ++i)
+        pairs.push_back({opens[i], closes[i]});
+    return pairs;
+}
+
 // While an opening tag comes before its closing one: formats the text between them and removes
-// both tags (the closing one first, so the opening's position holds).
+// both tags (the closing one first, so the opening's position holds). The pairs are found in one
+// pass; each one's place in the text as it is then follows from the tags removed before it, and
+// the whole conversion is one change of the document.
 void ConvertTagPairs(RichTextBox& box, const QString& open, const QString& close,
                      const std::function<void(RichTextBox&)>& format) {
     const int openLength = static_cast<int>(open.size());
     const int closeLength = static_cast<int>(close.size());
-    for (;;) {
-        const int start = box.Find(open, 0);
-        const int end = box.Find(close, 0);
-        if (start < 0 || end < 0 || start >= end)
-            return;
+    const std::vector<TagPair> pairs = PairTags(box.Text(), open, close);
+    if (pairs.empty())
+        return;
+    EditScope scope(box);
+    const bool undo = box.document()->isUndoRedoEnabled();
+    box.document()->setUndoRedoEnabled(false);
+    QTextCursor block(box.document());
+    block.beginEditBlock();
+    size_t closesBefore = 0;  // closing tags removed before the current opening tag
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        while (closesBefore < i && pairs[closesBefore].close < pairs[i].open)
+            ++closesBefore;
+        const int removedOpens = static_cast<int>(i) * openLength;
+        const int start = pairs[i].open - removedOpens - static_cast<int>(closesBefore) * closeLength;
+        const int end = pairs[i].close - removedOpens - static_cast<int>(i) * closeLength;
         box.SetSelStart(start);
         box.SetSelLength(end - start);
         format(box);
         DeleteRange(box, end, closeLength);
         DeleteRange(box, start, openLength);
     }
+    block.endEditBlock();
+    box.document()->setUndoRedoEnabled(undo);
 }
 
 void RaiseSelection(RichTextBox& box) {

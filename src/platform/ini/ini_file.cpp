@@ -1,9 +1,9 @@
 #include "platform/ini/ini_file.h"
 
+#include "platform/files/atomic_write.h"
 #include "platform/text/text_codec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -186,18 +186,6 @@ private:
     bool utf8_ = false;  // the file began with a UTF-8 byte-order mark: it stays UTF-8
 };
 
-bool Save(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-
 }  // namespace
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
@@ -244,7 +232,7 @@ bool IniFile::Write(const QString& section, const QString& key, const std::optio
     if (text.Unchanged() && QFile::exists(path_)) {
         return true;
     }
-    return Save(path_, text.Bytes());
+    return WriteFileAtomically(path_, text.Bytes());
 }
 
 }  // namespace qb

@@ -2,7 +2,6 @@
 
 #include "platform/xml/xml_encoding.h"
 
-#include <QSaveFile>
 #include <libxml/encoding.h>
 #include <libxml/xmlsave.h>
 
@@ -89,13 +88,6 @@ QString DocumentText(const XmlTree& tree) {
 bool DocumentBytes(const XmlTree& tree, QByteArray& bytes) {
     bytes = Declaration(tree, tree.declaredEncoding);
     return SerializeDocumentBody(tree.Doc(), ConverterFor(tree.declaredEncoding), bytes);
-}
-
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    if (error != nullptr) *error = file.errorString();
-    return false;
 }
 
 }  // namespace qb::detail
