@@ -186,6 +186,7 @@ TEST_F(PreferencesFile, OnAFullDiskThePreferencesFileStaysWhole) {
     {
         test::FullDiskScope fullDisk;
         WritePreferences();
+        WriteIniKey(kSectionPreferences, u"BackupAuto"_qs, u"0"_qs);  // one key alone
         EXPECT_EQ(gIniResult, 0);
     }
     EXPECT_EQ(ReadBytes(gIniPath), old);
