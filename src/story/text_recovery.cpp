@@ -136,11 +136,7 @@ void ConvertTagPairs(RichTextBox& box, const QString& open, const QString& close
     const std::vector<TagPair> pairs = PairTags(box.Text(), open, close);
     if (pairs.empty())
         return;
-    EditScope scope(box);
-    const bool undo = box.document()->isUndoRedoEnabled();
-    box.document()->setUndoRedoEnabled(false);
-    QTextCursor block(box.document());
-    block.beginEditBlock();
+    GroupedEdit group(box);
     size_t closesBefore = 0;  // closing tags removed before the current opening tag
     for (size_t i = 0; i < pairs.size(); ++i) {
         while (closesBefore < i && pairs[closesBefore].close < pairs[i].open)
@@ -154,8 +150,6 @@ void ConvertTagPairs(RichTextBox& box, const QString& open, const QString& close
         DeleteRange(box, end, closeLength);
         DeleteRange(box, start, openLength);
     }
-    block.endEditBlock();
-    box.document()->setUndoRedoEnabled(undo);
 }
 
 void RaiseSelection(RichTextBox& box) {
@@ -168,19 +162,23 @@ void RaiseSelection(RichTextBox& box) {
 }
 
 // Parts 0 to 5 take the rich text between their tags; the tags and what they hold leave the draft.
+// The draft's text is read once and kept in step with what is removed from the draft.
 void SplitIntoParts(frmQuillbox& w, RichTextBox& draft) {
+    QString text = draft.Text();
     for (int part = 0; part < kStoryPartCount - 1; ++part) {
         const QString open = QStringLiteral("<TextBox%1>").arg(part);
         const QString close = QStringLiteral("</TextBox%1>").arg(part);
-        const int start = draft.Find(open, 0);
-        const int end = draft.Find(close, 0);
+        const int start = static_cast<int>(text.indexOf(open, 0, Qt::CaseInsensitive));
+        const int end = static_cast<int>(text.indexOf(close, 0, Qt::CaseInsensitive));
         if (start < 0 || end < 0 || start >= end)
             continue;
         const int from = start + static_cast<int>(open.size());
         draft.SetSelStart(from);
         draft.SetSelLength(end - from);
         w.TextBox[part]->SetTextRTF(draft.SelRTF());
-        DeleteRange(draft, start, end + static_cast<int>(close.size()) - start);
+        const int length = end + static_cast<int>(close.size()) - start;
+        DeleteRange(draft, start, length);
+        text.remove(start, length);
     }
     const QString rest = draft.Text();
     if (rest.startsWith(QLatin1String("<TextBox6>")))
