@@ -13,10 +13,10 @@
 
 #include "core/globals.h"
 #include "platform/prompts/scripted_prompts.h"
-#include "quickest_run_reporter.h"
 #include "platform/richtext/rich_text_box.h"
+#include "quickest_run_reporter.h"
+#include "settings/preferences.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
 #include "story/story_services.h"
 
 namespace {

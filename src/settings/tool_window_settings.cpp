@@ -1,8 +1,8 @@
-#include "shell/tool_window_settings.h"
+#include "settings/tool_window_settings.h"
 
 #include "core/globals.h"
 #include "platform/ini/ini_file.h"
-#include "shell/ini_access.h"
+#include "settings/ini_access.h"
 
 namespace qb {
 

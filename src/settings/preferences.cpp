@@ -1,4 +1,4 @@
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 #include "platform/files/program_folder.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/ini/ini_file.h"
-#include "shell/ini_access.h"
+#include "settings/ini_access.h"
 
 namespace qb {
 
