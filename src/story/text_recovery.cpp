@@ -13,6 +13,7 @@
 #include "editor/editor_services.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
+#include "platform/richtext/box_positions.h"
 #include "platform/richtext/edit_scope.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
@@ -125,17 +126,21 @@ std::vector<TagPair> PairTags(const QString& text, const QString& open, const QS
     return pairs;
 }
 
-// While an opening tag comes before its closing one: formats the text between them and removes
-// both tags (the closing one first, so the opening's position holds). The pairs are found in one
-// pass; each one's place in the text as it is then follows from the tags removed before it, and
-// the whole conversion is one change of the document.
-void ConvertTagPairs(RichTextBox& box, const QString& open, const QString& close,
-                     const std::function<void(RichTextBox&)>& format) {
-    const int openLength = static_cast<int>(open.size());
-    const int closeLength = static_cast<int>(close.size());
-    const std::vector<TagPair> pairs = PairTags(box.Text(), open, close);
-    if (pairs.empty())
-        return;
+// True when a pair opens before the one ahead of it closes.
+bool AnyNested(const std::vector<TagPair>& pairs) {
+    for (size_t i = 1; i < pairs.size(); ++i) {
+        if (pairs[i].open < pairs[i - 1].close)
+            return true;
+    }
+    return false;
+}
+
+// Formats each pair's text in turn and removes its tags (the closing one first, so the
+// opening's position holds) before the next pair: a pair's place in the text as it is then
+// follows from the tags removed before it. Nested pairs need this order: the text an outer pair
+// formats has lost the tags of the pairs before it.
+void ConvertPairsInTurn(RichTextBox& box, const std::vector<TagPair>& pairs, int openLength, int closeLength,
+                        const std::function<void(RichTextBox&)>& format) {
     GroupedEdit group(box);
     size_t closesBefore = 0;  // closing tags removed before the current opening tag
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -150,6 +155,51 @@ void ConvertTagPairs(RichTextBox& box, const QString& open, const QString& close
         DeleteRange(box, end, closeLength);
         DeleteRange(box, start, openLength);
     }
+}
+
+// Pairs side by side: each pair's text holds no other tag, so all are formatted where they stand
+// and every tag then goes in one change of the document, the last first so that the places of
+// those before it hold.
+void ConvertPairsSideBySide(RichTextBox& box, const std::vector<TagPair>& pairs, int openLength, int closeLength,
+                            const std::function<void(RichTextBox&)>& format) {
+    {
+        GroupedEdit group(box);
+        for (const TagPair& pair : pairs) {
+            box.SetSelStart(pair.open);
+            box.SetSelLength(pair.close - pair.open);
+            format(box);
+        }
+    }
+    QTextDocument& document = *box.document();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    BlockMemo memo;
+    const auto remove = [&](int from, int length) {
+        const DocumentRange range = RangesOf(document, from, from + length, &memo).text;
+        memo.valid = false;  // the text changes
+        CursorOver(document, range).removeSelectedText();
+    };
+    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
+        remove(pair->close, closeLength);
+        remove(pair->open, openLength);
+    }
+    cursor.endEditBlock();
+}
+
+// While an opening tag comes before its closing one: formats the text between them (from the
+// opening tag on) and removes both tags. The pairs are found in one pass over the text and the
+// document is laid out once.
+void ConvertTagPairs(RichTextBox& box, const QString& open, const QString& close,
+                     const std::function<void(RichTextBox&)>& format) {
+    const int openLength = static_cast<int>(open.size());
+    const int closeLength = static_cast<int>(close.size());
+    const std::vector<TagPair> pairs = PairTags(box.Text(), open, close);
+    if (pairs.empty())
+        return;
+    if (AnyNested(pairs))
+        ConvertPairsInTurn(box, pairs, openLength, closeLength, format);
+    else
+        ConvertPairsSideBySide(box, pairs, openLength, closeLength, format);
 }
 
 void RaiseSelection(RichTextBox& box) {
