@@ -452,7 +452,7 @@ bool IniBatch::Commit() {
     committed_ = true;
     Batch& batch = found->second;
     if (--batch.depth > 0) {
-        return ok_;  // the outer batch writes
+        return ok_;  // the last batch of this path to close writes
     }
     if (!batch.writes.empty()) {
         ok_ = batch.Current(path_) && Store(path_, batch.text);

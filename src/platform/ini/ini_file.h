@@ -47,7 +47,7 @@ private:
 // the batch closes, and only when its text changed. If another program changed the file in the
 // meantime, the batch's writes are made again on what it wrote, so nothing of either is lost.
 // A Write in a batch returns true once the change is taken; the result of the one write is
-// Commit's. A batch opened inside another of the same path joins it: the outer one writes.
+// Commit's. A batch opened inside another of the same path joins it: the last to close writes.
 class IniBatch {
 public:
     explicit IniBatch(QString path);
