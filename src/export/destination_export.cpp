@@ -46,12 +46,8 @@ std::function<QDateTime()>& ClockFunction() {
 
 QString Caption(const QLabel* label) { return label ? label->text() : QString(); }
 
-// The metadata panel as the main window registered it (MetadataUi() once its header declares it
-// outside the struct).
-MetadataControls& MetadataPanel() { return ControlRegistry<MetadataControls>::Get(); }
-
 QString KeywordsRootText() {
-    const QTreeWidget* tree = MetadataPanel().treeKeywords;
+    const QTreeWidget* tree = MetadataUi().treeKeywords;
     if (!tree || tree->topLevelItemCount() == 0)
         return QString();
     return tree->topLevelItem(0)->text(0);
@@ -95,7 +91,7 @@ bool ExportForDestination(const QString& exportFormat, QString& logType, int& mo
 ExportLabels CurrentExportLabels() {
     if (!ControlRegistry<MetadataControls>::Has())
         return {};
-    const MetadataControls& ui = MetadataPanel();
+    const MetadataControls& ui = MetadataUi();
     return ExportLabels{
         .lastSaveDate = Caption(ui.lblLastSaveDate),
         .publication = Caption(ui.lblPublication),
