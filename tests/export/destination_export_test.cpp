@@ -139,6 +139,18 @@ TEST_F(ExportTest, TextOutputEndsWithOneMoreLineBreakAndAFailedWriteIsReported) 
     EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Critical);
 }
 
+TEST_F(ExportTest, TheDispatchRunsTheChosenWriterOnTheStagedStory) {
+    const QString path = Stage(QStringLiteral("exports/staged_match.xml"), QStringLiteral("Match.xml"));
+    QString logType = QStringLiteral("U");
+    int mode = kExportModeUser;
+    ASSERT_TRUE(ExportForDestination(QStringLiteral("newsml"), logType, mode));  // letter case counts: native
+    EXPECT_TRUE(test::ReadBytes(path).contains("<Log Type=\"U\""));
+    mode = kExportModeFTP;
+    ASSERT_TRUE(ExportForDestination(QStringLiteral("NewsML"), logType, mode));
+    EXPECT_EQ(gExportSourceStory, path);
+    EXPECT_TRUE(test::ReadBytes(path).contains("<NewsML>"));
+}
+
 TEST_F(ExportTest, AWriterNotBuiltYetProducesNothing) {
     Stage(QStringLiteral("exports/staged_match.xml"), QStringLiteral("Match.xml"));
     QString logType;
