@@ -5,6 +5,7 @@
 #include "core/config_export_exchange.h"
 #include "core/config_reading.h"
 #include "export/newsml_export.h"
+#include "export/part_markup.h"
 #include "platform/xml/xml_node.h"
 #include "story/xml_text_escaping.h"
 
@@ -44,19 +45,6 @@ constexpr std::array<KeptTag, 16> kKeptTags{{
 
 QString Placeholder(size_t index) {
     return QChar(0x01) + QString::number(index) + QChar(0x02);
-}
-
-void RemoveNoteSpans(QString& body) {
-    const QLatin1String open("<note>"), close("</note>");
-    qsizetype from = 0;
-    while ((from = body.indexOf(open, from)) >= 0) {
-        const qsizetype end = body.indexOf(close, from + open.size());
-        if (end < 0) {
-            from += open.size();  // a mark without its end stays
-            continue;
-        }
-        body.remove(from, end + close.size() - from);
-    }
 }
 
 void RemoveOwnTags(QString& body) {

@@ -1,0 +1,7 @@
+#include "export/rss_export.h"
+
+namespace qb {
+
+bool ExportRSS(int&) { return false; }
+
+}  // namespace qb
