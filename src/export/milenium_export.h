@@ -18,4 +18,8 @@ bool ExportMileniumInsert(int& mode);
 // export, from which a cold story counts its expiration.
 QString MileniumDocument(const XmlNode& root, const QDate& today);
 
+// A story part's markup as the insert holds it inside its P element: paragraph marks close one P
+// and open the next, the first inter-title level is INTER, the inline styles B, I, U and SUP.
+QString MileniumPart(const XmlNode& textBox, int part);
+
 }  // namespace qb

@@ -147,13 +147,6 @@ void MainText(ExportLines& lines, const XmlNode& body) {
     lines.Line(3, QStringLiteral("</NewsComponent>"));
 }
 
-QString PhotoPath(const XmlNode& bag) {
-    QString path = ChildElement(bag, QStringLiteral("Image")).getAttribute(QStringLiteral("href"));
-    if (path.startsWith(QLatin1String("file:///")))
-        path.remove(0, 8);
-    return path.replace(QLatin1String("%20"), QLatin1String(" "));
-}
-
 QString Slashed(QString folder) { return folder.replace(QLatin1Char('\\'), QLatin1Char('/')); }
 
 void PhotoCaption(ExportLines& lines, const QString& caption) {
@@ -206,7 +199,7 @@ void Photo(ExportLines& lines, const XmlNode& bag, int k) {
     lines.Line(4, QStringLiteral("</AdministrativeMetadata>"));
     if (!caption.isEmpty())
         PhotoCaption(lines, caption);
-    PhotoMain(lines, PhotoPath(bag));
+    PhotoMain(lines, StagedImagePath(bag));
     lines.Line(3, QStringLiteral("</NewsComponent>"));
 }
 

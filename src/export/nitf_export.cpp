@@ -115,10 +115,7 @@ void BodyHead(ExportLines& lines, const XmlNode& body) {
 }
 
 QString MediaPath(const XmlNode& bag) {
-    QString path = Child(bag, "Image").getAttribute(QStringLiteral("href"));
-    if (path.startsWith(QLatin1String("file:///")))
-        path.remove(0, 8);
-    path.replace(QLatin1String("%20"), QLatin1String(" "));
+    const QString path = StagedImagePath(bag);
     return path.isEmpty() ? path : gExportImagesDirectory + QLatin1Char('\\') + path;
 }
 
@@ -161,9 +158,7 @@ void Body(ExportLines& lines, const XmlNode& root, const XmlNode& body, const Ex
 }  // namespace
 
 QString NITFBlock(const XmlNode& textBox, int part) {
-    QString markup = PartMarkup(textBox, part);
-    ApplyReplacements(markup, kBlockStyles);
-    return markup;
+    return ConvertedPart(textBox, part, kBlockStyles);
 }
 
 QString NITFDocument(const XmlNode& root, const ExportLabels& labels) {

@@ -1,5 +1,6 @@
 #include "export/part_markup.h"
 
+#include "core/config_reading.h"
 #include "platform/text/text_codec.h"
 #include "platform/xml/xml_node.h"
 
@@ -34,6 +35,19 @@ QString PartMarkup(XmlNode textBox, int part) {
     markup.remove(QStringLiteral("</") + name + QLatin1Char('>'));
     markup.remove(QLatin1Char('<') + name + QStringLiteral("/>"));
     return markup;
+}
+
+QString ConvertedPart(const XmlNode& textBox, int part, std::span<const MarkupReplacement> table) {
+    QString markup = PartMarkup(textBox, part);
+    ApplyReplacements(markup, table);
+    return markup;
+}
+
+QString StagedImagePath(const XmlNode& bag) {
+    QString path = ChildElement(bag, QStringLiteral("Image")).getAttribute(QStringLiteral("href"));
+    if (path.startsWith(QLatin1String("file:///")))
+        path.remove(0, 8);
+    return path.replace(QLatin1String("%20"), QLatin1String(" "));
 }
 
 QByteArray Latin1XmlBytes(const QString& text) {

@@ -28,6 +28,13 @@ void RemoveNoteSpans(QString& markup);
 // attributes, notes (an empty one included) and its own tags. The element loses its attributes on the way.
 QString PartMarkup(XmlNode textBox, int part);
 
+// PartMarkup converted by the table.
+QString ConvertedPart(const XmlNode& textBox, int part, std::span<const MarkupReplacement> table);
+
+// The photo path of an image bag as the staging step leaves it in the Image's href: without a
+// leading "file:///", "%20" read as a blank; "" without Image or href.
+QString StagedImagePath(const XmlNode& bag);
+
 // A text writer's XML file declared ISO-8859-1: characters below 0x80 and from 0xA0 to 0xFF as
 // their bytes, every other one (€ œ ’ and what Windows-1252 lacks) a numeric character
 // reference, so every parser reads back the same characters.

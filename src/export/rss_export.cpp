@@ -69,8 +69,7 @@ constexpr std::array<MarkupReplacement, 3> kItemParagraphs{{
 }};
 
 QString Converted(const XmlNode& part, int number, std::span<const MarkupReplacement> interTitles) {
-    QString markup = PartMarkup(part, number);
-    ApplyReplacements(markup, kInlineMarks);
+    QString markup = ConvertedPart(part, number, kInlineMarks);
     ApplyReplacements(markup, interTitles);
     return markup;
 }
