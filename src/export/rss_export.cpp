@@ -1,5 +1,6 @@
 #include "export/rss_export.h"
 
+#include <QRegularExpression>
 #include <array>
 
 #include "core/config_export_exchange.h"
@@ -74,39 +75,39 @@ QString Converted(const XmlNode& part, int number, std::span<const MarkupReplace
     return markup;
 }
 
-// True when the text at `at` stands inside a description: the last of the item's tags before it
-// opens one. An address in a title or already in a link stays as it is.
-bool InDescription(const QString& s, qsizetype at) {
-    qsizetype last = -1;
-    bool description = false;
-    for (const QLatin1String tag : {QLatin1String("<description>"), QLatin1String("</description>"),
-                                    QLatin1String("<title>"), QLatin1String("</title>"), QLatin1String("<link>")}) {
-        const qsizetype found = s.lastIndexOf(tag, at);
-        if (found > last) {
-            last = found;
-            description = tag == QLatin1String("<description>");
-        }
-    }
-    return description;
-}
-
-// A web address takes the rest of its section as the item's link, and the description ends before it.
+// A web address in a description takes the rest of its section as the item's link, and the
+// description ends before it. An address in a title, or in a link already made, stays as it is.
+// One pass over the text, however many addresses it holds.
 void MakeLinks(QString& s) {
-    const QLatin1String http("http://"), end("</description>");
-    qsizetype p = 0;
-    while ((p = s.indexOf(http, p)) >= 0) {
-        if (!InDescription(s, p)) {
-            p += http.size();
-            continue;
+    static const QRegularExpression marks(QStringLiteral("<description>|</description>|<title>|</title>|http://"));
+    const QLatin1String end("</description>");
+    QString out;
+    qsizetype copied = 0;
+    bool inDescription = false;
+    QRegularExpressionMatch match = marks.match(s);
+    while (match.hasMatch()) {
+        const QStringView mark = match.capturedView();
+        qsizetype next = match.capturedEnd();
+        if (mark == QLatin1String("http://")) {
+            if (inDescription) {
+                const qsizetype p = match.capturedStart();
+                const qsizetype q = s.indexOf(end, next);
+                out += QStringView(s).mid(copied, p - copied);
+                out += QLatin1String("</description><link>");
+                out += QStringView(s).mid(p, (q < 0 ? s.size() : q) - p);
+                out += QLatin1String("</link>");
+                copied = next = q < 0 ? s.size() : q + end.size();
+                inDescription = false;
+            }
+        } else {
+            inDescription = mark == QLatin1String("<description>");
         }
-        const qsizetype q = s.indexOf(end, p + http.size());
-        if (q >= 0)
-            s = s.left(p) + QStringLiteral("</description><link>") + s.mid(p, q - p) + QStringLiteral("</link>") +
-                s.mid(q + end.size());
-        else
-            s = s.left(p) + QStringLiteral("</description><link>") + s.mid(p) + QStringLiteral("</link>");
-        p += 27;  // behind the address's own "http://"
+        match = marks.match(s, next);
     }
+    if (copied == 0)
+        return;
+    out += QStringView(s).mid(copied);
+    s = out;
 }
 
 void Channel(ExportLines& lines, const XmlNode& metadata, const QDateTime& now) {

@@ -114,7 +114,9 @@ TEST_F(RSSExport, TheLastPartSplitsIntoItems) {
         // an address mid-section takes the rest of its section
         {"a http://x.example/ more<inter1>T</inter1>b", "", true,
          "<description>a </description><link>http://x.example/ more</link></item><item><title>T</title><description>b</description></item>"},
-        // an address in a title stays there
+        // an address in a title stays there; a second one in a link stays inside it
+        {"a http://x.example/ y http://z.example<inter1>T</inter1>b", "", true,
+         "<description>a </description><link>http://x.example/ y http://z.example</link></item><item><title>T</title><description>b</description></item>"},
         {"a<inter1>http://t.example</inter1>b", "", true,
          "<description>a</description></item><item><title>http://t.example</title><description>b</description></item>"},
         // every description gets the author
