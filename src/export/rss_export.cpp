@@ -1,6 +1,5 @@
 #include "export/rss_export.h"
 
-#include <QRegularExpression>
 #include <array>
 
 #include "core/config_export_exchange.h"
@@ -75,34 +74,61 @@ QString Converted(const XmlNode& part, int number, std::span<const MarkupReplace
     return markup;
 }
 
+// The marks that decide whether a web address stands in a description, found in order; each
+// search goes forward only, so the text is read once whatever it holds.
+class LinkMarks {
+public:
+    static constexpr std::array<QLatin1String, 5> kMarks{QLatin1String("http://"), QLatin1String("<description>"),
+                                                         QLatin1String("</description>"), QLatin1String("<title>"),
+                                                         QLatin1String("</title>")};
+    explicit LinkMarks(const QString& s) : s_(s) { next_.fill(-1); }  // -1: not searched yet
+    // The first mark at or after `from`: its index in kMarks and position, or false at the end.
+    bool Next(qsizetype from, size_t& mark, qsizetype& at) {
+        at = -1;
+        for (size_t i = 0; i < kMarks.size(); ++i) {
+            if (next_[i] != kNone && next_[i] < from) {
+                const qsizetype found = s_.indexOf(kMarks[i], from);
+                next_[i] = found < 0 ? kNone : found;
+            }
+            if (next_[i] >= 0 && (at < 0 || next_[i] < at)) {
+                at = next_[i];
+                mark = i;
+            }
+        }
+        return at >= 0;
+    }
+
+private:
+    static constexpr qsizetype kNone = -2;  // searched to the end: no more of it
+    const QString& s_;
+    std::array<qsizetype, 5> next_;
+};
+
 // A web address in a description takes the rest of its section as the item's link, and the
 // description ends before it. An address in a title, or in a link already made, stays as it is.
-// One pass over the text, however many addresses it holds.
 void MakeLinks(QString& s) {
-    static const QRegularExpression marks(QStringLiteral("<description>|</description>|<title>|</title>|http://"));
     const QLatin1String end("</description>");
+    LinkMarks marks(s);
     QString out;
-    qsizetype copied = 0;
+    qsizetype copied = 0, from = 0, p = 0;
+    size_t mark = 0;
     bool inDescription = false;
-    QRegularExpressionMatch match = marks.match(s);
-    while (match.hasMatch()) {
-        const QStringView mark = match.capturedView();
-        qsizetype next = match.capturedEnd();
-        if (mark == QLatin1String("http://")) {
-            if (inDescription) {
-                const qsizetype p = match.capturedStart();
-                const qsizetype q = s.indexOf(end, next);
-                out += QStringView(s).mid(copied, p - copied);
-                out += QLatin1String("</description><link>");
-                out += QStringView(s).mid(p, (q < 0 ? s.size() : q) - p);
-                out += QLatin1String("</link>");
-                copied = next = q < 0 ? s.size() : q + end.size();
-                inDescription = false;
-            }
-        } else {
-            inDescription = mark == QLatin1String("<description>");
+    while (marks.Next(from, mark, p)) {
+        from = p + LinkMarks::kMarks[mark].size();
+        if (mark != 0) {
+            inDescription = mark == 1;
+            continue;
         }
-        match = marks.match(s, next);
+        if (!inDescription)
+            continue;
+        const qsizetype q = s.indexOf(end, from);
+        const qsizetype linkEnd = q < 0 ? s.size() : q;
+        out += QStringView(s).mid(copied, p - copied);
+        out += QLatin1String("</description><link>");
+        out += QStringView(s).mid(p, linkEnd - p);
+        out += QLatin1String("</link>");
+        copied = from = q < 0 ? s.size() : q + end.size();
+        inDescription = false;
     }
     if (copied == 0)
         return;
