@@ -174,6 +174,15 @@ TEST_F(MileniumExport, AStoryWithoutMetadataStillOpensItsElements) {
     EXPECT_TRUE(gLogStoryFile.isEmpty());
 }
 
+TEST_F(MileniumExport, ReadsBackWithTheSameCharacters) {
+    Insert(QStringLiteral("<Publication>Caf\u00E9 &amp; Co</Publication>"),
+           QStringLiteral("<Body><TextBox2>12<euro/> c<oe/>ur \u2019x\u2019 \u00E9t\u00E9</TextBox2></Body>"));
+    XmlDocument document = Reparse(path_);
+    EXPECT_EQ(document.selectSingleNode(QStringLiteral("/Pub/Story/Text2/P")).text(),
+              QStringLiteral("12\u20AC c\u0153ur \u2019x\u2019 \u00E9t\u00E9"));
+    EXPECT_TRUE(document.selectSingleNode(QStringLiteral("/Pub")).text().startsWith(QStringLiteral("Caf\u00E9 & Co")));
+}
+
 TEST_F(MileniumExport, ElementsWithoutAUsableNameAreLeftOut) {
     gMileniumTextBox[6].clear();
     gMileniumSignature = QStringLiteral("2nd sig");
