@@ -1,6 +1,6 @@
 // The destination writers over a staged copy of a long story: the story writer's long story
 // (seven parts of generated text, a change of formatting every 40 characters, 100 notes, 20
-// images) saved, staged, then exported natively and as NewsML. Each must stay linear in the length
+// images) saved, staged, then exported natively, as NewsML, NITF, RSS and Milenium insert. Each must stay linear in the length
 // of the story; this program prints the time of 200,000 characters (goal: under 100 ms each) and
 // how much longer four times the text takes (at most 5 times allowed).
 
@@ -14,9 +14,13 @@
 #include <map>
 #include <memory>
 
+#include "core/config_export_exchange.h"
 #include "core/config_workflow.h"
+#include "export/milenium_export.h"
 #include "export/newsml_export.h"
+#include "export/nitf_export.h"
 #include "export/quillboxml_export.h"
+#include "export/rss_export.h"
 #include "long_story.h"
 #include "quickest_run_reporter.h"
 #include "story/story_save.h"
@@ -98,8 +102,48 @@ void BM_ExportNewsML(benchmark::State& state) {
     });
 }
 
+void BM_ExportNITF(benchmark::State& state) {
+    RunWriter(state, [] {
+        int mode = qb::kExportModeFTP;
+        return qb::ExportNITF(mode, qb::ExportLabels{});
+    });
+}
+
+void BM_ExportRSS(benchmark::State& state) {
+    RunWriter(state, [] {
+        int mode = qb::kExportModeFTP;
+        return qb::ExportRSS(mode);
+    });
+}
+
+// Every element named, so the insert carries the whole story.
+void NameMileniumElements() {
+    qb::gMileniumPublication = QStringLiteral("Pub");
+    qb::gMileniumSection = QStringLiteral("Sec");
+    qb::gMileniumStory = QStringLiteral("Story");
+    qb::gMileniumStoryName = QStringLiteral("Name");
+    qb::gMileniumExpirationDate = QStringLiteral("Exp");
+    qb::gMileniumClassification = QStringLiteral("Class");
+    for (int part = 0; part < qb::kStoryPartCount; ++part)
+        qb::gMileniumTextBox[part] = QStringLiteral("Text%1").arg(part);
+    qb::gMileniumSignature = QStringLiteral("Sig");
+    qb::gMileniumImage = QStringLiteral("Photo");
+    qb::gMileniumCaptionElement = QStringLiteral("Legend");
+}
+
+void BM_ExportMileniumInsert(benchmark::State& state) {
+    NameMileniumElements();
+    RunWriter(state, [] {
+        int mode = qb::kExportModeFTP;
+        return qb::ExportMileniumInsert(mode);
+    });
+}
+
 BENCHMARK(BM_ExportQuillboxML)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportNewsML)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportNITF)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportRSS)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportMileniumInsert)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void Report(const char* name, const char* what) {
     QuickestRunReporter reporter(name);
@@ -124,6 +168,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Report("BM_ExportQuillboxML", "Native export");
     Report("BM_ExportNewsML", "NewsML export");
+    Report("BM_ExportNITF", "NITF export");
+    Report("BM_ExportRSS", "RSS export");
+    Report("BM_ExportMileniumInsert", "Milenium insert export");
     benchmark::Shutdown();
     return 0;
 }

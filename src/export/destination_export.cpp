@@ -14,6 +14,10 @@
 #include "core/globals.h"
 #include "export/newsml_export.h"
 #include "export/quillboxml_export.h"
+#include "editor/story_controls.h"
+#include "export/milenium_export.h"
+#include "export/nitf_export.h"
+#include "export/rss_export.h"
 #include "metadata/metadata_controls.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
@@ -77,20 +81,43 @@ DestinationWriter DestinationWriterFor(const QString& exportFormat) {
 }
 
 bool ExportForDestination(const QString& exportFormat, QString& logType, int& mode) {
-    switch (DestinationWriterFor(exportFormat)) {
-    case DestinationWriter::QuillboxML:
+    const DestinationWriter writer = DestinationWriterFor(exportFormat);
+    if (writer == DestinationWriter::QuillboxML)
         return ExportQuillboxML(logType, mode);
+    gExportSourceStory = gSendFolder + StagedFileName(gNode);
+    switch (writer) {
     case DestinationWriter::NewsML:
-        gExportSourceStory = gSendFolder + StagedFileName(gNode);
         return ExportNewsML(mode);
+    case DestinationWriter::NITF:
+        return ExportNITF(mode);
+    case DestinationWriter::RSS:
+        return ExportRSS(mode);
+    case DestinationWriter::MileniumInsert:
+        return ExportMileniumInsert(mode);
     default:
         return false;  // the writers of the other formats are not part of the program yet
     }
 }
 
+namespace {
+
+std::array<QString, kStoryPartCount> PartCaptions() {
+    std::array<QString, kStoryPartCount> captions;
+    if (!ControlRegistry<StoryControls>::Has())
+        return captions;
+    for (int part = 0; part < kStoryPartCount; ++part)
+        captions[part] = Caption(StoryUi().lblTextBox[part]);
+    return captions;
+}
+
+}  // namespace
+
 ExportLabels CurrentExportLabels() {
-    if (!ControlRegistry<MetadataControls>::Has())
-        return {};
+    if (!ControlRegistry<MetadataControls>::Has()) {
+        ExportLabels labels;
+        labels.parts = PartCaptions();
+        return labels;
+    }
     const MetadataControls& ui = MetadataUi();
     return ExportLabels{
         .lastSaveDate = Caption(ui.lblLastSaveDate),
@@ -106,6 +133,7 @@ ExportLabels CurrentExportLabels() {
         .publicationNumber = Caption(ui.lblPublicationNumber),
         .storyTypes = Caption(ui.lblStoryTypes),
         .keywordsRoot = KeywordsRootText(),
+        .parts = PartCaptions(),
     };
 }
 
@@ -149,6 +177,12 @@ void ReportParseError(const QString& path, const XmlDocument& document) {
                              QLatin1Char(' ') + error.reason,
                          MessageIcon::Critical, MessageButtons::OK);
     AppPrompts().Beep();
+}
+
+bool BeginStagedExport(XmlDocument& document, const QString& outputName, int mode, bool dropInitials) {
+    gExportDestination = DestinationPath(outputName, mode, dropInitials);
+    gExportFile = gSendFolder + outputName;
+    return LoadStagedStory(document, gExportSourceStory);
 }
 
 bool LoadStagedStory(XmlDocument& document, const QString& path) {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 
 class QTreeWidgetItem;
@@ -53,9 +54,11 @@ struct ExportLabels {
     QString publicationNumber;
     QString storyTypes;
     QString keywordsRoot;  // the text of the first node of the keywords tree
+    std::array<QString, 7> parts;  // the captions of the seven story parts in the editor
 };
 
-// The captions as the metadata panel shows them now; all empty without a main window.
+// The captions as the metadata panel and the editor show them now; all empty without a main
+// window.
 ExportLabels CurrentExportLabels();
 
 // The writers' clock: the current local time, or what a test set. An empty function restores
@@ -86,6 +89,10 @@ QString ExportTextsFolder();
 // position (critical box, then a beep) and false is returned; the file stays untouched.
 bool LoadStagedStory(XmlDocument& document, const QString& path);
 void ReportParseError(const QString& path, const XmlDocument& document);
+
+// The first steps of a writer that reads gExportSourceStory: gExportDestination (DestinationPath),
+// gExportFile (the send folder & the output name), then the staged copy loaded (LoadStagedStory).
+bool BeginStagedExport(XmlDocument& document, const QString& outputName, int mode, bool dropInitials = false);
 
 // The source story path of the staged copy (Metadata/OriginalPath, attribute Name) into
 // gLogStoryFile; empty when missing, so no history entry and no rename follow.

@@ -5,6 +5,7 @@
 #include "core/config_export_exchange.h"
 #include "core/config_reading.h"
 #include "export/newsml_export.h"
+#include "export/part_markup.h"
 #include "platform/xml/xml_node.h"
 #include "story/xml_text_escaping.h"
 
@@ -44,19 +45,6 @@ constexpr std::array<KeptTag, 16> kKeptTags{{
 
 QString Placeholder(size_t index) {
     return QChar(0x01) + QString::number(index) + QChar(0x02);
-}
-
-void RemoveNoteSpans(QString& body) {
-    const QLatin1String open("<note>"), close("</note>");
-    qsizetype from = 0;
-    while ((from = body.indexOf(open, from)) >= 0) {
-        const qsizetype end = body.indexOf(close, from + open.size());
-        if (end < 0) {
-            from += open.size();  // a mark without its end stays
-            continue;
-        }
-        body.remove(from, end + close.size() - from);
-    }
 }
 
 void RemoveOwnTags(QString& body) {
@@ -159,13 +147,6 @@ void MainText(ExportLines& lines, const XmlNode& body) {
     lines.Line(3, QStringLiteral("</NewsComponent>"));
 }
 
-QString PhotoPath(const XmlNode& bag) {
-    QString path = ChildElement(bag, QStringLiteral("Image")).getAttribute(QStringLiteral("href"));
-    if (path.startsWith(QLatin1String("file:///")))
-        path.remove(0, 8);
-    return path.replace(QLatin1String("%20"), QLatin1String(" "));
-}
-
 QString Slashed(QString folder) { return folder.replace(QLatin1Char('\\'), QLatin1Char('/')); }
 
 void PhotoCaption(ExportLines& lines, const QString& caption) {
@@ -218,7 +199,7 @@ void Photo(ExportLines& lines, const XmlNode& bag, int k) {
     lines.Line(4, QStringLiteral("</AdministrativeMetadata>"));
     if (!caption.isEmpty())
         PhotoCaption(lines, caption);
-    PhotoMain(lines, PhotoPath(bag));
+    PhotoMain(lines, StagedImagePath(bag));
     lines.Line(3, QStringLiteral("</NewsComponent>"));
 }
 

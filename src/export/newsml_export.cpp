@@ -253,11 +253,8 @@ QString NewsMLDocument(const XmlNode& root, const ExportLabels& labels, const QD
 
 bool ExportNewsML(int& mode, const ExportLabels& labels) {
     const QDateTime now = ExportNow();
-    const QString name = StagedFileName(gNode);
-    gExportDestination = DestinationPath(name, mode);
-    gExportFile = gSendFolder + name;
     XmlDocument document;
-    if (!LoadStagedStory(document, gExportSourceStory))
+    if (!BeginStagedExport(document, StagedFileName(gNode), mode))
         return false;
     return WriteExportFile(gExportFile, StoryFileBytes(NewsMLDocument(document.documentElement(), labels, now)));
 }

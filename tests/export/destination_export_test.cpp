@@ -155,7 +155,7 @@ TEST_F(ExportTest, AWriterNotBuiltYetProducesNothing) {
     Stage(QStringLiteral("exports/staged_match.xml"), QStringLiteral("Match.xml"));
     QString logType;
     int mode = kExportModeFTP;
-    EXPECT_FALSE(ExportForDestination(QStringLiteral("NITF"), logType, mode));
+    EXPECT_FALSE(ExportForDestination(QStringLiteral("InDesign"), logType, mode));
 }
 
 }  // namespace

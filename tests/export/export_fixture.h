@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "export/destination_export.h"
 #include "platform/prompts/scripted_prompts.h"
+#include "platform/xml/xml_document.h"
 #include "story/print_qstring.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
@@ -51,6 +52,22 @@ protected:
         WriteBytes(path, bytes);
         node_->setText(0, stagedName);
         return path;
+    }
+
+    // A written output read again: every output must parse, with the same characters.
+    static XmlDocument Reparse(const QString& path) {
+        XmlDocument document;
+        EXPECT_TRUE(document.load(path)) << document.parseError().reason.toStdString() << " line "
+                                         << document.parseError().line;
+        return document;
+    }
+    // A written output compared with its golden file; QB_UPDATE_GOLDEN=1 writes it anew.
+    static void ExpectGolden(const QString& path, const QString& name) {
+        const QString golden = FixturePath(QStringLiteral("exports/") + name);
+        const QByteArray written = ReadBytes(path);
+        if (qEnvironmentVariableIsSet("QB_UPDATE_GOLDEN"))
+            WriteBytes(golden, written);
+        EXPECT_EQ(written, ReadBytes(golden)) << name.toStdString();
     }
 
     ScratchDir scratch_;

@@ -41,20 +41,8 @@ protected:
         mode_ = mode;
         return ExportNewsML(mode_, labels_);
     }
-    // The written document compared with its golden file; QB_UPDATE_GOLDEN=1 writes it anew.
-    void ExpectGolden(const QString& name) {
-        const QString golden = FixturePath(QStringLiteral("exports/") + name);
-        const QByteArray written = ReadBytes(path_);
-        if (qEnvironmentVariableIsSet("QB_UPDATE_GOLDEN"))
-            test::WriteBytes(golden, written);
-        EXPECT_EQ(written, ReadBytes(golden)) << name.toStdString();
-    }
-    XmlDocument Reparse() {
-        XmlDocument document;
-        EXPECT_TRUE(document.load(path_)) << document.parseError().reason.toStdString() << " line "
-                                          << document.parseError().line;
-        return document;
-    }
+    void ExpectGolden(const QString& name) { ExportTest::ExpectGolden(path_, name); }
+    XmlDocument Reparse() { return ExportTest::Reparse(path_); }
 
     ExportLabels labels_;
     QString path_;
