@@ -3,13 +3,13 @@
 #include "platform/widgets/control_registry.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <array>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QSlider;
 class QTreeWidget;
@@ -42,7 +42,7 @@ struct AttachmentControls {
     QLabel* lblImageInfos = nullptr;
     QLabel* lblOtherFileDescription = nullptr;
     QVector<QLineEdit*> txtOtherFileDescription;
-    QListWidget* lstIPTCKeywords = nullptr;  // hidden: keywords of a file being added
+    QStringList lstIPTCKeywords;  // the IPTC keywords of the file being added
 
     // Image column beside the metadata frame.
     QLabel* ImageMetadata = nullptr;

@@ -18,7 +18,8 @@
 #include "attachments/image_slots.h"
 #include "platform/richtext/vb_keys.h"
 #include "platform/widgets/vb_mouse.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
+#include "editor/story_controls.h"
 
 namespace qb {
 
@@ -36,7 +37,8 @@ struct ClickHandlers {
 
 class AttachmentEvents : public QObject {
 public:
-    explicit AttachmentEvents(frmQuillbox& window) : QObject(&window), w_(window) {
+    AttachmentEvents(AttachmentControls& attachments, StoryControls& story)
+        : QObject(attachments.FrameImages), w_(attachments), story_(story) {
         for (QWidget* control : {static_cast<QWidget*>(w_.ImageMetadata), static_cast<QWidget*>(w_.ImagePhoto),
                                  static_cast<QWidget*>(w_.lblImageMetadata), static_cast<QWidget*>(w_.FrameImages)})
             control->installEventFilter(this);
@@ -49,7 +51,7 @@ public:
         w_.treeImages->setAcceptDrops(true);
         w_.treeImages->viewport()->setAcceptDrops(true);
         for (int part = 0; part < kStoryPartCount; ++part) {
-            for (QLabel* warning : {w_.ImageWarningLess[part], w_.ImageWarningMore[part]}) {
+            for (QLabel* warning : {story_.ImageWarningLess[part], story_.ImageWarningMore[part]}) {
                 warning->setMouseTracking(true);
                 warning->installEventFilter(this);
             }
@@ -139,9 +141,9 @@ private:
 
     void Warnings(QObject* watched, const MouseArguments& m) {
         for (int part = 0; part < kStoryPartCount; ++part) {
-            if (watched == w_.ImageWarningLess[part])
+            if (watched == story_.ImageWarningLess[part])
                 ImageWarningLess_MouseMove(part, m.button, m.shift, m.x, m.y);
-            else if (watched == w_.ImageWarningMore[part])
+            else if (watched == story_.ImageWarningMore[part])
                 ImageWarningMore_MouseMove(part, m.button, m.shift, m.x, m.y);
         }
     }
@@ -165,24 +167,25 @@ private:
         return false;
     }
 
-    frmQuillbox& w_;
+    AttachmentControls& w_;
+    StoryControls& story_;
 };
 
 }  // namespace
 
-void ConnectAttachmentEvents(frmQuillbox& window) {
-    new AttachmentEvents(window);
-    QObject::connect(window.treeImages, &QTreeWidget::itemClicked, &window,
+void ConnectAttachmentEvents(AttachmentControls& window) {
+    new AttachmentEvents(window, StoryUi());
+    QObject::connect(window.treeImages, &QTreeWidget::itemClicked,
                      [](QTreeWidgetItem* node, int) { treeImages_NodeClick(node); });
-    QObject::connect(window.treeImages, &QTreeWidget::itemDoubleClicked, &window,
+    QObject::connect(window.treeImages, &QTreeWidget::itemDoubleClicked,
                      [](QTreeWidgetItem*, int) { treeImages_DblClick(); });
-    QObject::connect(window.treeOtherFiles, &QTreeWidget::itemClicked, &window,
+    QObject::connect(window.treeOtherFiles, &QTreeWidget::itemClicked,
                      [](QTreeWidgetItem* node, int) { treeOtherFiles_NodeClick(node); });
-    QObject::connect(window.treeOtherFiles, &QTreeWidget::itemDoubleClicked, &window,
+    QObject::connect(window.treeOtherFiles, &QTreeWidget::itemDoubleClicked,
                      [](QTreeWidgetItem*, int) { treeOtherFiles_DblClick(); });
-    QObject::connect(window.SliderImagesMetadata, &QSlider::valueChanged, &window,
+    QObject::connect(window.SliderImagesMetadata, &QSlider::valueChanged,
                      [] { SliderImagesMetadata_Change(); });
-    QObject::connect(window.cmdIPTCImage, &QPushButton::clicked, &window, [] { cmdIPTCImage_Click(); });
+    QObject::connect(window.cmdIPTCImage, &QPushButton::clicked, [] { cmdIPTCImage_Click(); });
     ConnectSlotBoxes(window.txtImageCaption, &txtImageCaption_Change);
     ConnectSlotBoxes(window.txtImageCredit, &txtImageCredit_Change);
     ConnectSlotBoxes(window.txtOtherFileDescription, &txtOtherFileDescription_Change);

@@ -5,14 +5,14 @@ class QTreeWidgetItem;
 
 namespace qb {
 
-class frmQuillbox;
+struct AttachmentControls;
 
 // The handlers of the image and other-file panes and of the image column of the metadata panel.
 // Mouse positions are in twips within the control; buttons 1 left, 2 right; shift 1 Shift,
 // 2 Ctrl, 4 Alt. Keys are Windows key codes and typed-character codes.
 
 // Connects every handler below to its control's events. The main window calls it once.
-void ConnectAttachmentEvents(frmQuillbox& window);
+void ConnectAttachmentEvents(AttachmentControls& attachments);
 
 // ---- Image column of the metadata panel --------------------------------------------------------
 void ImageMetadata_Click();

@@ -14,10 +14,12 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/richtext/vb_keys.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
+#include "core/window_controls.h"
+#include "core/window_toolbars.h"
+#include "editor/story_controls.h"
 #include "platform/widgets/image_list.h"
 #include "settings/preferences.h"
-#include "shell/toolbar_controls.h"
 #include "texts/message_texts.h"
 
 namespace qb {
@@ -49,8 +51,8 @@ QString RootText(const QString& label, int count) {
 
 void SetNodePicture(QTreeWidgetItem* node, int picture) {
     SetNodeImage(node, picture);
-    if (HasMainWindow())
-        node->setIcon(0, TreeImageList(MainWindow()).Image(picture));
+    if (HasWindowControls())
+        node->setIcon(0, TreeImageList(ToolbarsUi(), gClassicButtons).Image(picture));
 }
 
 void SelectNode(QTreeWidget* tree, QTreeWidgetItem* node) {
@@ -130,7 +132,7 @@ void SetSlotBoxState(QLineEdit* box, bool enabled) {
 }
 
 bool StoryIsLocked() {
-    return HasMainWindow() && MainWindow().TextBox[kStoryPartCount - 1]->Locked();
+    return HasWindowControls() && StoryUi().TextBox[kStoryPartCount - 1]->Locked();
 }
 
 bool ImagesAllowed() {
@@ -169,7 +171,7 @@ void ConnectSlotBoxes(QVector<QLineEdit*>& boxes, void (*handler)(int)) {
         box->setProperty("qbChangeConnected", true);
         QObject::connect(box, &QLineEdit::textChanged, box, [box, handler] {
             // The box's slot is its place in its array, looked up when it changes.
-            const frmQuillbox& w = MainWindow();
+            const AttachmentControls& w = AttachmentsUi();
             for (const QVector<QLineEdit*>* array : {&w.txtImageCaption, &w.txtImageCredit, &w.txtOtherFileDescription}) {
                 const qsizetype slot = array->indexOf(box);
                 if (slot >= 0) {

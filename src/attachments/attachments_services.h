@@ -32,8 +32,8 @@ void ClearImagesAndOtherFiles();
 void LoadImageSlotControls(int slot);
 void LoadOtherFileSlotControls(int slot);
 
-// Reads the IPTC data of a file into the IPTC dataset variables (core/globals.h) and the main
-// window's keyword list lstIPTCKeywords. See iptc_reader.h for the format.
+// Reads the IPTC data of a file into the IPTC dataset variables (core/globals.h) and the keyword
+// table lstIPTCKeywords of the images frame. See iptc_reader.h for the format.
 void ReadIPTC(const QString& path);
 
 }  // namespace qb

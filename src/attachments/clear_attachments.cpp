@@ -11,7 +11,7 @@
 #include "platform/screen/twips_geometry.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -40,7 +40,7 @@ void ResetSize(QWidget& control) {
     SetTwipsGeometry(control, rect);
 }
 
-void ClearImageSlots(frmQuillbox& w) {
+void ClearImageSlots(AttachmentControls& w) {
     for (int i = 0; i < w.Image1.size(); ++i) {
         w.Image1[i]->clear();
         SetTag(w.Image1[i], QString());
@@ -55,7 +55,7 @@ void ClearImageSlots(frmQuillbox& w) {
 }  // namespace
 
 void ClearImagesAndOtherFiles() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     w.lblImageCaption->setEnabled(false);
     w.lblImageCredit->setEnabled(false);
     w.lblImageInfos->hide();

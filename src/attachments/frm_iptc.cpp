@@ -18,10 +18,10 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/bundled_icons.h"
-#include "shell/frm_quillbox.h"
+#include "platform/widgets/bundled_icons.h"
+#include "attachments/attachment_controls.h"
 #include "settings/preferences.h"
-#include "story/attachment_slots.h"
+#include "attachments/attachment_slots.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -79,7 +79,7 @@ const std::array<DatasetLine, kIPTCDatasetCount>& DatasetLines() {
 
 // The image node of the tree's selection: its own node for a keyword, nothing for the root.
 QTreeWidgetItem* SelectedImageNode() {
-    QTreeWidgetItem* node = MainWindow().treeImages->currentItem();
+    QTreeWidgetItem* node = AttachmentsUi().treeImages->currentItem();
     if (node == nullptr || IsRootNode(node))
         return nullptr;
     if (NodeKey(node).isEmpty() && node->parent() != nullptr)
@@ -179,7 +179,7 @@ void frmIPTCImage::cmdIPTCCaption_Click() {
     if (QTreeWidgetItem* node = SelectedImageNode()) {
         gImageIndex = SlotOf(node);
         if (gImageIndex >= 0 && gImageIndex < ImageSlotCount()) {
-            frmQuillbox& w = MainWindow();
+            AttachmentControls& w = AttachmentsUi();
             w.txtImageCaption[gImageIndex]->setText(CleanIPTCText(gIPTCDataCaptionAbstract, gMacintoshAccents));
             if (gIPTCCredit)
                 w.txtImageCredit[gImageIndex]->setText(CleanIPTCText(gIPTCDataCredit, gMacintoshAccents));
@@ -202,7 +202,7 @@ void cmdIPTCImage_Click() {
     gImageFile = NodeTag(node);
     if (!FileExists(gImageFile))
         return;
-    frmIPTCImage window(&MainWindow());
+    frmIPTCImage window(AttachmentsUi().FrameImages->window());
     window.exec();
 }
 

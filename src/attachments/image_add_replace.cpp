@@ -21,11 +21,11 @@
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
-#include "shell/image_preview_sizing.h"
+#include "attachments/attachment_controls.h"
+#include "attachments/image_preview_sizing.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
-#include "story/attachment_slots.h"
+#include "attachments/attachment_slots.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
 
@@ -47,7 +47,7 @@ bool ChooseImageFile() {
 }
 
 bool IsAlreadyInASlot(const QString& path) {
-    for (const QLabel* picture : MainWindow().Image1) {
+    for (const QLabel* picture : AttachmentsUi().Image1) {
         if (Tag(picture) == path)
             return true;
     }
@@ -132,7 +132,7 @@ bool CheckImageFile(bool refuseDuplicate, QImage& picture) {
     return true;
 }
 
-void ImportIPTC(frmQuillbox& w, int slot, QTreeWidgetItem* node) {
+void ImportIPTC(AttachmentControls& w, int slot, QTreeWidgetItem* node) {
     if (!AnyIPTCImport())
         return;
     if (gIPTCCaption)
@@ -142,15 +142,14 @@ void ImportIPTC(frmQuillbox& w, int slot, QTreeWidgetItem* node) {
     if (gIPTCByline)
         w.txtImageCredit[slot]->setText(gIPTCDataByline);
     if (gIPTCKeywords) {
-        for (int i = 0; i < w.lstIPTCKeywords->count(); ++i)
-            SetNodePicture(AddNode(w.treeImages, node, QString(), w.lstIPTCKeywords->item(i)->text()),
-                           kKeywordNodePicture);
+        for (const QString& keyword : w.lstIPTCKeywords)
+            SetNodePicture(AddNode(w.treeImages, node, QString(), keyword), kKeywordNodePicture);
     }
 }
 
 // Puts the accepted file into slot n and its node: the picture, caption and credit from the
 // IPTC data by the preferences, the keyword nodes.
-void FillSlot(frmQuillbox& w, int n, QTreeWidgetItem* node, const QImage& picture, bool adding) {
+void FillSlot(AttachmentControls& w, int n, QTreeWidgetItem* node, const QImage& picture, bool adding) {
     LoadImageSlotControls(n);
     QLabel* slotPicture = w.Image1[n];
     slotPicture->clear();
@@ -193,7 +192,7 @@ void FillSlot(frmQuillbox& w, int n, QTreeWidgetItem* node, const QImage& pictur
 }
 
 // What adding and replacing end with: the thumbnail of the metadata panel and its counters.
-void ShowInMetadataPanel(frmQuillbox& w) {
+void ShowInMetadataPanel(AttachmentControls& w) {
     if (gImageIndex >= 0 && gImageIndex < ImageSlotCount()) {
         w.ImageMetadata->setPixmap(w.Image1[gImageIndex]->pixmap());
         w.ImageMetadata->setToolTip(ShortenForDisplay(w.txtImageCaption[gImageIndex]->text(), kTooltipMaximum));
@@ -211,7 +210,7 @@ void ShowInMetadataPanel(frmQuillbox& w) {
 }  // namespace
 
 void AddImage(QString& path) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     ClearStatusMessage();
     const std::optional<PlaceholderNode> placeholder =
         AddPlaceholderNode(w.treeImages, QStringLiteral("I"), gMsgNewImage, kImageNodePicture);
@@ -247,7 +246,7 @@ void AddImage(QString& path) {
 }
 
 void ModifyImage() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     ClearStatusMessage();
     gNode = w.treeImages->currentItem();
     if (gNode == nullptr)

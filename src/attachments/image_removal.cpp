@@ -15,10 +15,10 @@
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
-#include "shell/image_preview_sizing.h"
+#include "attachments/attachment_controls.h"
+#include "attachments/image_preview_sizing.h"
 #include "core/status_messages.h"
-#include "story/attachment_slots.h"
+#include "attachments/attachment_slots.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTooltipMaximum = 120;
 
-void EmptySlot(frmQuillbox& w, int slot) {
+void EmptySlot(AttachmentControls& w, int slot) {
     w.Image1[slot]->clear();
     SetTag(w.Image1[slot], QString());
     w.txtImageCaption[slot]->clear();
@@ -42,7 +42,7 @@ void EmptySlot(frmQuillbox& w, int slot) {
 }
 
 // The metadata panel once the last image is gone: its placeholder by the story type.
-void ShowNoImage(frmQuillbox& w) {
+void ShowNoImage(AttachmentControls& w) {
     w.ImageMetadata->clear();
     w.ImageMetadata->setToolTip(QString());
     w.lblIPTCImage->clear();
@@ -55,7 +55,7 @@ void ShowNoImage(frmQuillbox& w) {
 }  // namespace
 
 void RemoveImage() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     ClearStatusMessage();
     gNode = w.treeImages->currentItem();
     if (gNode == nullptr || IsRootNode(gNode))

@@ -16,9 +16,9 @@
 #include "core/shared_helpers.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
-#include "shell/image_preview_sizing.h"
-#include "story/attachment_slots.h"
+#include "attachments/attachment_controls.h"
+#include "attachments/image_preview_sizing.h"
+#include "attachments/attachment_slots.h"
 #include "texts/message_texts.h"
 
 #include <QFileInfo>
@@ -31,7 +31,7 @@ namespace {
 
 constexpr int kSliderTextMaximum = 60;
 
-void ShowSlotAlone(frmQuillbox& w, int shown) {
+void ShowSlotAlone(AttachmentControls& w, int shown) {
     for (int i = 0; i < ImageSlotCount(); ++i) {
         w.Image1[i]->setVisible(i == shown);
         w.txtImageCaption[i]->setVisible(i == shown);
@@ -42,22 +42,22 @@ void ShowSlotAlone(frmQuillbox& w, int shown) {
 }  // namespace
 
 int ImageSlotCount() {
-    return static_cast<int>(MainWindow().Image1.size());
+    return static_cast<int>(AttachmentsUi().Image1.size());
 }
 
 bool ImageSlotHoldsImage(int slot) {
-    return slot >= 0 && slot < ImageSlotCount() && !Tag(MainWindow().Image1[slot]).isEmpty();
+    return slot >= 0 && slot < ImageSlotCount() && !Tag(AttachmentsUi().Image1[slot]).isEmpty();
 }
 
 void LoadImageSlotControls(int slot) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     LoadImageSlot(w, slot);
     ConnectSlotBoxes(w.txtImageCaption, &txtImageCaption_Change);
     ConnectSlotBoxes(w.txtImageCredit, &txtImageCredit_Change);
 }
 
 QTreeWidgetItem* ImageNodeAtRank(int rank) {
-    QTreeWidgetItem* root = TreeRoot(MainWindow().treeImages);
+    QTreeWidgetItem* root = TreeRoot(AttachmentsUi().treeImages);
     if (root == nullptr)
         return nullptr;
     int count = 0;
@@ -71,14 +71,14 @@ QTreeWidgetItem* ImageNodeAtRank(int rank) {
 }
 
 void SetImagesSliderCount(int count) {
-    QSlider* slider = MainWindow().SliderImagesMetadata;
+    QSlider* slider = AttachmentsUi().SliderImagesMetadata;
     const QSignalBlocker quiet(slider);
     slider->setMaximum(count);
     slider->setValue(count);
 }
 
 void ShowSelectedImage() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     if (gNode == nullptr || IsRootNode(gNode))
         return;
     gImageIndex = SlotOf(gNode);
@@ -106,7 +106,7 @@ void ShowSelectedImage() {
 }
 
 void SliderImagesMetadata_Change() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     const int position = w.SliderImagesMetadata->value();
     const QTreeWidgetItem* node = ImageNodeAtRank(position);
     const int slot = node != nullptr ? SlotOf(node) : 0;

@@ -22,11 +22,12 @@
 #include "platform/shell/outside_program.h"
 #include "platform/shell/shell_open.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
+#include "core/window_menus.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
-#include "shell/view_switching.h"
-#include "story/attachment_slots.h"
+#include "editor/editor_hooks.h"
+#include "attachments/attachment_slots.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -37,7 +38,7 @@ constexpr int kRightButton = 2;
 constexpr int kTooltipMaximum = 120;
 
 // The node a thumbnail click stands for: the one image, or the image the slider shows.
-void SelectCurrentImageNode(frmQuillbox& w) {
+void SelectCurrentImageNode(AttachmentControls& w) {
     QTreeWidgetItem* root = TreeRoot(w.treeImages);
     if (root == nullptr)
         return;
@@ -50,44 +51,45 @@ void SelectCurrentImageNode(frmQuillbox& w) {
 }
 
 void ShowCurrentImage() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     SelectCurrentImageNode(w);
     gNode = w.treeImages->currentItem();
     if (gNode == nullptr)
         return;
     w.lblIPTCImage->setText(gNode->text(0));
     w.lblIPTCImage->show();
-    ShowView(QStringLiteral("Images"));
+    ShowDisplayView(QStringLiteral("Images"));
     ShowSelectedImage();
 }
 
 void OpenImageMenu(bool fromThumbnail) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& attachments = AttachmentsUi();
+    MenuControls& menus = MenusUi();
     if (fromThumbnail)
-        SelectCurrentImageNode(w);
-    gNode = w.treeImages->currentItem();
+        SelectCurrentImageNode(attachments);
+    gNode = attachments.treeImages->currentItem();
     if (gNode == nullptr)
         return;
     const bool locked = StoryIsLocked();
     if (IsRootNode(gNode) || locked) {
-        w.mnuPopupImageAdd->setEnabled(!locked);
-        w.mnuPopupImageRemove->setEnabled(false);
-        w.mnuPopupImageModify->setEnabled(false);
-        w.mnuPopupImageSep1->setVisible(false);
-        w.mnuPopupImageIPTC->setVisible(false);
-        w.mnuPopupImageOpen->setVisible(false);
+        menus.mnuPopupImageAdd->setEnabled(!locked);
+        menus.mnuPopupImageRemove->setEnabled(false);
+        menus.mnuPopupImageModify->setEnabled(false);
+        menus.mnuPopupImageSep1->setVisible(false);
+        menus.mnuPopupImageIPTC->setVisible(false);
+        menus.mnuPopupImageOpen->setVisible(false);
     } else {
         if (NodeKey(gNode).isEmpty() && gNode->parent() != nullptr)
             gNode = gNode->parent();
-        w.mnuPopupImageRemove->setEnabled(true);
-        w.mnuPopupImageModify->setEnabled(true);
-        w.mnuPopupImageIPTC->setText(gNode->text(0) + QStringLiteral(": ") + gTxtPreferencesIPTCInformations);
-        w.mnuPopupImageSep1->setVisible(true);
-        w.mnuPopupImageIPTC->setVisible(true);
-        w.mnuPopupImageOpen->setText(gNode->text(0) + QStringLiteral(": ") + gTxtImageOpen);
-        w.mnuPopupImageOpen->setVisible(true);
+        menus.mnuPopupImageRemove->setEnabled(true);
+        menus.mnuPopupImageModify->setEnabled(true);
+        menus.mnuPopupImageIPTC->setText(gNode->text(0) + QStringLiteral(": ") + gTxtPreferencesIPTCInformations);
+        menus.mnuPopupImageSep1->setVisible(true);
+        menus.mnuPopupImageIPTC->setVisible(true);
+        menus.mnuPopupImageOpen->setText(gNode->text(0) + QStringLiteral(": ") + gTxtImageOpen);
+        menus.mnuPopupImageOpen->setVisible(true);
     }
-    w.mnuPopupImage->popup(QCursor::pos());
+    menus.mnuPopupImage->popup(QCursor::pos());
 }
 
 void SetTreeToolTip(QTreeWidget* tree, const QString& text) {
@@ -134,12 +136,12 @@ void lblImageMetadata_MouseDown(int button, int shift, float x, float y) {
 
 void lblImageMetadata_Click() {
     if (gSimpleClickMargin && ImagesAllowed())
-        ShowView(QStringLiteral("Images"));
+        ShowDisplayView(QStringLiteral("Images"));
 }
 
 void lblImageMetadata_DblClick() {
     if (!gSimpleClickMargin && ImagesAllowed())
-        ShowView(QStringLiteral("Images"));
+        ShowDisplayView(QStringLiteral("Images"));
 }
 
 // ---- Images view ---------------------------------------------------------------------------------
@@ -166,7 +168,7 @@ void DropFilesOnImages(const QMimeData& data) {
 }
 
 void treeImages_NodeClick(QTreeWidgetItem* node) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     ClearStatusMessage();
     w.lblImageInfos->clear();
     w.lblOtherFileDescription->hide();
@@ -196,7 +198,7 @@ void treeImages_NodeClick(QTreeWidgetItem* node) {
 }
 
 void treeImages_DblClick() {
-    gNode = MainWindow().treeImages->currentItem();
+    gNode = AttachmentsUi().treeImages->currentItem();
     if (gNode == nullptr)
         return;
     if (NodeKey(gNode) == QStringLiteral("I")) {
@@ -209,7 +211,7 @@ void treeImages_DblClick() {
 }
 
 void treeImages_KeyDown(int& keyCode, int /*shift*/) {
-    AttachmentTreeKeyDown(MainWindow().treeImages, keyCode, RemoveImage);
+    AttachmentTreeKeyDown(AttachmentsUi().treeImages, keyCode, RemoveImage);
 }
 
 void treeImages_KeyPress(int& keyAscii) {
@@ -222,7 +224,7 @@ void treeImages_MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/) {
 }
 
 void treeImages_MouseMove(int /*button*/, int /*shift*/, float x, float y) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     if (!gImagesTooltips) {
         SetTreeToolTip(w.treeImages, QString());
         return;

@@ -6,7 +6,7 @@
 
 #include "attachments/attachment_events.h"
 #include "core/globals.h"
-#include "shell/frm_quillbox.h"
+#include "editor/story_controls.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -40,7 +40,7 @@ int CharactersUnderMinimum(int part) {
 void ImageWarningLess_MouseMove(int part, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
     if (part < 0 || part >= kStoryPartCount)
         return;
-    frmQuillbox& w = MainWindow();
+    StoryControls& w = StoryUi();
     w.ImageWarningLess[part]->setToolTip(
         LengthWarningText(w.lblTextBox[part]->text(), gTxtTooMuchChars, CharactersOverMaximum(part)));
 }
@@ -48,7 +48,7 @@ void ImageWarningLess_MouseMove(int part, int /*button*/, int /*shift*/, float /
 void ImageWarningMore_MouseMove(int part, int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {
     if (part < 0 || part >= kStoryPartCount)
         return;
-    frmQuillbox& w = MainWindow();
+    StoryControls& w = StoryUi();
     w.ImageWarningMore[part]->setToolTip(
         LengthWarningText(w.lblTextBox[part]->text(), gTxtNotEnoughChars, CharactersUnderMinimum(part)));
 }

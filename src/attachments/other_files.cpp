@@ -13,9 +13,9 @@
 #include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
 #include "core/status_messages.h"
-#include "story/attachment_slots.h"
+#include "attachments/attachment_slots.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
 
@@ -71,7 +71,7 @@ bool CheckOtherFile(const QTreeWidgetItem* except) {
     }
     if (!AcceptAttachmentFolder(gOtherFile, gOtherFileName))
         return false;
-    if (AnyNodeHoldsPath(MainWindow().treeOtherFiles, gOtherFile, except)) {
+    if (AnyNodeHoldsPath(AttachmentsUi().treeOtherFiles, gOtherFile, except)) {
         ShowStatusMessage(gMsgOtherFileAlreadySelected, true);
         AppPrompts().Beep();
         return false;
@@ -86,13 +86,13 @@ void WriteRootText(QTreeWidgetItem* root) {
 }  // namespace
 
 void LoadOtherFileSlotControls(int slot) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     LoadOtherFileSlot(w, slot);
     ConnectSlotBoxes(w.txtOtherFileDescription, &txtOtherFileDescription_Change);
 }
 
 void AddOtherFile(QString& path) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     ClearStatusMessage();
     const std::optional<PlaceholderNode> placeholder =
         AddPlaceholderNode(w.treeOtherFiles, QStringLiteral("F"), gMsgNewOtherFile, kFileNodePicture);
@@ -127,7 +127,7 @@ void AddOtherFile(QString& path) {
 }
 
 void ModifyOtherFile() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     ClearStatusMessage();
     gNode = w.treeOtherFiles->currentItem();
     if (gNode == nullptr)
@@ -148,7 +148,7 @@ void ModifyOtherFile() {
 }
 
 void RemoveOtherFile() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     ClearStatusMessage();
     gNode = w.treeOtherFiles->currentItem();
     if (gNode == nullptr || IsRootNode(gNode))
@@ -170,7 +170,7 @@ void RemoveOtherFile() {
 }
 
 void ShowSelectedOtherFile() {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     if (gNode == nullptr || IsRootNode(gNode))
         return;
     gOtherFileIndex = SlotOf(gNode);

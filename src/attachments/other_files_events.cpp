@@ -15,7 +15,8 @@
 #include "platform/screen/twips.h"
 #include "platform/shell/shell_open.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
+#include "core/window_menus.h"
 #include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
@@ -28,7 +29,7 @@ constexpr int kRightButton = 2;
 }  // namespace
 
 void treeOtherFiles_NodeClick(QTreeWidgetItem* node) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& w = AttachmentsUi();
     w.lblImageCredit->hide();
     w.lblImageCaption->hide();
     w.lblImageInfos->clear();
@@ -59,7 +60,7 @@ void treeOtherFiles_NodeClick(QTreeWidgetItem* node) {
 }
 
 void treeOtherFiles_DblClick() {
-    gNode = MainWindow().treeOtherFiles->currentItem();
+    gNode = AttachmentsUi().treeOtherFiles->currentItem();
     if (gNode == nullptr || NodeKey(gNode) == QStringLiteral("F"))
         return;
     if (FileExists(NodeTag(gNode)))
@@ -67,7 +68,7 @@ void treeOtherFiles_DblClick() {
 }
 
 void treeOtherFiles_KeyDown(int& keyCode, int /*shift*/) {
-    AttachmentTreeKeyDown(MainWindow().treeOtherFiles, keyCode, RemoveOtherFile);
+    AttachmentTreeKeyDown(AttachmentsUi().treeOtherFiles, keyCode, RemoveOtherFile);
 }
 
 void treeOtherFiles_KeyPress(int& keyAscii) {
@@ -75,26 +76,27 @@ void treeOtherFiles_KeyPress(int& keyAscii) {
 }
 
 void treeOtherFiles_MouseDown(int button, int /*shift*/, float /*x*/, float /*y*/) {
-    frmQuillbox& w = MainWindow();
+    AttachmentControls& attachments = AttachmentsUi();
+    MenuControls& menus = MenusUi();
     if (button != kRightButton)
         return;
-    gNode = w.treeOtherFiles->currentItem();
+    gNode = attachments.treeOtherFiles->currentItem();
     if (gNode == nullptr)
         return;
     const bool locked = StoryIsLocked();
     if (locked || IsRootNode(gNode)) {
-        w.mnuPopupOtherFileAdd->setEnabled(!locked);
-        w.mnuPopupOtherFileRemove->setEnabled(false);
-        w.mnuPopupOtherFileModify->setEnabled(false);
+        menus.mnuPopupOtherFileAdd->setEnabled(!locked);
+        menus.mnuPopupOtherFileRemove->setEnabled(false);
+        menus.mnuPopupOtherFileModify->setEnabled(false);
     } else {
-        w.mnuPopupOtherFileRemove->setEnabled(true);
-        w.mnuPopupOtherFileModify->setEnabled(true);
+        menus.mnuPopupOtherFileRemove->setEnabled(true);
+        menus.mnuPopupOtherFileModify->setEnabled(true);
     }
-    w.mnuPopupOtherFile->popup(QCursor::pos());
+    menus.mnuPopupOtherFile->popup(QCursor::pos());
 }
 
 void treeOtherFiles_MouseMove(int /*button*/, int /*shift*/, float x, float y) {
-    QTreeWidget* tree = MainWindow().treeOtherFiles;
+    QTreeWidget* tree = AttachmentsUi().treeOtherFiles;
     QString tip;
     if (gImagesTooltips) {
         const QPoint at(TwipsToPixels(qRound(x), Qt::Horizontal), TwipsToPixels(qRound(y), Qt::Vertical));

@@ -1,12 +1,12 @@
 // Reading a photo's IPTC data into the program-wide dataset variables and the keyword list.
 #include <QFile>
-#include <QListWidget>
 
 #include "attachments/attachments_services.h"
 #include "attachments/iptc_reader.h"
 #include "core/globals.h"
 #include "platform/prompts/prompts.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
+#include "core/window_controls.h"
 
 namespace qb {
 
@@ -15,7 +15,7 @@ void ReadIPTC(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return;  // no IPTC data; the keyword list keeps what it holds
-    QListWidget* keywordList = HasMainWindow() ? MainWindow().lstIPTCKeywords : nullptr;
+    QStringList* keywordList = HasWindowControls() ? &AttachmentsUi().lstIPTCKeywords : nullptr;
     if (keywordList)
         keywordList->clear();
     const qint64 size = file.size();
@@ -28,7 +28,7 @@ void ReadIPTC(const QString& path) {
     for (const IPTCDatasetVariable& variable : kIPTCDatasetVariables)
         *variable.value = values.Value(variable.dataset);
     if (keywordList)
-        keywordList->addItems(values.keywords);
+        keywordList->append(values.keywords);
 }
 
 }  // namespace qb

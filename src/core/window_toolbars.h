@@ -43,4 +43,10 @@ inline ToolbarControls& ToolbarsUi() {
     return ControlRegistry<ToolbarControls>::Get();
 }
 
+// The pictures of the images and other-files trees in the icon set chosen: 16 by 16 for the
+// classic buttons, 20 by 20 otherwise.
+inline const ImageList& TreeImageList(const ToolbarControls& bars, bool classicButtons) {
+    return classicButtons ? bars.ImageListImages_16x16 : bars.ImageListImages_20x20;
+}
+
 }  // namespace qb

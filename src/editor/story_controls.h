@@ -2,6 +2,8 @@
 
 #include "platform/widgets/control_registry.h"
 
+#include <QStringList>
+
 #include <array>
 
 #include "core/globals.h"
@@ -39,9 +41,9 @@ struct StoryControls {
     QTreeWidget* treeNotes = nullptr;
     QTreeWidget* treeClipboard = nullptr;
 
-    // Hidden: the story's history, text and type letter of each entry at the same index.
-    QListWidget* lstLogs = nullptr;
-    QListWidget* lstLogsTypes = nullptr;
+    // The story's history: the text and the type letter of each entry at the same index.
+    QStringList lstLogs;
+    QStringList lstLogsTypes;
 
     // Splitter bars: the part column against the caption column, the notes against the clipboard.
     QFrame* SizeBarVText = nullptr;

@@ -9,7 +9,7 @@
 #include "core/config_publications.h"
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/control_props.h"
-#include "shell/frm_quillbox.h"
+#include "metadata/metadata_controls.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -24,7 +24,7 @@ struct MainField {
 };
 
 std::array<MainField, frmMetadata::kFieldCount> MainFields() {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     return {{{w.lblPublication, w.txtPublication},
              {w.lblClassification, w.txtClassification},
              {w.lblSectionGeneral, w.txtSectionGeneral},
@@ -67,7 +67,7 @@ frmMetadata::frmMetadata(QWidget* parent) : QDialog(parent) {
 }
 
 void frmMetadata::Form_Load() {
-    setWindowTitle(MainWindow().lblSectionGeneral->text() + QStringLiteral("..."));
+    setWindowTitle(MetadataUi().lblSectionGeneral->text() + QStringLiteral("..."));
     if (!gTxtCancel.isEmpty()) cmdCancel->setText(gTxtCancel);
     const auto fields = MainFields();
     for (int i = 0; i < kFieldCount; ++i) {
@@ -99,7 +99,7 @@ void frmMetadata::cmdCancel_Click() {
 }
 
 void ShowMetadataWindow() {
-    frmMetadata window(&MainWindow());
+    frmMetadata window(MetadataUi().FrameMetadata->window());
     window.exec();
 }
 

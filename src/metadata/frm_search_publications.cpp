@@ -14,7 +14,8 @@
 #include "metadata/tree_search.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_menus.h"
+#include "metadata/metadata_controls.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -90,34 +91,36 @@ frmSearchPublications::frmSearchPublications(QWidget* parent) : QDialog(parent) 
 }
 
 void frmSearchPublications::Form_Load() {
-    frmQuillbox& w = MainWindow();
-    setWindowTitle(Caption(w.mnuSearchPublications));
+    MenuControls& menus = MenusUi();
+    MetadataControls& metadata = MetadataUi();
+    setWindowTitle(Caption(menus.mnuSearchPublications));
     if (!gTxtCancel.isEmpty()) cmdCancel->setText(gTxtCancel);
-    optSearchPublications[0]->setText(Caption(w.mnuDisplayMetadataPreferred));
-    optSearchPublications[1]->setText(Caption(w.mnuDisplayMetadataFull));
-    optFind[0]->setText(QStringList{w.lblClassification->text(), w.lblSectionGeneral->text(),
-                                    w.lblSubSectionGeneral->text(), w.lblSectionLocal->text(),
-                                    w.lblSubSectionLocal->text()}
+    optSearchPublications[0]->setText(Caption(menus.mnuDisplayMetadataPreferred));
+    optSearchPublications[1]->setText(Caption(menus.mnuDisplayMetadataFull));
+    optFind[0]->setText(QStringList{metadata.lblClassification->text(), metadata.lblSectionGeneral->text(),
+                                    metadata.lblSubSectionGeneral->text(), metadata.lblSectionLocal->text(),
+                                    metadata.lblSubSectionLocal->text()}
                             .join(u'/'));
-    optFind[1]->setText(w.lblCodeLocal1->text());
-    optFind[2]->setText(w.lblCodeLocal2->text());
-    lblSearchPublications->setText(Caption(w.mnuSearchText));
-    const int view = w.mnuDisplayMetadataPreferred->isChecked() ? 0 : 1;
+    optFind[1]->setText(metadata.lblCodeLocal1->text());
+    optFind[2]->setText(metadata.lblCodeLocal2->text());
+    lblSearchPublications->setText(Caption(menus.mnuSearchText));
+    const int view = menus.mnuDisplayMetadataPreferred->isChecked() ? 0 : 1;
     optSearchPublications[view]->setChecked(true);
     optSearchPublications_Click(view);
     optFind[0]->setChecked(true);
 }
 
 void frmSearchPublications::optSearchPublications_Click(int index) {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& metadata = MetadataUi();
+    MenuControls& menus = MenusUi();
     if (index == 0) {
         ShowPreferredPublications();
     } else {
         ShowAllPublications();
     }
-    const QString counted = QStringLiteral(" [") + QString::number(TreeNodeCount(w.treePublications)) +
+    const QString counted = QStringLiteral(" [") + QString::number(TreeNodeCount(metadata.treePublications)) +
                             QStringLiteral(" items]");
-    QAction* items[] = {w.mnuDisplayMetadataPreferred, w.mnuDisplayMetadataFull};
+    QAction* items[] = {menus.mnuDisplayMetadataPreferred, menus.mnuDisplayMetadataFull};
     for (int i = 0; i < 2; ++i)
         optSearchPublications[i]->setText(Caption(items[i]) + (i == index ? counted : QString()));
 }
@@ -129,7 +132,7 @@ void frmSearchPublications::cmdOK_Click() {
         if (optFind[i]->isChecked()) option = i;
     }
     SearchTree(
-        MainWindow().treePublications, word,
+        MetadataUi().treePublications, word,
         [&word, option](const QTreeWidgetItem* node) {
             return PublicationNodeMatches(node->text(0), NodeTag(node), option, word);
         },
@@ -142,7 +145,7 @@ void frmSearchPublications::cmdCancel_Click() {
 }
 
 void ShowSearchPublicationsWindow() {
-    frmSearchPublications window(&MainWindow());
+    frmSearchPublications window(MetadataUi().FrameMetadata->window());
     window.exec();
 }
 

@@ -19,7 +19,10 @@
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_controls.h"
+#include "core/window_menus.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
@@ -32,7 +35,7 @@ const QString kRootKey = QStringLiteral("K");
 constexpr int kButtonFace = 15;
 
 QTreeWidget* Tree() {
-    return MainWindow().treeKeywords;
+    return MetadataUi().treeKeywords;
 }
 
 bool IsKeyword(const QTreeWidgetItem* node) {
@@ -65,7 +68,7 @@ void StartLabelEdit(QTreeWidgetItem* node) {
 QTreeWidgetItem* NewKeywordNode(QTreeWidgetItem* category, const QString& text) {
     QTreeWidgetItem* node = NewNode(QString(), text);
     SetNodeImage(node, kPictureKeyword);
-    node->setIcon(0, MainWindow().ImageListTrees.Image(kPictureKeyword));
+    node->setIcon(0, MetadataUi().ImageListTrees.Image(kPictureKeyword));
     category->addChild(node);
     ColourAsKeyword(node);
     return node;
@@ -124,7 +127,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!HasMainWindow()) return false;  // the window is being taken down
+        if (!HasWindowControls()) return false;  // the window is being taken down
         QTreeWidget* tree = Tree();
         if (watched == tree && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -251,7 +254,7 @@ void treeKeywords_NodeClick(QTreeWidgetItem* node) {
 
 void treeKeywords_MouseDown(int button) {
     if (button != 2) return;
-    frmQuillbox& w = MainWindow();
+    MenuControls& w = MenusUi();
     const QTreeWidgetItem* node = Tree()->currentItem();
     if (node == nullptr) return;
     const QTreeWidgetItem* root = node;
@@ -269,7 +272,7 @@ void treeKeywords_MouseDown(int button) {
 void treeKeywords_OLEDragDrop(const QString& text, const QPoint& point) {
     if (text.isEmpty()) return;
     ClearStatusMessage();
-    frmQuillbox& w = MainWindow();
+    StoryControls& w = StoryUi();
     // The drag may have come from a story part: whatever the drop does, the part stays as it was.
     RichTextBox* part = gCurrentTextBox >= 0 && gCurrentTextBox < kStoryPartCount ? w.TextBox[gCurrentTextBox] : nullptr;
     const QString saved = part != nullptr ? part->TextRTF() : QString();
@@ -307,7 +310,7 @@ void treeKeywords_Validate(bool& cancel) {
     cancel = true;
 }
 
-void ConnectKeywordsTree(frmQuillbox& w) {
+void ConnectKeywordsTree(MetadataControls& w) {
     QTreeWidget* tree = w.treeKeywords;
     tree->setItemDelegate(new KeywordDelegate(tree));
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -7,7 +7,7 @@ class QTreeWidgetItem;
 
 namespace qb {
 
-class frmQuillbox;
+struct MetadataControls;
 
 // The keywords tree: root "K", one node per category ("K"<n>, tag n), the story's keywords
 // without key under their category, tagged with the category's n. A keyword still to be named
@@ -29,6 +29,6 @@ void treeKeywords_OLEDragDrop(const QString& text, const QPoint& point);
 // The focus is about to leave the tree: cancel keeps it while a placeholder stands.
 void treeKeywords_Validate(bool& cancel);
 
-void ConnectKeywordsTree(frmQuillbox& window);
+void ConnectKeywordsTree(MetadataControls& metadata);
 
 }  // namespace qb

@@ -2,6 +2,9 @@
 
 #include "platform/widgets/control_registry.h"
 
+#include <QList>
+#include <QString>
+
 #include <array>
 
 #include "core/globals.h"
@@ -20,6 +23,14 @@ class QTreeWidget;
 namespace qb {
 
 class UpDown;
+
+// A taxonomy topic chosen for the story: its name and its code (FormalItem).
+struct TaxonomyTopic {
+    QString text;
+    int code = 0;
+
+    friend bool operator==(const TaxonomyTopic&, const TaxonomyTopic&) = default;
+};
 
 // The metadata panel: the column of trees at the left, the metadata frame with its rows of
 // fields, the two drop-down calendars, and the signature below the story parts.
@@ -99,13 +110,14 @@ struct MetadataControls {
     QLabel* lblKeepMetadata = nullptr;
     QCheckBox* chkKeepMetadata = nullptr;
 
-    // Hidden lists that hold the story types' rules beside lstStoryTypes, item for item, and
-    // the taxonomy terms chosen for the story.
+    // Hidden lists that hold the story types' rules beside lstStoryTypes, item for item.
     QListWidget* lstAllCaps = nullptr;
     QListWidget* lstMinImages = nullptr;
     QListWidget* lstMaxImages = nullptr;
     std::array<QListWidget*, kStoryPartCount> lstNumberOfChars{};
-    QListWidget* lstTaxonomy = nullptr;
+
+    // The taxonomy topics chosen for the story, in the order of the taxonomy tree or the file.
+    QList<TaxonomyTopic> lstTaxonomy;
 
     // Signature, below the story parts.
     QLineEdit* txtSignature = nullptr;

@@ -8,8 +8,7 @@ MetadataHooks& metadataHooks() {
 }
 
 void ShowAttachmentCounts() {
-    if (metadataHooks().ShowAttachmentCounts)
-        metadataHooks().ShowAttachmentCounts();
+    CallHook(metadataHooks().ShowAttachmentCounts);
 }
 
 }  // namespace qb

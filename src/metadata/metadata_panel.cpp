@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCalendarWidget>
@@ -23,8 +24,9 @@
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/up_down.h"
-#include "shell/frm_quillbox.h"
 #include "platform/widgets/keyed_toolbar.h"
+#include "core/window_controls.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 
@@ -37,7 +39,7 @@ constexpr int kButtonFace = 15;
 constexpr int kTooltipBackground = 24;
 const QColor kWhite(255, 255, 255);
 
-void EnableDateControls(frmQuillbox& w, bool enabled) {
+void EnableDateControls(MetadataControls& w, bool enabled) {
     if (!HasInvisibleMark(w.lblPublicationDate)) {
         for (QWidget* control : std::initializer_list<QWidget*>{w.lblPublicationDate, w.txtPublicationDate,
                                                                 static_cast<QWidget*>(w.udDate), w.cmdDate,
@@ -63,7 +65,7 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (!HasMainWindow()) return false;  // the window is being taken down
+        if (!HasWindowControls()) return false;  // the window is being taken down
         if (event->type() == QEvent::MouseButtonRelease) txtSignature_Click();
         return false;
     }
@@ -72,29 +74,29 @@ protected:
 }  // namespace
 
 void chkColdStory_Click() {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     EnableDateControls(w, !w.chkColdStory->isChecked());
     gStoryModified = true;
     UpdateMetadataSummary();
 }
 
 void chkKeepMetadata_Click() {
-    gKeepMetadata = MainWindow().chkKeepMetadata->isChecked();
+    gKeepMetadata = MetadataUi().chkKeepMetadata->isChecked();
     WriteKeepMetadata();
 }
 
 bool SignatureKindOn(int index) {
-    return MainWindow().cmdSignature[index]->isChecked();
+    return MetadataUi().cmdSignature[index]->isChecked();
 }
 
 void SetSignatureKind(int index, bool on) {
-    QPushButton* button = MainWindow().cmdSignature[index];
+    QPushButton* button = MetadataUi().cmdSignature[index];
     button->setChecked(on);
     SetBackColor(button, on ? kWhite : SystemColor(kTooltipBackground));
 }
 
 void cmdSignature_Click(int index) {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     if (w.txtSignature->isReadOnly()) return;
     ClearStatusMessage();
     const bool on = !SignatureKindOn(index);
@@ -111,7 +113,7 @@ void cmdSignature_Click(int index) {
         box->clear();
         box->setEnabled(false);
         SetBackColor(box, ColorFromValue(gBackgroundColorMargin));
-        w.setFocus();
+        w.txtSignature->window()->setFocus();
     }
 }
 
@@ -124,18 +126,22 @@ void txtSignature_Click() {
 }
 
 void cmdMetadata_Click() {
-    frmQuillbox& w = MainWindow();
-    const QAction* informations = w.ToolbarTools->Button(QStringLiteral("Informations"));
-    const bool onScreen = (informations && informations->isChecked()) || w.FrameMetadata->isVisibleTo(&w);
-    if (!onScreen || !w.mnuDisplayMetadata->isVisible()) return;
-    QList<QLineEdit*> concerned{w.txtPublication, w.txtClassification};
+    ToolbarControls& toolbars = ToolbarsUi();
+    MetadataControls& metadata = MetadataUi();
+    MenuControls& menus = MenusUi();
+    const QAction* informations = toolbars.ToolbarTools->Button(QStringLiteral("Informations"));
+    QFrame* frame = metadata.FrameMetadata;
+    const bool onScreen = (informations && informations->isChecked()) || frame->isVisibleTo(frame->window());
+    if (!onScreen || !menus.mnuDisplayMetadata->isVisible()) return;
+    QList<QLineEdit*> concerned{metadata.txtPublication, metadata.txtClassification};
     if (gClassificationIsGeneral) {
-        concerned << w.txtSectionGeneral << w.txtSubSectionGeneral;
+        concerned << metadata.txtSectionGeneral << metadata.txtSubSectionGeneral;
     } else {
-        concerned << w.txtSectionLocal << w.txtSubSectionLocal << w.txtCodeLocal1 << w.txtCodeLocal2;
+        concerned << metadata.txtSectionLocal << metadata.txtSubSectionLocal << metadata.txtCodeLocal1
+                  << metadata.txtCodeLocal2;
     }
     const bool editable = std::any_of(concerned.begin(), concerned.end(), [](QLineEdit* f) { return f->isEnabled(); });
-    if (!editable || w.cmdMetadata->isHidden()) return;
+    if (!editable || metadata.cmdMetadata->isHidden()) return;
     ShowMetadataWindow();
 }
 
@@ -143,28 +149,28 @@ void cmdMetadataTooltip_Click() {
     cmdMetadata_Click();
 }
 
-void ConnectMetadataPanel(frmQuillbox& w) {
+void ConnectMetadataPanel(MetadataControls& w) {
     ConnectStoryTypeLists(w);
     ConnectDateFields(w);
     ConnectKeywordsTree(w);
     ConnectPublicationsTree(w);
     ConnectTaxonomyTree(w);
 
-    QObject::connect(w.chkColdStory, &QCheckBox::clicked, &w, [] { chkColdStory_Click(); });
-    QObject::connect(w.chkKeepMetadata, &QCheckBox::clicked, &w, [] { chkKeepMetadata_Click(); });
+    QObject::connect(w.chkColdStory, &QCheckBox::clicked, [] { chkColdStory_Click(); });
+    QObject::connect(w.chkKeepMetadata, &QCheckBox::clicked, [] { chkKeepMetadata_Click(); });
     for (int index = 0; index < 2; ++index) {
         // The buttons hold their on/off state; the handler switches it, not the button itself.
         w.cmdSignature[index]->setCheckable(true);
-        QObject::connect(w.cmdSignature[index], &QPushButton::clicked, &w, [index] {
-            QPushButton* button = MainWindow().cmdSignature[index];
+        QObject::connect(w.cmdSignature[index], &QPushButton::clicked, [index] {
+            QPushButton* button = MetadataUi().cmdSignature[index];
             button->setChecked(!button->isChecked());
             cmdSignature_Click(index);
         });
     }
-    QObject::connect(w.txtSignature, &QLineEdit::textChanged, &w, [] { txtSignature_Change(); });
+    QObject::connect(w.txtSignature, &QLineEdit::textChanged, [] { txtSignature_Change(); });
     w.txtSignature->installEventFilter(new SignatureEvents(w.txtSignature));
-    QObject::connect(w.cmdMetadata, &QPushButton::clicked, &w, [] { cmdMetadata_Click(); });
-    QObject::connect(w.cmdMetadataTooltip, &QPushButton::clicked, &w, [] { cmdMetadataTooltip_Click(); });
+    QObject::connect(w.cmdMetadata, &QPushButton::clicked, [] { cmdMetadata_Click(); });
+    QObject::connect(w.cmdMetadataTooltip, &QPushButton::clicked, [] { cmdMetadataTooltip_Click(); });
 }
 
 }  // namespace qb

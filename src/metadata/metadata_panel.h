@@ -2,7 +2,7 @@
 
 namespace qb {
 
-class frmQuillbox;
+struct MetadataControls;
 
 // The handlers of the metadata panel's own controls: cold story, keep metadata, the signature
 // with its two kind buttons, and the metadata button with its summary twin.
@@ -20,6 +20,6 @@ bool SignatureKindOn(int index);
 void SetSignatureKind(int index, bool on);
 
 // Connects every control of the metadata panel and its trees to its handler.
-void ConnectMetadataPanel(frmQuillbox& window);
+void ConnectMetadataPanel(MetadataControls& metadata);
 
 }  // namespace qb

@@ -54,10 +54,10 @@ private:
 
 void Taxonomy(Summary& summary, const MetadataControls& w) {
     const QTreeWidgetItem* root = w.treeTaxonomy->topLevelItem(0);
-    if (w.lstTaxonomy->count() > 0 && root != nullptr) {
+    if (!w.lstTaxonomy.isEmpty() && root != nullptr) {
         summary.AppendAfterBlankLine(root->text(0) + QLatin1Char(':'));
-        for (int i = 0; i < w.lstTaxonomy->count(); ++i)
-            summary.Append(QStringLiteral("   ") + w.lstTaxonomy->item(i)->text());
+        for (const TaxonomyTopic& topic : w.lstTaxonomy)
+            summary.Append(QStringLiteral("   ") + topic.text);
     }
     summary.DropOneFinalBreak();
 }

@@ -84,7 +84,7 @@ void ResetTaxonomy(MetadataControls& metadata) {
         MakePlain(node);
         node.setExpanded(false);
     }
-    metadata.lstTaxonomy->clear();
+    metadata.lstTaxonomy.clear();
     if (!nodes.isEmpty())
         metadata.treeTaxonomy->scrollToItem(nodes.first());
 }

@@ -12,7 +12,9 @@
 #include "core/config_publications.h"
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_controls.h"
+#include "core/window_menus.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 
 namespace qb {
@@ -132,7 +134,7 @@ void ShowTreeToolTip(QTreeWidget* tree, const QPoint& globalPos) {
 }
 
 void treePublications_Click() {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     QTreeWidgetItem* node = w.treePublications->currentItem();
     UnmarkAllNodes(w.treePublications);
     const PublicationChoice choice = DecidePublicationChoice(node);
@@ -153,11 +155,11 @@ void treePublications_Click() {
 }
 
 void treePublications_MouseDown(int button) {
-    if (button == 2) MainWindow().mnuPopupResizeTrees->popup(QCursor::pos());
+    if (button == 2) MenusUi().mnuPopupResizeTrees->popup(QCursor::pos());
 }
 
 void treePublications_MouseMove(QTreeWidgetItem* node) {
-    QTreeWidget* tree = MainWindow().treePublications;
+    QTreeWidget* tree = MetadataUi().treePublications;
     if (!gClassificationTooltips) {
         if (!tree->toolTip().isEmpty()) tree->setToolTip(QString());
         return;
@@ -177,10 +179,10 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (!HasMainWindow()) return false;  // the window is being taken down
+        if (!HasWindowControls()) return false;  // the window is being taken down
         if (event->type() == QEvent::ToolTip) {
             const auto* help = static_cast<QHelpEvent*>(event);
-            QTreeWidget* tree = MainWindow().treePublications;
+            QTreeWidget* tree = MetadataUi().treePublications;
             treePublications_MouseMove(tree->itemAt(help->pos()));
             ShowTreeToolTip(tree, help->globalPos());
             return true;
@@ -191,7 +193,7 @@ protected:
 
 }  // namespace
 
-void ConnectPublicationsTree(frmQuillbox& w) {
+void ConnectPublicationsTree(MetadataControls& w) {
     QTreeWidget* tree = w.treePublications;
     QObject::connect(tree, &QTreeWidget::itemClicked, tree, [] { treePublications_Click(); });
     tree->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -10,7 +10,7 @@ class QTreeWidgetItem;
 
 namespace qb {
 
-class frmQuillbox;
+struct MetadataControls;
 
 // What a click on a node of the publications tree writes: each field that has a value is set
 // (an empty value empties it), the others are left alone; the chosen node and that many of its
@@ -41,6 +41,6 @@ void treePublications_MouseDown(int button);
 // The tooltip for the node under the pointer (nullptr: none there).
 void treePublications_MouseMove(QTreeWidgetItem* node);
 
-void ConnectPublicationsTree(frmQuillbox& window);
+void ConnectPublicationsTree(MetadataControls& metadata);
 
 }  // namespace qb

@@ -10,7 +10,8 @@
 #include "core/globals.h"
 #include "metadata/metadata_services.h"
 #include "platform/xml/xml_document.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_controls.h"
+#include "core/window_menus.h"
 #include "core/status_messages.h"
 
 namespace qb {
@@ -39,8 +40,8 @@ void LoadPublications() {
 namespace {
 
 void CheckView(bool showAll) {
-    if (!HasMainWindow()) return;
-    frmQuillbox& w = MainWindow();
+    if (!HasWindowControls()) return;
+    MenuControls& w = MenusUi();
     w.mnuDisplayMetadataPreferred->setChecked(!showAll);
     w.mnuDisplayMetadataFull->setChecked(showAll);
 }

@@ -14,8 +14,9 @@
 #include "platform/dates/date_formats.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/widgets/up_down.h"
-#include "shell/control_pictures.h"
-#include "shell/frm_quillbox.h"
+#include "platform/widgets/control_pictures.h"
+#include "core/window_controls.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
@@ -36,12 +37,12 @@ struct DateField {
 };
 
 DateField PublicationDate() {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     return {w.txtPublicationDate, w.MonthViewPublicationDate, w.cmdDate, true};
 }
 
 DateField EventDate() {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     return {w.txtEventDate, w.MonthViewEventDate, w.cmdEventDate, false};
 }
 
@@ -141,8 +142,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!HasMainWindow()) return false;  // the window is being taken down
-        frmQuillbox& w = MainWindow();
+        if (!HasWindowControls()) return false;  // the window is being taken down
+        MetadataControls& w = MetadataUi();
         const bool publication = watched == w.txtPublicationDate || watched == w.cmdDate ||
                                  watched == w.MonthViewPublicationDate;
         switch (event->type()) {
@@ -250,12 +251,12 @@ void CloseCalendarOnEscape(bool publicationDate, int keyCode) {
 
 void txtPublicationDate_LostFocus() {
     if (HoldingFocus()) return;
-    if (!LeaveDateField(PublicationDate())) HoldFocus(MainWindow().txtPublicationDate);
+    if (!LeaveDateField(PublicationDate())) HoldFocus(MetadataUi().txtPublicationDate);
 }
 
 void txtEventDate_LostFocus() {
     if (HoldingFocus()) return;
-    if (!LeaveDateField(EventDate())) HoldFocus(MainWindow().txtEventDate);
+    if (!LeaveDateField(EventDate())) HoldFocus(MetadataUi().txtEventDate);
 }
 
 void udDate_DownClick() {
@@ -276,7 +277,7 @@ void udEventDate_UpClick() {
 
 void txtPublicationNumber_Change() {
     ClearStatusMessage();
-    QLineEdit* field = MainWindow().txtPublicationNumber;
+    QLineEdit* field = MetadataUi().txtPublicationNumber;
     if (!field->isEnabled()) return;
     const bool valid = IsValidPublicationNumber(field->text());
     // An emptied number is a change the story must keep as well, though it is no number.
@@ -289,7 +290,7 @@ void txtPublicationNumber_Change() {
 
 void udNumber_DownClick() {
     ClearStatusMessage();
-    QLineEdit* field = MainWindow().txtPublicationNumber;
+    QLineEdit* field = MetadataUi().txtPublicationNumber;
     if (const std::optional<QString> stepped = StepPublicationNumberDown(field->text())) {
         field->setText(*stepped);
     } else {
@@ -299,7 +300,7 @@ void udNumber_DownClick() {
 
 void udNumber_UpClick() {
     ClearStatusMessage();
-    QLineEdit* field = MainWindow().txtPublicationNumber;
+    QLineEdit* field = MetadataUi().txtPublicationNumber;
     if (const std::optional<QString> stepped = StepPublicationNumberUp(field->text())) {
         field->setText(*stepped);
     } else {
@@ -308,11 +309,11 @@ void udNumber_UpClick() {
 }
 
 void txtPublicationDate_MouseMove() {
-    ShowLongDateTip(MainWindow().txtPublicationDate);
+    ShowLongDateTip(MetadataUi().txtPublicationDate);
 }
 
 void txtEventDate_MouseMove() {
-    ShowLongDateTip(MainWindow().txtEventDate);
+    ShowLongDateTip(MetadataUi().txtEventDate);
 }
 
 void PublicationField_Change() {
@@ -320,26 +321,26 @@ void PublicationField_Change() {
     UpdateMetadataSummary();
 }
 
-void ConnectDateFields(frmQuillbox& w) {
-    QObject::connect(w.cmdDate, &QPushButton::clicked, &w, [] { cmdDate_Click(); });
-    QObject::connect(w.cmdEventDate, &QPushButton::clicked, &w, [] { cmdEventDate_Click(); });
-    QObject::connect(w.MonthViewPublicationDate, &QCalendarWidget::activated, &w,
+void ConnectDateFields(MetadataControls& w) {
+    QObject::connect(w.cmdDate, &QPushButton::clicked, [] { cmdDate_Click(); });
+    QObject::connect(w.cmdEventDate, &QPushButton::clicked, [] { cmdEventDate_Click(); });
+    QObject::connect(w.MonthViewPublicationDate, &QCalendarWidget::activated,
                      [] { MonthViewPublicationDate_DateDblClick(); });
-    QObject::connect(w.MonthViewEventDate, &QCalendarWidget::activated, &w, [] { MonthViewEventDate_DateDblClick(); });
-    QObject::connect(w.udDate, &UpDown::DownClick, &w, [] { udDate_DownClick(); });
-    QObject::connect(w.udDate, &UpDown::UpClick, &w, [] { udDate_UpClick(); });
-    QObject::connect(w.udEventDate, &UpDown::DownClick, &w, [] { udEventDate_DownClick(); });
-    QObject::connect(w.udEventDate, &UpDown::UpClick, &w, [] { udEventDate_UpClick(); });
-    QObject::connect(w.udNumber, &UpDown::DownClick, &w, [] { udNumber_DownClick(); });
-    QObject::connect(w.udNumber, &UpDown::UpClick, &w, [] { udNumber_UpClick(); });
-    QObject::connect(w.txtPublicationNumber, &QLineEdit::textChanged, &w, [] { txtPublicationNumber_Change(); });
+    QObject::connect(w.MonthViewEventDate, &QCalendarWidget::activated, [] { MonthViewEventDate_DateDblClick(); });
+    QObject::connect(w.udDate, &UpDown::DownClick, [] { udDate_DownClick(); });
+    QObject::connect(w.udDate, &UpDown::UpClick, [] { udDate_UpClick(); });
+    QObject::connect(w.udEventDate, &UpDown::DownClick, [] { udEventDate_DownClick(); });
+    QObject::connect(w.udEventDate, &UpDown::UpClick, [] { udEventDate_UpClick(); });
+    QObject::connect(w.udNumber, &UpDown::DownClick, [] { udNumber_DownClick(); });
+    QObject::connect(w.udNumber, &UpDown::UpClick, [] { udNumber_UpClick(); });
+    QObject::connect(w.txtPublicationNumber, &QLineEdit::textChanged, [] { txtPublicationNumber_Change(); });
     // The classification is one of the story's fields like the others: its change is kept too.
     for (QLineEdit* field : {w.txtPublicationDate, w.txtEventDate, w.txtPublication, w.txtClassification, w.txtSectionGeneral,
                              w.txtSubSectionGeneral, w.txtSectionLocal, w.txtSubSectionLocal, w.txtCodeLocal1,
                              w.txtCodeLocal2})
-        QObject::connect(field, &QLineEdit::textChanged, &w, [] { PublicationField_Change(); });
+        QObject::connect(field, &QLineEdit::textChanged, [] { PublicationField_Change(); });
 
-    auto* events = new DateEvents(&w);
+    auto* events = new DateEvents(w.FrameMetadata);
     for (QObject* control : std::initializer_list<QObject*>{w.cmdDate, w.cmdEventDate, w.MonthViewPublicationDate,
                                                             w.MonthViewEventDate, w.txtPublicationDate,
                                                             w.txtEventDate})

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace qb {
 
-class frmQuillbox;
+struct MetadataControls;
 
 // ---- The rules of the date and number fields ----------------------------------------------------
 
@@ -54,6 +54,6 @@ void txtEventDate_MouseMove();
 // The change of a publication text field (dates, publication, sections, local codes).
 void PublicationField_Change();
 
-void ConnectDateFields(frmQuillbox& window);
+void ConnectDateFields(MetadataControls& metadata);
 
 }  // namespace qb

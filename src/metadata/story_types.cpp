@@ -10,10 +10,11 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
-#include "attachments/attachments_services.h"
 #include "core/config_marks.h"
 #include "core/config_transmission.h"
 #include "editor/editor_services.h"
+#include "editor/editor_hooks.h"
+#include "metadata/metadata_hooks.h"
 #include "metadata/metadata_services.h"
 #include "core/shared_helpers.h"
 #include "platform/colors/system_colors.h"
@@ -23,11 +24,11 @@
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/list_item_data.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_controls.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
 #include "platform/widgets/keyed_toolbar.h"
-#include "shell/main_window_layout.h"
 #include "settings/preferences.h"
-#include "shell/view_switching.h"
 #include "texts/interface_texts.h"
 #include "core/config_forms.h"
 
@@ -66,7 +67,7 @@ bool PartsListHas(int parts, int digit) {
 
 StoryTypeRecord ReadStoryTypeRecord(int index) {
     StoryTypeRecord type;
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     type.name = w.lstStoryTypes->itemText(index);
     type.parts = ItemData(w.lstStoryTypes, index);
     type.allCaps = ListText(w.lstAllCaps, index);
@@ -170,26 +171,26 @@ bool HasText(const QString& text) {
     return !TrimBlanks(text).isEmpty();
 }
 
-StorySnapshot SnapshotOfStory(frmQuillbox& w) {
+StorySnapshot SnapshotOfStory() {
+    StoryControls& parts = StoryUi();
+    MetadataControls& metadata = MetadataUi();
     StorySnapshot story;
     story.imageCount = gImageCount;
-    const QTreeWidgetItem* filesRoot = w.treeOtherFiles->topLevelItemCount() > 0 ? w.treeOtherFiles->topLevelItem(0)
-                                                                                  : nullptr;
-    story.hasOtherFiles = w.treeOtherFiles->topLevelItemCount() > 1 || (filesRoot && filesRoot->childCount() > 0);
+    story.hasOtherFiles = CallHook(metadataHooks().StoryHasOtherFiles);
     for (int part = 0; part < kStoryPartCount; ++part) {
-        story.partHasText[part] = HasText(w.TextBox[part]->Text());
-        story.partLabels[part] = w.lblTextBox[part]->text();
+        story.partHasText[part] = HasText(parts.TextBox[part]->Text());
+        story.partLabels[part] = parts.lblTextBox[part]->text();
     }
-    story.signatureHasText = HasText(w.txtSignature->text());
+    story.signatureHasText = HasText(metadata.txtSignature->text());
     story.imagesVisible = gImagesVisible;
-    story.signatureLabel = w.cmdSignature[0]->text();
+    story.signatureLabel = metadata.cmdSignature[0]->text();
     return story;
 }
 
 // The limits of the type in force; a repeated or refused choice leaves them as they stand.
 void KeepLimitsOfTypeInForce() {
     ImageLimits limits{0, -1, true};
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     if (gStoryTypeIndex >= 0 && gStoryTypeIndex < w.lstStoryTypes->count())
         limits = ImageLimitsOf(ReadStoryTypeRecord(gStoryTypeIndex), gImagesVisible);
     gStoryTypeMinImages = limits.minimum;
@@ -203,8 +204,8 @@ bool AskEveryQuestion(const StoryTypePlan& plan) {
             AppPrompts().Message(ask.text, MessageIcon::Question, MessageButtons::YesNo);
         if (ask.kind == StoryTypeQuestion::MaxImages) {
             // The story must lose images in the images view first; Yes takes the user there.
-            MainWindow().lstStoryTypes->setCurrentIndex(gStoryTypeIndex);
-            if (answer == PromptAnswer::Yes) ShowView(QStringLiteral("Images"));
+            MetadataUi().lstStoryTypes->setCurrentIndex(gStoryTypeIndex);
+            if (answer == PromptAnswer::Yes) ShowDisplayView(QStringLiteral("Images"));
             return false;
         }
         if (answer != PromptAnswer::Yes) return false;
@@ -214,40 +215,12 @@ bool AskEveryQuestion(const StoryTypePlan& plan) {
 
 void Refuse() {
     // Selecting the type in force again runs the handler for it, which keeps its limits.
-    MainWindow().lstStoryTypes->setCurrentIndex(gStoryTypeIndex);
+    MetadataUi().lstStoryTypes->setCurrentIndex(gStoryTypeIndex);
     KeepLimitsOfTypeInForce();
     UpdateMetadataSummary();
 }
 
-void OfferImagesView(frmQuillbox& w, bool offered) {
-    w.SSTabDisplay->setTabVisible(kTabImages, offered);
-    SetEnabledState(w.mnuDisplayImages, offered);
-    SetEnabledState(w.ToolbarTools->Button(QStringLiteral("Images")), offered);
-    for (QWidget* control : {static_cast<QWidget*>(w.ImageMetadata), static_cast<QWidget*>(w.SliderImagesMetadata),
-                             static_cast<QWidget*>(w.lblNbImages)})
-        control->setEnabled(offered);
-    if (!offered && w.treeImages->isVisibleTo(&w)) ShowView(QStringLiteral("Informations"));
-}
-
-bool StoryHasNoImage(const frmQuillbox& w) {
-    const int roots = w.treeImages->topLevelItemCount();
-    return roots == 0 || (roots == 1 && w.treeImages->topLevelItem(0)->childCount() == 0);
-}
-
-void ApplyImageRules(frmQuillbox& w, const StoryTypePlan& plan) {
-    if (!gImagesVisible) return;
-    OfferImagesView(w, plan.limits.imagesViewShown);
-    SetCaption(w.lblImageMetadata, ImageRulesCaption(plan.limits));
-    if (StoryHasNoImage(w)) {
-        w.lblImageMetadata->show();
-        w.ImageMetadata->hide();
-        const bool none = plan.limits.maximum == 0;
-        w.ImagePhoto->setVisible(!none);
-        w.ImageNoPhoto->setVisible(none);
-    }
-}
-
-void ShowPart(frmQuillbox& w, int part, bool shown) {
+void ShowPart(StoryControls& w, int part, bool shown) {
     RichTextBox* box = w.TextBox[part];
     if (!shown && !box->Text().isEmpty()) box->SetText(QString());
     w.lblTextBox[part]->setVisible(shown);
@@ -257,7 +230,7 @@ void ShowPart(frmQuillbox& w, int part, bool shown) {
     SetBackColor(box, shown ? ColorFromValue(gBackgroundColor) : SystemColor(kButtonFace));
 }
 
-void ShowSignature(frmQuillbox& w, bool shown) {
+void ShowSignature(MetadataControls& w, bool shown) {
     if (shown) {
         for (QPushButton* button : w.cmdSignature) button->show();
         w.txtSignature->show();
@@ -276,15 +249,9 @@ void ShowSignature(frmQuillbox& w, bool shown) {
     SetBackColor(w.txtSignature, ColorFromValue(gBackgroundColorMargin));
 }
 
-void LayOutStoryTab(frmQuillbox& w) {
-    const QAction* informations = w.ToolbarTools->Button(QStringLiteral("Informations"));
-    ResizeStoryFrame(StoryFrameMode(w.mnuDisplayMetadata->isVisible(), informations && informations->isChecked(),
-                                    !w.FrameMetadata->isHidden()));
-}
-
 // Capitals over the part's text, its formatting kept: the letters are replaced one by one in the
 // scratch box, then the whole is put back.
-void ConvertPartToCapitals(frmQuillbox& w, int part) {
+void ConvertPartToCapitals(StoryControls& w, int part) {
     RichTextBox* draft = w.rtfDraft;
     draft->SetTextRTF(w.TextBox[part]->TextRTF());
     const QString text = draft->Text();
@@ -308,7 +275,7 @@ void SetCharacterRules(const StoryTypePlan& plan) {
     }
 }
 
-void ApplyCharacterRules(frmQuillbox& w) {
+void ApplyCharacterRules(StoryControls& w) {
     for (int part = 0; part < kStoryPartCount; ++part) {
         if (Tag(w.TextBox[part]) != kInvisibleMark) {
             int index = part;
@@ -324,31 +291,29 @@ void ApplyCharacterRules(frmQuillbox& w) {
     }
 }
 
-void ApplyPlan(frmQuillbox& w, int index, const StoryTypePlan& plan) {
-    if (plan.clearsAttachments) ClearImagesAndOtherFiles();
+void ApplyPlan(int index, const StoryTypePlan& plan) {
+    StoryControls& story = StoryUi();
+    if (plan.clearsAttachments) CallHook(metadataHooks().ClearImagesAndOtherFiles);
     gStoryTypeMinImages = plan.limits.minimum;
     gStoryTypeMaxImages = plan.limits.maximum;
-    ApplyImageRules(w, plan);
-    // The frame draws no caption of its own; its title carries the rules for whoever shows them.
-    w.FrameImages->setWindowTitle(ImagesFrameCaption(plan.limits, gMinSizeImage, gMaxSizeImage));
+    CallHook(metadataHooks().ApplyStoryTypeImages, plan.limits);
 
     for (int part = 0; part < kStoryPartCount; ++part)
-        ShowPart(w, part, plan.partUsed[part] && Tag(w.TextBox[part]) != kInvisibleMark);
-    ShowSignature(w, plan.signatureUsed);
+        ShowPart(story, part, plan.partUsed[part] && Tag(story.TextBox[part]) != kInvisibleMark);
+    ShowSignature(MetadataUi(), plan.signatureUsed);
     SetCharacterRules(plan);
-    LayOutStoryTab(w);
+    CallHook(metadataHooks().LayOutStoryFrame);
 
-    gImagesCopyfitSize = SumImageSizesForStoryType(w.lstStoryTypes->itemText(index), gImageCount);
+    gImagesCopyfitSize = SumImageSizesForStoryType(MetadataUi().lstStoryTypes->itemText(index), gImageCount);
     gStoryTypeIndex = index;
-    ApplyCharacterRules(w);
+    ApplyCharacterRules(story);
 }
 
 }  // namespace
 
 void ApplyStoryType() {
-    if (!HasMainWindow()) return;
-    frmQuillbox& w = MainWindow();
-    const int index = w.lstStoryTypes->currentIndex();
+    if (!HasWindowControls()) return;
+    const int index = MetadataUi().lstStoryTypes->currentIndex();
     if (index == -1 || index == gStoryTypeIndex) {
         KeepLimitsOfTypeInForce();
         UpdateMetadataSummary();
@@ -356,12 +321,12 @@ void ApplyStoryType() {
     }
     if (!gStoryFileName.isEmpty()) gStoryModified = true;
 
-    const StoryTypePlan plan = PlanStoryType(ReadStoryTypeRecord(index), SnapshotOfStory(w));
+    const StoryTypePlan plan = PlanStoryType(ReadStoryTypeRecord(index), SnapshotOfStory());
     if (!AskEveryQuestion(plan)) {
         Refuse();
         return;
     }
-    ApplyPlan(w, index, plan);
+    ApplyPlan(index, plan);
     UpdateMetadataSummary();
 }
 
@@ -377,10 +342,10 @@ void lstGenre_Click() {
     gStoryModified = true;
 }
 
-void ConnectStoryTypeLists(frmQuillbox& window) {
-    QObject::connect(window.lstStoryTypes, &QComboBox::currentIndexChanged, &window, [] { lstStoryTypes_Click(); });
-    QObject::connect(window.lstStatus, &QComboBox::currentIndexChanged, &window, [] { lstStatus_Click(); });
-    QObject::connect(window.lstGenre, &QComboBox::currentIndexChanged, &window, [] { lstGenre_Click(); });
+void ConnectStoryTypeLists(MetadataControls& window) {
+    QObject::connect(window.lstStoryTypes, &QComboBox::currentIndexChanged, [] { lstStoryTypes_Click(); });
+    QObject::connect(window.lstStatus, &QComboBox::currentIndexChanged, [] { lstStatus_Click(); });
+    QObject::connect(window.lstGenre, &QComboBox::currentIndexChanged, [] { lstGenre_Click(); });
 }
 
 }  // namespace qb

@@ -85,7 +85,7 @@ void lstStatus_Click();
 void lstGenre_Click();
 
 // Connects the three lists of the metadata panel to their handlers.
-class frmQuillbox;
-void ConnectStoryTypeLists(frmQuillbox& window);
+struct MetadataControls;
+void ConnectStoryTypeLists(MetadataControls& metadata);
 
 }  // namespace qb

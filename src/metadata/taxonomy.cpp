@@ -18,7 +18,9 @@
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/list_item_data.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_controls.h"
+#include "core/window_menus.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 
 namespace qb {
@@ -43,8 +45,8 @@ int TopicCode(const QTreeWidgetItem* node) {
 }  // namespace
 
 void treeTaxonomy_Click() {
-    frmQuillbox& w = MainWindow();
-    w.lstTaxonomy->clear();
+    MetadataControls& w = MetadataUi();
+    w.lstTaxonomy.clear();
     for (QTreeWidgetItemIterator it(w.treeTaxonomy); *it; ++it) {
         QTreeWidgetItem* node = *it;
         const QString topText = TopOf(node)->text(0);
@@ -53,8 +55,7 @@ void treeTaxonomy_Click() {
             SetNodeBold(node, true);
             for (QTreeWidgetItem* up = node->parent(); up != nullptr && up->text(0) != topText; up = up->parent())
                 SetNodeBold(up, true);
-            w.lstTaxonomy->addItem(node->text(0));
-            SetItemData(w.lstTaxonomy, w.lstTaxonomy->count() - 1, TopicCode(node));
+            w.lstTaxonomy.append({node->text(0), TopicCode(node)});
         } else if (ticked) {
             node->setCheckState(0, Qt::Unchecked);
         } else {
@@ -67,22 +68,24 @@ void treeTaxonomy_Click() {
 }
 
 void mnuSearchTaxonomy_Click() {
-    frmQuillbox& w = MainWindow();
-    const QString prompt = Caption(w.mnuSearchTaxonomy) + QLatin1Char('\n') + QLatin1Char('[') +
-                           QString::number(TreeNodeCount(w.treeTaxonomy)) + QStringLiteral(" items]");
+    MenuControls& menus = MenusUi();
+    MetadataControls& metadata = MetadataUi();
+    const QString prompt = Caption(menus.mnuSearchTaxonomy) + QLatin1Char('\n') + QLatin1Char('[') +
+                           QString::number(TreeNodeCount(metadata.treeTaxonomy)) + QStringLiteral(" items]");
     const QString title = QStringLiteral("Quillbox - ") + gAppVersion;
     const QString word = SearchWord(AppPrompts().InputText(prompt, title).value_or(QString()));
     SearchTree(
-        w.treeTaxonomy, word, [&word](const QTreeWidgetItem* node) { return node->text(0).toUpper().contains(word); },
+        metadata.treeTaxonomy, word,
+        [&word](const QTreeWidgetItem* node) { return node->text(0).toUpper().contains(word); },
         /*colour*/ false);
 }
 
 void treeTaxonomy_MouseDown(int button) {
-    if (button == 2) MainWindow().mnuPopupResizeTrees->popup(QCursor::pos());
+    if (button == 2) MenusUi().mnuPopupResizeTrees->popup(QCursor::pos());
 }
 
 void treeTaxonomy_MouseMove(QTreeWidgetItem* node) {
-    QTreeWidget* tree = MainWindow().treeTaxonomy;
+    QTreeWidget* tree = MetadataUi().treeTaxonomy;
     if (!gTaxonomyTooltips) {
         if (!tree->toolTip().isEmpty()) tree->setToolTip(QString());
         return;
@@ -101,10 +104,10 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (!HasMainWindow()) return false;  // the window is being taken down
+        if (!HasWindowControls()) return false;  // the window is being taken down
         if (event->type() != QEvent::ToolTip) return false;
         const auto* help = static_cast<QHelpEvent*>(event);
-        QTreeWidget* tree = MainWindow().treeTaxonomy;
+        QTreeWidget* tree = MetadataUi().treeTaxonomy;
         treeTaxonomy_MouseMove(tree->itemAt(help->pos()));
         ShowTreeToolTip(tree, help->globalPos());
         return true;
@@ -113,7 +116,7 @@ protected:
 
 }  // namespace
 
-void ConnectTaxonomyTree(frmQuillbox& w) {
+void ConnectTaxonomyTree(MetadataControls& w) {
     QTreeWidget* tree = w.treeTaxonomy;
     QObject::connect(tree, &QTreeWidget::itemClicked, tree, [] { treeTaxonomy_Click(); });
     tree->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -4,15 +4,15 @@ class QTreeWidgetItem;
 
 namespace qb {
 
-class frmQuillbox;
+struct MetadataControls;
 
-// The taxonomy tree: the ticked topics are the story's. A click rebuilds lstTaxonomy (label, code
-// as item data, tree order) and the bold marks from the ticks; the top node, and any topic whose
+// The taxonomy tree: the ticked topics are the story's. A click rebuilds lstTaxonomy (label and
+// code, in tree order) and the bold marks from the ticks; the top node, and any topic whose
 // label equals it, cannot stay ticked.
 void treeTaxonomy_Click();
 void treeTaxonomy_MouseDown(int button);
 void treeTaxonomy_MouseMove(QTreeWidgetItem* node);
 
-void ConnectTaxonomyTree(frmQuillbox& window);
+void ConnectTaxonomyTree(MetadataControls& metadata);
 
 }  // namespace qb

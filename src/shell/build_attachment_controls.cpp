@@ -3,13 +3,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 
 #include "attachments/attachment_controls.h"
 #include "platform/widgets/control_factory.h"
-#include "shell/control_pictures.h"
+#include "platform/widgets/control_pictures.h"
 #include "shell/frm_quillbox.h"
 
 namespace qb {
@@ -46,8 +45,6 @@ void BuildSlotZero(AttachmentControls& attachments, QWidget* frame) {
     attachments.lblOtherFileDescription->hide();
     attachments.txtOtherFileDescription = {NewSlotBox(frame, ControlName(kOtherFileDescriptionName, 0))};
     attachments.txtOtherFileDescription[0]->hide();
-    attachments.lstIPTCKeywords = NewControl<QListWidget>(frame, QStringLiteral("lstIPTCKeywords"));
-    attachments.lstIPTCKeywords->hide();
 }
 
 // The thumbnail of the current image, its placeholders and counters, and the two icons that

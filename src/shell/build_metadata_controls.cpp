@@ -167,7 +167,6 @@ void BuildClassificationRow(MetadataControls& metadata, QWidget* frame) {
     metadata.lstMaxImages = NewHiddenList(frame, QStringLiteral("lstMaxImages"));
     for (int part = 0; part < kStoryPartCount; ++part)
         metadata.lstNumberOfChars[part] = NewHiddenList(frame, ControlName(QStringLiteral("lstNumberOfChars"), part));
-    metadata.lstTaxonomy = NewHiddenList(frame, QStringLiteral("lstTaxonomy"));
 }
 
 void BuildSignature(MetadataControls& metadata, QWidget* storyFrame) {

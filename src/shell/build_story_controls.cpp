@@ -6,7 +6,7 @@
 #include "editor/story_controls.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_factory.h"
-#include "shell/control_pictures.h"
+#include "platform/widgets/control_pictures.h"
 #include "shell/frm_quillbox.h"
 
 namespace qb {
@@ -68,10 +68,6 @@ void BuildStoryControls(frmQuillbox& window) {
     story.treeNotes = NewTree(story.FrameStory, QStringLiteral("treeNotes"));
     story.SizeBar3H = NewSplitterBar(story.FrameStory, QStringLiteral("SizeBar3H"), Qt::Horizontal);
     story.treeClipboard = NewTree(story.FrameStory, QStringLiteral("treeClipboard"));
-    story.lstLogs = NewControl<QListWidget>(story.FrameStory, QStringLiteral("lstLogs"));
-    story.lstLogs->hide();
-    story.lstLogsTypes = NewControl<QListWidget>(story.FrameStory, QStringLiteral("lstLogsTypes"));
-    story.lstLogsTypes->hide();
     story.SizeBarVText = NewSplitterBar(story.FrameStory, QStringLiteral("SizeBarVText"), Qt::Vertical);
 }
 

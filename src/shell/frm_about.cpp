@@ -15,7 +15,7 @@
 #include "platform/files/program_folder.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/shell/shell_open.h"
-#include "shell/bundled_icons.h"
+#include "platform/widgets/bundled_icons.h"
 #include "shell/frm_quillbox.h"
 #include "shell/menu_commands.h"
 

@@ -9,6 +9,7 @@
 #include "shell/main_window_events.h"
 #include "shell/wire_editor.h"
 #include "shell/wire_metadata.h"
+#include "shell/wire_story.h"
 #include "editor/story_parts.h"
 
 namespace qb {
@@ -56,6 +57,7 @@ frmQuillbox::frmQuillbox() {
     ConnectAttachmentEvents(*this);
     WireMetadata();
     WireEditor();
+    WireStory();
 }
 
 frmQuillbox::~frmQuillbox() {

@@ -9,7 +9,7 @@
 #include "core/globals.h"
 #include "platform/widgets/control_factory.h"
 #include "shell/frm_quillbox.h"
-#include "shell/image_preview_sizing.h"
+#include "attachments/image_preview_sizing.h"
 #include "settings/preferences.h"
 #include "texts/interface_texts.h"
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "attachments/image_preview_sizing.h"
 #include "editor/story_frame_geometry.h"
 #include "platform/widgets/layout_controls.h"
 
@@ -37,10 +38,6 @@ struct MetadataFrameSettings {
     bool lastSaveDateVisible = false;  // gLastSaveDateVisible
     bool keepMetadataVisible = true;   // gPreferencesKeepMetadataVisible
 };
-
-// The picture box of the image column beside the frame (its width is a distance of the story
-// frame too: editor/story_frame_geometry.h).
-inline constexpr int kImageColumnHeight = 1500;
 
 // Places the fields of the frame for its width and the hidden fields, and the image column and
 // calendars beside it.

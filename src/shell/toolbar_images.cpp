@@ -61,7 +61,7 @@ void SetToolbarImages() {
 }
 
 const ImageList& TreeImageList(const frmQuillbox& window) {
-    return ChosenIconSet(window).trees;
+    return TreeImageList(window, gClassicButtons);
 }
 
 }  // namespace qb

@@ -13,7 +13,9 @@
 #include "editor/editor_services.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_menus.h"
+#include "core/window_toolbars.h"
+#include "editor/story_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "story/new_story.h"
@@ -33,7 +35,7 @@ QString& ChosenConverter() {
 }
 
 // The document's rich text, already in rtfDraft, becomes the main text of the new story.
-void PutDraftIntoMainText(frmQuillbox& w) {
+void PutDraftIntoMainText(StoryControls& w) {
     RichTextBox& draft = *w.rtfDraft;
     draft.SetSelStart(0);
     draft.SetSelLength(draft.TextLength());
@@ -45,23 +47,23 @@ void PutDraftIntoMainText(frmQuillbox& w) {
 }
 
 void ImportFile(int fileType) {
-    frmQuillbox& w = MainWindow();
+    StoryControls& w = StoryUi();
     ClearStatusMessage();
-    w.setCursor(Qt::WaitCursor);
+    StoryWindow()->setCursor(Qt::WaitCursor);
     InitializeStory();
     if (w.rtfDraft->LoadFile(gOpenStoryPath, fileType))
         PutDraftIntoMainText(w);
     else
         ShowStatusMessage(gMsgUnknownStory + QStringLiteral(": ") + gOpenStoryPath, true);
-    w.unsetCursor();
+    StoryWindow()->unsetCursor();
 }
 
-void SwitchOffWordProcessor(frmQuillbox& w) {
+void SwitchOffWordProcessor() {
     ShowStatusMessage(gMsgWordNotInstalled, true);
     gWordAvailable = false;
-    if (QAction* button = w.ToolbarEdition->Button(QStringLiteral("SpellChecker")))
+    if (QAction* button = ToolbarsUi().ToolbarEdition->Button(QStringLiteral("SpellChecker")))
         button->setEnabled(false);
-    w.mnuToolsSpellChecker->setEnabled(false);
+    MenusUi().mnuToolsSpellChecker->setEnabled(false);
 }
 
 }  // namespace
@@ -128,14 +130,14 @@ void ImportTextFile() {
 void ImportWordDocument() {
     if (!gWordAvailable)
         return;
-    frmQuillbox& w = MainWindow();
+    StoryControls& w = StoryUi();
     ClearStatusMessage();
     const std::optional<QString> converter = DocumentConverter();
     if (!converter) {
-        SwitchOffWordProcessor(w);
+        SwitchOffWordProcessor();
         return;
     }
-    w.setCursor(Qt::WaitCursor);
+    StoryWindow()->setCursor(Qt::WaitCursor);
     InitializeStory();
     const std::optional<QByteArray> rtf = ConvertToRtf(*converter, gOpenStoryPath, kConversionTimeoutMs);
     if (rtf) {
@@ -145,7 +147,7 @@ void ImportWordDocument() {
     } else {
         ShowStatusMessage(gMsgUnknownStory + QStringLiteral(": ") + gOpenStoryPath, true);
     }
-    w.unsetCursor();
+    StoryWindow()->unsetCursor();
 }
 
 }  // namespace qb

@@ -10,7 +10,8 @@
 #include "platform/files/file_attributes.h"
 #include "platform/prompts/prompts.h"
 #include "platform/xml/xml_document.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_controls.h"
+#include "metadata/metadata_controls.h"
 #include "story/story_services.h"
 
 namespace qb {
@@ -38,7 +39,7 @@ XmlNode ReplaceAtEnd(XmlDocument& document, XmlNode& parent, const QString& name
 void RefreshLastSave(XmlDocument& document, XmlNode& metadata) {
     const QDateTime now = QDateTime::currentDateTime();
     XmlNode date = ReplaceAtEnd(document, metadata, QStringLiteral("LastSaveDate"), FormatShortDate(now.date()));
-    date.setAttribute(QStringLiteral("Name"), HasMainWindow() ? MainWindow().lblLastSaveDate->text() : QString());
+    date.setAttribute(QStringLiteral("Name"), HasWindowControls() ? MetadataUi().lblLastSaveDate->text() : QString());
     ReplaceAtEnd(document, metadata, QStringLiteral("LastSaveTime"), FormatTime(now.time()));
     ReplaceAtEnd(document, metadata, QStringLiteral("LastSaveAuthor"), gAuthor);
 }

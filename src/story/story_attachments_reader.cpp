@@ -20,8 +20,9 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/xml/xml_node.h"
-#include "shell/frm_quillbox.h"
-#include "shell/image_preview_sizing.h"
+#include "attachments/attachment_controls.h"
+#include "metadata/metadata_controls.h"
+#include "attachments/image_preview_sizing.h"
 #include "settings/preferences.h"
 #include "story/story_reader_controls.h"
 #include "texts/interface_texts.h"
@@ -81,20 +82,20 @@ QStringList SplitKeywords(const QString& text) {
     return keywords;
 }
 
-void ShowSlider(frmQuillbox& w) {
+void ShowSlider(AttachmentControls& w) {
     if (gImageCount == 1) {
         w.SliderImagesMetadata->hide();
         w.lblNbImages->show();
     } else if (gImageCount > 1) {
         w.SliderImagesMetadata->setMaximum(gImageCount);
         w.SliderImagesMetadata->show();
-        if (!w.treePublications->isHidden())
+        if (!MetadataUi().treePublications->isHidden())
             w.lblNbImages->hide();
         w.SliderImagesMetadata->setValue(1);
     }
 }
 
-void ReadImage(frmQuillbox& w, QTreeWidgetItem* root, const XmlNode& bag, const QString& path) {
+void ReadImage(AttachmentControls& w, QTreeWidgetItem* root, const XmlNode& bag, const QString& path) {
     ++gImageIndex;
     ++gImageCount;
     const int slot = gImageIndex;
@@ -122,7 +123,7 @@ void ReadImage(frmQuillbox& w, QTreeWidgetItem* root, const XmlNode& bag, const 
     gNode->setExpanded(!gIPTCCollapseKeywords);
 }
 
-void ShowImagePanel(frmQuillbox& w, QTreeWidgetItem* root) {
+void ShowImagePanel(AttachmentControls& w, QTreeWidgetItem* root) {
     const bool images = root->childCount() > 0;
     w.cmdIPTCImage->setEnabled(images);
     w.lblImageCaption->setEnabled(images);
@@ -154,7 +155,7 @@ void ShowImagePanel(frmQuillbox& w, QTreeWidgetItem* root) {
     w.ImageNoPhoto->setVisible(gStoryTypeMaxImages == 0);
 }
 
-void ReadImages(frmQuillbox& w, const XmlNode& root) {
+void ReadImages(AttachmentControls& w, const XmlNode& root) {
     gImageIndex = -1;
     QTreeWidgetItem* imagesRoot = StoryTreeRoot(w.treeImages, QStringLiteral("I"), gTxtDisplayImages);
     const QList<XmlNode> bags = root.selectSingleNode(QStringLiteral("Images")).selectNodes(QStringLiteral("ImageBag"));
@@ -171,7 +172,7 @@ void ReadImages(frmQuillbox& w, const XmlNode& root) {
     ShowImagePanel(w, imagesRoot);
 }
 
-void ReadOtherFiles(frmQuillbox& w, const XmlNode& root) {
+void ReadOtherFiles(AttachmentControls& w, const XmlNode& root) {
     gOtherFileIndex = -1;
     gOtherFileCount = 0;
     QTreeWidgetItem* filesRoot = StoryTreeRoot(w.treeOtherFiles, QStringLiteral("F"), gTxtOtherFiles);
@@ -206,9 +207,9 @@ QString AttachmentPath(const QString& href) {
 }
 
 void ReadStoryAttachments(const XmlNode& root) {
-    frmQuillbox& w = MainWindow();
-    ReadImages(w, root);
-    ReadOtherFiles(w, root);
+    AttachmentControls& attachments = AttachmentsUi();
+    ReadImages(attachments, root);
+    ReadOtherFiles(attachments, root);
 }
 
 }  // namespace qb

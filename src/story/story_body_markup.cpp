@@ -10,7 +10,8 @@
 #include "editor/paragraph_marks.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 #include "story/xml_text_escaping.h"
 
@@ -205,7 +206,7 @@ int InlineOf(QStringView name) {
 }
 
 QString PartElement(int part, const PartContent& content, const std::array<qint32, 3>& interColors) {
-    const frmQuillbox& window = MainWindow();
+    const StoryControls& window = StoryUi();
     QString element = QStringLiteral("<TextBox%1 CharCount=\"%2\" WordCount=\"%3\" Name=\"")
                           .arg(part)
                           .arg(gTextBoxLength[part][kLengthCurrent])
@@ -219,7 +220,7 @@ QString PartElement(int part, const PartContent& content, const std::array<qint3
 }
 
 QString SignatureElement() {
-    const frmQuillbox& window = MainWindow();
+    const MetadataControls& window = MetadataUi();
     const QString signature = window.txtSignature->text();
     if (signature.isEmpty())
         return QString();
@@ -381,7 +382,7 @@ QString CollapseDuplicateBlanks(QString body) {
 }
 
 void BuildBodyXML() {
-    frmQuillbox& window = MainWindow();
+    StoryControls& window = StoryUi();
     const std::array<qint32, 3> interColors = ResolvedInterColors();
     QString body;
     for (int part = 0; part < kStoryPartCount; ++part) {

@@ -17,7 +17,8 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/xml/xml_node.h"
-#include "shell/frm_quillbox.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 #include "story/story_reader_controls.h"
 
@@ -269,7 +270,7 @@ double BaseSize(const RichTextBox& box, int part) {
     return size > 0 ? size : gFontSize[part];
 }
 
-void ReadPart(frmQuillbox& w, const XmlNode& body, int part) {
+void ReadPart(StoryControls& w, const XmlNode& body, int part) {
     RichTextBox& box = *w.TextBox[part];
     box.SetText(QString());
     const XmlNode element = body.selectSingleNode(QStringLiteral("TextBox%1").arg(part));
@@ -288,7 +289,7 @@ void ReadPart(frmQuillbox& w, const XmlNode& body, int part) {
     }
 }
 
-void ReadSignature(frmQuillbox& w, const XmlNode& body) {
+void ReadSignature(MetadataControls& w, const XmlNode& body) {
     const XmlNode signature = body.selectSingleNode(QStringLiteral("Signature"));
     if (signature.isNull()) {
         SetSignatureButtonPressed(w.cmdSignature[0], false);
@@ -307,7 +308,7 @@ void ReadSignature(frmQuillbox& w, const XmlNode& body) {
     w.txtSignature->setText(signature.text());
 }
 
-bool AppearsInParts(frmQuillbox& w, const QString& label) {
+bool AppearsInParts(StoryControls& w, const QString& label) {
     for (int part = 0; part < kStoryPartCount; ++part) {
         if (w.TextBox[part]->Text().contains(label, Qt::CaseInsensitive))
             return true;
@@ -315,7 +316,7 @@ bool AppearsInParts(frmQuillbox& w, const QString& label) {
     return false;
 }
 
-void ReadNotes(frmQuillbox& w, const XmlNode& root) {
+void ReadNotes(StoryControls& w, const XmlNode& root) {
     QTreeWidgetItem* notesRoot = StoryTreeRoot(w.treeNotes, QStringLiteral("N1"), gNotesName);
     if (gNotesVisible) {
         const QList<XmlNode> notes = root.selectNodes(QStringLiteral("Notes/Note"));
@@ -375,14 +376,14 @@ QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChar
 }
 
 void ReadStoryBody(const XmlNode& root) {
-    frmQuillbox& w = MainWindow();
+    StoryControls& story = StoryUi();
     const XmlNode body = root.selectSingleNode(QStringLiteral("Body"));
     if (!body.isNull()) {
         for (int part = 0; part < kStoryPartCount; ++part)
-            ReadPart(w, body, part);
-        ReadSignature(w, body);
+            ReadPart(story, body, part);
+        ReadSignature(MetadataUi(), body);
     }
-    ReadNotes(w, root);
+    ReadNotes(story, root);
 }
 
 }  // namespace qb

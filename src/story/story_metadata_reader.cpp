@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "core/config_keywords.h"
 #include "core/config_publications.h"
 #include "core/config_statuses.h"
@@ -21,7 +23,10 @@
 #include "platform/widgets/list_item_data.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/xml/xml_node.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_menus.h"
+#include "core/window_toolbars.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 #include "story/story_reader_controls.h"
 #include "texts/interface_texts.h"
@@ -57,7 +62,7 @@ void MakePlain(QTreeWidgetItem* node) {
     node->setBackground(0, QColor(255, 255, 255));
 }
 
-void ReadIdentity(frmQuillbox& w, const XmlNode& metadata) {
+void ReadIdentity(MetadataControls& w, const XmlNode& metadata) {
     const std::pair<const char*, QLabel*> captions[] = {
         {"Author", w.lblTxtAuthor}, {"Group", w.lblTxtGroup}, {"Email", w.lblTxtEmail}, {"Initials", w.lblTxtInitials},
         {"CreationDate", w.lblTxtCreationDate[1]}, {"LastSaveDate", w.lblTxtLastSaveDate[1]}};
@@ -79,7 +84,7 @@ void ShowMonthOfText(QPushButton* button, const QString& text) {
         SetCalendarButtonPicture(button, day->month());
 }
 
-void ReadPublicationFields(frmQuillbox& w, const XmlNode& metadata, Classification& story) {
+void ReadPublicationFields(MetadataControls& w, const XmlNode& metadata, Classification& story) {
     struct Field {
         const char* name;
         QLineEdit* box;
@@ -131,19 +136,20 @@ void ShowDateLabels(const std::array<QLabel*, 2>& labels) {
     labels[0]->setText(labels[1]->text() + QLatin1Char(' ') + Tag(labels[1]));
 }
 
-void ReadHistory(frmQuillbox& w, const XmlNode& root) {
+void ReadHistory(const XmlNode& root) {
     const QList<XmlNode> entries = root.selectSingleNode(QStringLiteral("Logs")).selectNodes(QStringLiteral("Log"));
     if (entries.isEmpty())
         return;
+    StoryControls& story = StoryUi();
     for (const XmlNode& entry : entries) {
         const QString text = entry.text();
         if (text.isEmpty())
             continue;
-        w.lstLogs->addItem(text);
-        w.lstLogsTypes->addItem(entry.getAttribute(QStringLiteral("Type")));
+        story.lstLogs.append(text);
+        story.lstLogsTypes.append(entry.getAttribute(QStringLiteral("Type")));
     }
-    w.mnuDisplayLogs->setEnabled(true);
-    if (QAction* button = w.ToolbarTools->Button(QStringLiteral("Logs")))
+    MenusUi().mnuDisplayLogs->setEnabled(true);
+    if (QAction* button = ToolbarsUi().ToolbarTools->Button(QStringLiteral("Logs")))
         button->setEnabled(true);
 }
 
@@ -154,7 +160,7 @@ std::optional<qint32> WholeNumber(const QString& text) {
     return CLng(Val(text));
 }
 
-void ReadKeywords(frmQuillbox& w, const XmlNode& metadata) {
+void ReadKeywords(MetadataControls& w, const XmlNode& metadata) {
     const QVector<QTreeWidgetItem*> nodes = NodeList(w.treeKeywords);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {
         if (NodeKey(*it).isEmpty())
@@ -178,19 +184,18 @@ void ReadKeywords(frmQuillbox& w, const XmlNode& metadata) {
     }
 }
 
-void ReadTaxonomyTerms(frmQuillbox& w, const XmlNode& metadata) {
-    w.lstTaxonomy->clear();
+void ReadTaxonomyTerms(MetadataControls& w, const XmlNode& metadata) {
+    w.lstTaxonomy.clear();
     const QList<XmlNode> topics = metadata.selectNodes(QStringLiteral("Taxonomy/Topic"));
     for (const XmlNode& topic : topics) {
         const std::optional<qint32> code = WholeNumber(topic.getAttribute(QStringLiteral("FormalItem")));
         if (!code)
             continue;
-        w.lstTaxonomy->addItem(topic.text());
-        SetItemData(w.lstTaxonomy, w.lstTaxonomy->count() - 1, *code);
+        w.lstTaxonomy.append({topic.text(), *code});
     }
 }
 
-void SelectStoryType(frmQuillbox& w, const XmlNode& metadata) {
+void SelectStoryType(MetadataControls& w, const XmlNode& metadata) {
     const std::optional<QString> form = ValueOf(metadata, "Form");
     if (!form)
         return;
@@ -224,7 +229,7 @@ bool MatchesClassification(const QTreeWidgetItem* node, const Classification& st
     return !story.section.isEmpty() && node->text(0) == story.section;
 }
 
-void HighlightPublications(frmQuillbox& w, const Classification& story) {
+void HighlightPublications(MetadataControls& w, const Classification& story) {
     QTreeWidget* tree = w.treePublications;
     tree->setEnabled(false);
     for (QTreeWidgetItem* node : NodeList(tree)) {
@@ -259,15 +264,11 @@ void HighlightPublications(frmQuillbox& w, const Classification& story) {
     tree->setEnabled(true);
 }
 
-bool TaxonomyListHolds(const QListWidget* list, qint32 code) {
-    for (int i = 0; i < list->count(); ++i) {
-        if (ItemData(list, i) == code)
-            return true;
-    }
-    return false;
+bool TaxonomyListHolds(const QList<TaxonomyTopic>& topics, qint32 code) {
+    return std::any_of(topics.begin(), topics.end(), [code](const TaxonomyTopic& topic) { return topic.code == code; });
 }
 
-void HighlightTaxonomy(frmQuillbox& w) {
+void HighlightTaxonomy(MetadataControls& w) {
     QTreeWidget* tree = w.treeTaxonomy;
     const QVector<QTreeWidgetItem*> nodes = NodeList(tree);
     for (qsizetype i = 1; i < nodes.size(); ++i) {
@@ -276,7 +277,7 @@ void HighlightTaxonomy(frmQuillbox& w) {
         MakePlain(nodes[i]);
         nodes[i]->setExpanded(false);
     }
-    if (w.lstTaxonomy->count() == 0 || !gTaxonomyVisible || nodes.isEmpty())
+    if (w.lstTaxonomy.isEmpty() || !gTaxonomyVisible || nodes.isEmpty())
         return;
     tree->setEnabled(false);
     const QString rootText = nodes.front()->text(0);
@@ -299,7 +300,7 @@ void HighlightTaxonomy(frmQuillbox& w) {
 }  // namespace
 
 void ReadStoryMetadata(const XmlNode& root) {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& w = MetadataUi();
     for (QLineEdit* box : {w.txtPublication, w.txtClassification, w.txtSectionGeneral, w.txtSubSectionGeneral,
                            w.txtSectionLocal, w.txtSubSectionLocal, w.txtCodeLocal1, w.txtCodeLocal2,
                            w.txtPublicationDate, w.txtPublicationNumber})
@@ -312,7 +313,7 @@ void ReadStoryMetadata(const XmlNode& root) {
         ShowDateLabels(w.lblTxtCreationDate);
         ShowDateLabels(w.lblTxtLastSaveDate);
         if (gDisplayLogsVisible)
-            ReadHistory(w, root);
+            ReadHistory(root);
         if (gKeywordsVisible)
             ReadKeywords(w, metadata);
         if (gTaxonomyVisible)

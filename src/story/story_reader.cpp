@@ -19,7 +19,11 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/xml/xml_document.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_display.h"
+#include "core/window_menus.h"
+#include "core/window_toolbars.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "story/new_story.h"
@@ -27,11 +31,10 @@
 #include "story/story_body_reader.h"
 #include "story/story_metadata_reader.h"
 #include "story/story_reader_controls.h"
+#include "story/story_hooks.h"
 #include "story/story_services.h"
 #include "story/text_recovery.h"
 #include "texts/message_texts.h"
-#include "transmission/transmission_services.h"
-#include "workflow/workflow_services.h"
 
 namespace qb {
 
@@ -59,7 +62,7 @@ bool WaitsInSendList(const QString& path) {
 bool OfferSendList(const QString& path) {
     if (!IsReadOnly(path) || !HasFolder(path) || !WaitsInSendList(path))
         return false;
-    frmQuillbox& w = MainWindow();
+    MenuControls& w = MenusUi();
     AppPrompts().Beep();
     const PromptAnswer answer =
         AppPrompts().Message(gMsgStoryAlreadyInList + QStringLiteral(":") + kCrLf + path + kCrLf + kCrLf + gMsgDisplayList,
@@ -67,11 +70,11 @@ bool OfferSendList(const QString& path) {
     if (answer != PromptAnswer::Yes)
         return false;
     if (w.mnuToolsSendWorkflow->isVisible()) {
-        ShowWorkflowWindow();
+        CallHook(storyHooks().ShowWorkflowWindow);
         return true;
     }
     if (w.mnuToolsFTP->isVisible()) {
-        ShowFTPWindow();
+        CallHook(storyHooks().ShowFTPWindow);
         return true;
     }
     return false;
@@ -94,13 +97,13 @@ QString ParseErrorMessage(const QString& path, const XmlParseError& error) {
 }
 
 void AddOpenedToMRU() {
-    frmQuillbox& w = MainWindow();
+    MenuControls& w = MenusUi();
     ActionMruMenu menu({w.mnuFileMRU[1], w.mnuFileMRU[2], w.mnuFileMRU[3], w.mnuFileMRU[4]}, w.mnuSepMRU);
     AddToMRU(gOpenStoryPath, menu);
 }
 
 void RestartBackupCountdown() {
-    frmQuillbox& w = MainWindow();
+    DisplayControls& w = DisplayUi();
     gBackupAutoCountdown = gBackupAutoTime;
     if (gBackupAuto)
         w.TimerBackupAuto->start();
@@ -112,7 +115,7 @@ void RestartBackupCountdown() {
 void EndOpening() {
     gStoryModified = false;
     gCurrentTextBox = -1;
-    MainWindow().unsetCursor();
+    StoryWindow()->unsetCursor();
 }
 
 void FillEditor(const XmlNode& root) {
@@ -129,28 +132,33 @@ void FillEditor(const XmlNode& root) {
 }  // namespace
 
 void LockReadOnlyStory() {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& metadata = MetadataUi();
+    StoryControls& story = StoryUi();
+    ToolbarControls& toolbars = ToolbarsUi();
+    MenuControls& menus = MenusUi();
     AppPrompts().Beep();
     ShowStatusMessage(gMsgReadOnlyStory, true);
-    w.setWindowTitle(w.windowTitle() + QStringLiteral(" [") + gMsgReadOnlyStory + QLatin1Char(']'));
-    w.treePublications->setEnabled(false);
-    w.treeTaxonomy->setEnabled(false);
-    w.treeKeywords->setEnabled(false);
-    w.FrameMetadata->setEnabled(false);
-    for (RichTextBox* part : w.TextBox)
+    QWidget* window = StoryWindow();
+    window->setWindowTitle(window->windowTitle() + QStringLiteral(" [") + gMsgReadOnlyStory + QLatin1Char(']'));
+    metadata.treePublications->setEnabled(false);
+    metadata.treeTaxonomy->setEnabled(false);
+    metadata.treeKeywords->setEnabled(false);
+    metadata.FrameMetadata->setEnabled(false);
+    for (RichTextBox* part : story.TextBox)
         part->SetLocked(true);
-    w.treeNotes->setEnabled(false);
-    w.txtSignature->setReadOnly(true);
+    story.treeNotes->setEnabled(false);
+    metadata.txtSignature->setReadOnly(true);
     for (const char* key : {"Save", "SaveAs"}) {
-        if (QAction* button = w.ToolbarFile->Button(QLatin1String(key)))
+        if (QAction* button = toolbars.ToolbarFile->Button(QLatin1String(key)))
             button->setEnabled(false);
     }
-    for (QAction* item : {w.mnuFileSave, w.mnuFileSaveAs, w.mnuFileSaveClose, w.mnuEdition->menuAction(),
-                          w.mnuInsert->menuAction(), w.mnuFormat->menuAction(), w.mnuReplaceText,
-                          w.mnuToolsSpellChecker, w.mnuToolsSynonyms, w.mnuDisplayLockMetadata})
+    for (QAction* item : {menus.mnuFileSave, menus.mnuFileSaveAs, menus.mnuFileSaveClose,
+                          menus.mnuEdition->menuAction(), menus.mnuInsert->menuAction(),
+                          menus.mnuFormat->menuAction(), menus.mnuReplaceText, menus.mnuToolsSpellChecker,
+                          menus.mnuToolsSynonyms, menus.mnuDisplayLockMetadata})
         item->setEnabled(false);
-    w.ToolbarEdition->setEnabled(false);
-    for (QAction* button : w.ToolbarEdition->Buttons())
+    toolbars.ToolbarEdition->setEnabled(false);
+    for (QAction* button : toolbars.ToolbarEdition->Buttons())
         button->setEnabled(false);
 }
 
@@ -179,8 +187,7 @@ void LoadStoryXML() {
         EndOpening();
         return;
     }
-    frmQuillbox& w = MainWindow();
-    w.setCursor(Qt::WaitCursor);
+    StoryWindow()->setCursor(Qt::WaitCursor);
     if (HasFolder(path)) {
         gStoryFolder = FolderOf(path);
         gStoryFileName = FileNameOf(path);

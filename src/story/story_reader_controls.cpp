@@ -6,8 +6,8 @@
 
 #include "core/configuration.h"
 #include "core/globals.h"
+#include "editor/story_controls.h"
 #include "platform/colors/system_colors.h"
-#include "shell/frm_quillbox.h"
 #include "platform/widgets/tree_nodes.h"
 
 namespace qb {
@@ -62,7 +62,7 @@ void ShowStoryCaption() {
     QString caption = kProductName + QLatin1Char(' ') + gAppVersion;
     if (!gClient.isEmpty())
         caption += QStringLiteral(" - ") + gClient;
-    MainWindow().setWindowTitle(caption + QStringLiteral(" - ") + gStoryFileName);
+    StoryWindow()->setWindowTitle(caption + QStringLiteral(" - ") + gStoryFileName);
 }
 
 

@@ -13,24 +13,26 @@
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
-#include "library/library_services.h"
 #include "metadata/metadata_services.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/atomic_write.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_display.h"
+#include "core/window_menus.h"
+#include "core/window_toolbars.h"
+#include "metadata/metadata_controls.h"
 #include "platform/widgets/keyed_toolbar.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "story/story_body_markup.h"
+#include "story/story_hooks.h"
 #include "story/story_reader_controls.h"
 #include "story/story_save_checks.h"
 #include "story/story_writer.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
-#include "workflow/workflow_services.h"
 
 namespace qb {
 
@@ -45,10 +47,12 @@ bool gSaveRunning = false;
 class SaveInProgress {
 public:
     explicit SaveInProgress(bool automatic) : waitCursor_(!automatic) {
-        frmQuillbox& w = MainWindow();
-        controls_ = {w.ToolbarFile, w.FrameMetadata};
-        actions_ = {w.mnuFileNew,   w.mnuFileOpen,  w.mnuFileSave, w.mnuFileSaveAs,
-                    w.mnuFileClose, w.mnuFilePrint, w.mnuFileExit};
+        ToolbarControls& toolbars = ToolbarsUi();
+        MetadataControls& metadata = MetadataUi();
+        MenuControls& menus = MenusUi();
+        controls_ = {toolbars.ToolbarFile, metadata.FrameMetadata};
+        actions_ = {menus.mnuFileNew,   menus.mnuFileOpen,  menus.mnuFileSave, menus.mnuFileSaveAs,
+                    menus.mnuFileClose, menus.mnuFilePrint, menus.mnuFileExit};
         for (QWidget* control : controls_) {
             controlStates_.push_back(control->isEnabled());
             control->setEnabled(false);
@@ -86,7 +90,7 @@ void AskSaveUnderNewName(const QString& target) {
         AppPrompts().Message(target + kCrLf + gMsgReadOnlyStory + kCrLf + kCrLf + gMsgReadOnlyStorySave,
                              MessageIcon::Question, MessageButtons::YesNo);
     if (answer == PromptAnswer::Yes)
-        SaveStoryFileAs();
+        CallHook(storyHooks().SaveStoryFileAs);
 }
 
 // Writes the new file beside the old one and puts it in its place in one step. The previous
@@ -121,7 +125,7 @@ void ReportFailedWrite(const QString& target, const QString& error) {
 }
 
 void ShowSavedState(const QString& target) {
-    frmQuillbox& w = MainWindow();
+    DisplayControls& w = DisplayUi();
     ShowStoryCaption();
     ShowStatusMessage(FormatTimeWithSeconds(QTime::currentTime()) + QStringLiteral(" - ") + gMsgSavedStory +
                       QStringLiteral(": ") + target);
@@ -158,7 +162,7 @@ bool WriteStoryFiles(const QString& target, bool automatic) {
         CopyToTracking(target, gTrackingTextsDirectory, TrackingCopyName(gStoryFileName));
     }
     if (gTextMLTrackingEnabled && gTextMLTracking)
-        StoreStoryInTextML(gStoryFolder, gStoryFileName);
+        CallHook(storyHooks().StoreStoryInTextML, gStoryFolder, gStoryFileName);
     return true;
 }
 
@@ -168,7 +172,7 @@ void WriteStoryXML(bool& automatic) {
     if (gSaveRunning)
         return;
     RemoveHighlight();
-    if (!automatic && !MainWindow().chkColdStory->isChecked() && !PassSaveChecks())
+    if (!automatic && !MetadataUi().chkColdStory->isChecked() && !PassSaveChecks())
         return;
     const QString target = JoinPath(gStoryFolder, gStoryFileName);
     bool readOnly = false;

@@ -16,9 +16,10 @@
 #include "platform/vb/vb_convert.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
+#include "metadata/metadata_controls.h"
 #include "core/status_messages.h"
-#include "story/attachment_slots.h"
+#include "attachments/attachment_slots.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
 
@@ -61,7 +62,7 @@ struct MandatoryField {
     Report report;
 };
 
-bool CheckMandatoryFields(const frmQuillbox& w) {
+bool CheckMandatoryFields(const MetadataControls& w) {
     const bool general = gClassificationIsGeneral;
     std::vector<MandatoryField> fields = {
         {w.lblAuthor, w.lblTxtAuthor->text(), Report::StatusAndBeep},
@@ -89,7 +90,7 @@ bool CheckMandatoryFields(const frmQuillbox& w) {
     return true;
 }
 
-bool CheckImages(const frmQuillbox& w) {
+bool CheckImages(const AttachmentControls& w) {
     if (!gImageCaptionMandatory && !gImageCreditMandatory)
         return true;
     const QTreeWidgetItem* root = w.treeImages->topLevelItemCount() > 0 ? w.treeImages->topLevelItem(0) : nullptr;
@@ -115,7 +116,7 @@ bool CheckImages(const frmQuillbox& w) {
     return true;
 }
 
-bool CheckKeywordCategories(const frmQuillbox& w) {
+bool CheckKeywordCategories(const MetadataControls& w) {
     if (!gKeywordsVisible || w.treeKeywords->topLevelItemCount() == 0)
         return true;
     const QTreeWidgetItem* root = w.treeKeywords->topLevelItem(0);
@@ -129,8 +130,8 @@ bool CheckKeywordCategories(const frmQuillbox& w) {
     return true;
 }
 
-bool CheckTaxonomy(const frmQuillbox& w) {
-    if (!gTaxonomyVisible || w.lstTaxonomy->count() > 0 ||
+bool CheckTaxonomy(const MetadataControls& w) {
+    if (!gTaxonomyVisible || !w.lstTaxonomy.isEmpty() ||
         !Tag(w.treeTaxonomy).contains(QLatin1String("mandatory")))
         return true;
     const QString root = w.treeTaxonomy->topLevelItemCount() > 0 ? w.treeTaxonomy->topLevelItem(0)->text(0) : QString();
@@ -138,7 +139,7 @@ bool CheckTaxonomy(const frmQuillbox& w) {
     return false;
 }
 
-bool CheckStoryType(const frmQuillbox& w) {
+bool CheckStoryType(const MetadataControls& w) {
     if (IsMandatory(w.lblStoryTypes) && w.lstStoryTypes->currentText().isEmpty()) {
         Refuse(Report::StatusAndBeep, MandatoryText(w.lblStoryTypes->text()));
         return false;
@@ -150,7 +151,7 @@ bool IsDateText(const QString& text) {
     return ParseShortDate(text).has_value();
 }
 
-bool CheckDateAndNumberForms(const frmQuillbox& w) {
+bool CheckDateAndNumberForms(const MetadataControls& w) {
     if (!IsOutOfUse(w.lblPublicationDate)) {
         const QString date = w.txtPublicationDate->text();
         if ((!date.isEmpty() && !IsDateText(date)) || (date.isEmpty() && IsMandatory(w.txtPublicationDate))) {
@@ -178,9 +179,9 @@ bool CheckDateAndNumberForms(const frmQuillbox& w) {
 }  // namespace
 
 bool PassSaveChecks() {
-    const frmQuillbox& w = MainWindow();
-    return CheckMandatoryFields(w) && CheckImages(w) && CheckKeywordCategories(w) && CheckTaxonomy(w) &&
-           CheckStoryType(w) && CheckDateAndNumberForms(w);
+    const MetadataControls& metadata = MetadataUi();
+    return CheckMandatoryFields(metadata) && CheckImages(AttachmentsUi()) && CheckKeywordCategories(metadata) &&
+           CheckTaxonomy(metadata) && CheckStoryType(metadata) && CheckDateAndNumberForms(metadata);
 }
 
 }  // namespace qb

@@ -23,9 +23,11 @@
 #include "platform/text/text_codec.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
+#include "attachments/attachment_controls.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
 #include "settings/preferences.h"
-#include "story/attachment_slots.h"
+#include "attachments/attachment_slots.h"
 #include "story/story_reader_controls.h"
 #include "story/xml_text_escaping.h"
 #include "texts/interface_texts.h"
@@ -88,7 +90,7 @@ void TypedDateLines(StoryLines& lines, const QString& element, const QLabel* cap
         lines.Line(PlainElement(element + QStringLiteral("Full"), FormatLongDate(*date)));
 }
 
-void IdentityAndDates(StoryLines& lines, frmQuillbox& w) {
+void IdentityAndDates(StoryLines& lines, MetadataControls& w) {
     const std::pair<QLabel*, QLabel*> identity[] = {
         {w.lblAuthor, w.lblTxtAuthor}, {w.lblEmail, w.lblTxtEmail}, {w.lblGroup, w.lblTxtGroup},
         {w.lblInitials, w.lblTxtInitials}};
@@ -106,7 +108,7 @@ void IdentityAndDates(StoryLines& lines, frmQuillbox& w) {
     lines.Line(PlainElement(QStringLiteral("LastSaveAuthor"), gAuthor));
 }
 
-void PublicationFields(StoryLines& lines, frmQuillbox& w) {
+void PublicationFields(StoryLines& lines, MetadataControls& w) {
     const std::pair<QLabel*, QLineEdit*> fields[] = {
         {w.lblPublication, w.txtPublication},         {w.lblClassification, w.txtClassification},
         {w.lblSectionGeneral, w.txtSectionGeneral},   {w.lblSubSectionGeneral, w.txtSubSectionGeneral},
@@ -134,8 +136,8 @@ QTreeWidgetItem* RootOf(const QTreeWidget* tree) {
     return tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
 }
 
-void Taxonomy(StoryLines& lines, frmQuillbox& w) {
-    if (!gTaxonomyVisible || w.lstTaxonomy->count() == 0)
+void Taxonomy(StoryLines& lines, MetadataControls& w) {
+    if (!gTaxonomyVisible || w.lstTaxonomy.isEmpty())
         return;
     lines.Line(QStringLiteral("<Taxonomy>"));
     const QVector<QTreeWidgetItem*> nodes = NodeList(w.treeTaxonomy);
@@ -147,7 +149,7 @@ void Taxonomy(StoryLines& lines, frmQuillbox& w) {
     lines.Line(QStringLiteral("</Taxonomy>"));
 }
 
-void Keywords(StoryLines& lines, frmQuillbox& w) {
+void Keywords(StoryLines& lines, MetadataControls& w) {
     if (!gKeywordsVisible || gKeywordCount < 1)
         return;
     lines.Line(QStringLiteral("<Keywords>"));
@@ -177,7 +179,7 @@ void ListElement(StoryLines& lines, const QString& element, const QLabel* captio
                         EncodeXMLText(list->currentText())));
 }
 
-void Classification(StoryLines& lines, frmQuillbox& w) {
+void Classification(StoryLines& lines, MetadataControls& w) {
     const int form = w.lstStoryTypes->currentIndex();
     if (form >= 0 && !Tag(w.lstStoryTypes).contains(QLatin1String("invisible")))
         lines.Line(QStringLiteral("<Form Name=\"%1\" Index=\"%2\">%3</Form>")
@@ -190,20 +192,19 @@ void Classification(StoryLines& lines, frmQuillbox& w) {
         ListElement(lines, QStringLiteral("Genre"), w.lblGenre, w.lstGenre, gGenreFormalNames);
 }
 
-void Logs(StoryLines& lines, frmQuillbox& w) {
-    if (!gDisplayLogsVisible || w.lstLogs->count() == 0)
+void Logs(StoryLines& lines, StoryControls& w) {
+    if (!gDisplayLogsVisible || w.lstLogs.isEmpty())
         return;
     lines.Line(QStringLiteral("<Logs>"));
-    for (int i = 0; i < w.lstLogs->count(); ++i) {
-        const QListWidgetItem* typeItem = w.lstLogsTypes->item(i);
-        const QString type = typeItem != nullptr ? typeItem->text() : QString();
+    for (qsizetype i = 0; i < w.lstLogs.size(); ++i) {
+        const QString type = w.lstLogsTypes.value(i);
         lines.Line(QStringLiteral("<Log Type=\"%1\">%2</Log>")
-                       .arg(IsKnownLogType(type) ? type : QStringLiteral("W"), EncodeXMLText(w.lstLogs->item(i)->text())));
+                       .arg(IsKnownLogType(type) ? type : QStringLiteral("W"), EncodeXMLText(w.lstLogs[i])));
     }
     lines.Line(QStringLiteral("</Logs>"));
 }
 
-void Notes(StoryLines& lines, frmQuillbox& w) {
+void Notes(StoryLines& lines, StoryControls& w) {
     QTreeWidgetItem* root = RootOf(w.treeNotes);
     if (!gNotesVisible || root == nullptr || root->childCount() == 0)
         return;
@@ -267,7 +268,7 @@ void OptionalElement(StoryLines& lines, const QString& element, const QString& c
         lines.Line(PlainElement(element, content));
 }
 
-void Images(StoryLines& lines, frmQuillbox& w, QVector<WrittenAttachment>& written) {
+void Images(StoryLines& lines, AttachmentControls& w, QVector<WrittenAttachment>& written) {
     AttachmentBags(lines, w.treeImages, QStringLiteral("Images"), QStringLiteral("ImageBag"), QStringLiteral("Image"),
                    &gImageIndex,
                    [&](const QTreeWidgetItem* image, int slot) {
@@ -279,7 +280,7 @@ void Images(StoryLines& lines, frmQuillbox& w, QVector<WrittenAttachment>& writt
                    written);
 }
 
-void Files(StoryLines& lines, frmQuillbox& w, QVector<WrittenAttachment>& written) {
+void Files(StoryLines& lines, AttachmentControls& w, QVector<WrittenAttachment>& written) {
     AttachmentBags(lines, w.treeOtherFiles, QStringLiteral("Files"), QStringLiteral("FileBag"), QStringLiteral("File"),
                    &gOtherFileIndex,
                    [&](const QTreeWidgetItem*, int slot) {
@@ -364,7 +365,9 @@ QByteArray StoryFileBytes(const QString& text) {
 }
 
 StoryFile BuildStoryFile() {
-    frmQuillbox& w = MainWindow();
+    MetadataControls& metadata = MetadataUi();
+    StoryControls& story = StoryUi();
+    AttachmentControls& attachments = AttachmentsUi();
     StoryFile file;
     StoryLines head;
     head.Line(StoriesInUtf8() ? QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>")
@@ -375,19 +378,19 @@ StoryFile BuildStoryFile() {
         lines.Line(QStringLiteral("<?xml-stylesheet type=\"text/xsl\" href = \"%1\"?>").arg(EncodeXMLText(gXSLT)));
     lines.Line(QStringLiteral("<Story AppName=\"%1\" AppVersion=\"%2\">").arg(kProductName, EncodeXMLText(gAppVersion)));
     lines.Line(QStringLiteral("<Metadata>"));
-    IdentityAndDates(lines, w);
-    PublicationFields(lines, w);
-    Taxonomy(lines, w);
-    Keywords(lines, w);
-    Classification(lines, w);
+    IdentityAndDates(lines, metadata);
+    PublicationFields(lines, metadata);
+    Taxonomy(lines, metadata);
+    Keywords(lines, metadata);
+    Classification(lines, metadata);
     lines.Line(QStringLiteral("</Metadata>"));
-    Logs(lines, w);
+    Logs(lines, story);
     lines.Line(QStringLiteral("<Body>"));
     lines.Raw(gBodyXML);
     lines.Line(QStringLiteral("</Body>"));
-    Notes(lines, w);
-    Images(lines, w, file.attachments);
-    Files(lines, w, file.attachments);
+    Notes(lines, story);
+    Images(lines, attachments, file.attachments);
+    Files(lines, attachments, file.attachments);
     lines.Line(QStringLiteral("</Story>"));
     file.bytes = StoryBytes(head.Text(), true) + StoryFileBytes(lines.Text());
     return file;

@@ -17,7 +17,7 @@
 #include "platform/richtext/edit_scope.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
-#include "shell/frm_quillbox.h"
+#include "editor/story_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "story/new_story.h"
@@ -225,7 +225,7 @@ void RaiseSelection(RichTextBox& box) {
 
 // Parts 0 to 5 take the rich text between their tags; the tags and what they hold leave the draft.
 // The draft's text is read once and kept in step with what is removed from the draft.
-void SplitIntoParts(frmQuillbox& w, RichTextBox& draft) {
+void SplitIntoParts(StoryControls& w, RichTextBox& draft) {
     QString text = draft.Text();
     for (int part = 0; part < kStoryPartCount - 1; ++part) {
         const QString open = QStringLiteral("<TextBox%1>").arg(part);
@@ -261,7 +261,7 @@ void ShowRecoveredName() {
 }  // namespace
 
 void RecoverStoryText() {
-    frmQuillbox& w = MainWindow();
+    StoryControls& w = StoryUi();
     ClearStatusMessage();
     ShowRecoveredName();
     const std::optional<QString> text = ReadWholeFile(gOpenStoryPath);

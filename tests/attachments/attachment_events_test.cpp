@@ -66,18 +66,18 @@ TEST_F(AttachmentEvents, KeysOfTheTreesAndEditsOfTheBoxes) {
 
 TEST_F(AttachmentEvents, TheKeywordListHoldsTheKeywordsOfTheLastFileRead) {
     ReadIPTC(FixturePath("jpeg/iptc_caption_credit.jpg"));
-    ASSERT_EQ(W().lstIPTCKeywords->count(), 2);
+    ASSERT_EQ(W().lstIPTCKeywords.size(), 2);
     EXPECT_EQ(gIPTCDataCaptionAbstract, "Le port au matin");
     ReadIPTC(scratch_.Path("missing.jpg"));
     EXPECT_EQ(gIPTCDataCaptionAbstract, "");
-    EXPECT_EQ(W().lstIPTCKeywords->count(), 2) << "a file that cannot be read leaves the list";
+    EXPECT_EQ(W().lstIPTCKeywords.size(), 2) << "a file that cannot be read leaves the list";
     ReadIPTC(File("empty.jpg", QByteArray()));
-    EXPECT_EQ(W().lstIPTCKeywords->count(), 2);
+    EXPECT_EQ(W().lstIPTCKeywords.size(), 2);
     ReadIPTC(FixturePath("jpeg/plain.jpg"));
-    EXPECT_EQ(W().lstIPTCKeywords->count(), 0);
+    EXPECT_EQ(W().lstIPTCKeywords.size(), 0);
     for (int read = 0; read < 2; ++read) {
         ReadIPTC(FixturePath("jpeg/iptc_full.jpg"));
-        EXPECT_EQ(W().lstIPTCKeywords->count(), 3);
+        EXPECT_EQ(W().lstIPTCKeywords.size(), 3);
         EXPECT_EQ(gIPTCDataKeywords, "mairie; conseil; vote & budget");
     }
 }

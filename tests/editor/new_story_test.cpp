@@ -27,7 +27,7 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/control_pictures.h"
+#include "platform/widgets/control_pictures.h"
 #include "shell/display_controls.h"
 
 namespace qb {
@@ -99,7 +99,7 @@ protected:
         term_ = new QTreeWidgetItem(taxonomyRoot, {QStringLiteral("Football")});
         term_->setCheckState(0, Qt::Checked);
         MarkChosen(*term_);
-        W().lstTaxonomy->addItem(QStringLiteral("Football"));
+        W().lstTaxonomy.append({QStringLiteral("Football")});
 
         gKeywordsVisible = true;
         gKeywordCount = 2;
@@ -269,7 +269,7 @@ TEST_F(NewStory, WithoutKeepMetadataTheMetadataOfANewStory) {
 
     EXPECT_EQ(term_->checkState(0), Qt::Unchecked);
     EXPECT_FALSE(term_->font(0).bold());
-    EXPECT_EQ(W().lstTaxonomy->count(), 0);
+    EXPECT_EQ(W().lstTaxonomy.size(), 0);
     EXPECT_TRUE(W().treeTaxonomy->topLevelItem(0)->isExpanded());  // the first node is left alone
 
     EXPECT_EQ(gKeywordCount, 0);

@@ -183,8 +183,8 @@ TEST_F(MetadataPanel, AStoryWithEveryFieldSetHoldsItWhereTheStoryFileTakesIt) {
     EXPECT_TRUE(SignatureKindOn(1));  // written with Type "I"
 
     EXPECT_TRUE(gTaxonomyVisible);
-    ASSERT_EQ(w.lstTaxonomy->count(), 1);
-    EXPECT_EQ(w.lstTaxonomy->item(0)->text(), QStringLiteral("Elections"));
+    ASSERT_EQ(w.lstTaxonomy.size(), 1);
+    EXPECT_EQ(w.lstTaxonomy[0].text, QStringLiteral("Elections"));
     EXPECT_TRUE(gKeywordsVisible);
     const QTreeWidgetItem* places = FindNode(w.treeKeywords, QStringLiteral("K1"));
     ASSERT_EQ(places->childCount(), 1);

@@ -62,7 +62,7 @@ TEST_F(MetadataSummary, AFullStoryGivesTheLinesInTheirOrder) {
     ChooseStoryType(QStringLiteral("Brief"));
     gTaxonomyVisible = true;
     AddNode(W().treeTaxonomy, nullptr, QStringLiteral("X"), QStringLiteral("Topics"));
-    W().lstTaxonomy->addItems({QStringLiteral("Politics"), QStringLiteral("Economy")});
+    W().lstTaxonomy = {{QStringLiteral("Politics")}, {QStringLiteral("Economy")}};
     gKeywordsVisible = true;
     QTreeWidgetItem* keywords = AddNode(W().treeKeywords, nullptr, QStringLiteral("K"), QStringLiteral("Keywords"));
     QTreeWidgetItem* people = AddNode(W().treeKeywords, keywords, QStringLiteral("K0"), QStringLiteral("People"));

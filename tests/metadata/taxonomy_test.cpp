@@ -41,8 +41,8 @@ protected:
     // The story's topics: label and code.
     QStringList Topics() const {
         QStringList topics;
-        for (int i = 0; i < window->lstTaxonomy->count(); ++i)
-            topics << QStringLiteral("%1=%2").arg(window->lstTaxonomy->item(i)->text()).arg(ItemData(window->lstTaxonomy, i));
+        for (const TaxonomyTopic& topic : window->lstTaxonomy)
+            topics << QStringLiteral("%1=%2").arg(topic.text).arg(topic.code);
         return topics;
     }
 };

@@ -87,13 +87,13 @@ const SingleControl kSingleControls[] = {
     CONTROL(lstStatus, "QComboBox"), CONTROL(lblGenre, "QLabel"), CONTROL(lstGenre, "QComboBox"),
     CONTROL(lblKeepMetadata, "QLabel"), CONTROL(chkKeepMetadata, "QCheckBox"),
     CONTROL(lstAllCaps, "QListWidget"), CONTROL(lstMinImages, "QListWidget"), CONTROL(lstMaxImages, "QListWidget"),
-    CONTROL(lstTaxonomy, "QListWidget"), CONTROL(txtSignature, "QLineEdit"),
+    CONTROL(txtSignature, "QLineEdit"),
     // Images frame and image column
     CONTROL(FrameImages, "QFrame"), CONTROL(treeImages, "QTreeWidget"), CONTROL(SizeBarHImage, "QFrame"),
     CONTROL(treeOtherFiles, "QTreeWidget"), CONTROL(cmdIPTCImage, "QPushButton"), CONTROL(lblIPTCImage, "QLabel"),
     CONTROL(SizeBarVImage, "QFrame"), CONTROL(lblImageCaption, "QLabel"), CONTROL(lblImageCredit, "QLabel"),
     CONTROL(lblImageInfos, "QLabel"), CONTROL(lblOtherFileDescription, "QLabel"),
-    CONTROL(lstIPTCKeywords, "QListWidget"), CONTROL(ImageMetadata, "QLabel"), CONTROL(lblImageMetadata, "QLabel"),
+    CONTROL(ImageMetadata, "QLabel"), CONTROL(lblImageMetadata, "QLabel"),
     CONTROL(SliderImagesMetadata, "QSlider"), CONTROL(lblNbImages, "QLabel"), CONTROL(ImagePhoto, "QLabel"),
     CONTROL(ImageNoPhoto, "QLabel"), CONTROL(lblOtherFiles, "QLabel"),
     // Tabs, status bar, timers
@@ -154,7 +154,7 @@ TEST_F(MainWindowControls, ControlArraysHaveTheirSizesAndNameTheirItemsByIndex) 
 TEST_F(MainWindowControls, WhatTheProgramShowsOnlyOnDemandStartsHiddenOrStopped) {
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              window_->rtfDraft, window_->lstAllCaps, window_->lstMinImages, window_->lstMaxImages,
-             window_->lstTaxonomy, window_->lstIPTCKeywords, window_->MonthViewPublicationDate,
+             window_->MonthViewPublicationDate,
              window_->MonthViewEventDate, window_->lblTxtCreationDate[1], window_->lblTxtLastSaveDate[1],
              window_->PictureReceive[0], window_->PictureReceive[1], window_->FrameImages})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();

@@ -132,7 +132,7 @@ TEST_F(StoryFileGolden, MetadataKeywordsAndTaxonomy) {
     QTreeWidgetItem* elections = AddNode(W().treeTaxonomy, politics, QStringLiteral("T0/0/0"), QStringLiteral("Elections"));
     SetNodeTag(elections, QStringLiteral("11006000"));
     elections->setCheckState(0, Qt::Checked);
-    W().lstTaxonomy->addItem(QStringLiteral("Elections"));
+    W().lstTaxonomy.append({QStringLiteral("Elections")});
     gKeywordsVisible = true;
     gKeywordCount = 2;
     QTreeWidgetItem* keywords = Root(W().treeKeywords, QStringLiteral("K"), QStringLiteral("Keywords"));
@@ -152,8 +152,8 @@ TEST_F(StoryFileGolden, MetadataKeywordsAndTaxonomy) {
     W().lstStatus->addItem(QStringLiteral("Usable"));
     gStatusFormalNames = {QStringLiteral("Usable")};
     W().lstStatus->setCurrentIndex(0);
-    W().lstLogs->addItems({QStringLiteral("Sent to <desk>"), QStringLiteral("Restored")});
-    W().lstLogsTypes->addItems({QStringLiteral("L"), QString()});
+    W().lstLogs = {QStringLiteral("Sent to <desk>"), QStringLiteral("Restored")};
+    W().lstLogsTypes = {QStringLiteral("L"), QString()};
     // An event date that is no date is refused by a manual save; an automatic one writes it.
     ExpectGolden(QStringLiteral("metadata_keywords_taxonomy.xml"), true);
 }

@@ -10,7 +10,7 @@
 #include "platform/dates/date_formats.h"
 #include "platform/widgets/list_item_data.h"
 #include "print_qstring.h"
-#include "shell/control_pictures.h"
+#include "platform/widgets/control_pictures.h"
 #include "story/story_services.h"
 #include "story_test_fixture.h"
 
@@ -103,10 +103,10 @@ TEST_F(StoryMetadataReader, TheStorySectionIsHighlightedInThePublicationsTree) {
 TEST_F(StoryMetadataReader, HistoryLinesSkipEmptyTextsAndEnableTheHistory) {
     W().mnuDisplayLogs->setEnabled(false);
     OpenMetadata("", "<Logs><Log Type=\"F\">Sent</Log><Log Type=\"L\"/><Log>Kept</Log></Logs>");
-    ASSERT_EQ(W().lstLogs->count(), 2);
-    EXPECT_EQ(W().lstLogs->item(1)->text(), QStringLiteral("Kept"));
-    EXPECT_EQ(W().lstLogsTypes->item(0)->text(), QStringLiteral("F"));
-    EXPECT_EQ(W().lstLogsTypes->item(1)->text(), QString());
+    ASSERT_EQ(W().lstLogs.size(), 2);
+    EXPECT_EQ(W().lstLogs[1], QStringLiteral("Kept"));
+    EXPECT_EQ(W().lstLogsTypes[0], QStringLiteral("F"));
+    EXPECT_EQ(W().lstLogsTypes[1], QString());
     EXPECT_TRUE(W().mnuDisplayLogs->isEnabled());
 }
 
@@ -139,8 +139,8 @@ TEST_F(StoryMetadataReader, TopicsFillTheListAndTickTheirNodes) {
     elections->setCheckState(0, Qt::Unchecked);
     OpenMetadata("<Taxonomy><Topic FormalItem=\"12\">Elections</Topic><Topic FormalItem=\"abc\">Bad</Topic>"
                  "</Taxonomy>");
-    ASSERT_EQ(W().lstTaxonomy->count(), 1);
-    EXPECT_EQ(ItemData(W().lstTaxonomy, 0), 12);
+    ASSERT_EQ(W().lstTaxonomy.size(), 1);
+    EXPECT_EQ(W().lstTaxonomy[0].code, 12);
     EXPECT_EQ(elections->checkState(0), Qt::Checked);
     EXPECT_EQ(politics->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(Bold(politics));
@@ -170,7 +170,7 @@ TEST_F(StoryMetadataReader, NoMetadataEmptiesThePublicationFields) {
     gOpenStoryPath = path;
     LoadStoryXML();
     EXPECT_TRUE(W().txtPublication->text().isEmpty());
-    EXPECT_EQ(W().lstLogs->count(), 0);
+    EXPECT_EQ(W().lstLogs.size(), 0);
 }
 
 }  // namespace

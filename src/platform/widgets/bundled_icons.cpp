@@ -1,4 +1,4 @@
-#include "shell/bundled_icons.h"
+#include "platform/widgets/bundled_icons.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "shell/control_pictures.h"
+#include "platform/widgets/control_pictures.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "editor/story_frame_geometry.h"
+
 namespace qb {
+
+// The picture box of the image column beside the metadata frame, in twips (its width is a
+// distance of the story frame too: kImageColumnWidth).
+inline constexpr int kImageColumnHeight = 1500;
 
 // The preview box of the images frame in twips: the size the images-frame layout gave slot 0,
 // which every slot's picture is fitted into.

@@ -1,4 +1,4 @@
-#include "shell/image_preview_sizing.h"
+#include "attachments/image_preview_sizing.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -8,8 +8,7 @@
 
 #include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
-#include "shell/frm_quillbox.h"
-#include "shell/metadata_frame_layout.h"
+#include "attachments/attachment_controls.h"
 
 namespace qb {
 
@@ -52,14 +51,13 @@ PictureSize FitPictureInBox(PictureSize picture, PictureSize box) {
 }
 
 void ResizeImagePreview() {
-    frmQuillbox& w = MainWindow();
-    for (QLabel* slot : w.Image1)
+    for (QLabel* slot : AttachmentsUi().Image1)
         FitPicture(*slot, {gImagePreviewMaxWidth, gImagePreviewMaxHeight});
     ResizeImageMetadata();
 }
 
 void ResizeImageMetadata() {
-    QLabel& picture = *MainWindow().ImageMetadata;
+    QLabel& picture = *AttachmentsUi().ImageMetadata;
     if (picture.pixmap().isNull())
         return;
     FitPicture(picture, {kImageColumnWidth, kImageColumnHeight});

@@ -10,7 +10,7 @@
 #include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
 #include "shell/frm_quillbox.h"
-#include "shell/image_preview_sizing.h"
+#include "attachments/image_preview_sizing.h"
 #include "settings/preferences.h"
 
 namespace qb {
