@@ -22,10 +22,6 @@ struct StoryControls {
 
     std::array<RichTextBox*, kStoryPartCount> TextBox{};
 
-// The story frame's controls, as the main window registered them.
-inline StoryControls& StoryUi() {
-    return ControlRegistry<StoryControls>::Get();
-}
     RichTextBox* rtfDraft = nullptr;  // hidden scratch box for whole-part rewrites
 
     // Beside each part: caption, character count, "[min,max]" limits.
@@ -50,6 +46,11 @@ inline StoryControls& StoryUi() {
     QFrame* SizeBarVText = nullptr;
     QFrame* SizeBar3H = nullptr;
 };
+
+// The story frame's controls, as the main window registered them.
+inline StoryControls& StoryUi() {
+    return ControlRegistry<StoryControls>::Get();
+}
 
 
 }  // namespace qb

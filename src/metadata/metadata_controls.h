@@ -34,10 +34,6 @@ struct MetadataControls {
     // Pictures of the publications, taxonomy and keywords trees, numbered as TreePicture says.
     ImageList ImageListTrees{16};
 
-// The metadata panel's controls, as the main window registered them.
-inline MetadataControls& MetadataUi() {
-    return ControlRegistry<MetadataControls>::Get();
-}
 
     QFrame* FrameMetadata = nullptr;
     QPushButton* cmdMetadata = nullptr;
@@ -115,6 +111,11 @@ inline MetadataControls& MetadataUi() {
     QLineEdit* txtSignature = nullptr;
     std::array<QPushButton*, 2> cmdSignature{};
 };
+
+// The metadata panel's controls, as the main window registered them.
+inline MetadataControls& MetadataUi() {
+    return ControlRegistry<MetadataControls>::Get();
+}
 
 // Numbers of the pictures in ImageListTrees.
 enum TreePicture {

@@ -7,6 +7,8 @@
 #include "shell/control_builders.h"
 #include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
+#include "shell/wire_core.h"
+#include "shell/wire_texts.h"
 #include "editor/story_parts.h"
 
 namespace qb {
@@ -52,6 +54,8 @@ frmQuillbox::frmQuillbox() {
     ConnectMainWindowTimers(*this);
     ConnectStoryPartEvents(*this);
     ConnectAttachmentEvents(*this);
+    WireCore();
+    WireTexts();
 }
 
 frmQuillbox::~frmQuillbox() {

@@ -10,7 +10,7 @@
 
 #include "core/configuration.h"
 #include "core/globals.h"
-#include "core/mru.h"
+#include "settings/mru.h"
 #include "editor/editor_services.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/paths.h"

@@ -26,10 +26,15 @@ protected:
         for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
         return texts;
     }
-    QList<int> Data(const QListWidget* list) const {
-        QList<int> data;
-        for (int i = 0; i < list->count(); ++i) data << ItemData(list, i);
-        return data;
+    QStringList Least(const QList<CharacterLimits>& limits) const {
+        QStringList least;
+        for (const CharacterLimits& entry : limits) least << entry.least;
+        return least;
+    }
+    QList<int> Most(const QList<CharacterLimits>& limits) const {
+        QList<int> most;
+        for (const CharacterLimits& entry : limits) most << entry.most;
+        return most;
     }
 };
 
@@ -46,9 +51,9 @@ TEST_F(StoryTypeSettings, EveryFormIsOneEntryOfEveryListOfTheRecord) {
     EXPECT_EQ(ItemData(w.lstStoryTypes, 1), 0);  // not a number
     EXPECT_EQ(ItemData(w.lstStoryTypes, 2), 12);  // 12.5 rounds to the even 12
 
-    EXPECT_EQ(Texts(w.lstAllCaps), (QStringList{"12", "", ""}));
-    EXPECT_EQ(Texts(w.lstMinImages), (QStringList{"1", "0", "0"}));
-    EXPECT_EQ(Texts(w.lstMaxImages), (QStringList{"2", "-1", "3"}));
+    EXPECT_EQ(lstAllCaps, (QStringList{"12", "", ""}));
+    EXPECT_EQ(lstMinImages, (QStringList{"1", "0", "0"}));
+    EXPECT_EQ(lstMaxImages, (QStringList{"2", "-1", "3"}));
 
     // "min-max": the minimum as written, the maximum as a number.
     const QStringList kMinimums[] = {{"5", "", ""}, {"300", "", ""}, {"", "", ""}, {"300", "", ""},
@@ -57,8 +62,8 @@ TEST_F(StoryTypeSettings, EveryFormIsOneEntryOfEveryListOfTheRecord) {
                                     {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     for (int part = 0; part < kStoryPartCount; ++part) {
         SCOPED_TRACE(part);
-        EXPECT_EQ(Texts(w.lstNumberOfChars[part]), kMinimums[part]);
-        EXPECT_EQ(Data(w.lstNumberOfChars[part]), kMaximums[part]);
+        EXPECT_EQ(Least(lstNumberOfChars[part]), kMinimums[part]);
+        EXPECT_EQ(Most(lstNumberOfChars[part]), kMaximums[part]);
     }
 
     // Up to MaxImages sizes per type, empty ones skipped; entry 0 holds nothing.
@@ -95,8 +100,8 @@ TEST_F(StoryTypeSettings, ALaterLoadReplacesEveryType) {
     ASSERT_TRUE(LoadText(parts.Text()));
     frmQuillbox& w = *window;
     EXPECT_EQ(w.lstStoryTypes->count(), 1);
-    for (const QListWidget* list : {w.lstAllCaps, w.lstMinImages, w.lstMaxImages}) EXPECT_EQ(list->count(), 1);
-    for (const QListWidget* list : w.lstNumberOfChars) EXPECT_EQ(list->count(), 1);
+    for (const QStringList* list : {&lstAllCaps, &lstMinImages, &lstMaxImages}) EXPECT_EQ(list->size(), 1);
+    for (const QList<CharacterLimits>& list : lstNumberOfChars) EXPECT_EQ(list.size(), 1);
     EXPECT_EQ(gImageSizeStoryType, (QStringList{"", "Only"}));
     EXPECT_EQ(gImageSize, (QList<int>{0, 10}));
     EXPECT_EQ(Tag(w.lblStoryTypes), QStringLiteral("mandatory"));  // an earlier mark stays

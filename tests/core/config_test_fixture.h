@@ -5,19 +5,21 @@
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "platform/prompts/scripted_prompts.h"
+#include "shell/wire_core.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
 
 namespace qb::test {
 
 // Every configuration test starts from the program's start state, with a preferences file of its
-// own and scripted prompts that count beeps.
+// own, scripted prompts that count beeps, and the loader's hooks filled in as the program does.
 class ConfigurationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgramState();
         ResetConfiguration();
         ResetInterfaceTexts();
+        WireCore();
         gIniPath = scratch.Path(QStringLiteral("Quillbox.ini"));
     }
     void TearDown() override {
