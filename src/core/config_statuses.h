@@ -7,8 +7,9 @@
 namespace qb {
 
 // The statuses and genres of the Metadata section: the StatusItem and GenreItem records. Each is
-// held in its list of the metadata panel (lstStatus, lstGenre: the display names) and, at the same
-// index, in its array of formal names, the codes that story files and exports carry. The entry
+// held as its display names (gStatusChoices, gGenreChoices, which the metadata panel shows in
+// lstStatus and lstGenre) and, at the same index, in its array of formal names, the codes that
+// story files and exports carry. The entry
 // whose formal name is exactly "Usable" (status) or "Current" (genre) is selected as the default.
 // Both are rebuilt from empty at each load.
 

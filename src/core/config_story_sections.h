@@ -13,9 +13,10 @@ namespace qb {
 
 // The Story section: the seven story parts TextBox(0..6) (configured as TextBox1 to TextBox7,
 // each with its Name, Height in twips and Visible, every value trimmed), the signature and the
-// notes; and beside it the NewsServices section: the news-agency feeds of the News Services menu
-// and of the Tools toolbar's "NewsService" list, the parts that receive a copied headline and
-// text, and the news categories (lstNewsCategories).
+// notes, as gStorySection; and beside it the NewsServices section: the news-agency feeds that
+// the News Services menu and the Tools toolbar's "NewsService" list show, the parts that receive
+// a copied headline and text, and the news categories (lstNewsCategories). The story frame, the
+// metadata panel and the shell show them on their controls.
 //
 // A part hidden by "false" carries "invisible" in its tag, so that no story type shows it; a later
 // load whose part is not hidden gives it back its tag, its captions and its height.
