@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QTreeWidget;
+class QWidget;
 
 namespace qb {
 
@@ -52,5 +53,8 @@ inline StoryControls& StoryUi() {
     return ControlRegistry<StoryControls>::Get();
 }
 
+// The window the story frame stands in: the parent of the editor's dialogs and the bearer of the
+// story's caption.
+QWidget* StoryWindow();
 
 }  // namespace qb

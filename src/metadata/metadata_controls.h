@@ -131,5 +131,10 @@ enum TreePicture {
     kPictureKeyword = 10,
 };
 
+// The metadata panel's controls, as the main window registered them.
+inline MetadataControls& MetadataUi() {
+    return ControlRegistry<MetadataControls>::Get();
+}
+
 
 }  // namespace qb

@@ -8,6 +8,8 @@
 #include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
 #include "shell/wire_core.h"
+#include "shell/wire_editor.h"
+#include "shell/wire_metadata.h"
 #include "shell/wire_texts.h"
 #include "editor/story_parts.h"
 
@@ -54,6 +56,8 @@ frmQuillbox::frmQuillbox() {
     ConnectMainWindowTimers(*this);
     ConnectStoryPartEvents(*this);
     ConnectAttachmentEvents(*this);
+    WireMetadata();
+    WireEditor();
     WireCore();
     WireTexts();
 }
