@@ -57,4 +57,5 @@ inline StoryControls& StoryUi() {
 // story's caption.
 QWidget* StoryWindow();
 
+
 }  // namespace qb

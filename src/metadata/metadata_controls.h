@@ -112,11 +112,6 @@ struct MetadataControls {
     std::array<QPushButton*, 2> cmdSignature{};
 };
 
-// The metadata panel's controls, as the main window registered them.
-inline MetadataControls& MetadataUi() {
-    return ControlRegistry<MetadataControls>::Get();
-}
-
 // Numbers of the pictures in ImageListTrees.
 enum TreePicture {
     kPicturePublication = 1,
