@@ -2,28 +2,25 @@
 
 #include <algorithm>
 
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QSignalBlocker>
 
 #include <optional>
 
-#include "core/config_marks.h"
 #include "core/config_reading.h"
 #include "core/config_sections.h"
 #include "core/globals.h"
 #include "platform/vb/vb_convert.h"
-#include "platform/widgets/control_props.h"
-#include "platform/widgets/control_tag.h"
-#include "platform/widgets/list_item_data.h"
-#include "shell/frm_quillbox.h"
-#include "texts/interface_texts.h"
 
 namespace qb {
 
+bool gImagesVisible = true;
 QStringList gImageSizeStoryType;
 QList<int> gImageSize;
+StoryTypesField gStoryTypesField;
+QList<StoryTypeEntry> gStoryTypes;
+QStringList lstAllCaps;
+QStringList lstMinImages;
+QStringList lstMaxImages;
+std::array<QList<CharacterLimits>, kStoryPartCount> lstNumberOfChars;
 
 namespace {
 
@@ -51,58 +48,21 @@ int ImageCount(const QString& maxImages) {
     return overflow ? 0 : value;
 }
 
-// The record's lists; all null without a main window.
-struct StoryTypeLists {
-    QLabel* label = nullptr;
-    QComboBox* names = nullptr;
-    QListWidget* allCaps = nullptr;
-    QListWidget* minImages = nullptr;
-    QListWidget* maxImages = nullptr;
-    std::array<QListWidget*, kStoryPartCount> numberOfChars{};
-
-    static StoryTypeLists OfMainWindow() {
-        if (!HasMainWindow()) return {};
-        frmQuillbox& w = MainWindow();
-        return {w.lblStoryTypes, w.lstStoryTypes, w.lstAllCaps, w.lstMinImages, w.lstMaxImages, w.lstNumberOfChars};
-    }
-
-    void Clear() const {
-        if (names == nullptr) return;
-        names->clear();
-        for (QListWidget* list : {allCaps, minImages, maxImages}) list->clear();
-        for (QListWidget* list : numberOfChars) list->clear();
-    }
-};
-
-void AddItem(QListWidget* list, const QString& text) {
-    if (list != nullptr) list->addItem(text);
-}
-
 // "min-max": the least as written before the first "-", the most converted after it.
-void AddCharacterLimits(QListWidget* list, const QString& limits) {
-    if (list == nullptr) return;
+CharacterLimits ReadCharacterLimits(const QString& limits) {
     const qsizetype dash = limits.indexOf(u'-');
-    if (dash < 0) {
-        list->addItem(QString());
-        return;
-    }
-    list->addItem(limits.left(dash));
-    SetItemData(list, list->count() - 1, WholeNumber(limits.mid(dash + 1)).value_or(0));
+    if (dash < 0) return {};
+    return {limits.left(dash), WholeNumber(limits.mid(dash + 1)).value_or(0)};
 }
 
-void ReadFormsField(const StoryTypeLists& lists, const XmlNode& forms) {
-    if (lists.names == nullptr) return;
-    SetCaption(lists.label, AttributeText(forms, QStringLiteral("Name")));
-
-    const bool shown = AttributeText(forms, QStringLiteral("Visible")) != u"false";
-    SetShown(lists.label, shown);
-    SetShown(lists.names, shown);
-    SetTag(lists.names, shown ? QString() : JoinInvisibleMark(Tag(lists.names)));
-
-    if (const std::optional<int> width = ListWidthFromText(AttributeText(forms, QStringLiteral("Width"))))
-        SetWidthTwips(lists.names, *width);
-
-    if (AttributeText(forms, QStringLiteral("Mandatory")) == u"true") SetTag(lists.label, kMandatoryMark);
+StoryTypesField ReadFormsField(const XmlNode& forms) {
+    StoryTypesField field;
+    field.present = true;
+    field.caption = AttributeText(forms, QStringLiteral("Name"));
+    field.shown = AttributeText(forms, QStringLiteral("Visible")) != u"false";
+    field.widthTwips = ListWidthFromText(AttributeText(forms, QStringLiteral("Width")));
+    field.mandatory = AttributeText(forms, QStringLiteral("Mandatory")) == u"true";
+    return field;
 }
 
 void AppendImageSizes(const XmlNode& form, const QString& typeName, int imageCount) {
@@ -114,31 +74,31 @@ void AppendImageSizes(const XmlNode& form, const QString& typeName, int imageCou
     }
 }
 
-void ReadForm(const StoryTypeLists& lists, const XmlNode& form) {
+void ReadForm(const XmlNode& form) {
     const QString name = AttributeText(form, QStringLiteral("Name"));
-    if (lists.names != nullptr) {
-        lists.names->addItem(name);
-        SetItemData(lists.names, lists.names->count() - 1,
-                    WholeNumber(AttributeText(form, QStringLiteral("TextBoxes"))).value_or(0));
-    }
-    AddItem(lists.allCaps, AttributeText(form, QStringLiteral("AllCaps")));
-    AddItem(lists.minImages, AttributeTextOr(form, QStringLiteral("MinImages"), QStringLiteral("0")));
+    gStoryTypes.append({name, WholeNumber(AttributeText(form, QStringLiteral("TextBoxes"))).value_or(0)});
+    lstAllCaps.append(AttributeText(form, QStringLiteral("AllCaps")));
+    lstMinImages.append(AttributeTextOr(form, QStringLiteral("MinImages"), QStringLiteral("0")));
     const QString maxImages = AttributeTextOr(form, QStringLiteral("MaxImages"), QStringLiteral("-1"));
-    AddItem(lists.maxImages, maxImages);
+    lstMaxImages.append(maxImages);
     for (int part = 0; part < kStoryPartCount; ++part) {
-        AddCharacterLimits(lists.numberOfChars[part],
-                           AttributeText(form, QStringLiteral("NumberOfChars") + QString::number(part + 1)));
+        lstNumberOfChars[part].append(
+            ReadCharacterLimits(AttributeText(form, QStringLiteral("NumberOfChars") + QString::number(part + 1))));
     }
     AppendImageSizes(form, name, ImageCount(maxImages));
+}
+
+void ClearStoryTypeTables() {
+    gStoryTypesField = StoryTypesField();
+    gStoryTypes.clear();
+    for (QStringList* list : {&lstAllCaps, &lstMinImages, &lstMaxImages}) list->clear();
+    for (QList<CharacterLimits>& list : lstNumberOfChars) list.clear();
 }
 
 }  // namespace
 
 void ParseForms(const XmlNode& metadata) {
-    const StoryTypeLists lists = StoryTypeLists::OfMainWindow();
-    // The list's click handler applies a story type to the story; filling the list is no choice.
-    const QSignalBlocker quiet(lists.names);
-    lists.Clear();
+    ClearStoryTypeTables();
     gImageSizeStoryType = QStringList{QString()};
     gImageSize = QList<int>{0};
     gStoryTypeIndex = -1;
@@ -146,16 +106,16 @@ void ParseForms(const XmlNode& metadata) {
 
     const XmlNode forms = ChildElement(metadata, QStringLiteral("Forms"));
     if (forms.isNull()) return;
-    ReadFormsField(lists, forms);
+    gStoryTypesField = ReadFormsField(forms);
 
     const QList<XmlNode> types = ChildElements(forms, QStringLiteral("Form"));
-    for (const XmlNode& form : types) ReadForm(lists, form);
+    for (const XmlNode& form : types) ReadForm(form);
     if (types.isEmpty()) return;
-    if (lists.names != nullptr) lists.names->setCurrentIndex(0);
     gStoryTypeIndex = 0;
 }
 
 void ResetFormSettings() {
+    ClearStoryTypeTables();
     gImageSizeStoryType = QStringList{QString()};
     gImageSize = QList<int>{0};
 }

@@ -1,15 +1,12 @@
 #include "core/config_keywords.h"
 
-#include <QTreeWidget>
+#include <optional>
 
-#include "core/config_marks.h"
 #include "core/config_reading.h"
 #include "core/config_sections.h"
-#include "platform/vb/vb_convert.h"
-#include "platform/widgets/control_tag.h"
-#include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
 #include "core/status_messages.h"
+#include "platform/vb/vb_convert.h"
+#include "platform/xml/xml_node.h"
 
 namespace qb {
 
@@ -17,75 +14,25 @@ bool gKeywordsVisible;
 int gKeywordCount;
 bool gTaxonomyVisible;
 
+KeywordsEntries gKeywordsConfiguration;
+TaxonomyEntries gTaxonomyConfiguration;
+
 namespace {
 
-const QString kKeywordsRootKey = QStringLiteral("K");
-const QString kTaxonomyRootKey = QStringLiteral("T0");
 constexpr int kMaxSiblingCount = 32767;  // topic places are 16-bit numbers
-
-QTreeWidget* KeywordsTree() {
-    return HasMainWindow() ? MainWindow().treeKeywords : nullptr;
-}
-
-QTreeWidget* TaxonomyTree() {
-    return HasMainWindow() ? MainWindow().treeTaxonomy : nullptr;
-}
-
-QIcon TreePicture(int picture) {
-    return HasMainWindow() ? MainWindow().ImageListTrees.Image(picture) : QIcon();
-}
-
-QTreeWidgetItem* NewPicturedNode(const QString& key, const QString& text, int picture) {
-    QTreeWidgetItem* node = NewNode(key, text);
-    SetNodeImage(node, picture);
-    node->setIcon(0, TreePicture(picture));
-    return node;
-}
-
-QTreeWidgetItem* AddPicturedNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QString& key,
-                                 const QString& text, int picture) {
-    QTreeWidgetItem* node = NewPicturedNode(key, text, picture);
-    AttachNode(tree, parent, node);
-    return node;
-}
-
-void AppendMandatoryMark(QTreeWidgetItem* node) {
-    node->setText(0, node->text(0) + kMandatoryCaptionMark);
-}
 
 // ---- Keywords ------------------------------------------------------------------------------
 
-// The root is added once: a reload keeps the one already there with the story's keywords.
-QTreeWidgetItem* KeywordsRoot(QTreeWidget* tree, const XmlNode& root) {
-    const XmlNode keywords = ChildElement(root, QStringLiteral("Keywords"));
-    const QString name = AttributeText(keywords, QStringLiteral("Name"));
-    if (tree == nullptr) return nullptr;
-    if (QTreeWidgetItem* existing = FindNode(tree, kKeywordsRootKey)) return existing;
-    if (keywords.isNull() || name.isEmpty()) return nullptr;
-    QTreeWidgetItem* node = AddPicturedNode(tree, nullptr, kKeywordsRootKey, name, kPictureKeywordsRoot);
-    node->setExpanded(true);
-    return node;
-}
-
-void ReadKeywordCategory(QTreeWidget* tree, QTreeWidgetItem* keywordsRoot, const XmlNode& category) {
+// A shown category, or nothing for one that is hidden or whose CategoryIndex names no category.
+std::optional<KeywordCategoryEntry> ReadKeywordCategory(const XmlNode& category) {
     const QString index = AttributeText(category, QStringLiteral("CategoryIndex"));
-    if (index.isEmpty() || !IsNumeric(index)) return;
+    if (index.isEmpty() || !IsNumeric(index)) return std::nullopt;
     bool overflow = false;
     const int n = CInt(Val(index) - 1, &overflow);
-    if (overflow) return;  // a category number beyond 16 bits names no category
-
-    const QString name = AttributeText(category, QStringLiteral("Name"));
-    QTreeWidgetItem* node = nullptr;
-    if (AttributeText(category, QStringLiteral("Visible")) != u"false") {
-        gKeywordsVisible = true;
-        const QString key = kKeywordsRootKey + QString::number(n);
-        if (keywordsRoot != nullptr && FindNode(tree, key) == nullptr) {
-            node = AddPicturedNode(tree, keywordsRoot, key, name, kPictureKeywordCategory);
-            SetNodeTag(node, QString::number(n));
-            node->setExpanded(true);
-        }
-    }
-    if (node != nullptr && AttributeText(category, QStringLiteral("Mandatory")) != u"false") AppendMandatoryMark(node);
+    if (overflow) return std::nullopt;  // a category number beyond 16 bits names no category
+    if (AttributeText(category, QStringLiteral("Visible")) == u"false") return std::nullopt;
+    return KeywordCategoryEntry{n, AttributeText(category, QStringLiteral("Name")),
+                                AttributeText(category, QStringLiteral("Mandatory")) != u"false"};
 }
 
 // ---- Taxonomy ------------------------------------------------------------------------------
@@ -108,104 +55,74 @@ bool HasSubTopics(const XmlNode& topic) {
     return !first.isNull() && !first.nextSibling().isNull();
 }
 
-// Topics are made apart and given their place at once: below a root that is not in the tree
-// yet, the whole taxonomy reaches the tree in one insertion.
-class TopicLoader {
-public:
-
-    // False when the load had to stop; the nodes added so far stay.
-    bool Load(const XmlNode& parentElement, QTreeWidgetItem* parentNode, int depth) {
-        int place = 0;
-        for (const XmlNode& topic : ChildElements(parentElement, QStringLiteral("Topic"))) {
-            if (place > kMaxSiblingCount) return false;
-            const QString key = NodeKey(parentNode) + u'/' + QString::number(place);
-            QTreeWidgetItem* node = NewPicturedNode(key, TopicCaption(topic), kPictureTopic);
-            SetNodeTag(node, AttributeText(topic, QStringLiteral("FormalName")));
-            node->setCheckState(0, Qt::Unchecked);
-            parentNode->addChild(node);
-            if (HasSubTopics(topic)) {
-                SetNodeImage(node, kPictureTopicWithSubTopics);
-                node->setIcon(0, TreePicture(kPictureTopicWithSubTopics));
-                if (depth >= kTaxonomyDepthLimit) {
-                    cut_ = true;
-                } else if (!Load(topic, node, depth + 1)) {
-                    return false;
-                }
+// False when the reading had to stop; the topics read so far stay.
+bool ReadTopics(const XmlNode& parentElement, int depth, QList<TaxonomyTopic>& topics, bool& cut) {
+    int place = 0;
+    for (const XmlNode& element : ChildElements(parentElement, QStringLiteral("Topic"))) {
+        if (place > kMaxSiblingCount) return false;
+        TaxonomyTopic& topic = topics.emplace_back();
+        topic.caption = TopicCaption(element);
+        topic.formalName = AttributeText(element, QStringLiteral("FormalName"));
+        topic.hasSubTopics = HasSubTopics(element);
+        if (topic.hasSubTopics) {
+            if (depth >= kTaxonomyDepthLimit) {
+                cut = true;
+            } else if (!ReadTopics(element, depth + 1, topic.subTopics, cut)) {
+                return false;
             }
-            ++place;
         }
-        return true;
+        ++place;
     }
-
-    bool Cut() const { return cut_; }
-
-private:
-    bool cut_ = false;
-};
-
-void ReportTaxonomyCut() {
-    ShowStatusMessage(QStringLiteral("Taxonomy: topics deeper than %1 levels were left out").arg(kTaxonomyDepthLimit),
-                      /*error*/ true);
-}
-
-void LoadTopicsBelow(const XmlNode& parentElement, QTreeWidgetItem* parentNode, int depth) {
-    TopicLoader loader;
-    loader.Load(parentElement, parentNode, depth);
-    if (loader.Cut()) ReportTaxonomyCut();
-}
-
-int DepthOf(const QTreeWidgetItem* node) {
-    int depth = 0;
-    for (; node->parent() != nullptr; node = node->parent()) ++depth;
-    return depth;
+    return true;
 }
 
 }  // namespace
 
 void ParseKeywords(const XmlNode& root) {
-    QTreeWidget* tree = KeywordsTree();
-    QTreeWidgetItem* keywordsRoot = KeywordsRoot(tree, root);
+    const XmlNode keywords = ChildElement(root, QStringLiteral("Keywords"));
+    gKeywordsConfiguration = KeywordsEntries();
+    gKeywordsConfiguration.rootName = AttributeText(keywords, QStringLiteral("Name"));
     gKeywordsVisible = false;
     gKeywordCount = 0;
-    for (const XmlNode& category : root.selectNodes(QStringLiteral("Keywords/KeywordsCategory")))
-        ReadKeywordCategory(tree, keywordsRoot, category);
+    for (const XmlNode& category : root.selectNodes(QStringLiteral("Keywords/KeywordsCategory"))) {
+        if (const std::optional<KeywordCategoryEntry> entry = ReadKeywordCategory(category)) {
+            gKeywordsVisible = true;
+            gKeywordsConfiguration.categories.append(*entry);
+        }
+    }
 }
 
 void ParseTaxonomy(const XmlNode& root) {
     gTaxonomyVisible = false;
-    QTreeWidget* tree = TaxonomyTree();
-    if (tree != nullptr) tree->clear();
+    gTaxonomyConfiguration = TaxonomyEntries();
 
     const XmlNode taxonomy = ChildElement(root, QStringLiteral("Taxonomy"));
-    if (taxonomy.isNull() || AttributeText(taxonomy, QStringLiteral("Visible")) == u"false") {
-        SetTag(tree, kInvisibleMark);
-        return;
-    }
+    if (taxonomy.isNull() || AttributeText(taxonomy, QStringLiteral("Visible")) == u"false") return;
     gTaxonomyVisible = true;
-    const bool mandatory = AttributeText(taxonomy, QStringLiteral("Mandatory")) == u"true";
-    SetTag(tree, mandatory ? kMandatoryMark : QString());
-    const QString name = AttributeText(taxonomy, QStringLiteral("Name"));
-    if (tree == nullptr || name.isEmpty()) return;
-
-    QTreeWidgetItem* taxonomyRoot = NewPicturedNode(kTaxonomyRootKey, name, kPictureTaxonomyRoot);
-    taxonomyRoot->setCheckState(0, Qt::Unchecked);
-    LoadTopicsBelow(taxonomy, taxonomyRoot, 1);
-    if (mandatory) AppendMandatoryMark(taxonomyRoot);
-    AttachNode(tree, nullptr, taxonomyRoot);
-    taxonomyRoot->setExpanded(true);
+    gTaxonomyConfiguration.mandatory = AttributeText(taxonomy, QStringLiteral("Mandatory")) == u"true";
+    gTaxonomyConfiguration.name = AttributeText(taxonomy, QStringLiteral("Name"));
+    if (gTaxonomyConfiguration.name.isEmpty()) return;
+    gTaxonomyConfiguration.topics = ReadTaxonomyTopics(taxonomy, 1);
 }
 
-void LoadTaxonomyTopics(const XmlNode& parentElement, const QString& parentKey) {
-    QTreeWidget* tree = TaxonomyTree();
-    QTreeWidgetItem* parentNode = FindNode(tree, parentKey);
-    if (parentNode == nullptr) return;
-    LoadTopicsBelow(parentElement, parentNode, DepthOf(parentNode) + 1);
+QList<TaxonomyTopic> ReadTaxonomyTopics(const XmlNode& parentElement, int depth) {
+    QList<TaxonomyTopic> topics;
+    bool cut = false;
+    ReadTopics(parentElement, depth, topics, cut);
+    if (cut) {
+        ShowStatusMessage(
+            QStringLiteral("Taxonomy: topics deeper than %1 levels were left out").arg(kTaxonomyDepthLimit),
+            /*error*/ true);
+    }
+    return topics;
 }
 
 void ResetKeywordSettings() {
     gKeywordsVisible = false;
     gKeywordCount = 0;
     gTaxonomyVisible = false;
+    gKeywordsConfiguration = KeywordsEntries();
+    gTaxonomyConfiguration = TaxonomyEntries();
 }
 
 }  // namespace qb

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace qb {
 
 class XmlNode;
 
-// The Keywords and Taxonomy sections, as the keywords tree treeKeywords and the taxonomy tree
-// treeTaxonomy.
+// The Keywords and Taxonomy sections, as gKeywordsConfiguration and gTaxonomyConfiguration, which
+// the metadata panel shows as the keywords tree treeKeywords and the taxonomy tree treeTaxonomy.
 //
 // Keywords: root "K" (picture 8, caption Name) with one node per shown category, key "K"<n> and
 // tag <n> where n is CategoryIndex minus one (picture 9); a category is mandatory unless its
@@ -26,9 +27,35 @@ extern bool gKeywordsVisible;  // False: at least one keyword category is shown
 extern int gKeywordCount;      // 0: keywords in the tree, counted by the metadata summary
 extern bool gTaxonomyVisible;  // False: the taxonomy is in use
 
-// Adds the Topic children of parentElement below the taxonomy node keyed parentKey, and theirs
-// below them.
-void LoadTaxonomyTopics(const XmlNode& parentElement, const QString& parentKey);
+// A shown keyword category: n is its CategoryIndex minus one.
+struct KeywordCategoryEntry {
+    int n = 0;
+    QString name;
+    bool mandatory = true;  // Mandatory other than "false"
+};
+struct KeywordsEntries {
+    QString rootName;  // "": no root is added (an earlier load's root stays)
+    QList<KeywordCategoryEntry> categories;
+};
+extern KeywordsEntries gKeywordsConfiguration;
+
+// A topic with its sub-topics; a topic at the depth limit keeps hasSubTopics without them.
+struct TaxonomyTopic {
+    QString caption;
+    QString formalName;
+    bool hasSubTopics = false;
+    QList<TaxonomyTopic> subTopics;
+};
+struct TaxonomyEntries {
+    bool mandatory = false;  // Mandatory "true"
+    QString name;            // "": no tree
+    QList<TaxonomyTopic> topics;
+};
+extern TaxonomyEntries gTaxonomyConfiguration;  // empty while gTaxonomyVisible is False
+
+// The Topic children of parentElement, at that depth (1 for the taxonomy's own), and theirs below
+// them. When topics had to be left out for their depth, the status bar says so.
+QList<TaxonomyTopic> ReadTaxonomyTopics(const XmlNode& parentElement, int depth);
 
 void ResetKeywordSettings();
 

@@ -1,26 +1,19 @@
 #include "core/config_publications.h"
 
-#include <QTreeWidget>
-
 #include "core/config_reading.h"
 #include "core/config_sections.h"
-#include "platform/colors/system_colors.h"
-#include "platform/widgets/control_props.h"
-#include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
-#include "settings/preferences.h"
+#include "platform/xml/xml_node.h"
 
 namespace qb {
 
 bool gClassificationIsGeneral;
 
+bool gPublicationsNotPreferredSeen;
+QList<PublicationsNode> gPublications;
+
 namespace {
 
 const QString kGeneralTag = QStringLiteral("CG");
-
-bool IsNotPreferred(const XmlNode& element) {
-    return AttributeText(element, QStringLiteral("Preferred")) == u"false";
-}
 
 // "G" for a general classification, "L" for a local one, "" for any other Type.
 QString ClassificationLetter(const XmlNode& classification) {
@@ -36,134 +29,78 @@ QString SubSectionCodes(const XmlNode& subSection) {
     return code2.isEmpty() ? code1 : code1 + u'/' + code2;
 }
 
-// Builds the tree level by level. Without a main window nothing is drawn, but the flags that the
-// rest of the program reads are still worked out.
-class PublicationsReader {
-public:
-    explicit PublicationsReader(bool showAll) : showAll_(showAll) {
-        if (HasMainWindow()) {
-            tree_ = MainWindow().treePublications;
-            pictures_ = &MainWindow().ImageListTrees;
+PublicationsNode ReadEntry(const XmlNode& element, const QString& tag) {
+    return {AttributeText(element, QStringLiteral("Name")), tag,
+            AttributeText(element, QStringLiteral("Preferred")) != u"false", {}};
+}
+
+// The children of parent called name, each read with its tag and its own children.
+template <class Read>
+QList<PublicationsNode> ReadLevel(const XmlNode& parent, const char* name, Read read) {
+    QList<PublicationsNode> entries;
+    for (const XmlNode& element : ChildElements(parent, QString::fromLatin1(name))) entries.append(read(element));
+    return entries;
+}
+
+PublicationsNode ReadSubSection(const XmlNode& subSection) {
+    return ReadEntry(subSection, u'T' + SubSectionCodes(subSection));
+}
+
+PublicationsNode ReadSection(const XmlNode& section) {
+    PublicationsNode entry = ReadEntry(section, QStringLiteral("S"));
+    entry.children = ReadLevel(section, "SubSection", ReadSubSection);
+    return entry;
+}
+
+PublicationsNode ReadClassification(const XmlNode& classification) {
+    PublicationsNode entry = ReadEntry(classification, u'C' + ClassificationLetter(classification));
+    entry.children = ReadLevel(classification, "Section", ReadSection);
+    return entry;
+}
+
+PublicationsNode ReadPublication(const XmlNode& publication) {
+    PublicationsNode entry = ReadEntry(publication, QStringLiteral("P"));
+    entry.children = ReadLevel(publication, "Classification", ReadClassification);
+    return entry;
+}
+
+// Whether the preferred view leaves something out: an entry not preferred whose parents are.
+bool NotPreferredSeen(const QList<PublicationsNode>& entries) {
+    for (const PublicationsNode& entry : entries) {
+        if (!entry.preferred || NotPreferredSeen(entry.children)) return true;
+    }
+    return false;
+}
+
+// The first classification of the first publication the preferred view shows; true when it is
+// general, or when that publication shows none (or no publication is shown).
+bool FirstClassificationIsGeneral(const QList<PublicationsNode>& publications) {
+    for (const PublicationsNode& publication : publications) {
+        if (!publication.preferred) continue;
+        for (const PublicationsNode& classification : publication.children) {
+            if (classification.preferred) return classification.tag == kGeneralTag;
         }
-        general_ = ColorFromValue(gClassificationColorGeneral);
-        local_ = ColorFromValue(gClassificationColorLocal);
+        return true;
     }
-
-    void Read(const XmlNode& publications) {
-        for (const XmlNode& publication : ChildElements(publications, QStringLiteral("Publication"))) {
-            if (Skipped(publication)) continue;
-            // Each publication is built whole, then put into the tree in one insertion.
-            QTreeWidgetItem* node = Add(nullptr, u'P', ++publicationCount_, publication, kPicturePublication);
-            SetNodeTag(node, QStringLiteral("P"));
-            ReadClassifications(publication, node, publicationCount_ == 1);
-            if (node == nullptr) continue;
-            AttachNode(tree_, nullptr, node);
-            node->setExpanded(true);
-        }
-    }
-
-    // True when the first classification of the first publication shown is general, or when
-    // no publication shows a classification.
-    bool FirstClassificationIsGeneral() const {
-        return publicationCount_ == 0 || firstClassificationTag_.isNull() || firstClassificationTag_ == kGeneralTag;
-    }
-
-    bool NotPreferredSeen() const { return notPreferredSeen_; }
-
-private:
-    bool Skipped(const XmlNode& element) {
-        if (!IsNotPreferred(element)) return false;
-        notPreferredSeen_ = true;
-        return !showAll_;
-    }
-
-    // A node under parent (which is not in the tree yet), or a publication to be attached.
-    QTreeWidgetItem* Add(QTreeWidgetItem* parent, QChar letter, int number, const XmlNode& element, int picture) {
-        if (tree_ == nullptr) return nullptr;
-        QTreeWidgetItem* node =
-            NewNode(letter + QString::number(number), AttributeText(element, QStringLiteral("Name")));
-        SetNodeImage(node, picture);
-        node->setIcon(0, pictures_->Image(picture));
-        if (parent != nullptr) parent->addChild(node);
-        return node;
-    }
-
-    void Colour(QTreeWidgetItem* node, bool local) const {
-        if (node != nullptr) node->setForeground(0, local ? local_ : general_);
-    }
-
-    void ReadClassifications(const XmlNode& publication, QTreeWidgetItem* parent, bool firstPublication) {
-        for (const XmlNode& classification : ChildElements(publication, QStringLiteral("Classification"))) {
-            if (Skipped(classification)) continue;
-            const QString letter = ClassificationLetter(classification);
-            const QString tag = u'C' + letter;
-            if (firstPublication && firstClassificationTag_.isNull()) firstClassificationTag_ = tag;
-            const bool local = letter == u"L";
-            QTreeWidgetItem* node = Add(parent, u'C', ++classificationCount_, classification, kPictureClassification);
-            SetNodeTag(node, tag);
-            Colour(node, local);
-            ReadSections(classification, node, local);
-        }
-    }
-
-    void ReadSections(const XmlNode& classification, QTreeWidgetItem* parent, bool local) {
-        for (const XmlNode& section : ChildElements(classification, QStringLiteral("Section"))) {
-            if (Skipped(section)) continue;
-            QTreeWidgetItem* node = Add(parent, u'S', ++sectionCount_, section, kPictureSection);
-            SetNodeTag(node, QStringLiteral("S"));
-            Colour(node, local);
-            ReadSubSections(section, node, local);
-        }
-    }
-
-    void ReadSubSections(const XmlNode& section, QTreeWidgetItem* parent, bool local) {
-        for (const XmlNode& subSection : ChildElements(section, QStringLiteral("SubSection"))) {
-            if (Skipped(subSection)) continue;
-            QTreeWidgetItem* node = Add(parent, u'T', ++subSectionCount_, subSection, kPictureSubSection);
-            SetNodeTag(node, u'T' + SubSectionCodes(subSection));
-            Colour(node, local);
-        }
-    }
-
-    bool showAll_ = false;
-    QTreeWidget* tree_ = nullptr;
-    const ImageList* pictures_ = nullptr;
-    QColor general_;
-    QColor local_;
-    int publicationCount_ = 0;
-    int classificationCount_ = 0;
-    int sectionCount_ = 0;
-    int subSectionCount_ = 0;
-    bool notPreferredSeen_ = false;
-    QString firstClassificationTag_;  // null until the first publication shows a classification
-};
-
-void ShowPreferredAndFullCommands(bool shown) {
-    if (!HasMainWindow()) return;
-    SetShown(MainWindow().mnuDisplayMetadataPreferred, shown);
-    SetShown(MainWindow().mnuDisplayMetadataFull, shown);
+    return true;
 }
 
 }  // namespace
 
-bool BuildPublicationsTree(const XmlNode& publications, bool showAll, bool* firstClassificationIsGeneral) {
-    PublicationsReader reader(showAll);
-    if (HasMainWindow()) {
-        // Thousands of nodes: draw once at the end.
-        MainWindow().treePublications->setUpdatesEnabled(false);
-    }
-    reader.Read(publications);
-    if (HasMainWindow()) MainWindow().treePublications->setUpdatesEnabled(true);
-    if (firstClassificationIsGeneral != nullptr) *firstClassificationIsGeneral = reader.FirstClassificationIsGeneral();
-    return reader.NotPreferredSeen();
+QList<PublicationsNode> ReadPublicationsSection(const XmlNode& publications) {
+    return ReadLevel(publications, "Publication", ReadPublication);
 }
 
 void ParsePublications(const XmlNode& publications) {
-    ShowPreferredAndFullCommands(BuildPublicationsTree(publications, /*showAll*/ false, &gClassificationIsGeneral));
+    gPublications = ReadPublicationsSection(publications);
+    gClassificationIsGeneral = FirstClassificationIsGeneral(gPublications);
+    gPublicationsNotPreferredSeen = NotPreferredSeen(gPublications);
 }
 
 void ResetPublicationSettings() {
     gClassificationIsGeneral = false;
+    gPublicationsNotPreferredSeen = false;
+    gPublications.clear();
 }
 
 }  // namespace qb

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 namespace qb {
 
 // The Publications section: publications, their classifications (general or local), sections
-// and sub-sections with their local codes, as the publications tree treePublications.
+// and sub-sections with their local codes, as gPublications, which the metadata panel shows as
+// the publications tree treePublications.
 //
 // Nodes, in document order, each under the node of its parent element:
 //   publication    key "P"<n>, picture 1, tag "P", expanded
@@ -19,13 +23,23 @@ namespace qb {
 // such classification.
 extern bool gClassificationIsGeneral;
 
+// True when the preferred view leaves something out: the preferred and full display commands
+// are then offered.
+extern bool gPublicationsNotPreferredSeen;
+
 class XmlNode;
 
-// Adds the nodes of the Publications element to treePublications (which the caller has emptied):
-// the preferred view leaves out what is not preferred, the full view (showAll) shows everything.
-// Returns whether some entry is not preferred; *firstClassificationIsGeneral, when given, receives
-// the flag above for the nodes shown.
-bool BuildPublicationsTree(const XmlNode& publications, bool showAll, bool* firstClassificationIsGeneral = nullptr);
+// One entry of the section, with the entries of the next level below it.
+struct PublicationsNode {
+    QString name;
+    QString tag;            // the node's tag: "P", "CG", "CL", "C", "S" or "T" with the codes
+    bool preferred = true;  // Preferred other than "false"
+    QList<PublicationsNode> children;
+};
+extern QList<PublicationsNode> gPublications;
+
+// The publications of a Publications element, with everything below them.
+QList<PublicationsNode> ReadPublicationsSection(const XmlNode& publications);
 
 void ResetPublicationSettings();
 

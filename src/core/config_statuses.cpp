@@ -1,13 +1,8 @@
 #include "core/config_statuses.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QSignalBlocker>
 
 #include "core/config_reading.h"
 #include "core/config_sections.h"
-#include "platform/widgets/control_props.h"
-#include "shell/frm_quillbox.h"
 
 namespace qb {
 
@@ -15,6 +10,9 @@ bool gStatusVisible;
 bool gGenreVisible;
 QStringList gStatusFormalNames;
 QStringList gGenreFormalNames;
+
+ChoiceListEntries gStatusChoices;
+ChoiceListEntries gGenreChoices;
 
 namespace {
 
@@ -25,47 +23,40 @@ struct ChoiceList {
     const QString& defaultFormalName;
     bool* visible;
     QStringList* formalNames;
-    QLabel* label;
-    QComboBox* list;
+    ChoiceListEntries* entries;
 };
 
 void ReadChoiceList(const ChoiceList& choice, const XmlNode& metadata) {
-    // Selecting the default is no user's choice: the list's handlers stay quiet.
-    const QSignalBlocker quiet(choice.list);
-    if (choice.list != nullptr) choice.list->clear();
+    ChoiceListEntries& entries = *choice.entries;
+    entries = ChoiceListEntries();
     choice.formalNames->clear();
 
     const XmlNode element = ChildElement(metadata, QString::fromLatin1(choice.element));
     if (element.isNull()) return;
-    SetCaption(choice.label, AttributeText(element, QStringLiteral("Name")));
+    entries.present = true;
+    entries.caption = AttributeText(element, QStringLiteral("Name"));
     *choice.visible = AttributeText(element, QStringLiteral("Visible")) != u"false";
-    SetShown(choice.label, *choice.visible);
-    SetShown(choice.list, *choice.visible);
-    if (const std::optional<int> width = ListWidthFromText(AttributeText(element, QStringLiteral("Width"))))
-        SetWidthTwips(choice.list, *width);
+    entries.shown = *choice.visible;
+    entries.widthTwips = ListWidthFromText(AttributeText(element, QStringLiteral("Width")));
 
     for (const XmlNode& item : ChildElements(element, QString::fromLatin1(choice.itemElement))) {
-        if (choice.list != nullptr) choice.list->addItem(AttributeText(item, QStringLiteral("Name")));
+        entries.names.append(AttributeText(item, QStringLiteral("Name")));
         choice.formalNames->append(AttributeText(item, QStringLiteral("FormalName")));
     }
-    // A drop-down list selects its first item by itself: without a default nothing is selected.
-    const qsizetype defaultEntry = choice.formalNames->indexOf(choice.defaultFormalName);
-    if (choice.list != nullptr) choice.list->setCurrentIndex(static_cast<int>(defaultEntry));
+    entries.defaultEntry = static_cast<int>(choice.formalNames->indexOf(choice.defaultFormalName));
 }
 
 }  // namespace
 
 void ParseStatus(const XmlNode& metadata) {
-    const bool window = HasMainWindow();
     ReadChoiceList({"Status", "StatusItem", kDefaultStatusFormalName, &gStatusVisible, &gStatusFormalNames,
-                    window ? MainWindow().lblStatus : nullptr, window ? MainWindow().lstStatus : nullptr},
+                    &gStatusChoices},
                    metadata);
 }
 
 void ParseGenre(const XmlNode& metadata) {
-    const bool window = HasMainWindow();
     ReadChoiceList({"Genre", "GenreItem", kDefaultGenreFormalName, &gGenreVisible, &gGenreFormalNames,
-                    window ? MainWindow().lblGenre : nullptr, window ? MainWindow().lstGenre : nullptr},
+                    &gGenreChoices},
                    metadata);
 }
 
@@ -74,6 +65,8 @@ void ResetStatusSettings() {
     gGenreVisible = false;
     gStatusFormalNames.clear();
     gGenreFormalNames.clear();
+    gStatusChoices = ChoiceListEntries();
+    gGenreChoices = ChoiceListEntries();
 }
 
 }  // namespace qb

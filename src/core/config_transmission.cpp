@@ -3,8 +3,8 @@
 #include "core/config_controls.h"
 #include "core/config_export.h"
 #include "core/config_reading.h"
+#include "core/configuration_hooks.h"
 #include "core/globals.h"
-#include "settings/ini_access.h"
 
 #include <array>
 
@@ -85,7 +85,6 @@ void AppendServer(const XmlNode& server) {
 
 void ReadFTPAttributes(const XmlNode& ftp) {
     gFTPVisible = ReadFlag(ftp, QStringLiteral("Visible"), true);
-    SetFTPCommandsVisible(gFTPVisible);
 
     gAddInitialsToFilenames = ReadFlag(ftp, QStringLiteral("AddInitialsToFilenames"), false);
     gRemoteVisible = ReadFlag(ftp, QStringLiteral("RemoteVisible"), false);
@@ -95,7 +94,6 @@ void ReadFTPAttributes(const XmlNode& ftp) {
     gFTPColumnDirectory = AttributeTextOr(ftp, QStringLiteral("Directory"), QStringLiteral("Folder"));
 
     gLogsEnabled = ReadFlag(ftp, QStringLiteral("LogsEnabled"), true);
-    SetCheckLogsCommandVisible(gLogsEnabled);
     // Keeping no log at all is not offered: 0, like no number, means the usual ten.
     gNumberOfDailyLogsToKeep = NumberFromText(AttributeText(ftp, QStringLiteral("NumberOfDailyLogsToKeep")), 0);
     if (gNumberOfDailyLogsToKeep == 0) gNumberOfDailyLogsToKeep = kDefaultDailyLogsToKeep;
@@ -142,13 +140,12 @@ void ParseSMTPTransmission(const XmlNode& root) {
         gSMTPRecipients = QStringList{QString()};
         gSMTPRecipientCount = 0;
         const QString workstationRecipient =
-            ReadIniKey(kSectionIdentification, QStringLiteral("SMTPRecipient")).value_or(QString());
+            IdentificationEntry(QStringLiteral("SMTPRecipient")).value_or(QString());
         if (!workstationRecipient.isEmpty()) AppendRecipient(workstationRecipient);
         for (const XmlNode& recipient : ChildElements(smtp, QStringLiteral("SMTPRecipient"))) {
             AppendRecipient(AttributeText(recipient, QStringLiteral("Name")));
         }
     }
-    SetMailCommandsVisible(gSMTPVisible);
 }
 
 void ResetTransmissionSettings() {

@@ -1,6 +1,5 @@
 #include "core/config_workflow.h"
 
-#include "core/config_controls.h"
 #include "core/config_reading.h"
 
 #include <initializer_list>
@@ -8,6 +7,7 @@
 namespace qb {
 
 bool gWorkflowVisible;
+bool gInterceptedUsersVisible;
 bool gForceLogin;
 bool gClearLogsAllowed;
 bool gTrackingEnabled;
@@ -133,6 +133,7 @@ void ReadInterceptedUsers(const XmlNode& workflow) {
 
 void ParseWorkflow(const XmlNode& root) {
     gWorkflowVisible = false;
+    gInterceptedUsersVisible = false;
     gClearLogsAllowed = false;
     gTrackingEnabled = false;
     const XmlNode workflow = ChildElement(root, QStringLiteral("Workflow"));
@@ -142,9 +143,8 @@ void ParseWorkflow(const XmlNode& root) {
         ReadUsers(workflow);
         ReadInterceptedUsers(workflow);
     }
-    SetWorkflowCommandsVisible(gWorkflowVisible);
     const XmlNode intercepted = ChildElement(workflow, QStringLiteral("InterceptedUsers"));
-    SetInterceptCommandsVisible(ReadFlag(intercepted, QStringLiteral("Visible"), false));
+    gInterceptedUsersVisible = ReadFlag(intercepted, QStringLiteral("Visible"), false);
 }
 
 void ParseTextML(const XmlNode& root) {
@@ -162,7 +162,7 @@ void ParseTextML(const XmlNode& root) {
 }
 
 void ResetWorkflowSettings() {
-    for (bool* flag : {&gWorkflowVisible, &gForceLogin, &gClearLogsAllowed, &gTrackingEnabled,
+    for (bool* flag : {&gWorkflowVisible, &gInterceptedUsersVisible, &gForceLogin, &gClearLogsAllowed, &gTrackingEnabled,
                        &gTrackingDisplayAllowed, &gTrackingClearAllowed, &gControlImagesDirectory,
                        &gTextMLTrackingEnabled, &gTextMLTrackingKeepVersions, &gTextMLExportKeepVersions}) {
         *flag = false;

@@ -13,6 +13,7 @@ class XmlNode;
 
 // ---- Workflow: attributes ------------------------------------------------------------------------
 extern bool gWorkflowVisible;            // False: workflow mode on
+extern bool gInterceptedUsersVisible;    // False: the intercept commands are offered
 extern bool gForceLogin;                 // False: the login window opens at every start
 extern bool gClearLogsAllowed;           // False: the user may clear the list of logs
 extern bool gTrackingEnabled;            // False: saved stories are also copied to the tracking folders

@@ -14,15 +14,10 @@
 #include "core/config_story_sections.h"
 #include "core/config_transmission.h"
 #include "core/config_workflow.h"
+#include "core/configuration_hooks.h"
 #include "core/globals.h"
-#include "language/synonyms_services.h"
-#include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/xml/xml_document.h"
-#include "shell/frm_quillbox.h"
-#include "shell/view_switching.h"
-#include "texts/interface_texts.h"
-#include "texts/texts_services.h"
 
 namespace qb {
 
@@ -66,29 +61,40 @@ void ReadRootAttributes(const XmlNode& root) {
     gClient = AttributeText(root, QStringLiteral("Client"));
 }
 
-// The sections in their fixed order. A missing required section stops here: what the earlier
-// sections stored stays, the later ones are not read.
+// The sections in their fixed order, each shown on the controls as soon as it is read. A missing
+// required section stops here: what the earlier sections stored stays, the later ones are not read.
 bool ReadSections(const XmlNode& root) {
     const XmlNode ftpTransmission = ChildElement(root, QStringLiteral("FTPTransmission"));
     if (ftpTransmission.isNull()) return FailMissing(RequiredPart::FTPTransmission);
     ParseFTPTransmission(root, ftpTransmission);
+    ApplyConfigurationStep(ConfigurationStep::FTPTransmission);
     ParseSMTPTransmission(root);
+    ApplyConfigurationStep(ConfigurationStep::SMTPTransmission);
     ParseWorkflow(root);
+    ApplyConfigurationStep(ConfigurationStep::Workflow);
     ParseTextML(root);
 
     const XmlNode metadata = ChildElement(root, QStringLiteral("Metadata"));
     if (metadata.isNull()) return FailMissing(RequiredPart::Metadata);
     ParseMetadataFields(metadata);
+    ApplyConfigurationStep(ConfigurationStep::MetadataFields);
     ParseKeywords(root);
+    ApplyConfigurationStep(ConfigurationStep::Keywords);
     ParseTaxonomy(root);
+    ApplyConfigurationStep(ConfigurationStep::Taxonomy);
     ParseForms(metadata);
+    ApplyConfigurationStep(ConfigurationStep::Forms);
     ParseStatus(metadata);
+    ApplyConfigurationStep(ConfigurationStep::Status);
     ParseGenre(metadata);
+    ApplyConfigurationStep(ConfigurationStep::Genre);
 
     const XmlNode story = ChildElement(root, QStringLiteral("Story"));
     if (story.isNull()) return FailMissing(RequiredPart::Story);
     ParseStorySection(story);
+    ApplyConfigurationStep(ConfigurationStep::Story);
     ParseNewsServices(root);
+    ApplyConfigurationStep(ConfigurationStep::NewsServices);
 
     const XmlNode publications = ChildElement(root, QStringLiteral("Publications"));
     if (publications.isNull()) return FailMissing(RequiredPart::Publications);
@@ -96,15 +102,8 @@ bool ReadSections(const XmlNode& root) {
         return FailMissing(RequiredPart::Publication);
     }
     ParsePublications(publications);
+    ApplyConfigurationStep(ConfigurationStep::Publications);
     return true;
-}
-
-// A story nobody has touched takes the default story type of the configuration just loaded, so
-// that the editor shows that configuration's parts. A story with work in it keeps its own.
-void ApplyDefaultStoryTypeToEmptyStory() {
-    if (!HasMainWindow() || !gStoryFileName.isEmpty() || gStoryModified) return;
-    gStoryTypeIndex = -1;  // applied as a fresh choice
-    ApplyStoryType();
 }
 
 }  // namespace
@@ -115,7 +114,7 @@ bool ParseConfiguration() {
     lastError.clear();
 
     ClearMessagePanel();
-    EmptyPublicationsTree();
+    ApplyConfigurationStep(ConfigurationStep::Start);
     StartNewsMLMapping();
 
     XmlDocument document;  // white space kept
@@ -126,12 +125,8 @@ bool ParseConfiguration() {
     ReadRootAttributes(root);
     if (!ReadSections(root)) return false;
 
-    ParseInterface(root);
-    ParseMessages(root);
-    SetConfigurationCaption();
-    if (!gMetadataVisible) ShowView(QStringLiteral("Story"));
-    if (gToolsSynonymsVisible) LoadSynonymsDictionaries();
-    ApplyDefaultStoryTypeToEmptyStory();
+    if (configurationHooks().ReadTexts) configurationHooks().ReadTexts(root);
+    ApplyConfigurationStep(ConfigurationStep::Finish);
     return true;
 }
 

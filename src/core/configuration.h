@@ -5,8 +5,9 @@
 namespace qb {
 
 // Loading the newsroom configuration file gConfigurationPath (Quillbox.xml beside the program)
-// into the program-wide variables and the main window. Every load reads the whole file, section
-// by section in a fixed order:
+// into the program-wide variables and tables. What each section does to the main window's
+// controls is shown through the hooks of core/configuration_hooks.h, right after the section is
+// read. Every load reads the whole file, section by section in a fixed order:
 //   FTPTransmission (required; ExportFormats read from inside it), SMTPTransmission, Workflow,
 //   TextML, Metadata (required) with Keywords, Taxonomy and, inside Metadata, Forms, Status and
 //   Genre, Story (required), NewsServices, Publications (required, with at least one

@@ -1,6 +1,7 @@
 #include "core/globals.h"
 
-#include "editor/editor_state.h"
+#include <vector>
+
 #include "platform/colors/system_colors.h"
 
 namespace qb {
@@ -302,6 +303,20 @@ void ClearIPTCData() {
     gIPTCDataOther.clear();
 }
 
+namespace {
+
+// The resets of the folders above this one, in the order they registered.
+std::vector<void (*)()>& RegisteredResets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+}  // namespace
+
+void RegisterStateReset(void (*reset)()) {
+    RegisteredResets().push_back(reset);
+}
+
 void ResetProgramState() {
     ResetProgramAndFiles();
     ResetMainWindow();
@@ -312,7 +327,7 @@ void ResetProgramState() {
     ResetNewsAndTracking();
     ResetIniAccess();
     ResetScratchNodes();
-    ResetEditorState();
+    for (void (*reset)() : RegisteredResets()) reset();
 }
 
 namespace {

@@ -183,9 +183,13 @@ extern QTreeWidgetItem* gNode;
 extern QTreeWidgetItem* gNode2;
 extern QTreeWidgetItem* gNode3;
 
-// Restores every program-wide variable of this header to its built-in default, and those of
-// editor/editor_state.h. Windows held in gNewsWindows and tree nodes are forgotten, not closed
-// or deleted.
+// Restores every program-wide variable of this header to its built-in default, then runs the
+// registered resets of the folders above (the editor's state, …). Windows held in gNewsWindows
+// and tree nodes are forgotten, not closed or deleted.
 void ResetProgramState();
+
+// Adds a folder's reset to those ResetProgramState runs; a folder registers it when the program
+// starts, beside the definitions of its variables.
+void RegisterStateReset(void (*reset)());
 
 }  // namespace qb

@@ -5,7 +5,6 @@
 #include "platform/widgets/control_registry.h"
 
 class QLabel;
-class QListWidget;
 class QTabBar;
 class QTimer;
 
@@ -23,9 +22,6 @@ struct DisplayControls {
     QTimer* Timer2 = nullptr;           // tray icon blink, 300 ms
     QTimer* TimerBackupAuto = nullptr;  // automatic backup countdown, 60 s
     std::array<QLabel*, 2> PictureReceive{};  // hidden: the two phases of the tray icon
-    // Hidden: the news categories, display names in list 0 and their codes at the same index
-    // in list 1.
-    std::array<QListWidget*, 2> lstNewsCategories{};
 };
 
 // Tabs of SSTabDisplay; the view each stands for has the same name in ShowView.

@@ -32,7 +32,7 @@ void ResetEditorState() {
 }
 
 namespace {
-[[maybe_unused]] const bool kStartValuesApplied = (ResetEditorState(), true);
+[[maybe_unused]] const bool kStartValuesApplied = (ResetEditorState(), RegisterStateReset(ResetEditorState), true);
 }  // namespace
 
 }  // namespace qb

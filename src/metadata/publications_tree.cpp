@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include "core/config_controls.h"
+#include "metadata/configuration_apply.h"
 #include "core/config_publications.h"
 #include "core/config_reading.h"
 #include "core/config_required.h"
@@ -34,7 +35,7 @@ void LoadPublications() {
         ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publication));
         return;
     }
-    BuildPublicationsTree(publications, gShowAllPublications);
+    BuildPublicationsTree(ReadPublicationsSection(publications), gShowAllPublications);
 }
 
 namespace {

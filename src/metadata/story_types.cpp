@@ -40,11 +40,6 @@ constexpr int kButtonFace = 15;
 constexpr int kTooltipBackground = 24;
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString ListText(const QListWidget* list, int index) {
-    const QListWidgetItem* item = list != nullptr ? list->item(index) : nullptr;
-    return item != nullptr ? item->text() : QString();
-}
-
 int LeadingWholeNumber(const QString& text) {
     bool overflow = false;
     const qint32 value = CLng(Val(text), &overflow);
@@ -70,12 +65,12 @@ StoryTypeRecord ReadStoryTypeRecord(int index) {
     MetadataControls& w = MetadataUi();
     type.name = w.lstStoryTypes->itemText(index);
     type.parts = ItemData(w.lstStoryTypes, index);
-    type.allCaps = ListText(w.lstAllCaps, index);
-    type.minImages = ListText(w.lstMinImages, index);
-    type.maxImages = ListText(w.lstMaxImages, index);
+    type.allCaps = lstAllCaps.value(index);
+    type.minImages = lstMinImages.value(index);
+    type.maxImages = lstMaxImages.value(index);
     for (int part = 0; part < kStoryPartCount; ++part) {
-        type.minimumChars[part] = ListText(w.lstNumberOfChars[part], index);
-        type.maximumChars[part] = ItemData(w.lstNumberOfChars[part], index);
+        type.minimumChars[part] = lstNumberOfChars[part].value(index).least;
+        type.maximumChars[part] = lstNumberOfChars[part].value(index).most;
     }
     return type;
 }

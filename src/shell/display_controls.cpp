@@ -115,11 +115,6 @@ void BuildWindowLevelControls(DisplayControls& display, frmQuillbox& window) {
             NewControl<QLabel>(ClientArea(window), ControlName(QStringLiteral("PictureReceive"), phase));
         display.PictureReceive[phase]->hide();
     }
-    for (int list = 0; list < 2; ++list) {
-        display.lstNewsCategories[list] =
-            NewControl<QListWidget>(ClientArea(window), ControlName(QStringLiteral("lstNewsCategories"), list));
-        display.lstNewsCategories[list]->hide();
-    }
 }
 
 // The zoom view shows the story frame alone: while the metadata or the images are still shown,

@@ -7,9 +7,11 @@
 #include "shell/control_builders.h"
 #include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
+#include "shell/wire_core.h"
 #include "shell/wire_editor.h"
 #include "shell/wire_metadata.h"
 #include "shell/wire_story.h"
+#include "shell/wire_texts.h"
 #include "editor/story_parts.h"
 
 namespace qb {
@@ -58,6 +60,8 @@ frmQuillbox::frmQuillbox() {
     WireMetadata();
     WireEditor();
     WireStory();
+    WireCore();
+    WireTexts();
 }
 
 frmQuillbox::~frmQuillbox() {

@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "core/config_controls.h"
+#include "shell/configuration_apply.h"
 #include "core/config_sections.h"
 #include "core/config_workflow.h"
 #include "core/configuration.h"

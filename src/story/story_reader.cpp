@@ -10,8 +10,8 @@
 
 #include "core/configuration.h"
 #include "core/globals.h"
-#include "core/mru.h"
 #include "core/shared_helpers.h"
+#include "settings/mru.h"
 #include "editor/editor_services.h"
 #include "metadata/metadata_services.h"
 #include "platform/files/file_attributes.h"

@@ -6,8 +6,7 @@
 #include "platform/shell/outside_program.h"
 #include "platform/shell/shell_open.h"
 #include "platform/shell/web_address.h"
-#include "shell/frm_quillbox.h"
-#include "shell/menu_command_logic.h"
+#include "core/window_controls.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -20,9 +19,9 @@ constexpr int kLongestLinkText = 19;
 }  // namespace
 
 void OfferInternetLinks(const QString& selectedText) {
-    if (!HasMainWindow()) return;
+    if (!HasWindowControls()) return;
     const bool fits = selectedText.size() >= kShortestLinkText && selectedText.size() <= kLongestLinkText;
-    const auto& items = MainWindow().mnuPopupInternet;
+    const auto& items = MenusUi().mnuPopupInternet;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i] == nullptr) continue;
         const bool offered = fits && gToolsInternetVisible[i] && !gToolsInternetURLs[i].isEmpty();

@@ -6,8 +6,8 @@
 #include <QRegularExpression>
 #include <QTabBar>
 
-#include "shell/frm_quillbox.h"
-#include "shell/menu_controls.h"
+#include "core/window_controls.h"
+#include "texts/texts_hooks.h"
 
 namespace qb {
 
@@ -22,10 +22,11 @@ struct Control {
     QWidget* widget = nullptr;
 };
 
-KeyedToolbar* ToolbarNamed(frmQuillbox& window, const QString& name) {
-    if (name == u"ToolbarFile") return window.ToolbarFile;
-    if (name == u"ToolbarEdition") return window.ToolbarEdition;
-    if (name == u"ToolbarTools") return window.ToolbarTools;
+KeyedToolbar* ToolbarNamed(const QString& name) {
+    ToolbarControls& toolbars = ToolbarsUi();
+    if (name == u"ToolbarFile") return toolbars.ToolbarFile;
+    if (name == u"ToolbarEdition") return toolbars.ToolbarEdition;
+    if (name == u"ToolbarTools") return toolbars.ToolbarTools;
     return nullptr;
 }
 
@@ -39,33 +40,29 @@ std::pair<QString, int> SplitIndex(const QString& name) {
 
 Control Find(const QString& name) {
     Control control;
-    if (!HasMainWindow() || name.isEmpty()) return control;
-    frmQuillbox& window = MainWindow();
+    if (!HasWindowControls() || name.isEmpty()) return control;
 
     const qsizetype slash = name.indexOf(u'/');
     if (slash > 0) {
-        if (KeyedToolbar* toolbar = ToolbarNamed(window, name.left(slash)))
+        if (KeyedToolbar* toolbar = ToolbarNamed(name.left(slash)))
             control.button = toolbar->Button(name.mid(slash + 1));
         return control;
     }
     const auto [base, index] = SplitIndex(name);
     if (base == u"SSTabDisplay" && index >= 0) {
-        if (window.SSTabDisplay != nullptr && index < window.SSTabDisplay->count()) {
-            control.tabs = window.SSTabDisplay;
+        QTabBar* tabs = DisplayUi().SSTabDisplay;
+        if (tabs != nullptr && index < tabs->count()) {
+            control.tabs = tabs;
             control.tab = index;
         }
         return control;
     }
+    const TextsHooks& hooks = textsHooks();
     if (base.startsWith(u"mnu")) {
-        for (QAction* item : MenuItemsNamed(window, base)) {
-            if (MenuItemIndex(item) == index) {
-                control.item = item;
-                break;
-            }
-        }
+        if (hooks.MenuItemNamed) control.item = hooks.MenuItemNamed(base, index);
         return control;
     }
-    control.widget = window.findChild<QWidget*>(name);
+    if (hooks.ControlNamed) control.widget = hooks.ControlNamed(name);
     return control;
 }
 

@@ -5,7 +5,7 @@
 
 #include "core/config_reading.h"
 #include "platform/xml/xml_node.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_controls.h"
 #include "texts/plain_tooltips.h"
 
 namespace qb {
@@ -76,11 +76,11 @@ void ReadSwitchRow(const InterfaceRow& row, const XmlNode& interface) {
 }  // namespace
 
 void ParseInterface(const XmlNode& root) {
-    if (HasMainWindow()) {
+    if (HasWindowControls()) {
         // The toolbar buttons' tooltips are configured texts.
-        for (QWidget* toolbar : {static_cast<QWidget*>(MainWindow().ToolbarFile),
-                                 static_cast<QWidget*>(MainWindow().ToolbarEdition),
-                                 static_cast<QWidget*>(MainWindow().ToolbarTools)})
+        for (QWidget* toolbar : {static_cast<QWidget*>(ToolbarsUi().ToolbarFile),
+                                 static_cast<QWidget*>(ToolbarsUi().ToolbarEdition),
+                                 static_cast<QWidget*>(ToolbarsUi().ToolbarTools)})
             ShowToolTipsAsPlainText(toolbar);
     }
     mInterfaceNode = root.isNull() ? XmlNode() : ChildElement(root, QStringLiteral("Interface"));

@@ -1,20 +1,16 @@
 #include "texts/interface_steps.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QLabel>
-#include <QTreeWidget>
 
 #include "core/config_reading.h"
 #include "core/config_transmission.h"
 #include "core/configuration.h"
 #include "core/globals.h"
-#include "platform/screen/twips.h"
-#include "platform/widgets/tree_nodes.h"
+#include "core/window_controls.h"
 #include "platform/xml/xml_node.h"
-#include "shell/frm_quillbox.h"
 #include "texts/interface_controls.h"
 #include "texts/interface_texts.h"
+#include "texts/texts_hooks.h"
 
 namespace qb {
 
@@ -22,8 +18,6 @@ namespace {
 
 // A character set may hold at most this many sets: its count is a 16-bit number.
 constexpr int kMaxCharacterSets = 32768;
-// Room for the box itself beside the keep-metadata text.
-constexpr int kCheckBoxRoomTwips = 300;
 
 QString ElementText(const XmlNode& interface, const QString& key) {
     if (interface.isNull()) return {};
@@ -48,17 +42,6 @@ bool AnyVisible(std::initializer_list<const char*> names) {
         if (ControlVisible(QString::fromLatin1(name))) return true;
     }
     return false;
-}
-
-// Adds the root of an attachment tree; a root added by an earlier load stays as it is.
-void AddAttachmentRoot(QTreeWidget* tree, const QString& key, const QString& text, int picture) {
-    if (FindNode(tree, key) != nullptr) return;
-    QTreeWidgetItem* root = AddNode(tree, nullptr, key, text + QStringLiteral(" [0]"));
-    root->setIcon(0, TreeImageList(MainWindow()).Image(picture));
-    gNode = root;
-    SetNodeTag(root, QStringLiteral("0"));
-    root->setExpanded(true);
-    root->setSelected(false);
 }
 
 QString WithEscapedCharacters(QString set) {
@@ -96,9 +79,8 @@ void ShortCaptionOfImagesTab(const XmlNode& interface) {
 }
 
 void AddAttachmentTreeRoots(const XmlNode&) {
-    if (!HasMainWindow()) return;
-    AddAttachmentRoot(MainWindow().treeImages, QStringLiteral("I"), gTxtDisplayImages, 1);
-    AddAttachmentRoot(MainWindow().treeOtherFiles, QStringLiteral("F"), gTxtOtherFiles, 4);
+    if (!HasWindowControls() || !textsHooks().AddAttachmentTreeRoots) return;
+    textsHooks().AddAttachmentTreeRoots();
 }
 
 void DisableLogsCommands(const XmlNode&) {
@@ -161,8 +143,8 @@ void ShowLogsAndTrackingSeparator(const XmlNode&) {
 }
 
 void ReadApplications(const XmlNode& interface) {
-    if (interface.isNull() || !HasMainWindow()) return;
-    const auto& items = MainWindow().mnuToolsApplication;
+    if (interface.isNull() || !HasWindowControls()) return;
+    const auto& items = MenusUi().mnuToolsApplication;
     const QList<XmlNode> applications = ChildElements(interface, QStringLiteral("ToolsApplication"));
     // Items that no entry reaches keep what they had; entries beyond the last item change nothing.
     for (qsizetype n = 0; n < applications.size() && n < qsizetype(items.size()); ++n) {
@@ -177,8 +159,8 @@ void ReadApplications(const XmlNode& interface) {
 }
 
 void CaptionStyleSheetEntries(const XmlNode&) {
-    if (!HasMainWindow()) return;
-    for (QAction* item : MainWindow().mnuExportXSL) {
+    if (!HasWindowControls()) return;
+    for (QAction* item : MenusUi().mnuExportXSL) {
         if (item != nullptr) item->setText(gTxtExportXSL + u' ' + item->data().toString());
     }
 }
@@ -195,18 +177,13 @@ void CaptionListPopups(const XmlNode&) {
 void TipOfTheDayFromMenu(const XmlNode&) {
     if (!gTxtTipOfTheDay.isEmpty()) return;
     // The window title and the menu item always agree.
-    gTxtTipOfTheDay = HasMainWindow() ? ControlCaption(QStringLiteral("mnuTipOfTheDay"))
+    gTxtTipOfTheDay = HasWindowControls() ? ControlCaption(QStringLiteral("mnuTipOfTheDay"))
                                        : QString::fromLatin1(kDesignedTipOfTheDay);
 }
 
 void KeepMetadataBoxFromLabel(const XmlNode&) {
-    if (!HasMainWindow()) return;
-    QLabel* label = MainWindow().lblKeepMetadata;
-    QCheckBox* box = MainWindow().chkKeepMetadata;
-    if (label == nullptr || box == nullptr) return;
-    box->setText(label->text());
-    // The label sizes itself to its text; the box is as wide, with room for the box itself.
-    box->setFixedWidth(label->sizeHint().width() + TwipsToPixels(kCheckBoxRoomTwips, Qt::Horizontal));
+    if (!HasWindowControls() || !textsHooks().KeepMetadataBoxFromLabel) return;
+    textsHooks().KeepMetadataBoxFromLabel();
 }
 
 }  // namespace qb

@@ -13,7 +13,6 @@ namespace qb {
 bool mMultipleInstances = true;
 bool gMetadataVisible = true;
 bool gTextZoomVisible = true;
-bool gImagesVisible = true;
 bool gOtherFilesVisible = true;
 
 bool gEditionMultipleClipboardVisible = true;

@@ -7,6 +7,8 @@
 
 #include "texts/message_texts.h"
 
+#include "core/config_forms.h"
+
 namespace qb {
 
 // The interface texts and switches of the configuration's Interface section, one variable per
@@ -23,7 +25,7 @@ namespace qb {
 extern bool mMultipleInstances;  // several copies of the program may run (MultipleInstances)
 extern bool gMetadataVisible;    // the metadata view is offered (MetadataVisible)
 extern bool gTextZoomVisible;    // the text-zoom view is offered (TextZoomVisible)
-extern bool gImagesVisible;      // the images view is offered (ImagesVisible)
+// gImagesVisible (core/config_forms.h): the images view is offered (ImagesVisible)
 extern bool gOtherFilesVisible;  // other attached files are part of the interface (OtherFilesVisible)
 
 // ---- Edition and Display ------------------------------------------------------------------------

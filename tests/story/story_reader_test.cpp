@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include "core/mru.h"
+#include "settings/mru.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/file_href.h"
 #include "platform/widgets/status_bar.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/globals.h"
-#include "core/mru.h"
+#include "settings/mru.h"
 #include "settings/ini_access.h"
 #include "settings/preferences.h"
 #include "support/test_support.h"

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "config_window_fixture.h"
+#include "core/config_forms.h"
 #include "core/config_keywords.h"
 #include "core/config_metadata_fields.h"
 #include "core/config_publications.h"
@@ -56,7 +57,7 @@ TEST_F(DemoConfigurationOnTheWindow, FillsTheTreesAndLists) {
     // Story types with the first one chosen; default status and genre.
     EXPECT_EQ(w.lstStoryTypes->count(), 3);
     EXPECT_EQ(w.lstStoryTypes->currentText(), QStringLiteral("Article"));
-    EXPECT_EQ(w.lstNumberOfChars[6]->count(), 3);
+    EXPECT_EQ(lstNumberOfChars[6].size(), 3);
     EXPECT_EQ(w.lstStatus->currentText(), QStringLiteral("Publiable"));
     EXPECT_EQ(w.lstGenre->currentText(), QStringLiteral("Actualit\u00e9"));
 

@@ -7,6 +7,7 @@
 
 #include "config_window_fixture.h"
 #include "core/config_keywords.h"
+#include "metadata/configuration_apply.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"

@@ -148,8 +148,8 @@ TEST_F(StorySectionSettings, NewsServicesFillTheMenuTheButtonAndTheCategories) {
 
     EXPECT_EQ(gNewsCategoriesName, QStringLiteral("Categories"));
     EXPECT_EQ(gNewsAllCategories, QStringLiteral("All"));
-    EXPECT_EQ(Texts(w.lstNewsCategories[0]), (QStringList{"Politics", "Sports"}));
-    EXPECT_EQ(Texts(w.lstNewsCategories[1]), (QStringList{"POL", "SPO"}));
+    EXPECT_EQ(lstNewsCategories[0], (QStringList{"Politics", "Sports"}));
+    EXPECT_EQ(lstNewsCategories[1], (QStringList{"POL", "SPO"}));
 
     // A reload adds no second entry for a key already in the button's list.
     ASSERT_TRUE(Load(QStringLiteral("story_news.xml")));
@@ -165,7 +165,7 @@ TEST_F(StorySectionSettings, HiddenNewsServicesKeepTheirRecipients) {
     EXPECT_FALSE(NewsButton()->isVisible());
     EXPECT_EQ(gHeadLineRecipient, 0);
     EXPECT_EQ(gTextRecipient, 6);
-    EXPECT_EQ(window->lstNewsCategories[0]->count(), 2);
+    EXPECT_EQ(lstNewsCategories[0].size(), 2);
 
     ASSERT_TRUE(LoadText(ConfigurationParts{}.Text()));  // no section at all
     EXPECT_FALSE(NewsButton()->isVisible());

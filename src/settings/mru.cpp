@@ -1,4 +1,4 @@
-#include "core/mru.h"
+#include "settings/mru.h"
 
 #include "platform/files/paths.h"
 #include "settings/ini_access.h"

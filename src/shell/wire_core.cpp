@@ -1,0 +1,51 @@
+#include "shell/wire_core.h"
+
+#include "core/configuration_hooks.h"
+#include "editor/configuration_apply.h"
+#include "metadata/configuration_apply.h"
+#include "settings/ini_access.h"
+#include "shell/configuration_apply.h"
+#include "texts/texts_services.h"
+
+namespace qb {
+
+namespace {
+
+void ApplyStep(ConfigurationStep step) {
+    switch (step) {
+    case ConfigurationStep::Start: EmptyPublicationsTree(); break;
+    case ConfigurationStep::FTPTransmission: ApplyFTPCommands(); break;
+    case ConfigurationStep::SMTPTransmission: ApplyMailCommands(); break;
+    case ConfigurationStep::Workflow: ApplyWorkflowCommands(); break;
+    case ConfigurationStep::MetadataFields: ApplyMetadataFieldsConfiguration(); break;
+    case ConfigurationStep::Keywords: ApplyKeywordsConfiguration(); break;
+    case ConfigurationStep::Taxonomy: ApplyTaxonomyConfiguration(); break;
+    case ConfigurationStep::Forms: ApplyStoryTypesConfiguration(); break;
+    case ConfigurationStep::Status: ApplyStatusConfiguration(); break;
+    case ConfigurationStep::Genre: ApplyGenreConfiguration(); break;
+    case ConfigurationStep::Story:
+        ApplyStoryPartsConfiguration();
+        ApplySignatureConfiguration();
+        ApplyNotesConfiguration();
+        break;
+    case ConfigurationStep::NewsServices: ApplyNewsServicesCommands(); break;
+    case ConfigurationStep::Publications: ApplyPublicationsConfiguration(); break;
+    case ConfigurationStep::Finish: FinishConfigurationLoad(); break;
+    }
+}
+
+void ReadTexts(const XmlNode& root) {
+    ParseInterface(root);
+    ParseMessages(root);
+}
+
+}  // namespace
+
+void WireCore() {
+    ConfigurationHooks& hooks = configurationHooks();
+    hooks.Apply = ApplyStep;
+    hooks.ReadTexts = ReadTexts;
+    hooks.IdentificationEntry = [](const QString& key) { return ReadIniKey(kSectionIdentification, key); };
+}
+
+}  // namespace qb

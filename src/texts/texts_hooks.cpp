@@ -1,0 +1,10 @@
+#include "texts/texts_hooks.h"
+
+namespace qb {
+
+TextsHooks& textsHooks() {
+    static TextsHooks hooks;
+    return hooks;
+}
+
+}  // namespace qb
