@@ -68,6 +68,18 @@ void RichTextBox::MergeSelectionFormat(const QTextCharFormat& modifier) {
     mFormattingOnly = false;
 }
 
+void RichTextBox::RewriteFormatting(const std::function<void(QTextDocument&)>& change) {
+    EditScope scope(*this);
+    // One edit block: the document lays out the changed range once, when it ends.
+    QTextCursor block(document());
+    mFormattingOnly = true;
+    block.beginEditBlock();
+    change(*document());
+    block.endEditBlock();
+    mFormattingOnly = false;
+    PutCaretAtStart();
+}
+
 std::optional<bool> RichTextBox::SelBold() const {
     return ReadSelectionFormat<bool>(IsBold);
 }
