@@ -70,13 +70,19 @@ void RichTextBox::MergeSelectionFormat(const QTextCharFormat& modifier) {
 
 void RichTextBox::RewriteFormatting(const std::function<void(QTextDocument&)>& change) {
     EditScope scope(*this);
-    // One edit block: the document lays out the changed range once, when it ends.
-    QTextCursor block(document());
+    DetachCaret();
+    // Without a page size the document lays nothing out while it changes; given back its size,
+    // it is laid out afresh as a document filled anew is, a screenful first.
+    QTextDocument& changed = *document();
+    const QSizeF pageSize = changed.pageSize();
+    changed.setPageSize(QSizeF(0, 0));
+    QTextCursor block(&changed);
     mFormattingOnly = true;
     block.beginEditBlock();
-    change(*document());
+    change(changed);
     block.endEditBlock();
     mFormattingOnly = false;
+    changed.setPageSize(pageSize);
     PutCaretAtStart();
 }
 
