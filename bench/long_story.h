@@ -17,9 +17,9 @@
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/attachment_controls.h"
+#include "attachments/attachment_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "story/story_save.h"
 
 namespace long_story {

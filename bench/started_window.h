@@ -14,7 +14,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/startup.h"
 #include "shell/view_switching.h"
 

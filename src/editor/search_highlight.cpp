@@ -24,13 +24,13 @@ bool HasSearchHighlight(const QTextCharFormat& format) {
            !IsProtected(format);
 }
 
-}  // namespace
-
 QTextCharFormat SearchHighlight() {
     QTextCharFormat highlight;
     highlight.setBackground(kSearchGreen);
     return highlight;
 }
+
+}  // namespace
 
 void PutSearchHighlight(RichTextBox& box) {
     QTextDocument& document = *box.document();
