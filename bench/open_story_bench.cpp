@@ -18,7 +18,7 @@
 #include <map>
 #include <memory>
 
-#include "editor/new_story.h"
+#include "story/new_story.h"
 #include "long_story.h"
 #include "quickest_run_reporter.h"
 #include "started_window.h"

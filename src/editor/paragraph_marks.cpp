@@ -2,9 +2,10 @@
 
 #include <QAction>
 
+#include "core/window_menus.h"
 #include "editor/editor_state.h"
+#include "editor/story_controls.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 
 namespace qb {
 
@@ -33,12 +34,27 @@ void RemoveMarks(RichTextBox& draft, int part) {
 
 }  // namespace
 
+bool IsParagraphMarkAt(QStringView text, qsizetype i) {
+    return text[i] == kParagraphMark && i + 1 < text.size() && text[i + 1] == QLatin1Char('\r');
+}
+
+QString WithoutParagraphMarks(QStringView text, bool breakFollows) {
+    QString kept;
+    kept.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (IsParagraphMarkAt(text, i) || (breakFollows && i + 1 == n && text[i] == kParagraphMark))
+            continue;
+        kept += text[i];
+    }
+    return kept;
+}
+
 void ToggleParagraphMarks() {
-    frmQuillbox& window = MainWindow();
-    RichTextBox& draft = *window.rtfDraft;
-    const bool shown = window.mnuDisplayParagraphs->isChecked();
+    RichTextBox& draft = *StoryUi().rtfDraft;
+    const bool shown = MenusUi().mnuDisplayParagraphs->isChecked();
     for (int part = 0; part < kStoryPartCount; ++part) {
-        RichTextBox& box = *window.TextBox[part];
+        RichTextBox& box = *StoryUi().TextBox[part];
         if (box.TextLength() == 0)
             continue;
         draft.SetTextRTF(box.TextRTF());
@@ -48,7 +64,7 @@ void ToggleParagraphMarks() {
             InsertMarks(draft, part);
         box.SetTextRTF(draft.TextRTF());
     }
-    window.mnuDisplayParagraphs->setChecked(!shown);
+    MenusUi().mnuDisplayParagraphs->setChecked(!shown);
 }
 
 }  // namespace qb
