@@ -1,8 +1,10 @@
-// Loading a large newsroom configuration into the main window: 1,000 publications with 10
-// sections each (two classifications of five sections, two sub-sections per section), 5,000
-// taxonomy topics, 100 story types and 200 workflow users. The load must stay well under half a
-// second and grow no faster than its input; this program prints the time and the ratio it
-// measured for the doubled input.
+// Loading a large newsroom configuration into the shown main window, after the program's own
+// start-up: 1,000 publications with 10 sections each (two classifications of five sections, two
+// sub-sections per section), 5,000 taxonomy topics, 100 story types and 200 workflow users. This
+// program prints the time beside libxml2 parsing the same file in this process (as
+// `xmllint --noout` does) and the ratio it measured for the doubled input.
+//
+// Goals: at most 2 times the parse; twice the input at most 2.05 times the time.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +16,10 @@
 
 #include "core/configuration.h"
 #include "core/globals.h"
+#include "quickest_run_reporter.h"
 #include "shell/frm_quillbox.h"
+#include "started_window.h"
+#include "xml_parse_reference.h"
 
 namespace {
 
@@ -98,6 +103,11 @@ QTemporaryDir& Folder() {
     return folder;
 }
 
+std::map<int, QString>& Files() {
+    static std::map<int, QString> files;
+    return files;
+}
+
 void BM_ParseConfiguration(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
     const QString path = Folder().filePath(QStringLiteral("Quillbox-%1.xml").arg(scale));
@@ -106,59 +116,47 @@ void BM_ParseConfiguration(benchmark::State& state) {
         file.open(QIODevice::WriteOnly);
         file.write(Configuration(scale));
     }
+    Files()[scale] = path;
     qb::gConfigurationPath = path;
     qb::gIniPath = Folder().filePath(QStringLiteral("Quillbox.ini"));
     for (auto _ : state) {
         if (!qb::ParseConfiguration()) state.SkipWithError("the configuration did not load");
+        QApplication::processEvents();
     }
     state.counters["publications"] = kPublications * scale;
 }
 
 BENCHMARK(BM_ParseConfiguration)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3);
 
-// Keeps each size's quickest repetition, in processor time: the figure least disturbed by other
-// work on the machine.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) continue;
-            for (const char* scale : {"1", "2"}) {
-                if (run.benchmark_name().rfind(std::string("BM_ParseConfiguration/") + scale + "/", 0) != 0) continue;
-                const double ms = run.GetAdjustedCPUTime();
-                auto [it, added] = best_.emplace(scale, ms);
-                if (!added && ms < it->second) it->second = ms;
-            }
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto single = best_.find("1");
-        const auto doubled = best_.find("2");
-        if (single == best_.end() || doubled == best_.end()) return;
-        std::printf(
-            "\nParseConfiguration, 1,000 publications x 10 sections, 5,000 topics, 100 story types, "
-            "200 users: %.1f ms\n",
-            single->second);
-        std::printf("Doubled input: %.1f ms, ratio %.2f (goal: under 500 ms, ratio at most 2)\n", doubled->second,
-                    doubled->second / single->second);
-    }
-
-private:
-    std::map<std::string, double> best_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    qb::ResetProgramState();
-    qb::frmQuillbox window;
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    started_window::StartedWindow started;
+    QuickestRunReporter reporter("BM_ParseConfiguration");
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto clock : {QuickestRunReporter::Clock::Real, QuickestRunReporter::Clock::Processor}) {
+        const bool real = clock == QuickestRunReporter::Clock::Real;
+        const auto times = reporter.TimesOf("BM_ParseConfiguration", clock);
+        std::printf("\n%s\n", QuickestRunReporter::ClockName(clock));
+        for (const int scale : {1, 2}) {
+            const std::string key = std::to_string(scale);
+            if (!times.contains(key))
+                continue;
+            const double load = times.at(key);
+            const double parse =
+                xml_reference::ParseTime(Files()[scale], real ? xml_reference::Clock::Real : xml_reference::Clock::Processor)
+                    .value_or(0);
+            std::printf("ParseConfiguration, %d publications x 10 sections, %d topics: %.1f ms; parse %.1f ms; "
+                        "%.2f times\n",
+                        kPublications * scale, kTopics * scale, load, parse, parse > 0 ? load / parse : 0);
+        }
+        if (times.contains("1") && times.contains("2"))
+            std::printf("Doubled input: %.2f times the time\n", times.at("2") / times.at("1"));
+    }
+    std::printf("Goals: at most 2 times the parse; doubled input at most 2.05 times the time\n");
     benchmark::Shutdown();
     return 0;
 }

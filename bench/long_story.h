@@ -3,17 +3,24 @@
 // A long story in the main window for the story file benchmarks: seven parts of generated text
 // with a change of formatting every 40 characters, 100 notes and 20 images.
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <initializer_list>
+#include <map>
+#include <memory>
 
 #include "core/globals.h"
 #include "core/config_story_sections.h"
+#include "platform/prompts/scripted_prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/tree_nodes.h"
 #include "attachments/attachment_controls.h"
 #include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
+#include "story/story_save.h"
 
 namespace long_story {
 
@@ -85,6 +92,39 @@ inline void FillStory(qb::frmQuillbox& window, int total, const QString& imageFo
         window.txtImageCaption[i]->setText(QStringLiteral("Caption of photo %1, été").arg(i));
         window.txtImageCredit[i]->setText(QStringLiteral("J. Doe"));
     }
+}
+
+// Writes the long story of `total` characters into the folder as "Story<total>.xml", its images
+// real (empty) files in "photos" beside it, through a main window of its own that must be the
+// only one; returns the file's path.
+inline QString WriteLongStory(const QString& folder, int total) {
+    const QString images = folder + QStringLiteral("/photos");
+    QDir().mkpath(images);
+    for (int i = 0; i < kImages; ++i) {
+        QFile file(images + QStringLiteral("/photo %1.jpg").arg(i));
+        file.open(QIODevice::WriteOnly);
+    }
+    qb::ResetProgramState();
+    qb::ResetPreferences();
+    qb::gNotesVisible = true;
+    auto window = std::make_unique<qb::frmQuillbox>();
+    FillStory(*window, total, images);
+    qb::gStoryFolder = folder;
+    qb::gStoryFileName = QStringLiteral("Story%1.xml").arg(total);
+    qb::gStoryModified = true;
+    bool automatic = true;
+    qb::WriteStoryXML(automatic);
+    return folder + QLatin1Char('/') + qb::gStoryFileName;
+}
+
+// The long stories of the given sizes written into the folder, nothing asked; by size.
+inline std::map<int, QString> WriteLongStories(const QString& folder, std::initializer_list<int> sizes) {
+    qb::ScriptedPrompts prompts;
+    qb::ScopedAppPrompts scoped(prompts);
+    std::map<int, QString> files;
+    for (const int size : sizes)
+        files[size] = WriteLongStory(folder, size);
+    return files;
 }
 
 }  // namespace long_story

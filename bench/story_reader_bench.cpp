@@ -7,12 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -22,10 +18,9 @@
 #include "quickest_run_reporter.h"
 #include "story/story_save.h"
 #include "story/story_services.h"
+#include "xml_parse_reference.h"
 
 namespace {
-
-using long_story::FillStory;
 
 // The story files written once per size, kept for xmllint after the runs.
 std::map<int, QString>& StoryFiles() {
@@ -38,30 +33,12 @@ QTemporaryDir& Folder() {
     return folder;
 }
 
-// Saves the long story of `total` characters, its images real files beside it.
-QString SaveLongStory(int total) {
-    const QString images = Folder().filePath(QStringLiteral("photos"));
-    QDir().mkpath(images);
-    for (int i = 0; i < long_story::kImages; ++i) {
-        QFile file(images + QStringLiteral("/photo %1.jpg").arg(i));
-        file.open(QIODevice::WriteOnly);
-    }
-    auto window = std::make_unique<qb::frmQuillbox>();
-    FillStory(*window, total, images);
-    qb::gStoryFolder = Folder().path();
-    qb::gStoryFileName = QStringLiteral("Story%1.xml").arg(total);
-    qb::gStoryModified = true;
-    bool automatic = true;
-    qb::WriteStoryXML(automatic);
-    return Folder().filePath(qb::gStoryFileName);
-}
-
 void BM_LoadStoryXML(benchmark::State& state) {
     qb::ResetProgramState();
     qb::ResetPreferences();
     qb::gNotesVisible = true;
     const int total = static_cast<int>(state.range(0));
-    const QString path = SaveLongStory(total);
+    const QString path = long_story::WriteLongStory(Folder().path(), total);
     StoryFiles()[total] = path;
     auto window = std::make_unique<qb::frmQuillbox>();
     for (auto _ : state) {
@@ -78,24 +55,6 @@ BENCHMARK(BM_LoadStoryXML)
     ->Repetitions(3)  // the ratio compares the quickest repetitions, not one noisy sample
     ->Unit(benchmark::kMillisecond);
 
-// The quickest of five runs of `xmllint --noout` on the file, in milliseconds; nothing without xmllint.
-std::optional<double> XmllintTime(const QString& path) {
-    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty())
-        return std::nullopt;
-    double quickest = 1e12;
-    for (int run = 0; run < 5; ++run) {
-        QProcess process;
-        QElapsedTimer timer;
-        timer.start();
-        process.start(xmllint, {QStringLiteral("--noout"), path});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0)
-            return std::nullopt;
-        quickest = std::min(quickest, timer.nsecsElapsed() / 1e6);
-    }
-    return quickest;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,7 +70,7 @@ int main(int argc, char** argv) {
     const auto large = reporter.times.find("800000");
     if (small != reporter.times.end()) {
         std::printf("Opening of 200,000 characters: %.1f ms\n", small->second);
-        if (const std::optional<double> xmllint = XmllintTime(StoryFiles()[200000])) {
+        if (const std::optional<double> xmllint = xml_reference::XmllintTime(StoryFiles()[200000])) {
             const double ratio = small->second / *xmllint;
             std::printf("xmllint --noout on the same file: %.1f ms; the opening takes %.1f times as long "
                         "(at most 20 allowed): %s\n",

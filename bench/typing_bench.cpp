@@ -1,7 +1,8 @@
 // One character typed into the main text of a long story, through the whole key road of the
 // main window: the key events of the rich-text box, the typing handlers, the change event with
 // its recount, total and length status. The time must not grow with the part: this program
-// prints the time at 5,000 and at 50,000 characters and their ratio.
+// prints the time at 5,000 and at 50,000 characters and their ratio, and the time at 200,000
+// characters (under half a millisecond).
 
 #include <benchmark/benchmark.h>
 
@@ -83,6 +84,7 @@ void BM_TypeOneCharacter(benchmark::State& state) {
 BENCHMARK(BM_TypeOneCharacter)
     ->Arg(5000)
     ->Arg(50000)
+    ->Arg(200000)
     ->Repetitions(5)  // the ratio compares the quickest repetitions, not one noisy sample
     ->Unit(benchmark::kMicrosecond);
 
@@ -105,6 +107,9 @@ int main(int argc, char** argv) {
         std::printf("Ratio 50,000 / 5,000: %.2f (at most 10 allowed): %s; 50,000 under 2 ms: %s\n", ratio,
                     ratio <= 10.0 ? "ok" : "TOO SLOW", large->second < 2000.0 ? "ok" : "TOO SLOW");
     }
+    if (const auto longest = reporter.times.find("200000"); longest != reporter.times.end())
+        std::printf("One typed character in a part of 200,000 characters: %.1f us (under 500 us): %s\n",
+                    longest->second, longest->second < 500.0 ? "ok" : "TOO SLOW");
     benchmark::Shutdown();
     return 0;
 }

@@ -308,23 +308,16 @@ void frmSearch::cmdSearchAll_Click() {
     RemoveHighlight();
     const QString search = txtSearch->text();
     const bool modified = gStoryModified;
-    RichTextBox& draft = *StoryUi().rtfDraft;
     int count = 0;
     for (gSearchTextBox = 0; gSearchTextBox < kStoryPartCount; ++gSearchTextBox) {
         const int k = gSearchTextBox;
         gTextBoxHighlighted[k] = false;
         if (search.isEmpty())
             continue;
-        draft.SetTextRTF(Part(k).TextRTF());
-        for (int p = draft.Find(search, 0, -1, options); p >= 0; p = draft.Find(search, p + 1, -1, options)) {
-            if (draft.SelProtected() != false)
-                continue;
-            gTextBoxHighlighted[k] = true;
-            PutSearchHighlight(draft);
-            ++count;
-        }
-        if (gTextBoxHighlighted[k])
-            Part(k).SetTextRTF(draft.TextRTF());
+        RichTextBox& part = Part(k);
+        const int highlighted = PutSearchHighlight(part, part.FindAll(search, options), static_cast<int>(search.size()));
+        gTextBoxHighlighted[k] = highlighted > 0;
+        count += highlighted;
     }
     gSearchPosition = -1;
     gStoryModified = modified;

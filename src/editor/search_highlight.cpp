@@ -24,6 +24,12 @@ bool HasSearchHighlight(const QTextCharFormat& format) {
            !IsProtected(format);
 }
 
+QTextCharFormat SearchHighlight() {
+    QTextCharFormat highlight;
+    highlight.setBackground(kSearchGreen);
+    return highlight;
+}
+
 }  // namespace
 
 void PutSearchHighlight(RichTextBox& box) {
@@ -31,9 +37,26 @@ void PutSearchHighlight(RichTextBox& box) {
     const DocumentRange range = RangesOf(document, box.SelStart(), box.SelStart() + box.SelLength()).text;
     if (range.from == range.to)
         return;
-    QTextCharFormat highlight;
-    highlight.setBackground(kSearchGreen);
-    CursorOver(document, range).mergeCharFormat(highlight);
+    CursorOver(document, range).mergeCharFormat(SearchHighlight());
+}
+
+int PutSearchHighlight(RichTextBox& box, const QList<int>& starts, int length) {
+    const QTextDocument& document = *box.document();
+    std::vector<DocumentRange> ranges;
+    BlockMemo memo;
+    for (const int start : starts) {
+        const BoxRanges match = RangesOf(document, start, start + length, &memo);
+        if (match.text.from < match.text.to && !HasProtected(document, match.format.from, match.format.to))
+            ranges.push_back(match.text);
+    }
+    if (!ranges.empty()) {
+        box.RewriteFormatting([&ranges](QTextDocument& target) {
+            const QTextCharFormat highlight = SearchHighlight();
+            for (const DocumentRange& range : ranges)
+                CursorOver(target, range).mergeCharFormat(highlight);
+        });
+    }
+    return static_cast<int>(ranges.size());
 }
 
 bool TakeSearchHighlightOff(RichTextBox& box) {
@@ -49,24 +72,24 @@ bool TakeSearchHighlightOff(RichTextBox& box) {
             if (fragment.isValid() && HasSearchHighlight(fragment.charFormat()))
                 runs.push_back({{fragment.position(), fragment.position() + fragment.length()}, fragment.charFormat()});
         }
-    for (Run& run : runs) {
-        run.format.clearBackground();
-        CursorOver(document, run.range).setCharFormat(run.format);
-    }
-    return !runs.empty();
+    if (runs.empty())
+        return false;
+    box.RewriteFormatting([&runs](QTextDocument& target) {
+        for (Run& run : runs) {
+            run.format.clearBackground();
+            CursorOver(target, run.range).setCharFormat(run.format);
+        }
+    });
+    return true;
 }
 
 // The parts are rewritten without it being an edit: the modified flag stays as it was.
 void RemoveHighlight() {
-    RichTextBox& draft = *StoryUi().rtfDraft;
     const bool modified = gStoryModified;
     for (gSearchTextBox = 0; gSearchTextBox < kStoryPartCount; ++gSearchTextBox) {
         if (!gTextBoxHighlighted[gSearchTextBox])
             continue;
-        RichTextBox& part = *StoryUi().TextBox[gSearchTextBox];
-        draft.SetTextRTF(part.TextRTF());
-        if (TakeSearchHighlightOff(draft))
-            part.SetTextRTF(draft.TextRTF());
+        TakeSearchHighlightOff(*StoryUi().TextBox[gSearchTextBox]);
         gTextBoxHighlighted[gSearchTextBox] = false;
     }
     gStoryModified = modified;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 namespace qb {
 
 class RichTextBox;
@@ -12,8 +14,13 @@ class RichTextBox;
 // Highlights the box's selection.
 void PutSearchHighlight(RichTextBox& box);
 
-// Takes the search highlight off every character of the box that is not protected. True when
-// there was some.
+// Highlights every occurrence of the box's text that starts at one of `starts` and holds no
+// protected character, as one rewrite of the box's formatting (RichTextBox::RewriteFormatting);
+// nothing changes when none qualifies. Returns how many were highlighted.
+int PutSearchHighlight(RichTextBox& box, const QList<int>& starts, int length);
+
+// Takes the search highlight off every character of the box that is not protected, as one
+// rewrite of its formatting; nothing changes when there is none. True when there was some.
 bool TakeSearchHighlightOff(RichTextBox& box);
 
 }  // namespace qb

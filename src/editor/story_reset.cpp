@@ -23,9 +23,9 @@ namespace qb {
 
 namespace {
 
-// Removes protection first, so that nothing of the old text can survive the emptying.
+// Code may delete protected text: the box empties at once, notes included, with no pass that
+// first takes their protection off.
 void EmptyRichText(RichTextBox& box) {
-    box.SetTextRTF(box.TextRTF().remove(QStringLiteral("\\protect")));
     box.SetTextRTF(QString());
 }
 

@@ -142,6 +142,64 @@ TEST_F(FindReplace, RemovingTheHighlightKeepsColoursAndFormatting) {
     EXPECT_EQ(part.SelBold(), std::optional<bool>(true));
 }
 
+struct SearchAllCase {
+    const char* search;
+    bool matchCase;
+    bool wholeWord;
+};
+
+class SearchAllResult : public FindReplace, public ::testing::WithParamInterface<SearchAllCase> {};
+
+// Search all highlights the part in place; the part ends as it did when each part went through
+// the scratch box and back: the same rich text, the caret at the start.
+TEST_P(SearchAllResult, ThePartEndsAsACopyThroughTheScratchBoxLeftIt) {
+    const SearchAllCase& c = GetParam();
+    RichTextBox& part = Part(6);
+    part.SetText(QStringLiteral("The budget, the Budget\r\nbudgets: aaa Aa a budget"));
+    part.SetSelStart(4);
+    part.SetSelLength(9);
+    part.SetSelBold(true);
+    part.SetSelStart(14);
+    part.SetSelLength(8);
+    part.SetSelColor(QColor(0, 0, 192));
+    part.SetSelStart(24);
+    part.SetSelLength(3);
+    part.SetSelCharOffset(100);
+    part.SetSelStart(part.TextLength());
+    part.SetSelRTF(NoteRunRtf(QStringLiteral("JD budget aa")));
+    part.SetSelStart(30);
+    const int options = (c.matchCase ? RichTextBox::kFindMatchCase : 0) | (c.wholeWord ? RichTextBox::kFindWholeWord : 0);
+
+    RichTextBox& draft = *W().rtfDraft;
+    draft.SetTextRTF(part.TextRTF());
+    int expectedCount = 0;
+    for (int p = draft.Find(c.search, 0, -1, options); p >= 0; p = draft.Find(c.search, p + 1, -1, options)) {
+        if (draft.SelProtected() == false) {
+            PutSearchHighlight(draft);
+            ++expectedCount;
+        }
+    }
+    const QString copied = draft.TextRTF();
+
+    frmSearch& s = Open(0);
+    s.txtSearch->setText(QString::fromUtf8(c.search));
+    s.chkMatchCase->setChecked(c.matchCase);
+    s.chkWholeWord->setChecked(c.wholeWord);
+    s.cmdSearchAll_Click();
+    EXPECT_EQ(s.lblSearchAll->text(), QStringLiteral(": %1").arg(expectedCount));
+    EXPECT_EQ(gTextBoxHighlighted[6], expectedCount > 0);
+    EXPECT_EQ(part.SelStart(), expectedCount > 0 ? 0 : 30);
+    EXPECT_EQ(part.SelLength(), 0);
+    const QString highlighted = part.TextRTF();
+    part.SetTextRTF(copied);
+    EXPECT_EQ(highlighted, part.TextRTF());
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, SearchAllResult,
+                         ::testing::Values(SearchAllCase{"budget", false, false}, SearchAllCase{"Budget", true, false},
+                                           SearchAllCase{"budget", false, true}, SearchAllCase{"aa", false, false},
+                                           SearchAllCase{"aa", true, true}, SearchAllCase{"zz", false, false}));
+
 TEST_F(FindReplace, AHighlightPutByAnotherWindowIsTakenOffToo) {
     Part(3).SetText(QStringLiteral("word"));
     RichTextBox& draft = *W().rtfDraft;

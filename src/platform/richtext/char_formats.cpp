@@ -47,9 +47,17 @@ QTextCharFormat FormatOfCharacter(const QTextDocument& document, int position) {
             return block.next().charFormat();
         return block.charFormat();
     }
-    // A cursor just after the character reports that character's format (never the first
-    // character of a paragraph rule: position + 1 is not a paragraph start here).
-    return ReadingCursor(document, {position + 1, position + 1}).charFormat();
+    // The format of the fragment holding the character, as a cursor just after it reports it;
+    // read from the fragments, as a cursor would lay the paragraph out to place itself.
+    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (position < fragment.position() + fragment.length()) {
+            QTextCharFormat format = fragment.charFormat();
+            format.clearProperty(QTextFormat::ObjectIndex);
+            return format;
+        }
+    }
+    return block.charFormat();
 }
 
 void ForEachFormat(const QTextDocument& document, int from, int to,

@@ -39,8 +39,17 @@ QString RichTextBox::Text() const {
 
 void RichTextBox::SetText(const QString& text) {
     EditScope scope(*this);
+    DetachCaret();
     document()->setPlainText(DocumentTextOf(text));
     PutCaretAtStart();
+}
+
+// A document filled anew from nothing is laid out a screenful first and the rest later, unless
+// something asks where a late character stands. The editor's caret would: left in the document,
+// it stretches over all the new text as it goes in, and moving it afterwards repaints that old
+// selection. Taken out of the document meanwhile, it asks for nothing when it comes back.
+void RichTextBox::DetachCaret() {
+    setTextCursor(QTextCursor());
 }
 
 void RichTextBox::PutCaretAtStart() {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QTextCharFormat>
 #include <QTextEdit>
+#include <functional>
 #include <optional>
 
 #include "platform/richtext/box_positions.h"
@@ -139,9 +140,19 @@ public:
 
     // Methods.
     int Find(const QString& text, int start = 0, int end = -1, int options = 0);
+    // Every position where Find would stop when run from the start, then again from one
+    // character after each match it found, to the end of the text: one pass over the text,
+    // nothing selected.
+    QList<int> FindAll(const QString& text, int options = 0) const;
     void Span(const QString& characters, bool forward = true, bool negate = false);
     void UpTo(const QString& characters, bool forward = true, bool negate = false);
     bool LoadFile(const QString& path, int type = kFileRtf);
+
+    // Runs `change` on the document and ends as writing the same text back with that
+    // formatting (SetTextRTF) would: one Change signal, the caret at the start. Only the
+    // characters whose formatting changed are laid out again. `change` must not add or remove
+    // text.
+    void RewriteFormatting(const std::function<void(QTextDocument&)>& change);
 
 signals:
     void Change();
@@ -219,6 +230,7 @@ private:
     QTextCharFormat ReplacementFormat(int documentPosition) const;
     bool CaretProtected() const;
     void ReplaceRange(int from, int to, const QString& documentText, const QTextCharFormat& format);
+    void DetachCaret();
     void PutCaretAtStart();
     bool ReplaceDocumentWithRtf(const QByteArray& rtf);
 

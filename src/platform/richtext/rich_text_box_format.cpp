@@ -70,6 +70,24 @@ void RichTextBox::MergeSelectionFormat(const QTextCharFormat& modifier) {
         ++mContentRevision;  // the document tells only when the group ends
 }
 
+void RichTextBox::RewriteFormatting(const std::function<void(QTextDocument&)>& change) {
+    EditScope scope(*this);
+    DetachCaret();
+    // Without a page size the document lays nothing out while it changes; given back its size,
+    // it is laid out afresh as a document filled anew is, a screenful first.
+    QTextDocument& changed = *document();
+    const QSizeF pageSize = changed.pageSize();
+    changed.setPageSize(QSizeF(0, 0));
+    QTextCursor block(&changed);
+    mFormattingOnly = true;
+    block.beginEditBlock();
+    change(changed);
+    block.endEditBlock();
+    mFormattingOnly = false;
+    changed.setPageSize(pageSize);
+    PutCaretAtStart();
+}
+
 std::optional<bool> RichTextBox::SelBold() const {
     return ReadSelectionFormat<bool>(IsBold);
 }

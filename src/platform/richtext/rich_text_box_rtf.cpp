@@ -88,6 +88,7 @@ bool RichTextBox::LoadFile(const QString& path, int type) {
 
 bool RichTextBox::ReplaceDocumentWithRtf(const QByteArray& rtf) {
     EditScope scope(*this);
+    DetachCaret();
     const RtfReadResult result = ReadRtfDocument(*document(), rtf);
     PutCaretAtStart();
     return result.ok;

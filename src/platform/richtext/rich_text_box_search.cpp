@@ -10,8 +10,9 @@ namespace qb {
 namespace {
 
 // Text is read in growing slices, so a search costs what lies between its start and its
-// answer, not the length of the text.
-constexpr int kFirstSlice = 4096;
+// answer, not the length of the text: the first slice is small, as the next match of a
+// search run again and again (Replace all) is usually near.
+constexpr int kFirstSlice = 256;
 
 bool IsWordCharacter(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
@@ -25,8 +26,9 @@ bool IsWordBoundary(QChar before, QChar after) {
 // Reads the box text forwards from a position, slice by slice, keeping what it read.
 class ForwardText {
 public:
-    ForwardText(const QTextDocument& document, int from, int to)
-        : document_(document), from_(from), loaded_(from), to_(to), slice_(kFirstSlice) {}
+    ForwardText(const QTextDocument& document, int from, int to, int patternLength)
+        : document_(document), from_(from), loaded_(from), to_(to),
+          slice_(std::max(kFirstSlice, 4 * patternLength)) {}
 
     const QString& text() const { return text_; }
     int from() const { return from_; }
@@ -48,6 +50,22 @@ private:
     QString text_;
 };
 
+// Whether the match at `found` in `text` is one: with whole word, a word boundary on both sides
+// (outside the text, `before` and `after` stand for its neighbours).
+bool MatchAccepted(const QString& text, qsizetype found, const QString& pattern, bool wholeWord, QChar before,
+                   QChar after) {
+    if (!wholeWord)
+        return true;
+    const qsizetype matchEnd = found + pattern.size();
+    const QChar previous = found > 0 ? text.at(found - 1) : before;
+    const QChar next = matchEnd < text.size() ? text.at(matchEnd) : after;
+    return IsWordBoundary(previous, pattern.front()) && IsWordBoundary(pattern.back(), next);
+}
+
+Qt::CaseSensitivity SensitivityOf(int options) {
+    return (options & RichTextBox::kFindMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
 // The character at box position p, or a blank outside [0, length).
 QChar CharacterAt(const QTextDocument& document, int p) {
     if (p < 0 || p >= BoxLength(document))
@@ -57,7 +75,7 @@ QChar CharacterAt(const QTextDocument& document, int p) {
 
 int FindInDocument(const QTextDocument& document, const QString& pattern, int start, int end,
                    Qt::CaseSensitivity sensitivity, bool wholeWord) {
-    ForwardText reader(document, start, end);
+    ForwardText reader(document, start, end, static_cast<int>(pattern.size()));
     const QChar before = CharacterAt(document, start - 1);
     const QChar after = CharacterAt(document, end);
     int searchFrom = 0;
@@ -69,10 +87,7 @@ int FindInDocument(const QTextDocument& document, const QString& pattern, int st
             const int matchEnd = found + pattern.size();
             if (wholeWord && matchEnd == text.size() && !reader.complete())
                 break;  // the character after the match is not read yet
-            const QChar previous = found > 0 ? text.at(found - 1) : before;
-            const QChar next = matchEnd < text.size() ? text.at(matchEnd) : after;
-            if (!wholeWord || (IsWordBoundary(previous, pattern.front()) &&
-                               IsWordBoundary(pattern.back(), next)))
+            if (MatchAccepted(text, found, pattern, wholeWord, before, after))
                 return reader.from() + found;
             found = text.indexOf(pattern, found + 1, sensitivity);
         }
@@ -127,12 +142,24 @@ int RichTextBox::Find(const QString& text, int start, int end, int options) {
     end = (end < 0 || end > length) ? length : end;
     if (text.isEmpty() || start + text.size() > end)
         return -1;
-    const Qt::CaseSensitivity sensitivity =
-        (options & kFindMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const int found =
-        FindInDocument(*document(), text, start, end, sensitivity, options & kFindWholeWord);
+        FindInDocument(*document(), text, start, end, SensitivityOf(options), options & kFindWholeWord);
     if (found >= 0 && !(options & kFindNoHighlight))
         Select(found, found + text.size());
+    return found;
+}
+
+QList<int> RichTextBox::FindAll(const QString& text, int options) const {
+    QList<int> found;
+    if (text.isEmpty())
+        return found;
+    const QString all = Text();
+    const Qt::CaseSensitivity sensitivity = SensitivityOf(options);
+    const bool wholeWord = options & kFindWholeWord;
+    for (qsizetype p = all.indexOf(text, 0, sensitivity); p >= 0; p = all.indexOf(text, p + 1, sensitivity)) {
+        if (MatchAccepted(all, p, text, wholeWord, u' ', u' '))
+            found.append(static_cast<int>(p));
+    }
     return found;
 }
 

@@ -54,10 +54,10 @@ RtfReadResult ReadRtfDocument(QTextDocument& document, const QByteArray& rtf) {
     if (!parsed.content) return Failure(parsed.error);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.setBlockFormat(QTextBlockFormat());
-    cursor.setBlockCharFormat(QTextCharFormat());
+    // Cleared, not emptied by a removal: the whole content is then one insertion from nothing,
+    // which a shown document lays out lazily, a screenful first, instead of all of it at once.
+    // A cleared document starts with the default block and character formats.
+    document.clear();
     InsertContent(cursor, *parsed.content);
     cursor.endEditBlock();
     return {};

@@ -1,0 +1,67 @@
+#pragma once
+
+// What only parsing an XML file costs, to compare the program's reading of the same file with:
+// libxml2 in this process doing what `xmllint --noout` does (read the whole document, free it),
+// and, for reference, the xmllint program itself.
+
+#include <libxml/parser.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+#include <ctime>
+#include <optional>
+
+namespace xml_reference {
+
+enum class Clock { Real, Processor };  // processor: the time of this thread alone
+
+inline double Milliseconds(Clock clock) {
+    timespec now{};
+    clock_gettime(clock == Clock::Real ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The quickest of `runs` readings and parses of the file, in milliseconds; nothing when the file
+// does not parse. The file is read into memory first: the program's entity loader refuses every
+// path libxml2 would open itself.
+inline std::optional<double> ParseTime(const QString& path, Clock clock = Clock::Real, int runs = 7) {
+    const QByteArray file = path.toLocal8Bit();
+    double quickest = 1e12;
+    for (int run = 0; run < runs; ++run) {
+        const double start = Milliseconds(clock);
+        QFile input(path);
+        if (!input.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QByteArray bytes = input.readAll();
+        xmlDocPtr document =
+            xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), file.constData(), nullptr, XML_PARSE_NONET);
+        if (document == nullptr)
+            return std::nullopt;
+        xmlFreeDoc(document);
+        quickest = std::min(quickest, Milliseconds(clock) - start);
+    }
+    return quickest;
+}
+
+// The quickest of five runs of `xmllint --noout` on the file, process included; nothing without xmllint.
+inline std::optional<double> XmllintTime(const QString& path) {
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return std::nullopt;
+    double quickest = 1e12;
+    for (int run = 0; run < 5; ++run) {
+        QProcess process;
+        QElapsedTimer timer;
+        timer.start();
+        process.start(xmllint, {QStringLiteral("--noout"), path});
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            return std::nullopt;
+        quickest = std::min(quickest, timer.nsecsElapsed() / 1e6);
+    }
+    return quickest;
+}
+
+}  // namespace xml_reference
