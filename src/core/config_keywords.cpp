@@ -56,11 +56,11 @@ bool HasSubTopics(const XmlNode& topic) {
 }
 
 // False when the reading had to stop; the topics read so far stay.
-bool ReadTopics(const XmlNode& parentElement, int depth, QList<TaxonomyTopic>& topics, bool& cut) {
+bool ReadTopics(const XmlNode& parentElement, int depth, QList<ConfiguredTopic>& topics, bool& cut) {
     int place = 0;
     for (const XmlNode& element : ChildElements(parentElement, QStringLiteral("Topic"))) {
         if (place > kMaxSiblingCount) return false;
-        TaxonomyTopic& topic = topics.emplace_back();
+        ConfiguredTopic& topic = topics.emplace_back();
         topic.caption = TopicCaption(element);
         topic.formalName = AttributeText(element, QStringLiteral("FormalName"));
         topic.hasSubTopics = HasSubTopics(element);
@@ -105,8 +105,8 @@ void ParseTaxonomy(const XmlNode& root) {
     gTaxonomyConfiguration.topics = ReadTaxonomyTopics(taxonomy, 1);
 }
 
-QList<TaxonomyTopic> ReadTaxonomyTopics(const XmlNode& parentElement, int depth) {
-    QList<TaxonomyTopic> topics;
+QList<ConfiguredTopic> ReadTaxonomyTopics(const XmlNode& parentElement, int depth) {
+    QList<ConfiguredTopic> topics;
     bool cut = false;
     ReadTopics(parentElement, depth, topics, cut);
     if (cut) {

@@ -40,22 +40,22 @@ struct KeywordsEntries {
 extern KeywordsEntries gKeywordsConfiguration;
 
 // A topic with its sub-topics; a topic at the depth limit keeps hasSubTopics without them.
-struct TaxonomyTopic {
+struct ConfiguredTopic {
     QString caption;
     QString formalName;
     bool hasSubTopics = false;
-    QList<TaxonomyTopic> subTopics;
+    QList<ConfiguredTopic> subTopics;
 };
 struct TaxonomyEntries {
     bool mandatory = false;  // Mandatory "true"
     QString name;            // "": no tree
-    QList<TaxonomyTopic> topics;
+    QList<ConfiguredTopic> topics;
 };
 extern TaxonomyEntries gTaxonomyConfiguration;  // empty while gTaxonomyVisible is False
 
 // The Topic children of parentElement, at that depth (1 for the taxonomy's own), and theirs below
 // them. When topics had to be left out for their depth, the status bar says so.
-QList<TaxonomyTopic> ReadTaxonomyTopics(const XmlNode& parentElement, int depth);
+QList<ConfiguredTopic> ReadTaxonomyTopics(const XmlNode& parentElement, int depth);
 
 void ResetKeywordSettings();
 

@@ -203,10 +203,10 @@ void AddKeywordCategory(QTreeWidget* tree, QTreeWidgetItem* keywordsRoot, const 
 
 // Topics are made apart and given their place at once: below a root that is not in the tree
 // yet, the whole taxonomy reaches the tree in one insertion.
-void AddTopics(QTreeWidgetItem* parentNode, const QList<TaxonomyTopic>& topics) {
+void AddTopics(QTreeWidgetItem* parentNode, const QList<ConfiguredTopic>& topics) {
     const QString parentKey = NodeKey(parentNode);
     for (qsizetype place = 0; place < topics.size(); ++place) {
-        const TaxonomyTopic& topic = topics.at(place);
+        const ConfiguredTopic& topic = topics.at(place);
         QTreeWidgetItem* node =
             NewPicturedNode(parentKey + u'/' + QString::number(place), topic.caption, kPictureTopic);
         SetNodeTag(node, topic.formalName);
