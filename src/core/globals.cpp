@@ -2,6 +2,7 @@
 
 #include "editor/editor_state.h"
 #include "platform/colors/system_colors.h"
+#include "platform/prompts/common_dialog.h"
 
 namespace qb {
 
@@ -313,6 +314,7 @@ void ResetProgramState() {
     ResetIniAccess();
     ResetScratchNodes();
     ResetEditorState();
+    ResetCommonDialog();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "shell/control_builders.h"
 #include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
+#include "shell/wire_library.h"
 #include "editor/story_parts.h"
 
 namespace qb {
@@ -52,6 +53,7 @@ frmQuillbox::frmQuillbox() {
     ConnectMainWindowTimers(*this);
     ConnectStoryPartEvents(*this);
     ConnectAttachmentEvents(*this);
+    WireLibrary();
 }
 
 frmQuillbox::~frmQuillbox() {
