@@ -49,16 +49,27 @@ std::optional<QString> ReadWholeFile(const QString& path) {
     return DecodeWindows1252(bytes);
 }
 
-// The text between the first "<Body>" and the first "</Body>" after it.
+// The text between the first "<Body>" and the first "</Body>" after it. A file cut inside its
+// body gives what it holds up to the cut: a tag cut in half is dropped and the part the cut fell
+// in is closed, so that its text comes back in its own part.
 std::optional<QString> BodyOf(const QString& text) {
     const qsizetype start = text.indexOf(QLatin1String("<Body>"));
     if (start < 0)
         return std::nullopt;
-    const QString body = text.mid(start + 6);
+    QString body = text.mid(start + 6);
     const qsizetype end = body.indexOf(QLatin1String("</Body>"));
-    if (end < 0)
-        return std::nullopt;
-    return body.left(end);
+    if (end >= 0)
+        return body.left(end);
+    const qsizetype lastTag = body.lastIndexOf(QLatin1Char('<'));
+    if (lastTag >= 0 && body.indexOf(QLatin1Char('>'), lastTag) < 0)
+        body.truncate(lastTag);
+    const qsizetype lastPart = body.lastIndexOf(QLatin1String("<TextBox"));
+    if (lastPart >= 0) {
+        const QString close = QStringLiteral("</TextBox") + body.mid(lastPart + 8, 1) + QLatin1Char('>');
+        if (body.indexOf(close, lastPart) < 0)
+            body += close;
+    }
+    return body;
 }
 
 // Removes every count attribute that begins with `marker`, up to the end of its start tag. A tag

@@ -17,6 +17,11 @@ protected:
         gOpenStoryPath = path;
         RecoverStoryText();
     }
+    // Recovery fills only the parts it finds; opening a story empties them all first.
+    void ClearParts() {
+        for (int part = 0; part < kStoryPartCount; ++part)
+            Part(part).SetText(QString());
+    }
 };
 
 TEST_F(TextRecovery, PartsComeBackWithTheCommonMarkup) {
@@ -62,8 +67,37 @@ TEST_F(TextRecovery, TagsOutOfOrderStayAsText) {
     EXPECT_EQ(Part(6).Text(), QStringLiteral("a</inter1>b<inter1>c"));
 }
 
-TEST_F(TextRecovery, WithoutBothBodyMarkersTheStoryIsRefused) {
-    for (const QByteArray bytes : {QByteArray("<Story><Body><TextBox6>cut"), QByteArray("no markup at all")}) {
+// A file cut short (a copy or a save interrupted) gives its text up to the cut, in its parts.
+TEST_F(TextRecovery, AFileCutInsideItsBodyGivesItsTextUpToTheCut) {
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story AppName=\"Quillbox\"><Body>\r\n"
+                            "<TextBox1 CharCount=\"5\" WordCount=\"1\" Name=\"Titre\">Titre</TextBox1>\r\n";
+    const struct {
+        const char* tail;
+        const char16_t* part1;
+        const char16_t* part6;
+    } cases[] = {
+        {"<TextBox6 CharCount=\"40\" WordCount=\"7\" Name=\"Texte\">Le <b>maire</b> a d", u"Titre", u"Le maire a d"},
+        {"<TextBox6 CharCount=\"40\" WordCount=\"7\" Name=\"Texte\">Le maire<p/>a dit <b", u"Titre",
+         u"Le maire\r\na dit "},
+        {"<TextBox6 CharCount=\"40\" Wor", u"Titre", u""},
+        {"", u"Titre", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        ClearParts();
+        Recover(head + c.tail);
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        EXPECT_EQ(Part(1).Text(), QString::fromUtf16(c.part1));
+        EXPECT_EQ(Part(6).Text(), QString::fromUtf16(c.part6));
+    }
+    ClearParts();
+    Recover("<Story><Body><TextBox1 CharCount=\"12\" WordCount=\"3\" Name=\"Titre\">Un titre cou");
+    EXPECT_EQ(Part(1).Text(), QStringLiteral("Un titre cou"));
+    EXPECT_EQ(Part(6).Text(), QString());
+}
+
+TEST_F(TextRecovery, WithoutTheBodyTheStoryIsRefused) {
+    for (const QByteArray bytes : {QByteArray("<Story><Metadata><Author>cut"), QByteArray("no markup at all")}) {
         prompts_.Clear();
         prompts_.Answer(PromptAnswer::OK);
         Recover(bytes);

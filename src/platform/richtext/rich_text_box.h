@@ -157,6 +157,7 @@ signals:
     void EditRefused();  // a user's edit touched protected text; the box beeped
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
