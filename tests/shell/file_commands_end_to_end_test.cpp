@@ -10,6 +10,7 @@
 #include "core/config_metadata_fields.h"
 #include "core/config_story_sections.h"
 #include "editor/editor_services.h"
+#include "editor/frm_note.h"
 #include "platform/ini/ini_file.h"
 #include "platform/widgets/tree_nodes.h"
 #include "story/story_test_fixture.h"
@@ -35,6 +36,9 @@ protected:
         QDir().mkpath(Folder());
         gDirStories = Folder();
         W().show();
+        // The window's first activation (its start-up tasks) is over before the session begins.
+        W().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
     }
 
     QString Folder() const { return scratch_.Path(QStringLiteral("Dossiers été 2026/Le port")); }
@@ -45,6 +49,17 @@ protected:
         gCurrentTextBox = 6;
         Part(6).SetSelStart(Part(6).TextLength());
         QTest::keyClicks(&Part(6), text);
+    }
+
+    // A note over the selection of the main part, through the part's popup item.
+    void AddNote(const QString& text) {
+        QTimer::singleShot(0, [text] {
+            auto* window = dynamic_cast<frmNote*>(QApplication::activeModalWidget());
+            ASSERT_NE(window, nullptr);
+            window->txtNote->setPlainText(text);
+            window->cmdCancel->click();  // the note window's OK
+        });
+        W().mnuPopupAddNote->trigger();
     }
 
     struct Snapshot {
@@ -77,8 +92,12 @@ TEST_F(FileCommandsEndToEnd, WriteSaveCloseOpenReopenAndQuit) {
     Part(6).SetSelStart(4);
     Part(6).SetSelLength(7);
     W().mnuFormatBold->trigger();
+    Part(6).SetSelStart(12);
+    Part(6).SetSelLength(7);
+    AddNote(QStringLiteral("Check the date with the mayor"));
     W().txtSignature->setText(QStringLiteral("Jane Doe"));
     const Snapshot written = Take();
+    ASSERT_EQ(written.notes.size(), 1);
 
     // Save: the question, then the name.
     prompts_.Answer(PromptAnswer::Yes).AnswerPath(File());
