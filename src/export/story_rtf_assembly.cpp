@@ -116,7 +116,7 @@ void BuildImagesRTF(const AttachmentControls& attachments) {
 }  // namespace
 
 void BuildStoryRTF() {
-    StoryControls& story = ControlRegistry<StoryControls>::Get();
+    StoryControls& story = StoryUi();
     RichTextBox& draft = *story.rtfDraft;
     draft.SetText(QString());
     gRTFExportText.clear();
@@ -126,7 +126,7 @@ void BuildStoryRTF() {
     AppendParts(draft, story);
     RealNoBreakSpaces(draft);
     RemoveProtectedRuns(*draft.document());
-    AppendSignature(draft, ControlRegistry<MetadataControls>::Get().txtSignature->text(), mainFont);
+    AppendSignature(draft, MetadataUi().txtSignature->text(), mainFont);
 
     draft.SetSelStart(0);
     draft.SetSelLength(draft.TextLength());

@@ -56,7 +56,7 @@ void AddRestoreEntry(const QString& storyPath) {
     gLogStoryFile = storyPath;
     gLogText = FormatShortDate(QDate::currentDate()) + QLatin1Char(' ') + FormatTime(QTime::currentTime()) +
                QStringLiteral(" - ") + gMsgStoryBackupLabel + QStringLiteral(" -> ") + gMsgStoryLabel +
-               QStringLiteral(" [") + ControlRegistry<MetadataControls>::Get().lblTxtAuthor->text() + QLatin1Char(']');
+               QStringLiteral(" [") + MetadataUi().lblTxtAuthor->text() + QLatin1Char(']');
     QString type = QStringLiteral("A");
     AddLogToStoryFile(type);
 }

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/mru.h"
 #include "core/window_menus.h"
-#include "editor/editor_services.h"
+#include "story/new_story.h"
 #include "editor/story_controls.h"
 #include "library/backup_restore.h"
 #include "library/library_services.h"
@@ -89,7 +89,7 @@ bool WriteStoryAs(const QString& folder, const QString& fileName) {
 }
 
 bool IsLockedStory() {
-    return ControlRegistry<StoryControls>::Get().TextBox[kStoryPartCount - 1]->Locked();
+    return StoryUi().TextBox[kStoryPartCount - 1]->Locked();
 }
 
 // After the open dialog: the path's folder is remembered and judged, a document to import

@@ -27,7 +27,7 @@ void PrintStory() {
         ShowStatusWarning(gMsgEmptyStory);
         return;
     }
-    RichTextBox& draft = *ControlRegistry<StoryControls>::Get().rtfDraft;
+    RichTextBox& draft = *StoryUi().rtfDraft;
     draft.SetText(QString());
     draft.SetSelRTF(gRTFExportText);
     draft.SetSelStart(0);

@@ -16,6 +16,7 @@
 #include "export/export_services.h"
 #include "language/language_services.h"
 #include "library/save_question.h"
+#include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/char_formats.h"
 #include "platform/richtext/rich_text_box.h"

@@ -17,6 +17,7 @@
 #include "core/configuration_install.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/colors/system_colors.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/paths.h"

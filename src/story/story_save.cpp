@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "editor/editor_services.h"
 #include "library/library_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/paths.h"

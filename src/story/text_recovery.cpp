@@ -15,6 +15,7 @@
 #include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
+#include "story/new_story.h"
 #include "story/story_body_markup.h"
 #include "story/story_reader_controls.h"
 #include "story/xml_text_escaping.h"
