@@ -144,6 +144,27 @@ TEST_F(FileCommandsEndToEnd, WriteSaveCloseOpenReopenAndQuit) {
     EXPECT_EQ(prompts_.PendingAnswers(), 0);
 }
 
+TEST_F(FileCommandsEndToEnd, ARecentFileKeepsANewStoryOnCancelAndDiscardsItOnNo) {
+    Type(QStringLiteral("Saved story."));
+    prompts_.Answer(PromptAnswer::Yes).AnswerPath(File());
+    W().mnuFileSave->trigger();
+    W().mnuFileNew->trigger();
+    Type(QStringLiteral("Draft."));
+
+    prompts_.Answer(PromptAnswer::Cancel);
+    W().mnuFileMRU[1]->trigger();
+    EXPECT_EQ(Questions(), 2);
+    EXPECT_EQ(Part(6).Text(), QStringLiteral("Draft."));
+    EXPECT_TRUE(gStoryModified);
+
+    prompts_.Answer(PromptAnswer::No);
+    W().mnuFileMRU[1]->trigger();
+    EXPECT_EQ(Questions(), 3);
+    EXPECT_EQ(Part(6).Text(), QStringLiteral("Saved story."));
+    EXPECT_FALSE(gStoryModified);
+    EXPECT_EQ(prompts_.PendingAnswers(), 0);
+}
+
 }  // namespace
 }  // namespace qb
 
