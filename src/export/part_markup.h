@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <span>
+
+namespace qb {
+
+class XmlNode;
+
+// What the text writers of the XML exchange formats share: a story part's markup ready for
+// conversion, the conversion tables and the file bytes.
+
+// One row of a conversion table: every occurrence of `from`, left to right, becomes `to`.
+struct MarkupReplacement {
+    QStringView from;
+    QStringView to;
+};
+
+// Applies the rows in their order, one pass each.
+void ApplyReplacements(QString& text, std::span<const MarkupReplacement> table);
+
+// Every span from "<note>" up to and including the next "</note>" cut out; a mark without its
+// end stays.
+void RemoveNoteSpans(QString& markup);
+
+// The markup of part element `part` (TextBox0 … TextBox6) as the writers convert it: without its
+// attributes, notes (an empty one included) and its own tags. The element loses its attributes on the way.
+QString PartMarkup(XmlNode textBox, int part);
+
+// PartMarkup converted by the table.
+QString ConvertedPart(const XmlNode& textBox, int part, std::span<const MarkupReplacement> table);
+
+// The photo path of an image bag as the staging step leaves it in the Image's href: without a
+// leading "file:///", "%20" read as a blank; "" without Image or href.
+QString StagedImagePath(const XmlNode& bag);
+
+// A text writer's XML file declared ISO-8859-1: characters below 0x80 and from 0xA0 to 0xFF as
+// their bytes, every other one (€ œ ’ and what Windows-1252 lacks) a numeric character
+// reference, so every parser reads back the same characters.
+QByteArray Latin1XmlBytes(const QString& text);
+
+}  // namespace qb
