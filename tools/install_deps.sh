@@ -10,6 +10,7 @@ packages=(
   libhunspell-dev hunspell-fr hunspell-en-us
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
+  poppler-utils
 )
 
 missing=()

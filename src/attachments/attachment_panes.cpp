@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "platform/colors/system_colors.h"
 #include "platform/files/paths.h"
+#include "platform/prompts/common_dialog.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/richtext/vb_keys.h"
@@ -144,7 +145,15 @@ bool FileExists(const QString& path) {
 }
 
 std::optional<QString> ChooseAttachmentFile(const QString& title, const QString& commonDialogFilter) {
-    return AppPrompts().OpenFile(title, gDirImages, FiltersFromCommonDialog(commonDialogFilter));
+    CommonDialog& dialog = CommonDialog1();
+    dialog.InitDir = gDirImages;
+    dialog.DialogTitle = title;
+    dialog.Filter = commonDialogFilter;
+    dialog.FilterIndex = 1;
+    dialog.FileName.clear();
+    if (!dialog.ShowOpen())
+        return std::nullopt;
+    return dialog.FileName;
 }
 
 bool AcceptAttachmentFolder(const QString& path, QString& fileName) {

@@ -67,8 +67,9 @@ bool ImagesAllowed();
 // A file of that path exists (not a folder).
 bool FileExists(const QString& path);
 
-// The open dialog of both panes: starts in gDirImages, with the title and the filter of a
-// common dialog ("Photo JPEG (…)|*.jpg;*.jpeg"); the chosen path, or nothing when cancelled.
+// The open dialog of both panes, through the main window's common dialog (CommonDialog1, shared
+// with the story dialogs): starts in gDirImages, with the title and the filter of a common dialog
+// ("Photo JPEG (…)|*.jpg;*.jpeg"); the chosen path, or nothing when cancelled.
 std::optional<QString> ChooseAttachmentFile(const QString& title, const QString& commonDialogFilter);
 
 // The folder of a chosen file becomes gDirImages. In workflow mode with the personal images

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/colors/system_colors.h"
+#include "platform/prompts/common_dialog.h"
 
 namespace qb {
 
@@ -328,6 +329,7 @@ void ResetProgramState() {
     ResetIniAccess();
     ResetScratchNodes();
     for (void (*reset)() : RegisteredResets()) reset();
+    ResetCommonDialog();
 }
 
 namespace {

@@ -162,8 +162,8 @@ extern QString gExportSourceStory;  // story file being exported for sending
 extern QString gExportFile;         // local output file of the export for one destination
 extern QString gExportDestination;  // destination path of the exported file
 extern QString gExportDestinationFolder;  // destination folder, for the workflow send
-extern QString gRTFExport;          // RTF of the story for export, printing and teleprompter
-extern QString gRTFExportText;      // further text of that assembly
+extern QString gRTFExport;          // the images of the story assembly, as RTF paragraphs for the RTF export
+extern QString gRTFExportText;      // RTF of the assembled story (parts and signature); empty for an empty story
 
 // ---- News and tracking windows -----------------------------------------------------------
 extern qint32 gColorNewsAlreadyCopied;    // headline of an item copied whole, RGB(0, 0, 255)

@@ -1,13 +1,7 @@
-// The story files and library are not built yet: their commands do nothing for now.
+// The library and story search windows are not built yet: they do nothing for now.
 #include "library/library_services.h"
 
 namespace qb {
-
-void CloseStory() {}
-void OpenStoryFile() {}
-void SaveStoryFile() {}
-void SaveStoryFileAs() {}
-void PrintStory() {}
 
 void ShowMyStoriesWindow() {}
 void ShowSearchStoriesWindow() {}

@@ -10,6 +10,7 @@
 #include "shell/wire_core.h"
 #include "shell/wire_editor.h"
 #include "shell/wire_metadata.h"
+#include "shell/wire_library.h"
 #include "shell/wire_story.h"
 #include "shell/wire_texts.h"
 #include "editor/story_parts.h"
@@ -62,6 +63,7 @@ frmQuillbox::frmQuillbox() {
     WireStory();
     WireCore();
     WireTexts();
+    WireLibrary();
 }
 
 frmQuillbox::~frmQuillbox() {

@@ -15,6 +15,7 @@
 #include "editor/editor_services.h"
 #include "export/export_services.h"
 #include "language/language_services.h"
+#include "library/save_question.h"
 #include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/char_formats.h"
@@ -143,13 +144,23 @@ NewsWindowSetup NewsWindowSetupFor(int index, const QString& caption, const QStr
 
 // ---- File ------------------------------------------------------------------------------------
 
-// A modified story is saved first; when that save does not happen, the recent file is not opened.
+namespace {
+
+// A modified story is left after one save question, also when it has a name: only once it was
+// saved, or the user answered No, does the recent file replace it.
+bool LeaveModifiedStory() {
+    if (!gStoryFileName.isEmpty())
+        return AskSaveModifiedStory();
+    SaveQuestionScope once;
+    SaveStoryWithName();  // a new story: the question, then the save dialog
+    return !gStoryModified || SaveAnswerGiven() == PromptAnswer::No;
+}
+
+}  // namespace
+
 void mnuFileMRU_Click(int index) {
-    if (gStoryModified) {
-        SaveStoryWithName();
-        if (gStoryModified)
-            return;
-    }
+    if (gStoryModified && !LeaveModifiedStory())
+        return;
     const QAction* item = MainWindow().mnuFileMRU.at(index);
     if (!item || item->text().isEmpty())
         return;

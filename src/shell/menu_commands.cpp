@@ -6,6 +6,7 @@
 #include "export/export_services.h"
 #include "language/language_services.h"
 #include "library/library_services.h"
+#include "library/save_question.h"
 #include "metadata/metadata_services.h"
 #include "settings/settings_services.h"
 #include "shell/display_controls.h"
@@ -229,8 +230,10 @@ void mnuFileSaveAs_Click() {
     Run("SaveStoryFileAs", SaveStoryFileAs);
 }
 
-// The close asks again about a story the save left modified, so a cancelled save loses nothing.
+// One save question for both steps: No to the save discards the story without a second
+// question; a save that did not happen keeps it.
 void mnuFileSaveClose_Click() {
+    SaveQuestionScope once;
     Run("SaveStoryFile", SaveStoryFile);
     Run("CloseStory", CloseStory);
 }

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "library/library_services.h"
+#include "library/save_question.h"
 #include "platform/prompts/prompts.h"
 #include "story/story_services.h"
 #include "texts/interface_texts.h"
@@ -37,10 +38,12 @@ void SaveStoryWithName() {
         SaveStoryFile();
 }
 
+// The answer stands for the save that follows: a new story goes straight to the save dialog.
 bool AskSaveModifiedStory() {
     if (!gStoryModified)
         return true;
-    switch (AppPrompts().Message(gMsgAskSave, MessageIcon::Question, MessageButtons::YesNoCancel)) {
+    SaveQuestionScope once;
+    switch (AskSaveQuestion()) {
     case PromptAnswer::Yes:
         if (gStoryFileName.isEmpty())
             SaveStoryWithName();

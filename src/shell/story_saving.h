@@ -24,7 +24,7 @@ void WriteStoryInPlace(bool automatic);
 void SaveStoryWithName();
 
 // Asks once whether to save a modified story (Yes, No, Cancel) and saves on Yes: a named story
-// in its file, a new one through the save dialog. True when the story may be left: it was not
+// in its file, a new one through the save dialog without a second question. True when the story may be left: it was not
 // modified, it was saved, or the user answered No. Cancel, and a save that did not happen, give
 // False: the command that asked stops and the story stays as it is.
 bool AskSaveModifiedStory();

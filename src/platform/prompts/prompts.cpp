@@ -113,6 +113,10 @@ std::optional<QFont> Prompts::ChooseFont(const QFont& initial, const QString& ti
     return AskFont(initial, TitleOr(title));
 }
 
+bool Prompts::ChoosePrinter(QPrinter& printer, const QString& title) {
+    return AskPrinter(printer, TitleOr(title));
+}
+
 std::optional<QString> Prompts::InputText(const QString& prompt, const QString& title, const QString& defaultText) {
     return AskText(prompt, TitleOr(title), defaultText);
 }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+class QPrinter;
+
 namespace qb {
 
 // Every question and message the program puts to the user goes through one Prompts object:
@@ -32,6 +34,9 @@ struct PathRequest {
     QString title;
     QString start;        // the folder shown first (for SaveFile it may name the proposed file)
     QStringList filters;  // "Stories (*.xml)", "All files (*)"; none for a folder
+    // A file dialog shows each filter's description as it is written, without the patterns Qt
+    // takes from its last parentheses; a save dialog never asks about replacing a file itself
+    // (its caller knows which file may be replaced without a question).
 };
 
 // The answers each button set allows, in the order of its buttons.
@@ -77,6 +82,10 @@ public:
     std::optional<QString> InputText(const QString& prompt, const QString& title = QString(),
                                      const QString& defaultText = QString());
 
+    // The print dialog: the user chooses where `printer` prints (a printer, or a PDF file). False
+    // when cancelled. An empty title becomes PromptTitle().
+    bool ChoosePrinter(QPrinter& printer, const QString& title = QString());
+
     virtual void Beep() = 0;
 
 protected:
@@ -87,6 +96,7 @@ protected:
     virtual std::optional<QFont> AskFont(const QFont& initial, const QString& title) = 0;
     virtual std::optional<QString> AskText(const QString& prompt, const QString& title,
                                            const QString& defaultText) = 0;
+    virtual bool AskPrinter(QPrinter& printer, const QString& title) = 0;
 };
 
 // The Prompts of the whole program. Until SetAppPrompts installs one, a QtPrompts serves; under

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace qb {
 
@@ -70,16 +72,18 @@ PromptAnswer QtPrompts::AskMessage(const MessageRequest& request) {
 
 std::optional<QStringList> QtPrompts::AskPaths(const PathRequest& request) {
     const QString filters = request.filters.join(QStringLiteral(";;"));
+    const QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
     QStringList chosen;
     switch (request.kind) {
     case PathDialogKind::OpenFile:
-        chosen << QFileDialog::getOpenFileName(DialogParent(), request.title, request.start, filters);
+        chosen << QFileDialog::getOpenFileName(DialogParent(), request.title, request.start, filters, nullptr, options);
         break;
     case PathDialogKind::OpenFiles:
-        chosen = QFileDialog::getOpenFileNames(DialogParent(), request.title, request.start, filters);
+        chosen = QFileDialog::getOpenFileNames(DialogParent(), request.title, request.start, filters, nullptr, options);
         break;
     case PathDialogKind::SaveFile:
-        chosen << QFileDialog::getSaveFileName(DialogParent(), request.title, request.start, filters);
+        chosen << QFileDialog::getSaveFileName(DialogParent(), request.title, request.start, filters, nullptr,
+                                               options | QFileDialog::DontConfirmOverwrite);
         break;
     case PathDialogKind::Folder:
         chosen << QFileDialog::getExistingDirectory(DialogParent(), request.title, request.start);
@@ -112,6 +116,14 @@ std::optional<QString> QtPrompts::AskText(const QString& prompt, const QString& 
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+bool QtPrompts::AskPrinter(QPrinter& printer, const QString& title) {
+    QPrintDialog dialog(&printer, DialogParent());
+    dialog.setWindowTitle(title);
+    // The whole story prints: no page range to choose.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace qb

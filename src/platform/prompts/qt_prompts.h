@@ -15,6 +15,7 @@ protected:
     std::optional<QColor> AskColor(const QColor& initial, const QString& title) override;
     std::optional<QFont> AskFont(const QFont& initial, const QString& title) override;
     std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool AskPrinter(QPrinter& printer, const QString& title) override;
 };
 
 }  // namespace qb

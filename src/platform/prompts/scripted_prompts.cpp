@@ -1,6 +1,7 @@
 #include "platform/prompts/scripted_prompts.h"
 
 #include <QDebug>
+#include <QPrinter>
 
 namespace qb {
 
@@ -18,6 +19,8 @@ QString Describe(const RecordedPrompt& prompt) {
         return QStringLiteral("font dialog \"%1\"").arg(prompt.title);
     case PromptKind::InputBox:
         return QStringLiteral("input box \"%1\"").arg(prompt.text);
+    case PromptKind::PrintDialog:
+        return QStringLiteral("print dialog \"%1\"").arg(prompt.title);
     case PromptKind::Beep:
         break;
     }
@@ -53,6 +56,11 @@ ScriptedPrompts& ScriptedPrompts::AnswerFont(const QFont& font) {
 
 ScriptedPrompts& ScriptedPrompts::AnswerText(const QString& text) {
     script_.append(TextAnswer{text});
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::AnswerPrintToFile(const QString& pdfPath) {
+    script_.append(PrintAnswer{pdfPath});
     return *this;
 }
 
@@ -185,6 +193,18 @@ std::optional<QString> ScriptedPrompts::AskText(const QString& promptText, const
     if (!answer)
         return std::nullopt;
     return answer->text;
+}
+
+bool ScriptedPrompts::AskPrinter(QPrinter& printer, const QString& title) {
+    RecordedPrompt prompt;
+    prompt.kind = PromptKind::PrintDialog;
+    prompt.title = title;
+    const auto answer = AskDialog<PrintAnswer>(prompt);
+    if (!answer)
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->pdfPath);
+    return true;
 }
 
 }  // namespace qb

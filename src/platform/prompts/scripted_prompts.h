@@ -8,7 +8,7 @@
 
 namespace qb {
 
-enum class PromptKind { Message, PathDialog, ColorDialog, FontDialog, InputBox, Beep };
+enum class PromptKind { Message, PathDialog, ColorDialog, FontDialog, InputBox, PrintDialog, Beep };
 
 // One thing the program put to the user, as a ScriptedPrompts saw it.
 struct RecordedPrompt {
@@ -40,7 +40,8 @@ public:
     ScriptedPrompts& AnswerColor(const QColor& color);
     ScriptedPrompts& AnswerFont(const QFont& font);
     ScriptedPrompts& AnswerText(const QString& text);  // the next input box
-    ScriptedPrompts& CancelDialog();  // the next path, colour or font dialog or input box is cancelled
+    ScriptedPrompts& AnswerPrintToFile(const QString& pdfPath);  // the next print dialog: a PDF file
+    ScriptedPrompts& CancelDialog();  // the next path, colour, font or print dialog or input box is cancelled
 
     const QList<RecordedPrompt>& Asked() const { return asked_; }
     QList<RecordedPrompt> Messages() const;  // the message boxes only
@@ -61,13 +62,17 @@ protected:
     std::optional<QColor> AskColor(const QColor& initial, const QString& title) override;
     std::optional<QFont> AskFont(const QFont& initial, const QString& title) override;
     std::optional<QString> AskText(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool AskPrinter(QPrinter& printer, const QString& title) override;
 
 private:
     struct Cancelled {};
     struct TextAnswer {
         QString text;
     };
-    using ScriptedAnswer = std::variant<PromptAnswer, QStringList, QColor, QFont, TextAnswer, Cancelled>;
+    struct PrintAnswer {
+        QString pdfPath;
+    };
+    using ScriptedAnswer = std::variant<PromptAnswer, QStringList, QColor, QFont, TextAnswer, PrintAnswer, Cancelled>;
 
     // Takes the next answer when it holds a T (or a dialog cancel, when cancels fit); else marks
     // the last record unexpected and returns nothing.

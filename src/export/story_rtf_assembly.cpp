@@ -1,0 +1,138 @@
+#include "export/story_rtf_assembly.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+#include <utility>
+#include <vector>
+
+#include "attachments/attachment_controls.h"
+#include "core/globals.h"
+#include "editor/story_controls.h"
+#include "export/export_services.h"
+#include "metadata/metadata_controls.h"
+#include "platform/files/paths.h"
+#include "platform/richtext/char_formats.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/rtf/rtf_text.h"
+#include "platform/widgets/tree_nodes.h"
+#include "settings/preferences.h"
+
+namespace qb {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr char16_t kNoBreakMark = 183;  // how the parts show a no-break space
+constexpr char16_t kNoBreakSpace = 160;
+constexpr int kMainPart = 6;
+
+void AppendParts(RichTextBox& draft, const StoryControls& story) {
+    for (const RichTextBox* part : story.TextBox) {
+        if (part->Text().trimmed().isEmpty())
+            continue;
+        draft.SetSelRTF(part->TextRTF());
+        draft.SetSelStart(draft.TextLength());
+        draft.SetSelLength(0);
+        draft.SetSelText(kCrLf);
+    }
+}
+
+void RealNoBreakSpaces(RichTextBox& draft) {
+    const QString mark(QChar{kNoBreakMark});
+    for (int at = draft.Find(mark, 0); at >= 0; at = draft.Find(mark, at))
+        draft.SetSelText(QString(QChar{kNoBreakSpace}));
+}
+
+// Notes and bookmarks are the protected runs; they go from the last to the first, so the
+// positions still to remove stay where they were.
+void RemoveProtectedRuns(QTextDocument& document) {
+    std::vector<std::pair<int, int>> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && IsProtected(fragment.charFormat()))
+                runs.emplace_back(fragment.position(), fragment.position() + fragment.length());
+        }
+    }
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        cursor.setPosition(run->first);
+        cursor.setPosition(run->second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+}
+
+void AppendSignature(RichTextBox& draft, const QString& signature, const QFont& mainFont) {
+    if (signature.isEmpty())
+        return;
+    draft.SetSelStart(draft.TextLength());
+    draft.SetSelLength(0);
+    draft.SetSelFontName(mainFont.family());
+    draft.SetSelFontSize(qRound(mainFont.pointSizeF()));
+    draft.SetSelBold(true);
+    draft.SetSelAlignment(RichTextBox::kAlignRight);
+    draft.SetSelText(signature + kCrLf);
+}
+
+QString RtfLine(const QString& text) {
+    return QStringLiteral("\\par ") + QString::fromLatin1(RtfEscapeText(text)) + kCrLf;
+}
+
+// One paragraph with a field that imports the picture file, then its caption and credit.
+QString ImageParagraphs(const AttachmentControls& attachments, int slot, const QString& path) {
+    QString rtf = QStringLiteral("\\par {{\\field\\fldpriv{\\*\\fldinst{\\\\import \"") +
+                  QString::fromLatin1(RtfEscapeText(NativePath(path))) + QStringLiteral("\"}}{\\fldrslt }}}") + kCrLf;
+    const QString caption = attachments.txtImageCaption.value(slot) ? attachments.txtImageCaption[slot]->text() : QString();
+    const QString credit = attachments.txtImageCredit.value(slot) ? attachments.txtImageCredit[slot]->text() : QString();
+    if (!caption.isEmpty())
+        rtf += RtfLine(attachments.lblImageCaption->text() + QStringLiteral(": ") + caption);
+    if (!credit.isEmpty())
+        rtf += RtfLine(attachments.lblImageCredit->text() + QStringLiteral(": ") + credit);
+    return rtf + QStringLiteral("\\par ") + kCrLf;
+}
+
+void BuildImagesRTF(const AttachmentControls& attachments) {
+    const QTreeWidgetItem* root = attachments.treeImages->topLevelItem(0);
+    if (!root || root->childCount() == 0 || !gRTFWithImages)
+        return;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QTreeWidgetItem* node = root->child(i);
+        const QString path = NodeTag(node);
+        if (path.isEmpty())
+            continue;
+        gNode = node;
+        gImageIndex = NodeKey(node).mid(1).toInt();
+        gRTFExport += ImageParagraphs(attachments, gImageIndex, path);
+    }
+}
+
+}  // namespace
+
+void BuildStoryRTF() {
+    StoryControls& story = StoryUi();
+    RichTextBox& draft = *story.rtfDraft;
+    draft.SetText(QString());
+    gRTFExportText.clear();
+    gRTFExport.clear();
+    const QFont mainFont = story.TextBox[kMainPart]->font();
+
+    AppendParts(draft, story);
+    RealNoBreakSpaces(draft);
+    RemoveProtectedRuns(*draft.document());
+    AppendSignature(draft, MetadataUi().txtSignature->text(), mainFont);
+
+    draft.SetSelStart(0);
+    draft.SetSelLength(draft.TextLength());
+    if (draft.TextLength() > 0)
+        gRTFExportText = draft.SelRTF();
+    BuildImagesRTF(AttachmentsUi());
+}
+
+}  // namespace qb

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+namespace qb {
+
+// The File commands (CloseStory, OpenStoryFile, SaveStoryFile, SaveStoryFileAs in
+// library_services.h) and the steps they share.
+//
+// What they guarantee beyond the commands' own description:
+// - A story is discarded only when the user said No or it was written: a cancelled, refused or
+//   failed save keeps it in the editor, modified.
+// - gStoryFolder and gStoryFileName change only when a reader has read the chosen file or a save
+//   wrote the story under its new name.
+// - A save dialog refuses a folder outside the personal one (story_folder_rule.h) and asks before
+//   a file other than the story's own is replaced.
+
+// The open dialog's filter: stories, previous versions, and documents to import (Word documents
+// among them only while the word processor is available).
+QString OpenDialogFilter(bool wordAvailable);
+
+// The save dialog for a story: title, the story filter, the folder gDirStories and the name the
+// previous dialog left (emptied first for Save as). On a name in an accepted folder, gDirStories
+// follows it into the INI file and the story is written there; the story takes the new name only
+// when it was written. True when the story was written.
+bool SaveStoryUnderChosenName(const QString& title, bool emptyName);
+
+}  // namespace qb
