@@ -229,7 +229,7 @@ bool cTooltip::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const Tool* tool = FindTool(qobject_cast<QWidget*>(watched));
-    if (!tool)
+    if (!tool || !tipWindow_)  // the window may have gone with its parent
         return false;
     switch (event->type()) {
         case QEvent::ToolTip:
