@@ -11,9 +11,9 @@
 #include "core/config_story_sections.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/attachment_controls.h"
+#include "attachments/attachment_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace long_story {
 

@@ -16,7 +16,7 @@
 #include "core/globals.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "platform/richtext/vb_keys.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/image_list.h"
-#include "shell/preferences.h"
+#include "platform/widgets/image_list.h"
+#include "settings/preferences.h"
 #include "shell/toolbar_controls.h"
 #include "texts/message_texts.h"
 

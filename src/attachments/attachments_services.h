@@ -32,15 +32,6 @@ void ClearImagesAndOtherFiles();
 void LoadImageSlotControls(int slot);
 void LoadOtherFileSlotControls(int slot);
 
-// ---- Shared helpers ---------------------------------------------------------------------------
-// The text room the first imageCount images take under a story type, from the image-size table
-// (gImageSizeStoryType / gImageSize); 0 for a type without sizes or a count of 0 or less.
-int SumImageSizesForStoryType(const QString& storyType, int imageCount);
-
-// One line of at most `maximum` characters (plus " [...]" when cut) for trees and tooltips:
-// line breaks, tabs and the written sequence "\n" become blanks; a cut falls before a blank.
-QString ShortenForDisplay(const QString& text, int maximum);
-
 // Reads the IPTC data of a file into the IPTC dataset variables (core/globals.h) and the main
 // window's keyword list lstIPTCKeywords. See iptc_reader.h for the format.
 void ReadIPTC(const QString& path);

@@ -20,7 +20,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/bundled_icons.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "story/attachment_slots.h"
 #include "texts/interface_texts.h"
 

@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTreeWidget>
 
+#include "core/shared_helpers.h"
 #include "attachments/attachment_panes.h"
 #include "attachments/attachments_services.h"
 #include "attachments/image_slots.h"
@@ -21,8 +22,8 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "shell/image_preview_sizing.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "story/attachment_slots.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include "core/shared_helpers.h"
 #include "attachments/attachment_events.h"
 #include "attachments/attachment_panes.h"
 #include "attachments/attachments_services.h"
@@ -22,8 +23,8 @@
 #include "platform/shell/shell_open.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "shell/view_switching.h"
 #include "story/attachment_slots.h"
 #include "texts/interface_texts.h"

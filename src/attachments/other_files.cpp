@@ -13,7 +13,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 #include "story/attachment_slots.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"

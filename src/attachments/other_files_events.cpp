@@ -16,7 +16,7 @@
 #include "platform/shell/shell_open.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
 namespace qb {

@@ -3,7 +3,7 @@
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "shell/frm_quillbox.h"
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 #include "texts/interface_texts.h"
 
 #include <QAction>

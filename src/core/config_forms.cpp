@@ -1,5 +1,7 @@
 #include "core/config_forms.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -156,6 +158,21 @@ void ParseForms(const XmlNode& metadata) {
 void ResetFormSettings() {
     gImageSizeStoryType = QStringList{QString()};
     gImageSize = QList<int>{0};
+}
+
+// Entry 0 of the table holds nothing; a type's sizes follow each other in image order.
+int SumImageSizesForStoryType(const QString& storyType, int imageCount) {
+    const qsizetype upper = std::min(gImageSizeStoryType.size(), gImageSize.size()) - 1;
+    int sum = 0;
+    int k = 0;
+    for (qsizetype i = 1; i <= upper; ++i) {
+        if (gImageSizeStoryType.at(i) != storyType)
+            continue;
+        if (++k > imageCount)
+            break;
+        sum += gImageSize.at(i);
+    }
+    return sum;
 }
 
 }  // namespace qb

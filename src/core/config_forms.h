@@ -24,4 +24,9 @@ extern QList<int> gImageSize;
 
 void ResetFormSettings();
 
+// The text room the first imageCount images take under a story type, from the image-size table
+// (gImageSizeStoryType / gImageSize); 0 for a type without sizes or a count of 0 or less.
+int SumImageSizesForStoryType(const QString& storyType, int imageCount);
+
+
 }  // namespace qb

@@ -9,7 +9,7 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 
 namespace qb {
 

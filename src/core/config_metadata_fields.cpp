@@ -16,8 +16,8 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/up_down.h"
 #include "shell/frm_quillbox.h"
-#include "shell/ini_access.h"
-#include "shell/preferences.h"
+#include "settings/ini_access.h"
+#include "settings/preferences.h"
 
 namespace qb {
 

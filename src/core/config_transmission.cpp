@@ -4,7 +4,7 @@
 #include "core/config_export.h"
 #include "core/config_reading.h"
 #include "core/globals.h"
-#include "shell/ini_access.h"
+#include "settings/ini_access.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "core/mru.h"
 
 #include "platform/files/paths.h"
-#include "shell/ini_access.h"
-#include "shell/preferences.h"
+#include "settings/ini_access.h"
+#include "settings/preferences.h"
 
 #include <QAction>
 #include <QVariant>

@@ -1,5 +1,7 @@
 #include "core/shared_helpers.h"
 
+#include <algorithm>
+
 #include "platform/colors/system_colors.h"
 #include "platform/text/text_codec.h"
 #include "platform/vb/vb_convert.h"
@@ -161,5 +163,20 @@ QString TrimAtNull(const QString& value) {
 QString TrimBlanks(const QString& text) {
     return Trim(text);
 }
+
+QString ShortenForDisplay(const QString& text, int maximum) {
+    QString line = text;
+    for (const QString& breaker : {QStringLiteral("\\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+                                   QStringLiteral("\n"), QStringLiteral("\t")})
+        line.replace(breaker, QStringLiteral(" "));
+    if (line.size() <= maximum)
+        return Trim(line);
+    QString cut = line.left(std::max(maximum, 0));
+    const qsizetype blank = cut.lastIndexOf(QLatin1Char(' '));
+    if (blank >= 0)
+        cut.truncate(blank);
+    return cut + QStringLiteral(" [...]");
+}
+
 
 }  // namespace qb

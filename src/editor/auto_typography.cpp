@@ -7,7 +7,7 @@
 #include "editor/undo_ring.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 

@@ -20,9 +20,9 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_props.h"
 #include "shell/frm_quillbox.h"
-#include "shell/ini_access.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/ini_access.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "texts/interface_texts.h"
 
 namespace qb {

@@ -10,8 +10,8 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "texts/message_texts.h"
 
 namespace qb {

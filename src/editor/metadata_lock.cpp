@@ -15,7 +15,7 @@
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/up_down.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 

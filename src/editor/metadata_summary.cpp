@@ -11,7 +11,6 @@
 
 #include <algorithm>
 
-#include "attachments/attachments_services.h"
 #include "core/config_keywords.h"
 #include "core/config_publications.h"
 #include "core/config_statuses.h"
@@ -21,6 +20,7 @@
 #include "shell/c_tooltip.h"
 #include "shell/frm_quillbox.h"
 #include "texts/interface_texts.h"
+#include "core/config_forms.h"
 
 namespace qb {
 

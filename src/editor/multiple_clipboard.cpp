@@ -5,7 +5,6 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "attachments/attachments_services.h"
 #include "core/globals.h"
 #include "editor/clipboard_file.h"
 #include "editor/editor_services.h"
@@ -16,6 +15,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "texts/interface_texts.h"
+#include "core/shared_helpers.h"
 
 namespace qb {
 

@@ -33,7 +33,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/view_switching.h"
 #include "texts/interface_texts.h"
 

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "attachments/attachments_services.h"
 #include "core/config_metadata_fields.h"
 #include "core/config_story_sections.h"
 #include "core/globals.h"
@@ -20,9 +19,10 @@
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "texts/interface_texts.h"
+#include "core/shared_helpers.h"
 
 namespace qb {
 

@@ -12,7 +12,7 @@
 #include "language/qa_layout.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QTreeWidget>
 
-#include "attachments/attachments_services.h"
 #include "core/globals.h"
 #include "editor/character_counts.h"
 #include "editor/editor_services.h"
@@ -18,9 +17,10 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "texts/interface_texts.h"
+#include "core/shared_helpers.h"
 
 namespace qb {
 

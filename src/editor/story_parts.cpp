@@ -16,7 +16,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/view_switching.h"
 #include "shell/window_chrome.h"
 #include "texts/interface_texts.h"

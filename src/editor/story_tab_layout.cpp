@@ -17,7 +17,7 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 

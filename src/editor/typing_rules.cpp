@@ -25,8 +25,8 @@
 #include "platform/widgets/tree_nodes.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "texts/message_texts.h"
 
 namespace qb {

@@ -4,7 +4,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 #include "texts/interface_texts.h"
 
 namespace qb {

@@ -19,8 +19,8 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "texts/interface_texts.h"
 
 namespace qb {

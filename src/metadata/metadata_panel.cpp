@@ -23,9 +23,9 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/up_down.h"
 #include "shell/frm_quillbox.h"
-#include "shell/keyed_toolbar.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "platform/widgets/keyed_toolbar.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 
 namespace qb {
 

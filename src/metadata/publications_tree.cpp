@@ -11,7 +11,7 @@
 #include "metadata/metadata_services.h"
 #include "platform/xml/xml_document.h"
 #include "shell/frm_quillbox.h"
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 
 namespace qb {
 

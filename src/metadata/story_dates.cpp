@@ -15,8 +15,8 @@
 #include "platform/widgets/up_down.h"
 #include "shell/control_pictures.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "texts/interface_texts.h"
 
 namespace qb {

@@ -24,11 +24,12 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/list_item_data.h"
 #include "shell/frm_quillbox.h"
-#include "shell/keyed_toolbar.h"
+#include "platform/widgets/keyed_toolbar.h"
 #include "shell/main_window_layout.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/view_switching.h"
 #include "texts/interface_texts.h"
+#include "core/config_forms.h"
 
 namespace qb {
 

@@ -19,7 +19,7 @@
 #include "platform/widgets/list_item_data.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 

@@ -17,9 +17,9 @@
 #include "platform/screen/twips.h"
 #include "platform/widgets/status_bar.h"
 #include "settings/settings_services.h"
-#include "shell/control_factory.h"
+#include "platform/widgets/control_factory.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/view_switching.h"
 
 namespace qb {

@@ -16,8 +16,8 @@
 #include "settings/settings_services.h"
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_events.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "texts/interface_texts.h"
 #include "workflow/workflow_services.h"
 

@@ -4,6 +4,7 @@
 
 #include "attachments/attachment_events.h"
 #include "core/globals.h"
+#include "shell/control_builders.h"
 #include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
 #include "editor/story_parts.h"
@@ -14,8 +15,28 @@ namespace {
 frmQuillbox* theMainWindow = nullptr;
 }  // namespace
 
+namespace {
+
+template <class Group>
+void RegisterGroup(Group* group) {
+    ControlRegistry<Group>::Register(group);
+}
+
+template <class Group>
+void UnregisterGroup(const Group* group) {
+    ControlRegistry<Group>::Unregister(group);
+}
+
+}  // namespace
+
 frmQuillbox::frmQuillbox() {
     theMainWindow = this;
+    RegisterGroup<StoryControls>(this);
+    RegisterGroup<MetadataControls>(this);
+    RegisterGroup<AttachmentControls>(this);
+    RegisterGroup<DisplayControls>(this);
+    RegisterGroup<ToolbarControls>(this);
+    RegisterGroup<MenuControls>(this);
     setObjectName(QStringLiteral("frmQuillbox"));
     setWindowTitle(kProductName + QLatin1Char(' ') + gAppVersion);
 
@@ -36,6 +57,12 @@ frmQuillbox::frmQuillbox() {
 frmQuillbox::~frmQuillbox() {
     if (theMainWindow == this)
         theMainWindow = nullptr;
+    UnregisterGroup<StoryControls>(this);
+    UnregisterGroup<MetadataControls>(this);
+    UnregisterGroup<AttachmentControls>(this);
+    UnregisterGroup<DisplayControls>(this);
+    UnregisterGroup<ToolbarControls>(this);
+    UnregisterGroup<MenuControls>(this);
 }
 
 bool frmQuillbox::event(QEvent* event) {

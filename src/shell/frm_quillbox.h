@@ -2,19 +2,20 @@
 
 #include <QMainWindow>
 
-#include "shell/attachment_controls.h"
+#include "attachments/attachment_controls.h"
 #include "shell/display_controls.h"
 #include "shell/menu_controls.h"
-#include "shell/metadata_controls.h"
-#include "shell/story_controls.h"
+#include "metadata/metadata_controls.h"
+#include "editor/story_controls.h"
 #include "shell/toolbar_controls.h"
 
 namespace qb {
 
-// The main window: the hub through which every subsystem reaches the story being edited. Its
-// controls keep the names the rest of the program uses (TextBox[i], mnuFileSave, treeKeywords…);
-// they are grouped by area in the *Controls bases, each built by the file of that area, so that
-// MainWindow().mnuFileSave and MainWindow().TextBox[6] read as they do everywhere else.
+// The main window, the program's composition root: it builds every control under the name the
+// rest of the program uses (TextBox[i], mnuFileSave, treeKeywords…), grouped by area in the
+// *Controls bases, registers each group with the part of the program that owns it (StoryUi(),
+// MetadataUi(), AttachmentsUi(), MenusUi(), ToolbarsUi(), DisplayUi()) and wires the parts
+// together. Nothing outside shell/ knows this class.
 class frmQuillbox : public QMainWindow,
                    public StoryControls,
                    public MetadataControls,
@@ -36,8 +37,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// The program's one main window. Only valid while it exists (from its construction to its
-// destruction); HasMainWindow() tells whether it does.
+// The program's one main window, for the shell's own files. Only valid while it exists (from its
+// construction to its destruction); HasMainWindow() tells whether it does.
 frmQuillbox& MainWindow();
 bool HasMainWindow();
 

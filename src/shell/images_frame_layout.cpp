@@ -7,10 +7,10 @@
 #include <QTreeWidget>
 
 #include "core/globals.h"
-#include "shell/control_factory.h"
+#include "platform/widgets/control_factory.h"
 #include "shell/frm_quillbox.h"
 #include "shell/image_preview_sizing.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
 namespace qb {

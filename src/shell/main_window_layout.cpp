@@ -15,11 +15,11 @@
 #include "core/config_statuses.h"
 #include "core/globals.h"
 #include "platform/widgets/status_bar.h"
-#include "shell/control_factory.h"
+#include "platform/widgets/control_factory.h"
 #include "shell/frm_quillbox.h"
 #include "shell/images_frame_layout.h"
 #include "shell/metadata_frame_layout.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/story_frame_layout.h"
 #include "texts/interface_texts.h"
 

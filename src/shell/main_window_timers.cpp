@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_events.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/story_saving.h"
 #include "workflow/workflow_services.h"
 

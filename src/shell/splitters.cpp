@@ -20,7 +20,7 @@
 #include "shell/images_frame_layout.h"
 #include "shell/main_window_layout.h"
 #include "shell/metadata_frame_layout.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/story_frame_layout.h"
 #include "texts/interface_texts.h"
 

@@ -22,7 +22,7 @@
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/program_files.h"
 #include "shell/startup_preferences.h"
 #include "shell/view_switching.h"

@@ -13,7 +13,7 @@
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_layout.h"
 #include "shell/metadata_frame_layout.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
 namespace qb {

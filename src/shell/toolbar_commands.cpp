@@ -9,7 +9,7 @@
 #include "shell/frm_quillbox.h"
 #include "shell/menu_command_logic.h"
 #include "shell/menu_commands.h"
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 #include "shell/view_switching.h"
 
 namespace qb {

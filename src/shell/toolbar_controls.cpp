@@ -6,7 +6,7 @@
 #include <initializer_list>
 
 #include "shell/bundled_icons.h"
-#include "shell/control_factory.h"
+#include "platform/widgets/control_factory.h"
 #include "shell/frm_quillbox.h"
 #include "shell/toolbar_commands.h"
 

@@ -2,7 +2,7 @@
 #include <QTreeWidget>
 
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/toolbar_controls.h"
 
 namespace qb {

@@ -21,7 +21,7 @@
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_layout.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/interface_texts.h"
 #include "transmission/transmission_services.h"
 #include "workflow/workflow_services.h"

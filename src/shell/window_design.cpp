@@ -16,7 +16,7 @@
 #include "platform/screen/twips.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/up_down.h"
-#include "shell/control_factory.h"
+#include "platform/widgets/control_factory.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
 #include "shell/layout_controls.h"

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QRect>
 
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 

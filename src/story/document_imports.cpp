@@ -14,8 +14,8 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "story/story_services.h"
 #include "texts/message_texts.h"
 

@@ -22,10 +22,11 @@
 #include "platform/xml/xml_node.h"
 #include "shell/frm_quillbox.h"
 #include "shell/image_preview_sizing.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "story/story_reader_controls.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
+#include "core/shared_helpers.h"
 
 namespace qb {
 

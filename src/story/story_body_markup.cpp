@@ -10,7 +10,7 @@
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "story/xml_text_escaping.h"
 
 namespace qb {

@@ -18,7 +18,7 @@
 #include "platform/widgets/tree_nodes.h"
 #include "platform/xml/xml_node.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "story/story_reader_controls.h"
 
 namespace qb {

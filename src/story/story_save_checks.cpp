@@ -17,7 +17,7 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 #include "story/attachment_slots.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"

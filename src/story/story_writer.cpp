@@ -24,7 +24,7 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "story/attachment_slots.h"
 #include "story/story_reader_controls.h"
 #include "story/xml_text_escaping.h"

@@ -1,6 +1,6 @@
 #include "texts/text_catalogue.h"
 
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/interface_steps.h"
 #include "texts/interface_texts.h"
 

@@ -2,6 +2,7 @@
 
 #include "attachments/attachments_services.h"
 #include "core/config_forms.h"
+#include "core/shared_helpers.h"
 
 namespace qb {
 namespace {

@@ -5,7 +5,7 @@
 #include <QUrl>
 
 #include "platform/screen/twips.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/view_switching.h"
 
 namespace qb::test {

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "attachments/image_slots.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/message_texts.h"
 
 namespace qb::test {

@@ -7,7 +7,7 @@
 #include "attachments/frm_iptc.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb::test {
 namespace {

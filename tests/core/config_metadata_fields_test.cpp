@@ -16,7 +16,7 @@
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/up_down.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {

@@ -10,7 +10,7 @@
 #include "core/config_publications.h"
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {

@@ -3,7 +3,7 @@
 #include "config_test_fixture.h"
 #include "core/config_export_exchange.h"
 #include "core/config_transmission.h"
-#include "shell/ini_access.h"
+#include "settings/ini_access.h"
 
 namespace qb {
 namespace {

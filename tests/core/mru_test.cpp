@@ -7,8 +7,8 @@
 
 #include "core/globals.h"
 #include "core/mru.h"
-#include "shell/ini_access.h"
-#include "shell/preferences.h"
+#include "settings/ini_access.h"
+#include "settings/preferences.h"
 #include "support/test_support.h"
 
 namespace qb {

@@ -8,7 +8,7 @@
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
 namespace qb::test {

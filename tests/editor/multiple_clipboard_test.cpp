@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/shared_helpers.h"
 #include "attachments/attachments_services.h"
 #include "editor/clipboard_file.h"
 #include "editor/editor_services.h"

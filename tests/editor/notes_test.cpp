@@ -6,13 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/shared_helpers.h"
 #include "attachments/attachments_services.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/notes_fixture.h"
 #include "editor/story_parts.h"
 #include "editor/undo_ring.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {

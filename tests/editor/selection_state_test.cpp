@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTreeWidget>
 
+#include "core/shared_helpers.h"
 #include "attachments/attachments_services.h"
 #include "editor/editor_state.h"
 #include "editor/notes.h"

@@ -15,7 +15,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/display_controls.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {

@@ -32,7 +32,7 @@
 #include "platform/widgets/list_item_data.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/widgets/up_down.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/dates/date_formats.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 
 namespace qb {
 namespace {

@@ -12,7 +12,7 @@
 #include "metadata_fixture.h"
 #include "platform/widgets/list_item_data.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {

@@ -18,7 +18,7 @@
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_events.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
 

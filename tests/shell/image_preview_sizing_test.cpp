@@ -11,7 +11,7 @@
 #include "platform/screen/twips_geometry.h"
 #include "shell/frm_quillbox.h"
 #include "shell/image_preview_sizing.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {

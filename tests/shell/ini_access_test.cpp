@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "shell/ini_access.h"
+#include "settings/ini_access.h"
 #include "support/test_support.h"
 
 namespace qb {

@@ -19,9 +19,9 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/up_down.h"
-#include "shell/attachment_controls.h"
+#include "attachments/attachment_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {

@@ -17,7 +17,7 @@
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
 #include "shell/menu_command_logic.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/story_saving.h"
 #include "shell/word_at_caret.h"
 #include "support/test_support.h"

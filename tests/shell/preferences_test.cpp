@@ -6,8 +6,8 @@
 
 #include "core/globals.h"
 #include "platform/colors/system_colors.h"
-#include "shell/ini_access.h"
-#include "shell/preferences.h"
+#include "settings/ini_access.h"
+#include "settings/preferences.h"
 #include "support/test_support.h"
 
 namespace qb {

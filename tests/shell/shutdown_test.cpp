@@ -15,7 +15,7 @@
 #include "shell/main_window_events.h"
 #include "shell/menu_command_logic.h"
 #include "shell/menu_commands.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/story_saving.h"
 #include "shell/tray_icon.h"
 #include "support/test_support.h"

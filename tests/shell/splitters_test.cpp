@@ -14,7 +14,7 @@
 #include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/splitters.h"
 
 namespace qb {

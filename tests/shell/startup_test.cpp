@@ -15,7 +15,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/startup.h"
 #include "shell/window_placement.h"
 #include "support/test_support.h"

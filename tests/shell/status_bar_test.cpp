@@ -9,8 +9,8 @@
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "support/test_support.h"
 
 namespace qb {

@@ -13,8 +13,8 @@
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
 #include "shell/menu_commands.h"
-#include "shell/preferences.h"
-#include "shell/status_messages.h"
+#include "settings/preferences.h"
+#include "core/status_messages.h"
 #include "shell/toolbar_commands.h"
 #include "shell/toolbar_controls.h"
 

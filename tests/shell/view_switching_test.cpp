@@ -16,10 +16,10 @@
 #include "core/config_sections.h"
 #include "core/globals.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/attachment_controls.h"
+#include "attachments/attachment_controls.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/view_switching.h"
 #include "texts/interface_texts.h"
 

@@ -25,7 +25,7 @@
 #include "shell/frm_quillbox.h"
 #include "shell/layout_controls.h"
 #include "shell/main_window_layout.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "shell/story_frame_layout.h"
 #include "texts/interface_texts.h"
 

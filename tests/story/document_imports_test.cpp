@@ -10,7 +10,7 @@
 #include "platform/widgets/status_bar.h"
 #include "print_qstring.h"
 #include "shell/display_controls.h"
-#include "shell/keyed_toolbar.h"
+#include "platform/widgets/keyed_toolbar.h"
 #include "story/document_imports.h"
 #include "story/story_services.h"
 #include "story_test_fixture.h"

@@ -14,7 +14,7 @@
 #include "platform/xml/xml_document.h"
 #include "print_qstring.h"
 #include "shell/display_controls.h"
-#include "shell/keyed_toolbar.h"
+#include "platform/widgets/keyed_toolbar.h"
 #include "story/story_reader_controls.h"
 #include "story/story_services.h"
 #include "story_test_fixture.h"

@@ -23,7 +23,7 @@
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "story/story_save.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"

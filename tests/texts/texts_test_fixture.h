@@ -12,7 +12,7 @@
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/xml/xml_document.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 #include "texts/interface_controls.h"
 #include "texts/interface_texts.h"
 #include "texts/texts_services.h"

@@ -1,4 +1,4 @@
-#include "shell/image_list.h"
+#include "platform/widgets/image_list.h"
 
 #include <QPixmap>
 

@@ -1,11 +1,11 @@
-#include "shell/keyed_toolbar.h"
+#include "platform/widgets/keyed_toolbar.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
 
-#include "shell/image_list.h"
+#include "platform/widgets/image_list.h"
 
 namespace qb {
 

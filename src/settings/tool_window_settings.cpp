@@ -1,6 +1,6 @@
-#include "shell/tool_window_settings.h"
+#include "settings/tool_window_settings.h"
 
-#include "shell/ini_access.h"
+#include "settings/ini_access.h"
 
 namespace qb {
 

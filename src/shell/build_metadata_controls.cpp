@@ -1,4 +1,4 @@
-#include "shell/metadata_controls.h"
+#include "shell/control_builders.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -9,8 +9,9 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "metadata/metadata_controls.h"
 #include "platform/widgets/up_down.h"
-#include "shell/control_factory.h"
+#include "platform/widgets/control_factory.h"
 #include "shell/frm_quillbox.h"
 
 namespace qb {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/widgets/control_registry.h"
+
+#include <QString>
 #include <QVector>
 #include <array>
 
@@ -10,10 +13,10 @@ class QListWidget;
 class QPushButton;
 class QSlider;
 class QTreeWidget;
+class QWidget;
 
 namespace qb {
 
-class frmQuillbox;
 
 // The images frame with its image and other-file slots, and the image column beside the
 // metadata frame.
@@ -52,15 +55,28 @@ struct AttachmentControls {
     QLabel* lblOtherFiles = nullptr;
 };
 
-void BuildAttachmentControls(frmQuillbox& window);
+// The images frame's controls, as the main window registered them.
+inline AttachmentControls& AttachmentsUi() {
+    return ControlRegistry<AttachmentControls>::Get();
+}
+
+
+// The names of the slot arrays' items (ControlName adds the index), and the makers of one
+// slot's picture and box, shared by the window that builds slot 0 and the loading of the others.
+extern const QString kImage1Name;
+extern const QString kImageCaptionName;
+extern const QString kImageCreditName;
+extern const QString kOtherFileDescriptionName;
+QLabel* NewSlotPicture(QWidget* parent, const QString& name);
+QLineEdit* NewSlotBox(QWidget* parent, const QString& name);
 
 // Loads the items of image slot `slot` (and of every missing slot below it), hidden, each on
 // the place of slot 0. Nothing happens for a slot that is already loaded or a negative one.
-void LoadImageSlot(frmQuillbox& window, int slot);
-void LoadOtherFileSlot(frmQuillbox& window, int slot);
+void LoadImageSlot(AttachmentControls& attachments, int slot);
+void LoadOtherFileSlot(AttachmentControls& attachments, int slot);
 
 // Unloads every slot above 0; slot 0 stays as it is.
-void UnloadImageSlots(frmQuillbox& window);
-void UnloadOtherFileSlots(frmQuillbox& window);
+void UnloadImageSlots(AttachmentControls& attachments);
+void UnloadOtherFileSlots(AttachmentControls& attachments);
 
 }  // namespace qb

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/widgets/control_registry.h"
+
 #include <array>
 
 #include "core/globals.h"
-#include "shell/image_list.h"
+#include "platform/widgets/image_list.h"
 
 class QCalendarWidget;
 class QCheckBox;
@@ -17,7 +19,6 @@ class QTreeWidget;
 
 namespace qb {
 
-class frmQuillbox;
 class UpDown;
 
 // The metadata panel: the column of trees at the left, the metadata frame with its rows of
@@ -32,6 +33,11 @@ struct MetadataControls {
     QFrame* SizeBarV = nullptr;
     // Pictures of the publications, taxonomy and keywords trees, numbered as TreePicture says.
     ImageList ImageListTrees{16};
+
+// The metadata panel's controls, as the main window registered them.
+inline MetadataControls& MetadataUi() {
+    return ControlRegistry<MetadataControls>::Get();
+}
 
     QFrame* FrameMetadata = nullptr;
     QPushButton* cmdMetadata = nullptr;
@@ -124,6 +130,5 @@ enum TreePicture {
     kPictureKeyword = 10,
 };
 
-void BuildMetadataControls(frmQuillbox& window);
 
 }  // namespace qb

@@ -1,10 +1,11 @@
-#include "shell/story_controls.h"
+#include "shell/control_builders.h"
 
 #include <QLabel>
 #include <QListWidget>
 
+#include "editor/story_controls.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/control_factory.h"
+#include "platform/widgets/control_factory.h"
 #include "shell/control_pictures.h"
 #include "shell/frm_quillbox.h"
 

@@ -1,4 +1,4 @@
-#include "shell/preferences.h"
+#include "settings/preferences.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 #include "platform/colors/system_colors.h"
 #include "platform/files/program_folder.h"
 #include "platform/vb/vb_convert.h"
-#include "shell/ini_access.h"
+#include "settings/ini_access.h"
 
 namespace qb {
 

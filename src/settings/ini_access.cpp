@@ -1,4 +1,4 @@
-#include "shell/ini_access.h"
+#include "settings/ini_access.h"
 
 #include "core/globals.h"
 #include "platform/ini/ini_file.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/control_registry.h"
+
 #include <array>
 
 #include "core/globals.h"
@@ -11,7 +13,6 @@ class QTreeWidget;
 
 namespace qb {
 
-class frmQuillbox;
 class RichTextBox;
 
 // The story frame: the seven story parts with what stands beside each of them, the total count,
@@ -20,6 +21,11 @@ struct StoryControls {
     QFrame* FrameStory = nullptr;
 
     std::array<RichTextBox*, kStoryPartCount> TextBox{};
+
+// The story frame's controls, as the main window registered them.
+inline StoryControls& StoryUi() {
+    return ControlRegistry<StoryControls>::Get();
+}
     RichTextBox* rtfDraft = nullptr;  // hidden scratch box for whole-part rewrites
 
     // Beside each part: caption, character count, "[min,max]" limits.
@@ -45,6 +51,5 @@ struct StoryControls {
     QFrame* SizeBar3H = nullptr;
 };
 
-void BuildStoryControls(frmQuillbox& window);
 
 }  // namespace qb

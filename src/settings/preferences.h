@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "shell/tool_window_settings.h"
+#include "settings/tool_window_settings.h"
 
 namespace qb {
 

@@ -1,12 +1,11 @@
-#include "shell/status_messages.h"
+#include "core/status_messages.h"
 
 #include <QApplication>
 #include <QStyle>
 
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/status_bar.h"
-#include "shell/display_controls.h"
-#include "shell/frm_quillbox.h"
+#include "core/window_controls.h"
 
 namespace qb {
 
@@ -15,7 +14,7 @@ namespace {
 // The picture that marks errors and refusals; the style's warning sign until the window's
 // pictures are there.
 QPixmap ErrorPicture() {
-    const QPixmap picture = MainWindow().ImageList1_16x16.Pixmap(kPictureWarning);
+    const QPixmap picture = ToolbarsUi().ImageList1_16x16.Pixmap(kPictureWarning);
     if (!picture.isNull())
         return picture;
     return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16);
@@ -24,9 +23,9 @@ QPixmap ErrorPicture() {
 }  // namespace
 
 void ShowStatusMessage(const QString& text, bool error) {
-    if (!HasMainWindow())
+    if (!HasWindowControls())
         return;
-    StatusBar& bar = *MainWindow().StatusBarQuillbox;
+    StatusBar& bar = *DisplayUi().StatusBarQuillbox;
     bar.SetPanelPicture(kPanelMessage, error ? ErrorPicture() : QPixmap());
     bar.SetPanelText(kPanelMessage, text);
 }
