@@ -10,8 +10,8 @@
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "platform/prompts/prompts.h"
+#include "settings/preferences.h"
 #include "shell/frm_quillbox.h"
-#include "shell/preferences.h"
 
 namespace qb::fuzz {
 
