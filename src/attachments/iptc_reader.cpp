@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "platform/text/text_codec.h"
 #include "platform/vb/vb_convert.h"
@@ -82,52 +83,94 @@ private:
     const QByteArray& data_;
 };
 
-enum class Search { Found, NotHere, End };
-
-// Looks for the "8BIM" 04 04 signature at the offsets first to last. The reading ends at an
-// offset where the six signature bytes would not fit.
-Search SearchSignature(const Bytes& bytes, qint64 first, qint64 last, qint64& found) {
-    for (qint64 q = first; q <= last; ++q) {
-        if (q + 6 >= bytes.Size())
-            return Search::End;
-        if (bytes.HoldsResourceSignature(q)) {
-            found = q;
-            return Search::Found;
-        }
+// The offset of the next "8BIM" 04 04 signature from `first` on, if any.
+std::optional<qint64> FindSignature(const Bytes& bytes, qint64 first) {
+    for (qint64 q = std::max<qint64>(first, 0); q + 6 < bytes.Size(); ++q) {
+        if (bytes.HoldsResourceSignature(q))
+            return q;
     }
-    return Search::NotHere;
+    return std::nullopt;
 }
 
-// In a JPEG file the resource lies in the reach of an APP13 segment, from four bytes after its
-// marker to the end its length gives. The reaches of markers close together overlap; an offset
-// already checked is not checked again, so the search is one pass however many markers the
-// file holds.
-std::optional<qint64> FindResourceInJpeg(const Bytes& bytes) {
-    qint64 checkedUpTo = -1;
-    for (qint64 p = 0; p + 1 < bytes.Size(); ++p) {
-        if (!bytes.Is(p, 0xFF) || !bytes.Is(p + 1, 0xED))
+// The APP13 segments of a JPEG file, each run of consecutive segments (fill bytes 0xFF between
+// them allowed) as one stream of Photoshop resource data: a writer splits resources, and even one
+// dataset, over as many segments as it needs, each opening with the "Photoshop 3.0" header. A
+// segment's data ends where its length says or at the end of the file.
+std::vector<QByteArray> PhotoshopStreams(const Bytes& bytes) {
+    static const QByteArray kHeader("Photoshop 3.0\0", 14);
+    std::vector<QByteArray> streams;
+    qint64 previousEnd = -1;
+    qint64 p = 0;
+    while (p + 1 < bytes.Size()) {
+        if (!bytes.Is(p, 0xFF) || !bytes.Is(p + 1, 0xED)) {
+            ++p;
             continue;
+        }
         const std::optional<quint32> length = bytes.Number(p + 2, 2);
         if (!length)
-            return std::nullopt;
-        qint64 found = 0;
-        const qint64 last = p + *length;
-        const Search search = SearchSignature(bytes, std::max(p + 4, checkedUpTo + 1), last, found);
-        if (search == Search::Found)
-            return found;
-        if (search == Search::End)
-            return std::nullopt;
-        checkedUpTo = std::max(checkedUpTo, last);
+            break;
+        const qint64 end = std::min(p + 2 + qint64(*length), bytes.Size());
+        QByteArray data = bytes.Slice(p + 4, std::max<qint64>(end - (p + 4), 0));
+        if (data.startsWith(kHeader))
+            data.remove(0, kHeader.size());
+        bool consecutive = previousEnd >= 0 && previousEnd <= p;
+        for (qint64 q = previousEnd; consecutive && q < p; ++q)
+            consecutive = bytes.Is(q, 0xFF);
+        if (consecutive)
+            streams.back() += data;
+        else
+            streams.push_back(data);
+        previousEnd = end;
+        p = std::max(end, p + 2);
     }
-    return std::nullopt;
+    return streams;
 }
 
-// Any other file is searched whole, its first four bytes aside.
-std::optional<qint64> FindResourceAnywhere(const Bytes& bytes) {
-    qint64 found = 0;
-    if (SearchSignature(bytes, 4, bytes.Size(), found) == Search::Found)
-        return found;
-    return std::nullopt;
+struct RawDataset {
+    int record;
+    int number;
+    QByteArray value;  // cut at a NUL byte
+};
+
+// The datasets of records 1 and 2 in the resource data that starts at `first`, `size` bytes long
+// as the whole 32-bit number the resource gives (bounded by the data in every read).
+std::vector<RawDataset> ReadDatasets(const Bytes& bytes, qint64 first, qint64 size) {
+    std::vector<RawDataset> datasets;
+    const qint64 last = first + size - 1;
+    qint64 k = first;
+    while (k <= last) {
+        if (k + 2 >= bytes.Size())
+            break;
+        if (!bytes.Is(k, 0x1C) || !(bytes.Is(k + 1, 0x01) || bytes.Is(k + 1, 0x02))) {
+            ++k;
+            continue;
+        }
+        const int record = *bytes.At(k + 1);
+        const int number = *bytes.At(k + 2);
+        const std::optional<quint32> length = bytes.Number(k + 3, 2);
+        if (!length || k + 5 + qint64(*length) > bytes.Size())
+            break;  // the header or the value runs past the end: not stored
+        QByteArray raw = bytes.Slice(k + 5, *length);
+        const qsizetype nul = raw.indexOf('\0');
+        if (nul >= 0)
+            raw.truncate(nul);
+        datasets.push_back({record, number, raw});
+        k += 5 + qint64(*length);
+    }
+    return datasets;
+}
+
+// Record 1, dataset 90: the coded character set of the block's text. "ESC % G" is UTF-8; without
+// it the text is read one character per byte, as Windows-1252.
+constexpr int kEnvelopeRecord = 1;
+constexpr int kCodedCharacterSet = 90;
+
+bool DeclaresUtf8(const std::vector<RawDataset>& datasets) {
+    for (const RawDataset& dataset : datasets) {
+        if (dataset.record == kEnvelopeRecord && dataset.number == kCodedCharacterSet)
+            return dataset.value.startsWith("\x1B%G");
+    }
+    return false;
 }
 
 void Store(IPTCValues& values, int number, const QString& text) {
@@ -143,28 +186,29 @@ void Store(IPTCValues& values, int number, const QString& text) {
         values.keywords.append(text);
 }
 
-// The datasets of the resource data: D is its first byte, S its size as the whole 32-bit
-// number the resource gives (bounded by the data in every read).
-void ReadDatasets(const Bytes& bytes, qint64 first, qint64 size, IPTCValues& values) {
-    const qint64 last = first + size - 1;
-    qint64 k = first;
-    while (k <= last) {
-        if (k + 2 >= bytes.Size())
+void StoreBlock(const std::vector<RawDataset>& datasets, IPTCValues& values) {
+    const bool utf8 = DeclaresUtf8(datasets);
+    for (const RawDataset& dataset : datasets) {
+        if (dataset.record == 2)
+            Store(values, dataset.number, Trim(utf8 ? DecodeUtf8(dataset.value) : DecodeWindows1252(dataset.value)));
+    }
+}
+
+// Every IPTC resource in the data from `first` on, each read as one block; the search for the
+// next one goes on after the data of the one before.
+void ReadResources(const QByteArray& data, qint64 first, IPTCValues& values) {
+    const Bytes bytes(data);
+    for (std::optional<qint64> resource = FindSignature(bytes, first); resource;) {
+        values.resourceFound = true;
+        // The name: a length byte and its characters, padded to an even length.
+        const int nameLength = *bytes.At(*resource + 6);
+        const qint64 nameField = (nameLength + 2) / 2 * 2;
+        const qint64 sizeField = *resource + 6 + nameField;
+        const std::optional<quint32> size = bytes.Number(sizeField, 4);
+        if (!size)
             return;
-        if (!bytes.Is(k, 0x1C) || !bytes.Is(k + 1, 0x02)) {
-            ++k;
-            continue;
-        }
-        const int number = *bytes.At(k + 2);
-        const std::optional<quint32> length = bytes.Number(k + 3, 2);
-        if (!length || k + 5 + qint64(*length) > bytes.Size())
-            return;  // the header or the value runs past the end: not stored
-        QByteArray raw = bytes.Slice(k + 5, *length);
-        const qsizetype nul = raw.indexOf('\0');
-        if (nul >= 0)
-            raw.truncate(nul);
-        Store(values, number, Trim(DecodeWindows1252(raw)));
-        k += 5 + qint64(*length);
+        StoreBlock(ReadDatasets(bytes, sizeField + 4, *size), values);
+        resource = FindSignature(bytes, sizeField + 4 + qint64(*size));
     }
 }
 
@@ -177,19 +221,12 @@ bool IsKnownIPTCDataset(int dataset) {
 IPTCValues ParseIPTC(const QByteArray& data) {
     IPTCValues values;
     const Bytes bytes(data);
-    const bool jpeg = bytes.Is(0, 0xFF) && bytes.Is(1, 0xD8);
-    const std::optional<qint64> resource = jpeg ? FindResourceInJpeg(bytes) : FindResourceAnywhere(bytes);
-    if (!resource)
-        return values;
-    values.resourceFound = true;
-    // The name: a length byte and its characters, padded to an even length.
-    const int nameLength = *bytes.At(*resource + 6);
-    const qint64 nameField = (nameLength + 2) / 2 * 2;
-    const qint64 sizeField = *resource + 6 + nameField;
-    const std::optional<quint32> size = bytes.Number(sizeField, 4);
-    if (!size)
-        return values;
-    ReadDatasets(bytes, sizeField + 4, *size, values);
+    if (bytes.Is(0, 0xFF) && bytes.Is(1, 0xD8)) {
+        for (const QByteArray& stream : PhotoshopStreams(bytes))
+            ReadResources(stream, 0, values);
+    } else {
+        ReadResources(data, 4, values);  // any other file: anywhere from byte 4 on
+    }
     return values;
 }
 

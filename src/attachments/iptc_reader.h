@@ -8,15 +8,18 @@
 
 namespace qb {
 
-// The IPTC record-2 datasets of a file: the Information Interchange Model data that a
-// Photoshop image-resource block with id 0x0404 carries, inside the JPEG APP13 segment (FF ED)
-// of a JPEG file, or anywhere from byte 4 on in any other file.
+// The IPTC record-2 datasets of a file: the Information Interchange Model data that Photoshop
+// image-resource blocks with id 0x0404 carry, inside the APP13 segments (FF ED) of a JPEG file,
+// or anywhere from byte 4 on in any other file.
 //
-// The reader finds the segment, the resource and the datasets by byte-wise searches and stops
-// after the first IPTC resource. It never reads outside the bytes it is given: a structure cut
-// off by the end of the data ends the reading, what was stored before stays.
+// The reader finds the segments, the resources and the datasets by byte-wise searches. The data
+// of consecutive APP13 segments is joined first (a writer may cut a resource, even a dataset,
+// between segments), and every IPTC resource is read, in file order. It never reads outside the
+// bytes it is given: a structure cut off by the end of the data ends the reading, what was
+// stored before stays.
 //
-// Values hold one character per byte (Windows-1252), cut at a NUL byte and trimmed of blanks.
+// Values are UTF-8 when their block's record 1 declares it (dataset 1:90 "ESC % G"), else one
+// character per byte (Windows-1252); they are cut at a NUL byte and trimmed of blanks.
 // A dataset that occurs more than once either replaces the earlier value or, for the datasets
 // that may repeat (categories, keywords, references, by-lines, writers), is joined to it with
 // "; ". Datasets outside the known table (record version 2:0 among them) are read over.

@@ -6,6 +6,7 @@
 #include "core/config_forms.h"
 #include "core/globals.h"
 #include "editor/editor_state.h"
+#include "editor/paragraph_marks.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
 #include "texts/interface_texts.h"
@@ -58,7 +59,7 @@ int CountPartCharacters(const RichTextBox& box, int part) {
 std::optional<int> CountWords(const QString& text) {
     if (text.isEmpty())
         return std::nullopt;
-    QString words = text;
+    QString words = WithoutParagraphMarks(text);  // shown or not, the marks are no words
     for (QChar& c : words)
         if (std::u16string_view(kWordSeparators).find(c.unicode()) != std::u16string_view::npos)
             c = QLatin1Char(' ');

@@ -33,6 +33,22 @@ void RemoveMarks(RichTextBox& draft, int part) {
 
 }  // namespace
 
+bool IsParagraphMarkAt(QStringView text, qsizetype i) {
+    return text[i] == kParagraphMark && i + 1 < text.size() && text[i + 1] == QLatin1Char('\r');
+}
+
+QString WithoutParagraphMarks(QStringView text, bool breakFollows) {
+    QString kept;
+    kept.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (IsParagraphMarkAt(text, i) || (breakFollows && i + 1 == n && text[i] == kParagraphMark))
+            continue;
+        kept += text[i];
+    }
+    return kept;
+}
+
 void ToggleParagraphMarks() {
     frmQuillbox& window = MainWindow();
     RichTextBox& draft = *window.rtfDraft;

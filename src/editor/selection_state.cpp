@@ -11,6 +11,7 @@
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/notes.h"
+#include "editor/paragraph_marks.h"
 #include "editor/story_parts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/status_bar.h"
@@ -124,6 +125,14 @@ void ShowStatistics(frmQuillbox& window, int index, const QString& selected, boo
     ShowWordsStatistic(window, selected);
 }
 
+// The selection as its statistics count it: without paragraph marks, shown or not, a mark at its
+// end included when the break it stands before follows the selection.
+QString CountedSelection(const RichTextBox& part, const QString& selected) {
+    const bool breakFollows = selected.endsWith(kParagraphMark) &&
+                              part.Text().mid(part.SelStart() + part.SelLength(), 1) == QLatin1String("\r");
+    return WithoutParagraphMarks(selected, breakFollows);
+}
+
 void ShowNoteContent(RichTextBox& part, int index) {
     const QTreeWidgetItem* node = NoteNodeAtCaret(index);
     if (!node)
@@ -169,7 +178,7 @@ void TextBox_SelChange(int index) {
     const bool unprotected = part.SelProtected() == false;
     ShowEditingState(window, part, index, selected, unprotected);
     if (gStatusSelected)
-        ShowStatistics(window, index, selected, unprotected);
+        ShowStatistics(window, index, CountedSelection(part, selected), unprotected);
 }
 
 void TextBox_Click(int index) {

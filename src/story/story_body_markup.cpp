@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/globals.h"
+#include "editor/paragraph_marks.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
@@ -17,7 +18,6 @@ namespace qb {
 
 namespace {
 
-constexpr QChar kParagraphMark(0x00B6);     // shown before breaks, never stored
 constexpr int kMainTextPart = 6;
 
 // Inline elements in the order the walk tests them.
@@ -118,12 +118,6 @@ private:
     std::array<bool, kInlineCount> open_{};
     bool halfBreak_ = false;
 };
-
-// True for a paragraph mark standing right before a paragraph break.
-bool IsDroppedMark(const QString& text, qsizetype i) {
-    return text[i] == kParagraphMark && i + 2 < text.size() && text[i + 1] == QLatin1Char('\r') &&
-           text[i + 2] == QLatin1Char('\n');
-}
 
 // Colour values as the box reports them: system colours resolved.
 std::array<qint32, 3> ResolvedInterColors() {
@@ -252,6 +246,7 @@ int PartWordCount(const PartContent& part) {
             continue;  // notes are not words of the story
         text += QStringView(part.text).mid(run.start, run.length);
     }
+    text = WithoutParagraphMarks(text);  // shown or not, they are no words
     if (text.isEmpty())
         return 0;
     for (QChar& c : text) {
@@ -292,7 +287,7 @@ QString PartMarkup(int part, const PartContent& content, const std::array<qint32
         const qsizetype end = run.start + run.length;
         bool tested = false;
         for (qsizetype i = run.start; i < end; ++i) {
-            if (IsDroppedMark(text, i))
+            if (IsParagraphMarkAt(text, i))
                 continue;
             // Formatting may split a surrogate pair; a tag between its halves would break the
             // character, so the pair takes the formatting of its first half.

@@ -308,21 +308,9 @@ bool IsXmlCharacter(char32_t c) {
     return !(c >= 0xD800 && c <= 0xDFFF) && c != 0xFFFE && c != 0xFFFF;
 }
 
-}  // namespace
-
-QString BackupFileName(const QString& storyFileName) {
-    const qsizetype dot = storyFileName.lastIndexOf(QLatin1Char('.'));
-    if (dot >= 0 && storyFileName.mid(dot + 1).compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
-        return storyFileName.left(dot + 1) + QStringLiteral("bml");
-    return storyFileName + QStringLiteral(".bml");
-}
-
-QString TrackingCopyName(const QString& storyFileName) {
-    const qsizetype dot = storyFileName.lastIndexOf(QLatin1Char('.'));
-    return (dot >= 0 ? storyFileName.left(dot) : storyFileName) + QStringLiteral(".xml");
-}
-
-QByteArray StoryFileBytes(const QString& text) {
+// The text as file bytes (see StoryFileBytes). In the single-byte form, the comment line holds
+// the Windows-1252 bytes themselves: a comment takes no character reference.
+QByteArray StoryBytes(const QString& text, bool commentLine) {
     QByteArray bytes;
     bytes.reserve(text.size() + 64);
     const bool utf8 = StoriesInUtf8();
@@ -349,21 +337,40 @@ QByteArray StoryFileBytes(const QString& text) {
             continue;
         }
         const int byte = code < 0x10000 ? Windows1252Byte(QChar(char16_t(code))) : -1;
-        if (byte >= 0)
-            bytes += static_cast<char>(byte);
+        if (commentLine)
+            bytes += static_cast<char>(byte >= 0 ? byte : '?');
         else
-            bytes += "&#" + QByteArray::number(quint32(code)) + ';';
+            AppendLatin1XmlCharacter(bytes, code);
     }
     return bytes;
+}
+
+}  // namespace
+
+QString BackupFileName(const QString& storyFileName) {
+    const qsizetype dot = storyFileName.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0 && storyFileName.mid(dot + 1).compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0)
+        return storyFileName.left(dot + 1) + QStringLiteral("bml");
+    return storyFileName + QStringLiteral(".bml");
+}
+
+QString TrackingCopyName(const QString& storyFileName) {
+    const qsizetype dot = storyFileName.lastIndexOf(QLatin1Char('.'));
+    return (dot >= 0 ? storyFileName.left(dot) : storyFileName) + QStringLiteral(".xml");
+}
+
+QByteArray StoryFileBytes(const QString& text) {
+    return StoryBytes(text, false);
 }
 
 StoryFile BuildStoryFile() {
     frmQuillbox& w = MainWindow();
     StoryFile file;
+    StoryLines head;
+    head.Line(StoriesInUtf8() ? QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>")
+                              : QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>"));
+    head.Line(QStringLiteral("<!-- %1 -->").arg(CommentText(gStoryFileName)));
     StoryLines lines;
-    lines.Line(StoriesInUtf8() ? QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>")
-                               : QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>"));
-    lines.Line(QStringLiteral("<!-- %1 -->").arg(CommentText(gStoryFileName)));
     if (gUseXSLT && !gXSLT.isEmpty())
         lines.Line(QStringLiteral("<?xml-stylesheet type=\"text/xsl\" href = \"%1\"?>").arg(EncodeXMLText(gXSLT)));
     lines.Line(QStringLiteral("<Story AppName=\"%1\" AppVersion=\"%2\">").arg(kProductName, EncodeXMLText(gAppVersion)));
@@ -382,7 +389,7 @@ StoryFile BuildStoryFile() {
     Images(lines, w, file.attachments);
     Files(lines, w, file.attachments);
     lines.Line(QStringLiteral("</Story>"));
-    file.bytes = StoryFileBytes(lines.Text());
+    file.bytes = StoryBytes(head.Text(), true) + StoryFileBytes(lines.Text());
     return file;
 }
 

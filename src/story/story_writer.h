@@ -8,8 +8,8 @@ namespace qb {
 
 // The story file: lines ending in CR LF — the declaration, a comment with the file name, the
 // style sheet, then Story with Metadata, Logs, Body, Notes, Images and Files — written byte by
-// byte, in UTF-8 or in the single-byte form (declared ISO-8859-1, Windows-1252 bytes, a character
-// the code page lacks as a character reference).
+// byte, in UTF-8 or in the single-byte form (declared ISO-8859-1: Latin-1 bytes, every other
+// character as a character reference, but in the comment Windows-1252 bytes).
 
 // The previous version's name: an "xml" extension (any case) becomes "bml"; any other name gets
 // ".bml" added.
@@ -36,8 +36,9 @@ struct StoryFile {
 StoryFile BuildStoryFile();
 
 // The text of a file as its bytes: in UTF-8 stories each character is one byte (texts are held
-// as their UTF-8 bytes already); otherwise Windows-1252, with a character the code page lacks
-// written as a character reference. Characters XML does not allow are left out.
+// as their UTF-8 bytes already); otherwise the single-byte form that every XML parser reads as we
+// do (IsLatin1XmlByte): bytes below 0x80 and from 0xA0 to 0xFF, every other character (’ € œ …
+// included) a character reference. Characters XML does not allow are left out.
 QByteArray StoryFileBytes(const QString& text);
 
 }  // namespace qb

@@ -94,6 +94,13 @@ TEST(IPTCReader, ReadsTheDatasetsTheToolsReport) {
     EXPECT_EQ(small.datasets, (std::map<int, QString>{{25, "port; mer"}, {110, "Photo Sud"}, {120, "Le port au matin"}}));
     EXPECT_EQ(small.keywords, QStringList({"port", "mer"}));
 
+    // exiftool 12.57 with -charset iptc=UTF8: record 1 declares UTF-8 ("ESC % G") before record 2.
+    const IPTCValues utf8 = ParseIPTC(ReadBytes(FixturePath("jpeg/iptc_utf8.jpg")));
+    EXPECT_EQ(utf8.datasets, (std::map<int, QString>{{25, QStringLiteral("café; naïve")},
+                                                     {90, QStringLiteral("Montréal")},
+                                                     {116, QStringLiteral("© 2026 Agence")},
+                                                     {120, QStringLiteral("Le maire à l’hôtel de ville — 12 €")}}));
+
     const IPTCValues plain = ParseIPTC(ReadBytes(FixturePath("jpeg/plain.jpg")));
     EXPECT_FALSE(plain.resourceFound);
     EXPECT_TRUE(plain.datasets.empty());
@@ -101,7 +108,7 @@ TEST(IPTCReader, ReadsTheDatasetsTheToolsReport) {
 
 // ---- Structures, built byte by byte -------------------------------------------------------------------
 
-TEST(IPTCReader, FindsTheFirstIPTCResource) {
+TEST(IPTCReader, FindsTheIPTCResources) {
     struct Case {
         const char* what;
         QByteArray data;
@@ -109,8 +116,8 @@ TEST(IPTCReader, FindsTheFirstIPTCResource) {
     };
     const QByteArray caption = Dataset(120, "first");
     const Case cases[] = {
-        {"two APP13 segments with IPTC: the first", Jpeg(App13(Resource(caption)) + App13(Resource(Dataset(120, "second")))),
-         {{120, "first"}}},
+        {"two APP13 segments with IPTC: both are read, the later caption wins",
+         Jpeg(App13(Resource(caption)) + App13(Resource(Dataset(120, "second")))), {{120, "second"}}},
         {"the first APP13 holds another resource only", Jpeg(App13(Resource("xxxx", {}, 0x0425)) + App13(Resource(caption))),
          {{120, "first"}}},
         {"a resource name of three characters", Jpeg(App13(Resource(caption, "abc"))), {{120, "first"}}},
@@ -155,6 +162,74 @@ TEST(IPTCReader, StoresValuesByTheRulesOfTheirDataset) {
     }
 }
 
+// Record 1's dataset 90 says how the block's text is coded: "ESC % G" is UTF-8, anything else
+// (or nothing) the present one character per byte.
+TEST(IPTCReader, ReadsTheCodedCharacterSetOfEachBlock) {
+    struct Case {
+        const char* what;
+        QByteArray resources;
+        std::map<int, QString> expected;
+    };
+    const QByteArray utf8 = Dataset(90, "\x1B%G", 1);
+    const Case cases[] = {
+        {"UTF-8 declared before record 2", Resource(utf8 + Dataset(90, "Montr\xC3\xA9" "al") + Dataset(116, "\xC2\xA9 AFP")),
+         {{90, QStringLiteral("Montréal")}, {116, QStringLiteral("© AFP")}}},
+        {"UTF-8 declared after record 2", Resource(Dataset(90, "Z\xC3\xBC" "rich") + utf8), {{90, QStringLiteral("Zürich")}}},
+        {"no character set: Latin-1 bytes", Resource(Dataset(90, "Montr\xE9" "al")), {{90, QStringLiteral("Montréal")}}},
+        {"no character set: UTF-8 bytes stay bytes", Resource(Dataset(90, "Montr\xC3\xA9" "al")),
+         {{90, QStringLiteral("MontrÃ©al")}}},
+        {"another character set (ESC - A)", Resource(Dataset(90, "\x1B-A", 1) + Dataset(90, "Montr\xE9" "al")),
+         {{90, QStringLiteral("Montréal")}}},
+        {"bytes that are not UTF-8 in a UTF-8 block", Resource(utf8 + Dataset(120, "a\xE9z")), {{120, QStringLiteral("a\uFFFDz")}}},
+        {"each block its own character set", Resource(utf8 + Dataset(120, "\xC3\xA9t\xC3\xA9")) + Resource(Dataset(110, "\xE9t\xE9")),
+         {{110, QStringLiteral("été")}, {120, QStringLiteral("été")}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseIPTC(Jpeg(App13(c.resources))).datasets, c.expected) << c.what;
+}
+
+// A writer spreads resource data over consecutive APP13 segments, each with its own header, and
+// may cut anywhere, inside a dataset too; a block may be empty, and there may be several.
+TEST(IPTCReader, ReadsEveryBlockOfEverySegment) {
+    const QByteArray resources = Resource(Dataset(90, "\x1B%G", 1) + Dataset(110, "credit") +
+                                          Dataset(120, "L\xE2\x80\x99h\xC3\xB4tel de ville, la nuit"));
+    const std::map<int, QString> whole{{110, "credit"}, {120, QStringLiteral("L’hôtel de ville, la nuit")}};
+    for (qsizetype cut = 1; cut < resources.size(); ++cut) {
+        EXPECT_EQ(ParseIPTC(Jpeg(App13(resources.left(cut)) + App13(resources.mid(cut)))).datasets, whole) << cut;
+    }
+    const QByteArray third = resources.left(resources.size() / 3);
+    EXPECT_EQ(ParseIPTC(Jpeg(App13(third) + QByteArray(3, '\xFF') + App13(resources.mid(third.size(), 9)) +
+                             App13(resources.mid(third.size() + 9)))).datasets,
+              whole)
+        << "three segments, fill bytes before a marker";
+
+    struct Case {
+        const char* what;
+        QByteArray jpeg;
+        std::map<int, QString> expected;
+        QStringList keywords;
+    };
+    const QByteArray credit = Dataset(110, "credit");
+    const QByteArray split = Resource(credit + Dataset(120, "caption"));
+    const Case cases[] = {
+        {"an empty block, then a block with datasets", Jpeg(App13(Resource({}) + Resource(credit))), {{110, "credit"}}, {}},
+        {"two blocks in one segment", Jpeg(App13(Resource(Dataset(25, "a")) + Resource(Dataset(25, "b") + credit))),
+         {{25, "a; b"}, {110, "credit"}}, {"a", "b"}},
+        {"a block between other resources", Jpeg(App13(Resource("xx", {}, 0x0425) + Resource(credit) + Resource("yy", {}, 0x0406))),
+         {{110, "credit"}}, {}},
+        {"segments apart are not joined: the cut caption is lost",
+         Jpeg(App13(split.left(split.size() - 4)) + QByteArray("\xFF\xE1\x00\x04xx", 6) + App13(split.right(4))),
+         {{110, "credit"}}, {}},
+        {"not a JPEG: every block", QByteArray("DATA") + Resource(Dataset(25, "a")) + Resource({}) + Resource(Dataset(25, "b")),
+         {{25, "a; b"}}, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        const IPTCValues values = ParseIPTC(c.jpeg);
+        EXPECT_EQ(values.datasets, c.expected) << c.what;
+        EXPECT_EQ(values.keywords, c.keywords) << c.what;
+    }
+}
+
 // The resource size is the whole 32-bit number: a block past 64 KB is read to its end.
 TEST(IPTCReader, ReadsABlockLargerThan64KB) {
     const QByteArray filler = Dataset(40, QByteArray(0x8000, 'i')) + Dataset(40, QByteArray(0x8000, 'j'));
@@ -193,7 +268,9 @@ QByteArray Mutated(const QByteArray& original, std::mt19937& random) {
     const auto at = [&](qsizetype size) { return qsizetype(random() % std::max<qsizetype>(size, 1)); };
     static const QByteArray kPatterns[] = {QByteArray("\xFF\xED", 2), QByteArray("8BIM\x04\x04", 6),
                                            QByteArray("\x1C\x02\x78", 3), QByteArray("\xFF\xFF\xFF\xFF", 4),
-                                           QByteArray("\x00\x00", 2), QByteArray("\xFF\xD8", 2)};
+                                           QByteArray("\x00\x00", 2), QByteArray("\xFF\xD8", 2),
+                                           QByteArray("Photoshop 3.0\0", 14), QByteArray("\x1C\x01\x5A\x00\x03\x1B%G", 8),
+                                           QByteArray("\xFF\xED\x00\x10", 4)};
     const int changes = 1 + int(random() % 4);
     for (int i = 0; i < changes && !data.isEmpty(); ++i) {
         switch (random() % 5) {
@@ -229,9 +306,19 @@ TEST(IPTCReader, DamagedFilesNeverCrashTheReaderOrTheDecoder) {
     std::mt19937 random(20260102);
     int decoded = 0;
     int withValues = 0;
-    for (const char* name : {"jpeg/iptc_full.jpg", "jpeg/iptc_caption_credit.jpg", "jpeg/plain.jpg"}) {
-        const QByteArray original = ReadBytes(FixturePath(name));
-        ASSERT_FALSE(original.isEmpty()) << name;
+    std::vector<QByteArray> originals;
+    for (const char* name : {"jpeg/iptc_full.jpg", "jpeg/iptc_caption_credit.jpg", "jpeg/plain.jpg", "jpeg/iptc_utf8.jpg"})
+        originals.push_back(ReadBytes(FixturePath(name)));
+    // The UTF-8 photo with its resource data spread over three APP13 segments.
+    const QByteArray utf8 = originals.back();
+    const qsizetype app13 = utf8.indexOf(QByteArray("\xFF\xED", 2));
+    const qsizetype resources = app13 + 4 + 14;
+    const qsizetype end = app13 + 2 + (uchar(utf8[app13 + 2]) << 8 | uchar(utf8[app13 + 3]));
+    const QByteArray data = utf8.mid(resources, end - resources);
+    originals.push_back(utf8.left(app13) + App13(data.left(40)) + App13(data.mid(40, 40)) + App13(data.mid(80)) + utf8.mid(end));
+    ASSERT_EQ(ParseIPTC(originals.back()).datasets, ParseIPTC(utf8).datasets);
+    for (const QByteArray& original : originals) {
+        ASSERT_FALSE(original.isEmpty());
         for (int i = 0; i < 1500; ++i) {
             const QByteArray damaged = Mutated(original, random);
             const IPTCValues values = ParseIPTC(damaged);
@@ -251,7 +338,7 @@ TEST(IPTCReader, DamagedFilesNeverCrashTheReaderOrTheDecoder) {
     // The mutations leave many files readable and break many others: both roads are taken.
     EXPECT_GT(withValues, 500);
     EXPECT_GT(decoded, 100);
-    EXPECT_LT(decoded, 4500);
+    EXPECT_LT(decoded, 1500 * int(originals.size()));
 }
 
 // A header that claims a picture far larger than any photo is refused before it is allocated.

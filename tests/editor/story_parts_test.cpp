@@ -13,10 +13,13 @@
 #include "editor/editor_fixture.h"
 #include "editor/editor_state.h"
 #include "editor/paragraph_marks.h"
+#include "editor/selection_state.h"
 #include "editor/story_parts.h"
 #include "platform/colors/system_colors.h"
 #include "platform/screen/twips.h"
+#include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
+#include "story/story_body_markup.h"
 
 namespace qb {
 namespace {
@@ -336,6 +339,38 @@ TEST_F(StoryParts, ParagraphMarksStandBeforeBreaksAndDoNotCount) {
         EXPECT_EQ(Part(2).Text(), c.text);
         EXPECT_EQ(gParagraphMarkCount[2], 0);
     }
+}
+
+// Shown or hidden, the marks change no count: not the stored word count, the word tooltips, the
+// selection statistic nor its limit picture. The third break below gets a mark alone on its line.
+TEST_F(StoryParts, CountsAreTheSameWithParagraphMarksShownOrHidden) {
+    constexpr int kMain = 6;
+    SetLimits(kMain, 1, 30);
+    Part(kMain).SetText(QStringLiteral("Le maire\r\n\r\n\r\na parl\u00e9.\r\nFin"));
+    const auto counts = [this] {
+        RichTextBox& box = Part(kMain);
+        QStringList seen;
+        seen << QString::number(PartWordCount(ReadPartContent(box)));
+        W().lblNbTextBox[kMain]->setToolTip(QString());
+        W().lblNbTotal->setToolTip(QString());
+        lblNbTextBox_MouseMove(kMain, 0, 0, 0, 0);
+        lblNbTotal_MouseMove(0, 0, 0, 0);
+        seen << W().lblNbTextBox[kMain]->toolTip() << W().lblNbTotal->toolTip();
+        const int firstBreak = box.Text().indexOf(QLatin1Char('\r'));
+        for (const auto& [start, length] : {std::pair(0, box.TextLength()), std::pair(3, firstBreak - 3)}) {
+            box.SetSelStart(start);
+            box.SetSelLength(length);
+            TextBox_SelChange(kMain);
+            seen << W().StatusBarQuillbox->PanelText(kPanelSelection) << W().StatusBarQuillbox->PanelText(kPanelSelectionWords)
+                 << (W().StatusBarQuillbox->PanelPicture(kPanelSelection).isNull() ? "beyond" : "within");
+        }
+        return seen;
+    };
+    const QStringList hidden = counts();
+    EXPECT_EQ(hidden.mid(0, 3), QStringList({"5", ": 5", ": 5"}));  // the fixture has no label texts
+    ToggleParagraphMarks();
+    ASSERT_EQ(gParagraphMarkCount[kMain], 3);
+    EXPECT_EQ(counts(), hidden);
 }
 
 TEST_F(StoryParts, HidingRemovesATypedMarkBeforeABreakAndSkipsEmptyParts) {

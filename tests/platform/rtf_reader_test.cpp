@@ -78,7 +78,96 @@ TEST(RtfReader, ReadsCharactersInEverySpelling) {
         {"line ends in the RTF are not text", "{a\r\nb\nc}", "abc"},
         {"a backslash before a line end is a paragraph break", "{a\\\nb}", "a / b"},
         {"unknown control words are ignored", "{\\foo12 a\\bar-3 b}", "ab"},
+        {"a lone high surrogate from \\uN", "{\\u-10179?x\\u-10179?\\par y}",
+         QString::fromUtf16(u"\ufffdx\ufffd / y")},
+        {"a lone low surrogate, and a high one ended by its group", "{\\u-8704?{\\u-10179?}z}",
+         QString::fromUtf16(u"\ufffd\ufffdz")},
     });
+}
+
+// "\*" makes a group an ignorable destination only as the group's first word; elsewhere word
+// processors write it before character styles (\cs) and the text after them is the document's.
+TEST(RtfReader, AStarMarksADestinationOnlyFirstInItsGroup) {
+    ExpectReads({
+        {"first in its group: the group is skipped", "{\\rtf1 a{\\*\\unknown junk}{\\*\\b known}b}", "ab"},
+        {"mid-group before an unknown word",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard{\\f0\\b0\\*\\cs7 Hello world}\\par}", "Hello world"},
+        {"mid-group before a known word", "{\\rtf1 a{\\i0\\*\\b bold}c}", "a{b:bold}c"},
+        {"in the document's own group", "{\\rtf1 x\\*\\foo y\\*z}", "xyz"},
+        {"after a blank is not first", "{a{ \\*\\foo b}}", "a b"},
+    });
+}
+
+// Bytes are characters of the code page of their font (\fcharset, or \cpg), else of the
+// document's \ansicpg; a double-byte code page takes two \'hh for one character.
+TEST(RtfReader, ReadsTextInTheCodePageOfItsFont) {
+    struct Case {
+        const char* name;
+        const char* header;  // what comes after \rtf1, font table included
+        QByteArray text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Polish, 1250 by \\ansicpg and \\fcharset238", "\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}",
+         "za\\'bf\\'f3\\'b3\\'e6 g\\'ea\\'9cl\\'b9", QString::fromUtf16(u"za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105")},
+        {"Cyrillic by \\fcharset204 alone", "\\ansi{\\fonttbl{\\f0\\fcharset204 Arial;}}",
+         "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2, \\'ec\\'e8\\'f0", QString::fromUtf16(u"\u041f\u0440\u0438\u0432\u0435\u0442, \u043c\u0438\u0440")},
+        {"Greek by \\ansicpg, the font without a charset", "\\ansi\\ansicpg1253{\\fonttbl{\\f0 Arial;}}",
+         "\\'ca\\'e1\\'eb\\'e7\\'ec\\'dd\\'f1\\'e1 \\'ea\\'fc\\'f3\\'ec\\'e5",
+         QString::fromUtf16(u"\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1 \u03ba\u03cc\u03c3\u03bc\u03b5")},
+        {"Turkish, raw bytes", "\\ansi{\\fonttbl{\\f0\\fcharset162 Arial;}}", "A\xf0" "a\xe7 \xfe" "i\xfe" "e \xdd" "zmir",
+         QString::fromUtf16(u"A\u011fa\u00e7 \u015fi\u015fe \u0130zmir")},
+        {"Baltic", "\\ansi{\\fonttbl{\\f0\\fcharset186 Arial;}}", "Labas rytas, \\'e0\\'feuolai",
+         QString::fromUtf16(u"Labas rytas, \u0105\u017euolai")},
+        {"Vietnamese: a base letter and its tone mark make one letter",
+         "\\ansi{\\fonttbl{\\f0\\fcharset163 Arial;}}", "Ti\\'ea\\'ecng Vi\\'ea\\'f2t",
+         QString::fromUtf16(u"Ti\u1ebfng Vi\u1ec7t")},
+        {"Hebrew", "\\ansi{\\fonttbl{\\f0\\fcharset177 Arial;}}", "\\'f9\\'ec\\'e5\\'ed \\'f2\\'e5\\'ec\\'ed",
+         QString::fromUtf16(u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd")},
+        {"Arabic", "\\ansi{\\fonttbl{\\f0\\fcharset178 Arial;}}", "\\'e3\\'d1\\'cd\\'c8\\'c7",
+         QString::fromUtf16(u"\u0645\u0631\u062d\u0628\u0627")},
+        {"Thai", "\\ansi{\\fonttbl{\\f0\\fcharset222 Tahoma;}}", "\\'ca\\'c7\\'d1\\'ca\\'b4\\'d5",
+         QString::fromUtf16(u"\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35")},
+        {"Shift-JIS, two escapes a character, an ASCII trail byte", "\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 Mincho;}}",
+         "\\'82\\'b1\\'82\\'f1\\'82\\'c9\\'82\\'bf\\'82\\'cd\\'90\\'a2\\'8aE",
+         QString::fromUtf16(u"\u3053\u3093\u306b\u3061\u306f\u4e16\u754c")},
+        {"Shift-JIS trail bytes written as \\\\, \\{ and \\}", "\\ansicpg932{\\fonttbl{\\f0\\fcharset128 Mincho;}}",
+         "\\'83\\\\\\'95\\\\ \\'81\\{\\'81\\}", QString::fromUtf16(u"\u30bd\u8868 \uff0b\u00b1")},
+        {"simplified Chinese, 936", "\\ansi{\\fonttbl{\\f0\\fcharset134 SimSun;}}", "\\'c4\\'e3\\'ba\\'c3\\'ca\\'c0\\'bd\\'e7",
+         QString::fromUtf16(u"\u4f60\u597d\u4e16\u754c")},
+        {"Korean, 949", "\\ansi{\\fonttbl{\\f0\\fcharset129 Gulim;}}", "\\'be\\'c8\\'b3\\'e7\\'c7\\'cf\\'bc\\'bc\\'bf\\'e4",
+         QString::fromUtf16(u"\uc548\ub155\ud558\uc138\uc694")},
+        {"traditional Chinese, 950, by \\cpg", "\\ansi{\\fonttbl{\\f0\\cpg950 MingLiU;}}", "\\'bbO\\'c6W\\'a7A\\'a6n",
+         QString::fromUtf16(u"\u81fa\u7063\u4f60\u597d")},
+        {"\\cpg wins over \\fcharset", "\\ansi{\\fonttbl{\\f0\\fcharset238\\cpg1251 Arial;}}", "\\'e4\\'e0",
+         QString::fromUtf16(u"\u0434\u0430")},
+        {"\\fcharset0 follows the document's code page", "\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset0 Arial;}}", "\\'e4\\'e0",
+         QString::fromUtf16(u"\u0434\u0430")},
+        {"\\uN with a double-byte fallback", "\\ansicpg932{\\fonttbl{\\f0\\fcharset128 M;}}", "\\uc2\\u12371\\'82\\'b1!",
+         QString::fromUtf16(u"\u3053!")},
+        {"a lead byte without its trail byte", "\\ansicpg932{\\fonttbl{\\f0 M;}}", "a\\'82\\par b", QString::fromUtf16(u"a\ufffd\nb")},
+        {"a code page the system lacks reads as Windows-1252", "\\ansicpg77777{\\fonttbl{\\f0 M;}}", "\\'e9\\'80",
+         QString::fromUtf16(u"\u00e9\u20ac")},
+        {"a font missing from the table: the document's code page", "\\ansicpg1251{\\fonttbl{\\f0\\fcharset238 M;}}",
+         "\\f5\\'e4\\'e0", QString::fromUtf16(u"\u0434\u0430")},
+    };
+    for (const Case& c : cases) {
+        const QByteArray rtf = QByteArray("{\\rtf1") + c.header + "\\pard\\f0 " + c.text + "\\par}";
+        const auto document = NewDocument();
+        ASSERT_TRUE(ReadRtfDocument(*document, rtf).ok) << c.name;
+        EXPECT_EQ(PlainText(*document), c.expected) << c.name;
+    }
+}
+
+TEST(RtfReader, SwitchesCodePagesWithTheFontInsideAParagraph) {
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset204 Arial Cyr;}"
+        "{\\f2\\fcharset161 Arial Greek;}}\\pard\\f0 caf\\'e9 {\\f1 \\'cc\\'ee\\'f1\\'ea\\'e2\\'e0} \\'e9 \\f2\\'c1\\'e8\\'de\\'ed\\'e1\\f0 \\'e9\\par}";
+    const auto document = NewDocument();
+    ASSERT_TRUE(ReadRtfDocument(*document, rtf).ok);
+    EXPECT_EQ(PlainText(*document),
+              QString::fromUtf16(u"caf\u00e9 \u041c\u043e\u0441\u043a\u0432\u0430 \u00e9 \u0391\u03b8\u03ae\u03bd\u03b1\u00e9"));
+    EXPECT_EQ(FormatAt(*document, QString::fromUtf16(u"\u041c\u043e")), "f=Arial Cyr");
 }
 
 TEST(RtfReader, SkipsEverythingThatIsNotText) {
@@ -275,6 +364,18 @@ TEST(RtfReader, ReadsWordProcessorDocuments) {
           {"replaces", "s,c=#000000,f=Liberation Serif,z=12"},
           {"Jo", "i,c=#000000,f=Liberation Sans,z=12"}},
          "{c=#000000,f=Liberation Serif,z=12:Dear editor,}"},
+        // Typed by hand: a Japanese document (its font named in Shift-JIS) with a Polish, a Russian
+        // and a Greek run, a character outside the BMP after \\uc2, a "\\*" before a character style.
+        {"rtf/code_pages.rtf",
+         QString::fromUtf16(u"\u6771\u4eac\u306e\u5929\u6c17\u306f\u6674\u308c\u3002\n"
+                            u"\u0141\u00f3d\u017a, \u017c\u00f3\u0142w \u041c\u043e\u0441\u043a\u0432\u0430 "
+                            u"\u0391\u03b8\u03ae\u03bd\u03b1\n"
+                            u"\u3053\U0001F600kept"),
+         {{QString::fromUtf16(u"\u0141\u00f3d\u017a"), "f=Arial CE,z=12"},
+          {QString::fromUtf16(u"\u041c\u043e"), "c=#0000ff,f=Arial Cyr,z=12"},
+          {QString::fromUtf16(u"\u0391\u03b8"), "f=Arial Greek,z=12"},
+          {"kept", QString::fromUtf16(u"f=\uff2d\uff33 \u660e\u671d,z=12")}},
+         QString::fromUtf16(u"{f=\uff2d\uff33 \u660e\u671d,z=12:\u6771\u4eac\u306e\u5929\u6c17\u306f\u6674\u308c\u3002}")},
     };
     for (const FixtureCase& c : cases) {
         const auto document = NewDocument();

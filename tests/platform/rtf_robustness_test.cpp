@@ -13,13 +13,16 @@ namespace {
 
 using test::NewDocument;
 
-const char* const kFixtures[] = {"rtf/wordpad_council.rtf", "rtf/word_report.rtf", "rtf/writer_letter.rtf"};
+const char* const kFixtures[] = {"rtf/wordpad_council.rtf", "rtf/word_report.rtf", "rtf/writer_letter.rtf",
+                                 "rtf/code_pages.rtf"};
 
 // Pieces that stress the reader's bounds when dropped anywhere into a document.
 const QByteArray kHostilePieces[] = {
     "\\fs99999999999999999999", "\\u-2147483649?", "\\uc2147483647", "\\bin2147483647 ",
     "\\cf4294967296", "\\highlight-5", "\\up999999999", "\\dn-7", "\\'", "\\'g", "\\",
     "{\\*", "{\\colortbl", "{\\fonttbl{\\f99999999999", "\\par\\par\\par", "\x0b", QByteArray("\0\x01\xff", 3),
+    "\\*", "\\*\\b", "\\ansicpg932", "\\ansicpg-1", "\\ansicpg2147483647", "\\fcharset128", "\\cpg1258", "\\'82",
+    "\\'81\\'", "\\u-10179?", "\\u-8704?", "\\mac", "\\f1",
 };
 
 // One random change of the kind a damaged file shows.
@@ -90,6 +93,12 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
          "a" + QString(50000, '\n') + "b"},
         {"a format change at every character", "{" + QByteArray("\\b x\\b0 y").repeated(100000) + "}",
          QString("xy").repeated(100000)},
+        {"a hundred thousand lead bytes without trail bytes", "{\\rtf1\\ansicpg932 " + QByteArray("\\'82 ").repeated(100000) + "}",
+         QString::fromUtf16(u"\ufffd ").repeated(100000)},
+        {"the code page switched at every character",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset128 J;}{\\f1\\fcharset204 R;}}" +
+             QByteArray("\\f0\\'82\\'a0\\f1\\'e4").repeated(50000) + "}",
+         QString::fromUtf16(u"\u3042\u0434").repeated(50000)},
     };
     for (const Case& c : cases) {
         QElapsedTimer timer;

@@ -61,5 +61,19 @@ TEST(Utf8, TwoThreeByteSurrogateGroupsReadAsOneCharacter) {
     EXPECT_EQ(DecodeUtf8(QByteArray("\xED\xA0\xB4\xED\xB4\x9E")), QString::fromUtf16(u"\U0001D11E"));
 }
 
+// What every XML parser reads alike in a file declared ISO-8859-1.
+TEST(Latin1Xml, OnlyLatin1BytesStandAsBytes) {
+    const std::pair<char32_t, QByteArray> cases[] = {
+        {U'a', "a"},           {0x7F, "\x7F"},         {0xA0, "\xA0"},         {U'é', "\xE9"},
+        {0xFF, "\xFF"},        {U'€', "&#8364;"},      {U'’', "&#8217;"},      {U'œ', "&#339;"},
+        {0x81, "&#129;"},      {U'Ω', "&#937;"},       {0x1F600, "&#128512;"},
+    };
+    for (const auto& [code, expected] : cases) {
+        QByteArray bytes;
+        AppendLatin1XmlCharacter(bytes, code);
+        EXPECT_EQ(bytes, expected) << quint32(code);
+    }
+}
+
 }  // namespace
 }  // namespace qb

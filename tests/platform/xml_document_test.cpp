@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 namespace qb {
 namespace {
@@ -125,18 +127,29 @@ TEST(XmlDocumentEncoding, EveryNameOfIso88591MeansWindows1252AndUtf8StaysUtf8) {
     }
 }
 
-TEST(XmlDocumentEncoding, SaveKeepsTheDeclaredEncodingAndWritesWindows1252Bytes) {
+// Saved in the declared ISO-8859-1, the file reads alike in every XML parser: Latin-1 letters are
+// bytes, Windows-1252's 0x80-0x9F characters (and what it lacks) references; comments keep the
+// bytes they always had, a reference meaning nothing there.
+TEST(XmlDocumentEncoding, SaveKeepsTheDeclaredEncodingInTheFormEveryParserReads) {
     ScratchDir dir;
     XmlDocument doc;
     ASSERT_TRUE(doc.load(FixturePath("xml/windows1252.xml")));
-    // ő has no Windows-1252 byte: it must survive as a character reference.
     doc.documentElement().setAttribute("Extra", QString::fromUtf8("€ ő"));
+    doc.documentElement().appendChild(doc.createComment(QString::fromUtf8(" l’été ")));
     ASSERT_TRUE(doc.save(dir.Path("out.xml")));
 
     const QByteArray bytes = ReadBytes(dir.Path("out.xml"));
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")) << bytes.constData();
-    EXPECT_TRUE(bytes.contains("<Body>\x93Quoted\x94 costs 5 \x80 \x96 na\xefve</Body>"));
-    EXPECT_TRUE(bytes.contains("Extra=\"\x80 &#337;\""));
+    EXPECT_TRUE(bytes.contains("<Body>&#8220;Quoted&#8221; costs 5 &#8364; &#8211; na\xefve</Body>")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("Extra=\"&#8364; &#337;\""));
+    EXPECT_TRUE(bytes.contains("<!-- l\x92\xe9t\xe9 -->"));
+
+    xmlDocPtr plain = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+    ASSERT_NE(plain, nullptr);
+    xmlChar* body = xmlNodeGetContent(xmlDocGetRootElement(plain)->children->next);
+    EXPECT_EQ(QString::fromUtf8(reinterpret_cast<const char*>(body)), QString::fromUtf8("“Quoted” costs 5 € – naïve"));
+    xmlFree(body);
+    xmlFreeDoc(plain);
 
     XmlDocument again;
     ASSERT_TRUE(again.load(dir.Path("out.xml")));
@@ -151,7 +164,7 @@ TEST(XmlDocumentEncoding, LoadXmlIgnoresTheDeclaredEncodingForReadingButSavesInI
     EXPECT_EQ(doc.xml(), QString::fromUtf8("<?xml version=\"1.0\"?>\n<a>é€</a>\n"));
     ScratchDir dir;
     ASSERT_TRUE(doc.save(dir.Path("a.xml")));
-    EXPECT_EQ(ReadBytes(dir.Path("a.xml")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xe9\x80</a>\n");
+    EXPECT_EQ(ReadBytes(dir.Path("a.xml")), "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<a>\xe9&#8364;</a>\n");
 }
 
 // ---------------------------------------------------------------- building, saving, loading

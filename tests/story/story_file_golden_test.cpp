@@ -11,6 +11,8 @@
 #include "story_test_fixture.h"
 
 #include <QSignalBlocker>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 namespace qb {
 namespace {
@@ -161,6 +163,36 @@ TEST_F(StoryFileGolden, SingleByteFormWritesReferencesForWhatTheCodePageLacks) {
     SetPart(6, QStringLiteral("Café Ωmega \U0001F600 cœur €"));
     W().txtSignature->setText(QStringLiteral("Zoë Ω €"));
     ExpectGolden(QStringLiteral("single_byte_form.xml"));
+}
+
+// The single-byte form is read by any XML parser, libxml2 on its own with no recovery here, as by
+// our reader: ’ € œ … are references, é a byte; only the comment keeps Windows-1252 bytes.
+TEST_F(StoryFileGolden, EveryXmlParserReadsTheSingleByteFormAsWeDo) {
+    const QString sample = QStringLiteral("’ € œ … é");
+    gStoryFileName = QStringLiteral("L’été.xml");
+    SetPart(6, QStringLiteral("Café ") + sample);
+    W().txtSignature->setText(QStringLiteral("Zoë ") + sample);
+    gStoryModified = true;
+    Save(false);
+    ASSERT_FALSE(gStoryModified);
+    const QByteArray bytes = ReadBytes(StoryPath());
+    const qsizetype body = bytes.indexOf("-->");
+    ASSERT_GT(body, 0);
+    EXPECT_TRUE(bytes.left(body).contains("L\x92\xE9t\xE9.xml")) << "the comment line as before";
+    for (qsizetype i = body; i < bytes.size(); ++i)
+        ASSERT_FALSE(uchar(bytes[i]) >= 0x80 && uchar(bytes[i]) <= 0x9F) << "a byte other parsers misread at " << i;
+    EXPECT_TRUE(bytes.contains("Zo\xEB &#8217; &#8364; &#339; &#8230; \xE9</Signature>"));
+
+    xmlDocPtr plain = xmlReadMemory(bytes.constData(), int(bytes.size()), nullptr, nullptr, XML_PARSE_NONET);
+    ASSERT_NE(plain, nullptr);
+    xmlChar* content = xmlNodeGetContent(xmlDocGetRootElement(plain));
+    const QString theirs = QString::fromUtf8(reinterpret_cast<const char*>(content));
+    xmlFree(content);
+    xmlFreeDoc(plain);
+    XmlDocument ours;
+    ASSERT_TRUE(ours.load(StoryPath()));
+    EXPECT_EQ(theirs, ours.documentElement().text());
+    EXPECT_TRUE(theirs.contains(QStringLiteral("Zoë ") + sample));
 }
 
 TEST_F(StoryFileGolden, Utf8Form) {

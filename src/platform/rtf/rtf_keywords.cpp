@@ -150,7 +150,14 @@ constexpr RtfKeyword kKeywords[] = {
     {"u", A::Unicode},
     {"uc", A::UnicodeSkipCount},
 
-    // Code pages other than Windows-1252 (\ansicpgN, \mac, \pc) are read as Windows-1252.
+    // The document's code page, then each font's (a font's \cpg wins over its \fcharset).
+    {"ansi", A::CharacterSet, 0, 1252},
+    {"mac", A::CharacterSet, 0, 10000},
+    {"pc", A::CharacterSet, 0, 437},
+    {"pca", A::CharacterSet, 0, 850},
+    {"ansicpg", A::AnsiCodePage},
+    {"fcharset", A::FontCharset},
+    {"cpg", A::FontCodePage},
     {"deff", A::DefaultFont},
     {"red", A::Red},
     {"green", A::Green},

@@ -40,6 +40,11 @@ enum class RtfAction {
     Character,       // the word stands for one character (RtfKeyword::character)
     Unicode,         // \uN
     UnicodeSkipCount,  // \ucN
+    // Code pages of the bytes of the text
+    CharacterSet,     // \ansi, \mac, \pc, \pca (RtfKeyword::codePage)
+    AnsiCodePage,     // \ansicpgN
+    FontCharset,      // \fcharsetN in the font table
+    FontCodePage,     // \cpgN in the font table
     // Document and colour table
     DefaultFont,
     Red,
@@ -51,6 +56,7 @@ struct RtfKeyword {
     std::string_view name;
     RtfAction action;
     char16_t character = 0;
+    int codePage = 0;  // CharacterSet: the code page the word names
 };
 
 // The entry for a control word, or nullptr for a word the reader ignores.

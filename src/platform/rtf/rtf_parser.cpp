@@ -7,6 +7,7 @@
 #include "platform/rtf/rtf_keywords.h"
 #include "platform/rtf/rtf_text.h"
 #include "platform/rtf/rtf_tokenizer.h"
+#include "platform/text/code_pages.h"
 
 namespace qb {
 
@@ -21,6 +22,8 @@ constexpr int kMaxUnicodeSkip = 32;
 constexpr int kMaxHalfPoints = 3276;        // 1,638 points, a word processor's largest size
 constexpr int kMaxOffsetHalfPoints = 3276;
 constexpr int kDefaultOffsetHalfPoints = 6;  // \up and \dn without a number, \super and \sub
+constexpr int kDefaultCodePage = 1252;
+constexpr char16_t kReplacementCharacter = 0xFFFD;
 
 enum class Destination { Body, FontTable, ColorTable, Skip };
 
@@ -68,6 +71,14 @@ public:
         RtfTokenizer tokenizer(rtf);
         for (;;) {
             const RtfToken token = tokenizer.Next();
+            // Bytes gather until something else comes, so that the two bytes of a double-byte
+            // character meet; a high surrogate from \u waits for the \u of its low half.
+            if (!IsTextBytes(token)) {
+                FlushBytes();
+                if (token.kind != RtfToken::Kind::ControlWord || token.text != "u") FlushHighSurrogate();
+            }
+            const bool groupStart = atGroupStart_;
+            atGroupStart_ = token.kind == RtfToken::Kind::GroupOpen;
             switch (token.kind) {
             case RtfToken::Kind::End: return Finish();
             case RtfToken::Kind::GroupOpen: OpenGroup(); break;
@@ -78,7 +89,7 @@ public:
                 if (overflow_ == 0) ControlWord(token);
                 break;
             case RtfToken::Kind::ControlSymbol:
-                if (overflow_ == 0) ControlSymbol(token.value);
+                if (overflow_ == 0) ControlSymbol(token.value, groupStart);
                 break;
             case RtfToken::Kind::HexByte:
                 if (overflow_ == 0) HexByte(token.value);
@@ -92,6 +103,17 @@ public:
 
 private:
     GroupState& State() { return stack_.back(); }
+
+    // Tokens that carry bytes of text. "\\", "\{" and "\}" are among them: a double-byte code
+    // page's trail byte may be one of the three, and a writer escapes it as such.
+    static bool IsTextBytes(const RtfToken& token) {
+        switch (token.kind) {
+        case RtfToken::Kind::HexByte:
+        case RtfToken::Kind::Text: return true;
+        case RtfToken::Kind::ControlSymbol: return token.value == '\\' || token.value == '{' || token.value == '}';
+        default: return false;
+        }
+    }
 
     // --- Groups ---
 
@@ -138,9 +160,12 @@ private:
         case RtfAction::Font:
             CommitFont();
             fontNumber_ = token.parameter;
+            fontCharsetCodePage_ = fontOwnCodePage_ = 0;
             break;
         case RtfAction::Unicode: Unicode(token); break;
         case RtfAction::Character: AppendFontCharacter(keyword.character); break;
+        case RtfAction::FontCharset: fontCharsetCodePage_ = CodePageOfCharset(token.parameter); break;
+        case RtfAction::FontCodePage: fontOwnCodePage_ = std::max(0, token.parameter); break;
         default: break;
         }
     }
@@ -166,8 +191,10 @@ private:
         case RtfAction::FontTable:
             State().destination = Destination::FontTable;
             fonts_.clear();
+            fontCodePages_.clear();
             fontName_.clear();
             fontNumber_ = 0;
+            fontCharsetCodePage_ = fontOwnCodePage_ = 0;
             break;
         case RtfAction::ColorTable:
             State().destination = Destination::ColorTable;
@@ -204,6 +231,10 @@ private:
         case RtfAction::Unicode: Unicode(token); break;
         case RtfAction::UnicodeSkipCount: State().unicodeSkip = std::clamp(value, 0, kMaxUnicodeSkip); break;
         case RtfAction::DefaultFont: defaultFontNumber_ = value; break;
+        case RtfAction::CharacterSet: documentCodePage_ = keyword.codePage; break;
+        case RtfAction::AnsiCodePage: documentCodePage_ = value > 0 ? value : kDefaultCodePage; break;
+        case RtfAction::FontCharset:
+        case RtfAction::FontCodePage:
         case RtfAction::Red:
         case RtfAction::Green:
         case RtfAction::Blue: break;
@@ -221,16 +252,22 @@ private:
         anyParagraphWords_ = true;
     }
 
-    void ControlSymbol(unsigned char symbol) {
+    // "\*" marks an ignorable destination only as the first thing in its group; anywhere else it
+    // means nothing, and the word after it is read (or ignored) as it stands.
+    void ControlSymbol(unsigned char symbol, bool groupStart) {
         pendingSkip_ = 0;
         if (State().destination == Destination::Skip) return;
         switch (symbol) {
         case '\\':
         case '{':
-        case '}': Character(symbol); break;
+        case '}':
+            if (TakesText()) pendingBytes_.append(char(symbol));
+            break;
         case '~': Character(0x00A0); break;
         case '_': Character(0x2011); break;
-        case '*': State().destination = Destination::Skip; break;
+        case '*':
+            if (groupStart) State().destination = Destination::Skip;
+            break;
         case '\r':
         case '\n':
             if (State().destination == Destination::Body) Break();
@@ -239,9 +276,58 @@ private:
         }
     }
 
+    // A character outside the Basic Multilingual Plane comes as two \uN, its surrogates; a half
+    // without the other is U+FFFD.
     void Unicode(const RtfToken& token) {
-        if (token.hasParameter) Character(char16_t(token.parameter & 0xFFFF));
+        if (token.hasParameter) {
+            const char16_t c = char16_t(token.parameter & 0xFFFF);
+            if (QChar::isLowSurrogate(c) && pendingHighSurrogate_ != 0) {
+                const char16_t high = pendingHighSurrogate_;
+                pendingHighSurrogate_ = 0;
+                Character(high);
+                Character(c);
+            } else {
+                FlushHighSurrogate();
+                if (QChar::isHighSurrogate(c))
+                    pendingHighSurrogate_ = c;
+                else
+                    Character(QChar::isLowSurrogate(c) ? kReplacementCharacter : c);
+            }
+        }
         pendingSkip_ = State().unicodeSkip;
+    }
+
+    void FlushHighSurrogate() {
+        if (pendingHighSurrogate_ == 0) return;
+        pendingHighSurrogate_ = 0;
+        Character(kReplacementCharacter);
+    }
+
+    // --- Code pages ---
+
+    bool TakesText() const {
+        const Destination destination = stack_.back().destination;
+        return destination == Destination::Body || destination == Destination::FontTable;
+    }
+
+    // The code page of the bytes at hand: in the font table the font being defined, in the body
+    // the current font's, else the document's.
+    int CodePage() const {
+        int codePage = 0;
+        if (stack_.back().destination == Destination::FontTable) {
+            codePage = fontOwnCodePage_ != 0 ? fontOwnCodePage_ : fontCharsetCodePage_;
+        } else {
+            const int font = stack_.back().chars.font;
+            codePage = fontCodePages_.value(font < 0 ? defaultFontNumber_ : font, 0);
+        }
+        return codePage != 0 ? codePage : documentCodePage_;
+    }
+
+    void FlushBytes() {
+        if (pendingBytes_.isEmpty()) return;
+        const QString text = decoder_.Decode(CodePage(), pendingBytes_);
+        pendingBytes_.clear();
+        for (const QChar c : text) Character(c.unicode());
     }
 
     // --- Text ---
@@ -252,7 +338,7 @@ private:
             --pendingSkip_;
             return;
         }
-        Character(RtfDecodeByte(byte));
+        if (TakesText()) pendingBytes_.append(char(byte));
     }
 
     void Text(std::string_view bytes) {
@@ -266,15 +352,17 @@ private:
             if (c == ';' && destination == Destination::ColorTable) {
                 CommitColor();
             } else if (c == ';' && destination == Destination::FontTable) {
+                FlushBytes();
                 CommitFont();
-            } else {
-                Character(RtfDecodeByte(static_cast<unsigned char>(c)));
+            } else if (destination != Destination::ColorTable) {
+                pendingBytes_.append(c);
             }
         }
     }
 
     // One character of text, whatever its spelling in the RTF.
     void Character(char16_t c) {
+        FlushHighSurrogate();
         switch (State().destination) {
         case Destination::Body: BodyCharacter(c); break;
         case Destination::FontTable: AppendFontCharacter(c); break;
@@ -390,7 +478,10 @@ private:
 
     void CommitFont() {
         const QString name = fontName_.trimmed();
-        if (!name.isEmpty()) fonts_.insert(fontNumber_, name);
+        if (!name.isEmpty()) {
+            fonts_.insert(fontNumber_, name);
+            fontCodePages_.insert(fontNumber_, fontOwnCodePage_ != 0 ? fontOwnCodePage_ : fontCharsetCodePage_);
+        }
         fontName_.clear();
         formatDirty_ = true;
     }
@@ -414,11 +505,19 @@ private:
     std::vector<GroupState> stack_;
     int overflow_ = 0;     // groups opened beyond kMaxGroupDepth, ignored whole
     int pendingSkip_ = 0;  // fallback characters still to skip after \uN
+    bool atGroupStart_ = false;        // the token before was "{"
+    char16_t pendingHighSurrogate_ = 0;  // from \uN, waiting for its low half
+    QByteArray pendingBytes_;          // text bytes not yet decoded
+    CodePageDecoder decoder_;
+    int documentCodePage_ = kDefaultCodePage;
 
     QHash<int, QString> fonts_;
+    QHash<int, int> fontCodePages_;  // 0: the document's code page
     int defaultFontNumber_ = 0;
     int fontNumber_ = 0;
     QString fontName_;
+    int fontCharsetCodePage_ = 0;  // of the font being defined
+    int fontOwnCodePage_ = 0;
 
     std::vector<std::optional<QRgb>> colors_;  // an empty entry is "auto"
     int red_ = 0, green_ = 0, blue_ = 0;

@@ -41,8 +41,6 @@ void AppendUnicodeEscape(QByteArray& out, char16_t c) {
 
 }  // namespace
 
-char16_t RtfDecodeByte(unsigned char byte) { return Table().characters[byte]; }
-
 int RtfEncodeChar(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
     const auto& characters = Table().characters;

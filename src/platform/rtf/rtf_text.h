@@ -18,9 +18,6 @@ QByteArray RtfEscapeText(const QString& text);
 // it stands, other characters as a raw Windows-1252 byte or, outside that code page, "\uN?".
 QByteArray RtfBytesFromString(const QString& rtf);
 
-// The character a byte stands for in RTF text (Windows-1252).
-char16_t RtfDecodeByte(unsigned char byte);
-
 // The Windows-1252 byte of a character, or -1 when the code page has none.
 int RtfEncodeChar(char16_t c);
 

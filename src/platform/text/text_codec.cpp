@@ -132,6 +132,18 @@ QByteArray EncodeWindows1252(const QString& text, bool* ok) {
 
 bool IsWindows1252(QChar c) { return Windows1252Byte(c) >= 0; }
 
+bool IsLatin1XmlByte(char32_t code) { return code < 0x80 || (code >= 0xA0 && code <= 0xFF); }
+
+void AppendLatin1XmlCharacter(QByteArray& bytes, char32_t code) {
+    if (IsLatin1XmlByte(code)) {
+        bytes += static_cast<char>(code);
+        return;
+    }
+    bytes += "&#";
+    bytes += QByteArray::number(quint32(code));
+    bytes += ';';
+}
+
 QByteArray EncodeUtf8(const QString& text) {
     QByteArray bytes;
     bytes.reserve(text.size());

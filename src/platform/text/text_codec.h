@@ -20,6 +20,16 @@ int Windows1252Byte(QChar c);
 // True when the character has a Windows-1252 byte.
 bool IsWindows1252(QChar c);
 
+// An XML file declared ISO-8859-1 is read by us as Windows-1252 but by every other XML parser as
+// ISO-8859-1, where the bytes 0x80–0x9F are control characters. So that both read the same
+// characters, such a file holds as bytes only the characters below 0x80 and from 0xA0 to 0xFF;
+// every other one (’ € œ …, and what Windows-1252 lacks) is a numeric character reference.
+bool IsLatin1XmlByte(char32_t code);
+
+// The character as it stands in the text or an attribute value of such a file: its byte or a
+// numeric character reference (a comment or processing instruction takes no references).
+void AppendLatin1XmlCharacter(QByteArray& bytes, char32_t code);
+
 // UTF-8 in which a character outside the Basic Multilingual Plane is one four-byte sequence,
 // never two three-byte groups; a lone surrogate becomes U+FFFD.
 QByteArray EncodeUtf8(const QString& text);

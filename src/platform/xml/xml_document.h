@@ -19,8 +19,9 @@ struct XmlParseOutcome;
 //
 // Parsing is always safe: nothing is fetched from the network, no external entity or DTD is read,
 // internal entities are replaced within a size budget, the parser's size limits hold.
-// Encodings: a file declared ISO-8859-1 (any of its names) is read, and saved again, as
-// Windows-1252, which is what Western Windows machines write under that name; UTF-8 is UTF-8.
+// Encodings: a file declared ISO-8859-1 (any of its names) is read as Windows-1252, which is what
+// Western Windows machines write under that name, and saved so that any XML parser reads it as
+// we do (Latin-1 bytes, other characters as references); UTF-8 is UTF-8.
 // White space: kept exactly by default (text nodes of blanks included), unlike the DOM's default,
 // because every caller wants the text as written; setPreserveWhiteSpace(false) drops the blank
 // text nodes that libxml2 deems ignorable (those between elements), before the next load.

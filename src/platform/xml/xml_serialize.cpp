@@ -1,5 +1,6 @@
 #include "platform/xml/xml_serialize.h"
 
+#include "platform/text/text_codec.h"
 #include "platform/xml/xml_encoding.h"
 
 #include <QSaveFile>
@@ -56,6 +57,61 @@ QByteArray Declaration(const XmlTree& tree, const QByteArray& encoding) {
     return text;
 }
 
+// Markup whose content takes no character reference.
+struct LiteralSection {
+    QLatin1String open;
+    QLatin1String close;
+};
+const LiteralSection kLiteralSections[] = {
+    {QLatin1String("<!--"), QLatin1String("-->")},
+    {QLatin1String("<![CDATA["), QLatin1String("]]>")},
+    {QLatin1String("<?"), QLatin1String("?>")},
+};
+
+// Serialised UTF-8 in the single-byte form that every XML parser reads as we do (see
+// IsLatin1XmlByte). Inside comments, processing instructions and CDATA, where a reference would
+// be read as text, a character keeps its Windows-1252 byte, as it always did, and one the code
+// page lacks is the reference libxml2 writes there.
+QByteArray SingleByteXml(const QByteArray& utf8) {
+    const QString text = QString::fromUtf8(utf8);
+    const QStringView view(text);
+    QByteArray bytes;
+    bytes.reserve(utf8.size());
+    const LiteralSection* literal = nullptr;
+    for (qsizetype i = 0; i < view.size();) {
+        if (literal == nullptr) {
+            for (const LiteralSection& section : kLiteralSections) {
+                if (view.mid(i).startsWith(section.open)) {
+                    literal = &section;
+                    break;
+                }
+            }
+            if (literal != nullptr) {
+                bytes += QByteArray(literal->open.data(), literal->open.size());
+                i += literal->open.size();
+                continue;
+            }
+        } else if (view.mid(i).startsWith(literal->close)) {
+            bytes += QByteArray(literal->close.data(), literal->close.size());
+            i += literal->close.size();
+            literal = nullptr;
+            continue;
+        }
+        char32_t code = view[i].unicode();
+        if (view[i].isHighSurrogate() && i + 1 < view.size() && view[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(view[i], view[i + 1]);
+            ++i;
+        }
+        ++i;
+        const int byte = literal != nullptr && code < 0x10000 ? Windows1252Byte(QChar(char16_t(code))) : -1;
+        if (byte >= 0)
+            bytes += static_cast<char>(byte);
+        else
+            AppendLatin1XmlCharacter(bytes, code);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 xmlOutputBufferPtr NewByteArrayOutput(QByteArray* target, const QByteArray& converter) {
@@ -88,7 +144,14 @@ QString DocumentText(const XmlTree& tree) {
 
 bool DocumentBytes(const XmlTree& tree, QByteArray& bytes) {
     bytes = Declaration(tree, tree.declaredEncoding);
-    return SerializeDocumentBody(tree.Doc(), ConverterFor(tree.declaredEncoding), bytes);
+    const QByteArray converter = ConverterFor(tree.declaredEncoding);
+    if (converter != "WINDOWS-1252") return SerializeDocumentBody(tree.Doc(), converter, bytes);
+    // Declared ISO-8859-1: the bytes 0x80-0x9F, Windows-1252's curly quotes and euro sign, would
+    // be control characters to every other parser.
+    QByteArray utf8;
+    if (!SerializeDocumentBody(tree.Doc(), QByteArray(), utf8)) return false;
+    bytes += SingleByteXml(utf8);
+    return true;
 }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {

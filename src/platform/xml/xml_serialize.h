@@ -21,7 +21,8 @@ QByteArray SerializeNode(xmlNodePtr node);
 QString DocumentText(const XmlTree& tree);
 
 // The whole document as file bytes in its declared encoding (UTF-8 when it declares none), the
-// declaration written as it was read. False when the declared encoding cannot be written.
+// declaration written as it was read; ISO-8859-1 in the form every parser reads alike
+// (IsLatin1XmlByte). False when the declared encoding cannot be written.
 bool DocumentBytes(const XmlTree& tree, QByteArray& bytes);
 
 // Writes a temporary file beside the target and renames it over the target, so the old file stays
