@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the whole suite a second time under AddressSanitizer and UndefinedBehaviorSanitizer, into
-# build-san/, and runs every test there. Leaks are reported too; the ones that belong to Qt and to the
-# system libraries it loads are listed in tools/lsan.supp. Exits non-zero on any failure or finding.
+# build-san/ (benchmarks left out), and runs every test there. Leaks count too, except the system
+# libraries' own, listed in tools/lsan.supp. Exits non-zero on any failure or finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install_deps.sh
