@@ -17,6 +17,7 @@
 #include "core/config_transmission.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"

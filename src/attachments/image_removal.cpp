@@ -11,6 +11,7 @@
 #include "attachments/image_slots.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"

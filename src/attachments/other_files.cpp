@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/shared_helpers.h"
 #include "editor/editor_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"

@@ -2,11 +2,11 @@
 
 #include "core/config_required.h"
 #include "core/globals.h"
+#include "platform/files/atomic_write.h"
 #include "platform/xml/xml_document.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qb {
 
@@ -26,10 +26,8 @@ ConfigurationFileResult ReadWhole(const QString& path, QByteArray& bytes) {
 
 // The old file stays whole until the new one is complete.
 ConfigurationFileResult WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return Failure(path, file.errorString());
-    }
+    QString error;
+    if (!WriteFileAtomically(path, bytes, &error)) return Failure(path, error);
     return {true, QString()};
 }
 
@@ -66,11 +64,13 @@ ConfigurationFileResult InstallConfigurationFile(const QString& candidate, bool 
     const ConfigurationFileResult check = CheckConfigurationFile(candidate);
     if (!check.ok || SameFile(candidate, gConfigurationPath)) return check;
 
-    if (keepBakCopy && QFileInfo::exists(gConfigurationPath)) {
-        const ConfigurationFileResult bak = CopyWhole(gConfigurationPath, ConfigurationBakPath());
-        if (!bak.ok) return bak;
+    if (!keepBakCopy) return WriteWhole(gConfigurationPath, bytes);
+    // The " BAK" copy changes only with a configuration that is in place.
+    QString error;
+    if (!ReplaceFileKeepingPrevious(gConfigurationPath, bytes, ConfigurationBakPath(), &error)) {
+        return Failure(gConfigurationPath, error);
     }
-    return WriteWhole(gConfigurationPath, bytes);
+    return {true, QString()};
 }
 
 ConfigurationFileResult RestoreConfigurationBak() {

@@ -169,6 +169,10 @@ QString ShortenForDisplay(const QString& text, int maximum) {
     for (const QString& breaker : {QStringLiteral("\\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
                                    QStringLiteral("\n"), QStringLiteral("\t")})
         line.replace(breaker, QStringLiteral(" "));
+    for (QChar& c : line) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
     if (line.size() <= maximum)
         return Trim(line);
     QString cut = line.left(std::max(maximum, 0));

@@ -30,8 +30,9 @@ QString TrimAtNull(const QString& value);
 // texts are compared.
 QString TrimBlanks(const QString& text);
 
-// One line of at most `maximum` characters (plus " [...]" when cut) for trees and tooltips:
-// line breaks, tabs and the written sequence "\n" become blanks; a cut falls before a blank.
+// One line of at most `maximum` characters (plus " [...]" when cut) for trees, tooltips and
+// messages: line breaks, tabs, the written sequence "\n" and every other control character
+// become blanks; a cut falls before a blank.
 QString ShortenForDisplay(const QString& text, int maximum);
 
 }  // namespace qb

@@ -4,9 +4,9 @@
 #include "core/globals.h"
 #include "editor/editor_services.h"
 #include "editor/markers.h"
+#include "editor/story_controls.h"
 #include "editor/undo_ring.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 
 namespace qb {
@@ -131,10 +131,9 @@ bool ApplyRules(RichTextBox& draft) {
 // Writing a part back is no edit of its own: the story counts as modified when a rule changed
 // something or when it already was.
 void ApplyAutoTypography() {
-    frmQuillbox& window = MainWindow();
-    RichTextBox& draft = *window.rtfDraft;
+    RichTextBox& draft = *StoryUi().rtfDraft;
     for (int i = 0; i < kStoryPartCount; ++i) {
-        RichTextBox& part = *window.TextBox[i];
+        RichTextBox& part = *StoryUi().TextBox[i];
         if (part.TextLength() == 0)
             continue;
         draft.SetTextRTF(part.TextRTF());

@@ -1,14 +1,14 @@
 #include "editor/character_counts.h"
 
-#include <QComboBox>
 #include <QLabel>
 
 #include "core/config_forms.h"
 #include "core/globals.h"
+#include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
 #include "editor/paragraph_marks.h"
+#include "editor/story_controls.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -76,19 +76,17 @@ std::optional<int> CountWords(const QString& text) {
 }
 
 QString PartTextWithoutNotes(int part) {
-    frmQuillbox& window = MainWindow();
-    RichTextBox& draft = *window.rtfDraft;
+    RichTextBox& draft = *StoryUi().rtfDraft;
     EmptyDraft(draft);
-    draft.SetTextRTF(window.TextBox[part]->TextRTF());
+    draft.SetTextRTF(StoryUi().TextBox[part]->TextRTF());
     RemoveProtectedCharacters(draft);
     return draft.Text();
 }
 
 QString StoryTextWithoutNotes() {
-    frmQuillbox& window = MainWindow();
-    RichTextBox& draft = *window.rtfDraft;
+    RichTextBox& draft = *StoryUi().rtfDraft;
     EmptyDraft(draft);
-    for (RichTextBox* part : window.TextBox) {
+    for (RichTextBox* part : StoryUi().TextBox) {
         if (part->TextLength() == 0)
             continue;
         draft.SetSelRTF(part->TextRTF());
@@ -107,7 +105,7 @@ QString PhotoTextSpaceTooltip() {
     QString text;
     if (gImagesCopyfitSize != 0)
         text = gMsgImagesCopyfit + QStringLiteral(" = ") + QString::number(gImagesCopyfitSize);
-    const QString storyType = MainWindow().lstStoryTypes->currentText();
+    const QString storyType = CurrentStoryType();
     int photo = 0;
     for (qsizetype k = 1; k < gImageSizeStoryType.size(); ++k) {
         if (gImageSizeStoryType.at(k) != storyType)
@@ -121,19 +119,18 @@ QString PhotoTextSpaceTooltip() {
 }
 
 void lblNbTextBox_MouseMove(int index, int, int, float, float) {
-    frmQuillbox& window = MainWindow();
-    QLabel& counter = *window.lblNbTextBox[index];
-    if (!counter.toolTip().isEmpty() || window.TextBox[index]->TextLength() == 0)
+    QLabel& counter = *StoryUi().lblNbTextBox[index];
+    if (!counter.toolTip().isEmpty() || StoryUi().TextBox[index]->TextLength() == 0)
         return;
     const std::optional<int> words = CountWords(PartTextWithoutNotes(index));
     if (!words)
         return;
     counter.setToolTip(gTxtNewsWordCount + QStringLiteral(": ") + QString::number(*words));
-    window.lblTextBox[index]->setToolTip(counter.toolTip());
+    StoryUi().lblTextBox[index]->setToolTip(counter.toolTip());
 }
 
 void lblNbTotal_MouseMove(int, int, float, float) {
-    QLabel& total = *MainWindow().lblNbTotal;
+    QLabel& total = *StoryUi().lblNbTotal;
     if (!total.toolTip().isEmpty())
         return;
     const std::optional<int> words = CountWords(StoryTextWithoutNotes());
@@ -143,7 +140,7 @@ void lblNbTotal_MouseMove(int, int, float, float) {
 
 void lblMinMaxTextBox_MouseMove(int index, int, int, float, float) {
     if (index == kStoryPartCount - 1)
-        MainWindow().lblMinMaxTextBox[index]->setToolTip(PhotoTextSpaceTooltip());
+        StoryUi().lblMinMaxTextBox[index]->setToolTip(PhotoTextSpaceTooltip());
 }
 
 }  // namespace qb

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
+#include "platform/files/atomic_write.h"
 #include "platform/text/text_codec.h"
 
 namespace qb {
@@ -49,11 +49,17 @@ QStringList ReadClipboardLines(const QString& path) {
 bool AppendClipboardLine(const QString& path, const QString& line) {
     if (path.isEmpty() || QFileInfo(path).isDir())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    const QByteArray bytes = EncodeWindows1252(line + kLineEnd);
-    return file.write(bytes) == bytes.size();
+    // The file is small; rewriting it whole keeps a full disk from leaving half a line.
+    QByteArray bytes;
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+    }
+    return WriteFileAtomically(path, bytes + EncodeWindows1252(line + kLineEnd));
 }
 
 bool WriteClipboardLines(const QString& path, const QStringList& lines) {
@@ -62,11 +68,7 @@ bool WriteClipboardLines(const QString& path, const QStringList& lines) {
     QString text;
     for (const QString& line : lines)
         text += line + kLineEnd;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(EncodeWindows1252(text));
-    return file.commit();
+    return WriteFileAtomically(path, EncodeWindows1252(text));
 }
 
 bool DeleteClipboardFile(const QString& path) {

@@ -1,16 +1,16 @@
 #include "editor/command_part.h"
 
 #include "core/globals.h"
+#include "editor/story_controls.h"
 #include "editor/undo_ring.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 
 namespace qb {
 
 RichTextBox* EditablePart() {
     if (gCurrentTextBox < 0 || gCurrentTextBox >= kStoryPartCount)
         return nullptr;
-    RichTextBox* part = MainWindow().TextBox[gCurrentTextBox];
+    RichTextBox* part = StoryUi().TextBox[gCurrentTextBox];
     return part->SelProtected() == false ? part : nullptr;
 }
 

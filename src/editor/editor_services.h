@@ -43,9 +43,6 @@ void RemoveMultipleClipboardEntry();
 void ShowNoteWindow();  // frmNote, modal: the selected note (gEditingNote) or a new clipboard entry
 
 // ---- What the main window runs at start-up and from its menus -------------------------------------
-void InitializeStory();                             // an empty story in the editor
-void ApplyMetadataLock(bool& lock, bool& colour);   // locks the metadata fields; colours the trees
-void UpdateMetadataSummary();                       // the summary tooltip and the length status
 void ToggleParagraphMarks();                        // shows or hides the paragraph marks
 void ApplyAutoTypography();                         // French typography over the whole story
 void InsertNote(bool& flag);                        // a note over the selection, text gNoteText

@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "editor/command_part.h"
+#include "core/window_toolbars.h"
 #include "editor/editor_services.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 
 namespace qb {
 
@@ -35,7 +35,7 @@ T StartingValue(RichTextBox& part, std::optional<T> (RichTextBox::*read)() const
 }
 
 void ShowButton(const char* key, bool pressed) {
-    if (QAction* button = MainWindow().ToolbarEdition->Button(QString::fromLatin1(key)))
+    if (QAction* button = ToolbarsUi().ToolbarEdition->Button(QString::fromLatin1(key)))
         button->setChecked(pressed);
 }
 

@@ -7,16 +7,17 @@
 
 #include "core/config_story_sections.h"
 #include "core/globals.h"
+#include "core/window_menus.h"
 #include "editor/clipboard_file.h"
 #include "editor/editor_services.h"
 #include "editor/notes.h"
+#include "editor/story_controls.h"
 #include "editor/undo_ring.h"
 #include "platform/prompts/prompts.h"
 #include "platform/screen/twips.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
-#include "shell/window_chrome.h"
+#include "platform/widgets/window_chrome.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -67,17 +68,16 @@ frmNote::frmNote(QWidget* parent) : QDialog(parent) {
 
 void frmNote::Form_Load() {
     noteMode_ = gEditingNote;
-    frmQuillbox& w = MainWindow();
     // At the height of the notes tree, just right of the splitter beside the story text.
-    const QPoint bar = w.SizeBarVText->mapToGlobal(QPoint(w.SizeBarVText->width(), 0));
-    const QPoint tree = w.treeNotes->mapToGlobal(QPoint(0, 0));
+    const QPoint bar = StoryUi().SizeBarVText->mapToGlobal(QPoint(StoryUi().SizeBarVText->width(), 0));
+    const QPoint tree = StoryUi().treeNotes->mapToGlobal(QPoint(0, 0));
     move(bar.x(), tree.y());
     txtNote->setGeometry(rect());
     SetRoundedRegion(cmdRemove);
     SetRoundedRegion(cmdCancel);
     if (noteMode_) {
         cmdRemove->setText(gTxtRemoveLabel);
-        const QTreeWidgetItem* node = w.treeNotes->currentItem();
+        const QTreeWidgetItem* node = StoryUi().treeNotes->currentItem();
         if (node != nullptr) {
             setWindowTitle(node->text(0));
             QString text = NodeTag(node);
@@ -92,7 +92,7 @@ void frmNote::Form_Load() {
         }
     } else {
         cmdRemove->hide();
-        setWindowTitle(w.mnuPopupCopyToMultipleClipboard->text());
+        setWindowTitle(MenusUi().mnuPopupCopyToMultipleClipboard->text());
     }
     SetBackColor(this, BackColor(txtNote));
     txtNote_Change();
@@ -100,7 +100,7 @@ void frmNote::Form_Load() {
 
 // Remove follows the field's emptiness, and is never offered for a note the user may not manage.
 void frmNote::txtNote_Change() {
-    const QTreeWidgetItem* node = noteMode_ ? MainWindow().treeNotes->currentItem() : nullptr;
+    const QTreeWidgetItem* node = noteMode_ ? StoryUi().treeNotes->currentItem() : nullptr;
     cmdRemove->setEnabled(!txtNote->toPlainText().isEmpty() && (node == nullptr || UserMayManageNote(node)));
 }
 
@@ -134,8 +134,7 @@ void frmNote::Form_QueryUnload() {
 }
 
 void frmNote::CloseNote() {
-    frmQuillbox& w = MainWindow();
-    QTreeWidgetItem* node = w.treeNotes->currentItem();
+    QTreeWidgetItem* node = StoryUi().treeNotes->currentItem();
     const QString text = TrimBlanks(FieldText(*txtNote));
     {
         QString shown = text;
@@ -157,7 +156,7 @@ void frmNote::CloseNote() {
         }
     }
     ShowNotesCount();
-    w.treeNotes->setToolTip(QString());
+    StoryUi().treeNotes->setToolTip(QString());
 }
 
 // Failures to write the file are not reported; the tree shows what the file holds.
@@ -171,7 +170,7 @@ void frmNote::CloseClipboardEntry() {
 }
 
 void ShowNoteWindow() {
-    frmNote window(&MainWindow());
+    frmNote window(StoryWindow());
     window.setModal(true);
     window.exec();
 }

@@ -12,14 +12,15 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/window_menus.h"
 #include "editor/editor_services.h"
 #include "editor/search_highlight.h"
+#include "editor/story_controls.h"
 #include "editor/undo_ring.h"
 #include "platform/colors/system_colors.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_props.h"
-#include "shell/frm_quillbox.h"
 #include "settings/ini_access.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
@@ -35,7 +36,7 @@ constexpr int kPastLastPart = kStoryPartCount;
 QPointer<frmSearch> theSearchWindow;
 
 RichTextBox& Part(int k) {
-    return *MainWindow().TextBox[k];
+    return *StoryUi().TextBox[k];
 }
 
 bool AnyPartHighlighted() {
@@ -43,7 +44,7 @@ bool AnyPartHighlighted() {
 }
 
 bool StoryEmpty() {
-    const auto& parts = MainWindow().TextBox;
+    const auto& parts = StoryUi().TextBox;
     return std::all_of(parts.begin(), parts.end(), [](const RichTextBox* part) { return part->TextLength() == 0; });
 }
 
@@ -56,13 +57,13 @@ void SetCaptionBold(QLabel* label, bool bold) {
 // The part being searched shows it: tooltip background, bold caption, selection shown.
 void MarkPart(int k) {
     SetBackColor(&Part(k), ColorFromValue(SystemColorValue(kTooltipBackground)));
-    SetCaptionBold(MainWindow().lblTextBox[k], true);
+    SetCaptionBold(StoryUi().lblTextBox[k], true);
     Part(k).SetHideSelection(false);
 }
 
 void UnmarkPart(int k) {
     SetBackColor(&Part(k), ColorFromValue(gBackgroundColor));
-    SetCaptionBold(MainWindow().lblTextBox[k], false);
+    SetCaptionBold(StoryUi().lblTextBox[k], false);
     Part(k).SetHideSelection(true);
 }
 
@@ -139,7 +140,7 @@ frmSearch::frmSearch(QWidget* parent) : QDialog(parent) {
 
 // The highlight flags are left as they stand, so that an earlier highlight can still be removed.
 void frmSearch::Form_Load() {
-    for (RichTextBox* part : MainWindow().TextBox)
+    for (RichTextBox* part : StoryUi().TextBox)
         part->SetHideSelection(true);
     TabStripSearchReplace->setEnabled(!Part(kStoryPartCount - 1).Locked());
     ResetSearchPosition();
@@ -236,7 +237,7 @@ void frmSearch::cmdFollowing_Click() {
             gSearchPosition = part.Find(txtSearch->text(), gSearchPosition + 1, -1, options);
             if (gSearchPosition >= 0) {
                 part.setFocus();
-                MainWindow().activateWindow();
+                StoryWindow()->activateWindow();
                 return;
             }
             UnmarkPart(k);
@@ -307,7 +308,7 @@ void frmSearch::cmdSearchAll_Click() {
     RemoveHighlight();
     const QString search = txtSearch->text();
     const bool modified = gStoryModified;
-    RichTextBox& draft = *MainWindow().rtfDraft;
+    RichTextBox& draft = *StoryUi().rtfDraft;
     int count = 0;
     for (gSearchTextBox = 0; gSearchTextBox < kStoryPartCount; ++gSearchTextBox) {
         const int k = gSearchTextBox;
@@ -332,13 +333,12 @@ void frmSearch::cmdSearchAll_Click() {
 }
 
 void ShowSearchDialog(int& replace) {
-    frmQuillbox& w = MainWindow();
     if (!theSearchWindow)
-        theSearchWindow = new frmSearch(&w);
+        theSearchWindow = new frmSearch(StoryWindow());
     frmSearch& s = *theSearchWindow;
     s.setWindowTitle(gTxtSearchAndReplaceText);
-    s.TabStripSearchReplace->setTabText(0, w.mnuSearchText->text());
-    s.TabStripSearchReplace->setTabText(1, w.mnuReplaceText->text());
+    s.TabStripSearchReplace->setTabText(0, MenusUi().mnuSearchText->text());
+    s.TabStripSearchReplace->setTabText(1, MenusUi().mnuReplaceText->text());
     s.lblSearch->setText(s.TabStripSearchReplace->tabText(0) + QLatin1Char(':'));
     SetConfiguredCaption(s.lblReplace, gTxtSearchReplaceBy, QStringLiteral(":"));
     SetConfiguredCaption(s.cmdSearchAll, gTxtSearchAll);

@@ -6,10 +6,10 @@
 
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "editor/story_controls.h"
 #include "editor/undo_ring.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "texts/message_texts.h"
@@ -69,12 +69,12 @@ void FormatUnprotected(RichTextBox& part, const std::function<void()>& format) {
 void ToggleInterTitle(int& level) {
     ClearStatusMessage();
     if (gCurrentTextBox != kMainText) {
-        Refuse(gMsgInterNotAllowed + QStringLiteral(": ") + MainWindow().lblTextBox[kMainText]->text());
+        Refuse(gMsgInterNotAllowed + QStringLiteral(": ") + StoryUi().lblTextBox[kMainText]->text());
         return;
     }
     if (level < 0 || level >= static_cast<int>(gInterColor.size()))
         return;
-    RichTextBox& part = *MainWindow().TextBox[kMainText];
+    RichTextBox& part = *StoryUi().TextBox[kMainText];
     if (gSelectInter)
         SelectParagraph(part);
     if (part.SelLength() == 0 || part.SelProtected() == true) {

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/globals.h"
+#include "core/window_display.h"
+#include "editor/story_controls.h"
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
-#include "shell/display_controls.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
@@ -86,11 +86,10 @@ LengthStatus ComputeLengthStatus(int part, int minimum, int count, int maximum, 
 }
 
 void UpdateLengthStatus(int& part) {
-    frmQuillbox& window = MainWindow();
-    QLabel& caption = *window.lblTextBox[part];
-    QLabel& tooFew = *window.ImageWarningMore[part];
-    QLabel& tooMany = *window.ImageWarningLess[part];
-    StatusBar& bar = *window.StatusBarQuillbox;
+    QLabel& caption = *StoryUi().lblTextBox[part];
+    QLabel& tooFew = *StoryUi().ImageWarningMore[part];
+    QLabel& tooMany = *StoryUi().ImageWarningLess[part];
+    StatusBar& bar = *DisplayUi().StatusBarQuillbox;
     const auto& row = gTextBoxLength[part];
     const LengthStatus status =
         ComputeLengthStatus(part, row[kLengthMinimum], row[kLengthCurrent], row[kLengthMaximum], gImagesCopyfitSize,
@@ -98,10 +97,10 @@ void UpdateLengthStatus(int& part) {
 
     if (status.state == LengthState::NoLimit) {
         ClearLengthPanel(bar);
-        window.lblMinMaxTextBox[part]->hide();
+        StoryUi().lblMinMaxTextBox[part]->hide();
     } else {
-        window.lblMinMaxTextBox[part]->show();
-        window.lblMinMaxTextBox[part]->setText(status.limitsText);
+        StoryUi().lblMinMaxTextBox[part]->show();
+        StoryUi().lblMinMaxTextBox[part]->setText(status.limitsText);
     }
 
     switch (status.state) {
@@ -126,7 +125,7 @@ void UpdateLengthStatus(int& part) {
         break;
     }
 
-    window.lblNbTextBox[part]->setText(status.countText);
+    StoryUi().lblNbTextBox[part]->setText(status.countText);
     const bool outside = status.state == LengthState::TooMany || status.state == LengthState::TooFew;
     const QColor colour = outside ? QColor(255, 0, 0) : SystemColor(kButtonText);
     if (ForeColor(&caption) != colour)  // at every key: repaint only what changes
@@ -134,10 +133,9 @@ void UpdateLengthStatus(int& part) {
 }
 
 void HideLengthStatus(int part) {
-    frmQuillbox& window = MainWindow();
-    window.lblMinMaxTextBox[part]->hide();
-    window.ImageWarningMore[part]->hide();
-    window.ImageWarningLess[part]->hide();
+    StoryUi().lblMinMaxTextBox[part]->hide();
+    StoryUi().ImageWarningMore[part]->hide();
+    StoryUi().ImageWarningLess[part]->hide();
 }
 
 }  // namespace qb

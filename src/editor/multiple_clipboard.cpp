@@ -6,14 +6,15 @@
 #include <QTreeWidget>
 
 #include "core/globals.h"
+#include "core/window_menus.h"
 #include "editor/clipboard_file.h"
 #include "editor/editor_services.h"
+#include "editor/story_controls.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
 #include "texts/interface_texts.h"
 #include "core/shared_helpers.h"
 
@@ -29,7 +30,7 @@ const QColor kGrey(128, 128, 128);
 QString loadedPath;
 
 QTreeWidget& Tree() {
-    return *MainWindow().treeClipboard;
+    return *StoryUi().treeClipboard;
 }
 
 QTreeWidgetItem* Root() {
@@ -47,11 +48,11 @@ int EntryNumber(const QTreeWidgetItem* node) {
 RichTextBox* CurrentPart() {
     if (gCurrentTextBox < 0 || gCurrentTextBox >= kStoryPartCount)
         return nullptr;
-    return MainWindow().TextBox[gCurrentTextBox];
+    return StoryUi().TextBox[gCurrentTextBox];
 }
 
 bool StoryLocked() {
-    return MainWindow().TextBox[kStoryPartCount - 1]->Locked();
+    return StoryUi().TextBox[kStoryPartCount - 1]->Locked();
 }
 
 // The file may still be changed by removals: the configured path names the file whose entries
@@ -179,18 +180,17 @@ void treeClipboard_KeyPress(int& keyAscii) {
 }
 
 void treeClipboard_MouseDown(int button, int /*shift*/, const QPoint& at) {
-    frmQuillbox& w = MainWindow();
-    gNode = w.treeClipboard->itemAt(at);
+    gNode = StoryUi().treeClipboard->itemAt(at);
     if (gNode == nullptr || button != 2)
         return;
     gEditingNote = false;
-    SetShown(w.mnuPopupNoteModify, false);
-    w.mnuPopupNoteRemove->setEnabled(true);
-    SetCaption(w.mnuPopupNoteRemove, gNode == Root() ? gTxtRemoveAllLabel : gTxtRemoveLabel);
-    SetShown(w.mnuPopupNoteSorted, true);
-    w.mnuPopupNoteSorted->setCheckable(true);
-    w.mnuPopupNoteSorted->setChecked(NodeSorted(Root()));
-    w.mnuPopupNote->popup(QCursor::pos());
+    SetShown(MenusUi().mnuPopupNoteModify, false);
+    MenusUi().mnuPopupNoteRemove->setEnabled(true);
+    SetCaption(MenusUi().mnuPopupNoteRemove, gNode == Root() ? gTxtRemoveAllLabel : gTxtRemoveLabel);
+    SetShown(MenusUi().mnuPopupNoteSorted, true);
+    MenusUi().mnuPopupNoteSorted->setCheckable(true);
+    MenusUi().mnuPopupNoteSorted->setChecked(NodeSorted(Root()));
+    MenusUi().mnuPopupNote->popup(QCursor::pos());
 }
 
 void treeClipboard_MouseMove(int /*button*/, int /*shift*/, const QPoint& at) {

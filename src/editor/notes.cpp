@@ -9,7 +9,9 @@
 #include "core/config_metadata_fields.h"
 #include "core/config_story_sections.h"
 #include "core/globals.h"
+#include "core/window_menus.h"
 #include "editor/editor_services.h"
+#include "editor/story_controls.h"
 #include "editor/story_parts.h"
 #include "editor/undo_ring.h"
 #include "platform/colors/system_colors.h"
@@ -18,7 +20,6 @@
 #include "platform/rtf/rtf_text.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
@@ -35,7 +36,7 @@ const QColor kOtherAuthorGrey(128, 128, 128);
 RichTextBox* CurrentPart() {
     if (gCurrentTextBox < 0 || gCurrentTextBox >= kStoryPartCount)
         return nullptr;
-    return MainWindow().TextBox[gCurrentTextBox];
+    return StoryUi().TextBox[gCurrentTextBox];
 }
 
 // Runs of one letter (either case) in a pattern, each replaced by what `field` makes of it; the
@@ -69,7 +70,7 @@ QTreeWidgetItem* AddNoteAndShowWindow() {
     QTreeWidgetItem* root = NotesRoot();
     if (root == nullptr)
         return nullptr;
-    QTreeWidget& tree = *MainWindow().treeNotes;
+    QTreeWidget& tree = *StoryUi().treeNotes;
     QTreeWidgetItem* node = NewNode(QString(), NewNoteStamp(QDateTime::currentDateTime()));
     root->insertChild(0, node);  // the newest note on top
     if (!gNoteText.isEmpty())
@@ -168,7 +169,7 @@ bool UserMayManageNote(const QTreeWidgetItem* node) {
 // ---- The notes tree -----------------------------------------------------------------------------
 
 QTreeWidgetItem* NotesRoot() {
-    return MainWindow().treeNotes->topLevelItem(0);
+    return StoryUi().treeNotes->topLevelItem(0);
 }
 
 void ShowNotesCount() {
@@ -180,11 +181,10 @@ void ShowNotesCount() {
 void TakeBookmarkRunsOut(const QString& stamp, bool windowForm) {
     if (stamp.isEmpty())
         return;
-    frmQuillbox& w = MainWindow();
-    RichTextBox& draft = *w.rtfDraft;
+    RichTextBox& draft = *StoryUi().rtfDraft;
     const auto length = static_cast<int>(stamp.size());
     for (int i = 0; i < kStoryPartCount; ++i) {
-        RichTextBox& part = *w.TextBox[i];
+        RichTextBox& part = *StoryUi().TextBox[i];
         if (part.TextLength() == 0)
             continue;
         draft.SetTextRTF(part.TextRTF());
@@ -213,11 +213,10 @@ void TakeBookmarkRunsOut(const QString& stamp, bool windowForm) {
 QTreeWidgetItem* NoteNodeAtCaret(int k) {
     if (k < 0 || k >= kStoryPartCount)
         return nullptr;
-    frmQuillbox& w = MainWindow();
-    RichTextBox& part = *w.TextBox[k];
+    RichTextBox& part = *StoryUi().TextBox[k];
     if (part.SelProtected() != true)
         return nullptr;
-    RichTextBox& draft = *w.rtfDraft;
+    RichTextBox& draft = *StoryUi().rtfDraft;
     draft.SetTextRTF(QString());
     draft.SetSelStart(0);
     draft.SetSelLength(0);
@@ -288,7 +287,7 @@ void InsertNote(bool& fromDrop) {
 }
 
 void ModifyNote() {
-    QTreeWidget& tree = *MainWindow().treeNotes;
+    QTreeWidget& tree = *StoryUi().treeNotes;
     QTreeWidgetItem* node = tree.currentItem();
     if (node == nullptr)
         return;
@@ -302,7 +301,7 @@ void ModifyNote() {
 }
 
 void RemoveNote() {
-    QTreeWidget& tree = *MainWindow().treeNotes;
+    QTreeWidget& tree = *StoryUi().treeNotes;
     QTreeWidgetItem* node = tree.currentItem();
     QTreeWidgetItem* root = NotesRoot();
     if (node == nullptr || root == nullptr || node->text(0) == root->text(0))
@@ -329,7 +328,7 @@ void TextBox_DblClick(int index) {
     QTreeWidgetItem* node = NoteNodeAtCaret(index);
     if (node == nullptr)
         return;
-    MainWindow().treeNotes->setCurrentItem(node);
+    StoryUi().treeNotes->setCurrentItem(node);
     gEditingNote = true;
     ModifyNote();
 }
@@ -360,22 +359,21 @@ void treeNotes_KeyPress(int& keyAscii) {
 
 // The node under the mouse decides the entries' state; Modify and Remove act on the selected node.
 void treeNotes_MouseDown(int button, int /*shift*/, const QPoint& at) {
-    frmQuillbox& w = MainWindow();
-    QTreeWidgetItem* node = w.treeNotes->itemAt(at);
+    QTreeWidgetItem* node = StoryUi().treeNotes->itemAt(at);
     if (node == nullptr || button != 2)
         return;
     gEditingNote = true;
-    SetShown(w.mnuPopupNoteModify, true);
-    SetCaption(w.mnuPopupNoteRemove, gTxtRemoveLabel);
-    SetShown(w.mnuPopupNoteSorted, false);
+    SetShown(MenusUi().mnuPopupNoteModify, true);
+    SetCaption(MenusUi().mnuPopupNoteRemove, gTxtRemoveLabel);
+    SetShown(MenusUi().mnuPopupNoteSorted, false);
     const bool manageable = IsNoteNode(node) && UserMayManageNote(node);
-    w.mnuPopupNoteModify->setEnabled(manageable);
-    w.mnuPopupNoteRemove->setEnabled(manageable);
-    w.mnuPopupNote->popup(QCursor::pos());
+    MenusUi().mnuPopupNoteModify->setEnabled(manageable);
+    MenusUi().mnuPopupNoteRemove->setEnabled(manageable);
+    MenusUi().mnuPopupNote->popup(QCursor::pos());
 }
 
 void treeNotes_MouseMove(int /*button*/, int /*shift*/, const QPoint& at) {
-    QTreeWidget& tree = *MainWindow().treeNotes;
+    QTreeWidget& tree = *StoryUi().treeNotes;
     QTreeWidgetItem* node = tree.itemAt(at);
     if (node == nullptr)
         return;
@@ -396,7 +394,7 @@ void treeNotes_NodeClick(QTreeWidgetItem* node) {
     if (!IsBookmarkNode(node))
         return;
     const QString stamp = node->text(0);
-    for (RichTextBox* part : MainWindow().TextBox) {
+    for (RichTextBox* part : StoryUi().TextBox) {
         const int p = part->Find(stamp, 0, -1, RichTextBox::kFindMatchCase);
         if (p >= 0) {
             part->SetSelStart(p);

@@ -2,9 +2,10 @@
 
 #include <QAction>
 
+#include "core/window_menus.h"
 #include "editor/editor_state.h"
+#include "editor/story_controls.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 
 namespace qb {
 
@@ -50,11 +51,10 @@ QString WithoutParagraphMarks(QStringView text, bool breakFollows) {
 }
 
 void ToggleParagraphMarks() {
-    frmQuillbox& window = MainWindow();
-    RichTextBox& draft = *window.rtfDraft;
-    const bool shown = window.mnuDisplayParagraphs->isChecked();
+    RichTextBox& draft = *StoryUi().rtfDraft;
+    const bool shown = MenusUi().mnuDisplayParagraphs->isChecked();
     for (int part = 0; part < kStoryPartCount; ++part) {
-        RichTextBox& box = *window.TextBox[part];
+        RichTextBox& box = *StoryUi().TextBox[part];
         if (box.TextLength() == 0)
             continue;
         draft.SetTextRTF(box.TextRTF());
@@ -64,7 +64,7 @@ void ToggleParagraphMarks() {
             InsertMarks(draft, part);
         box.SetTextRTF(draft.TextRTF());
     }
-    window.mnuDisplayParagraphs->setChecked(!shown);
+    MenusUi().mnuDisplayParagraphs->setChecked(!shown);
 }
 
 }  // namespace qb

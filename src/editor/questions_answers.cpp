@@ -6,13 +6,15 @@
 #include <utility>
 
 #include "core/globals.h"
+#include "core/window_menus.h"
+#include "core/window_toolbars.h"
+#include "editor/editor_hooks.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
-#include "language/language_services.h"
-#include "language/qa_layout.h"
+#include "editor/story_controls.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
+#include "settings/qa_layout.h"
 
 namespace qb {
 
@@ -28,8 +30,8 @@ QuestionsAnswersDialog& Dialog() {
 void ShowDialog() {
     if (Dialog())
         Dialog()();
-    else
-        ShowQuestionsAnswersWindow();
+    else if (editorHooks().ShowQuestionsAnswersWindow)
+        editorHooks().ShowQuestionsAnswersWindow();
 }
 
 struct EntryStyle {
@@ -55,11 +57,11 @@ void ApplyStyle(RichTextBox& box, const EntryStyle& style) {
     box.SetSelColor(gColorText);
 }
 
-void ShowLayoutState(frmQuillbox& window, bool on) {
-    if (QAction* button = window.ToolbarEdition->Button(QStringLiteral("QA")))
+void ShowLayoutState(bool on) {
+    if (QAction* button = ToolbarsUi().ToolbarEdition->Button(QStringLiteral("QA")))
         button->setChecked(on);
-    window.mnuFormatQA->setCheckable(true);
-    window.mnuFormatQA->setChecked(on);
+    MenusUi().mnuFormatQA->setCheckable(true);
+    MenusUi().mnuFormatQA->setChecked(on);
 }
 
 }  // namespace
@@ -80,18 +82,17 @@ void ApplyQAFollowingStyle(RichTextBox& box, int e) {
 // The switch touches no text when it turns the layout off. Turned on over an empty main text, it
 // starts the first question; over text, the next Enter starts one.
 void ApplyQuestionsAnswersLayout() {
-    frmQuillbox& window = MainWindow();
     if (gQAActive) {
         gQAActive = false;
-        ShowLayoutState(window, false);
+        ShowLayoutState(false);
         return;
     }
     ShowDialog();
     // The button toggles itself when clicked: a cancelled dialog leaves it released.
-    ShowLayoutState(window, gQAActive);
+    ShowLayoutState(gQAActive);
     if (!gQAActive)
         return;
-    RichTextBox& part = *window.TextBox[kMainText];
+    RichTextBox& part = *StoryUi().TextBox[kMainText];
     if (part.TextLength() != 0) {
         gQANextEntry = kQAQuestion;
         return;

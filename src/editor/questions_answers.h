@@ -10,7 +10,7 @@ class RichTextBox;
 
 // The interview layout of the main text: while it is on (gQAActive), every Enter typed in the
 // main text opens the next question or answer with its prefix (typing rules). The settings
-// of each entry are those of language/qa_layout.h.
+// of each entry are those of settings/qa_layout.h.
 
 // The style of entry e's prefix, or of the text typed after it, at the box's selection: bold,
 // italic and underline as set, then an inter-title level (bold, neither italic nor underlined,

@@ -7,10 +7,10 @@
 
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "editor/story_controls.h"
 #include "platform/richtext/box_positions.h"
 #include "platform/richtext/char_formats.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 
 namespace qb {
 
@@ -58,13 +58,12 @@ bool TakeSearchHighlightOff(RichTextBox& box) {
 
 // The parts are rewritten without it being an edit: the modified flag stays as it was.
 void RemoveHighlight() {
-    frmQuillbox& w = MainWindow();
-    RichTextBox& draft = *w.rtfDraft;
+    RichTextBox& draft = *StoryUi().rtfDraft;
     const bool modified = gStoryModified;
     for (gSearchTextBox = 0; gSearchTextBox < kStoryPartCount; ++gSearchTextBox) {
         if (!gTextBoxHighlighted[gSearchTextBox])
             continue;
-        RichTextBox& part = *w.TextBox[gSearchTextBox];
+        RichTextBox& part = *StoryUi().TextBox[gSearchTextBox];
         draft.SetTextRTF(part.TextRTF());
         if (TakeSearchHighlightOff(draft))
             part.SetTextRTF(draft.TextRTF());

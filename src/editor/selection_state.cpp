@@ -7,17 +7,19 @@
 #include <QTreeWidget>
 
 #include "core/globals.h"
+#include "core/window_display.h"
+#include "core/window_menus.h"
+#include "core/window_toolbars.h"
 #include "editor/character_counts.h"
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor/notes.h"
 #include "editor/paragraph_marks.h"
+#include "editor/story_controls.h"
 #include "editor/story_parts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/display_controls.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
@@ -30,8 +32,8 @@ namespace {
 constexpr int kMainText = kStoryPartCount - 1;
 constexpr int kNoteTooltipLength = 120;
 
-QAction* Button(const frmQuillbox& window, const char* key) {
-    return window.ToolbarEdition->Button(QString::fromLatin1(key));
+QAction* Button(const char* key) {
+    return ToolbarsUi().ToolbarEdition->Button(QString::fromLatin1(key));
 }
 
 // A button's pressed state is written only when it changes: the caret moves at every key.
@@ -40,37 +42,37 @@ void ShowPressed(QAction* button, bool pressed) {
         button->setChecked(pressed);
 }
 
-void EnableEditingCommands(frmQuillbox& window, bool enabled, bool withInter) {
+void EnableEditingCommands(bool enabled, bool withInter) {
     for (const char* key : {"Cut", "Copy", "Paste", "Bold", "Italic", "Underline", "Superscript"})
-        if (QAction* button = Button(window, key))
+        if (QAction* button = Button(key))
             button->setEnabled(enabled);
     if (withInter)
-        if (QAction* inter = Button(window, "Inter"))
+        if (QAction* inter = Button("Inter"))
             inter->setEnabled(enabled);
-    for (QAction* item : {window.mnuInsert->menuAction(), window.mnuFormat->menuAction(), window.mnuCut,
-                          window.mnuCopy, window.mnuPaste})
+    for (QAction* item : {MenusUi().mnuInsert->menuAction(), MenusUi().mnuFormat->menuAction(), MenusUi().mnuCut,
+                          MenusUi().mnuCopy, MenusUi().mnuPaste})
         item->setEnabled(enabled);
 }
 
 // The "Cut" button stands for the whole group: when it already shows the wanted state, nothing
 // is written.
-void ShowEditingState(frmQuillbox& window, RichTextBox& part, int index, const QString& selected,
+void ShowEditingState(RichTextBox& part, int index, const QString& selected,
                       bool unprotected) {
-    const QAction* cut = Button(window, "Cut");
+    const QAction* cut = Button("Cut");
     if (!unprotected) {
-        window.mnuSearchNextOccurrence->setEnabled(false);
+        MenusUi().mnuSearchNextOccurrence->setEnabled(false);
         if (cut && cut->isEnabled())
-            EnableEditingCommands(window, false, true);
+            EnableEditingCommands(false, true);
         return;
     }
-    window.mnuSearchNextOccurrence->setEnabled(true);
-    ShowPressed(Button(window, "Bold"), part.SelBold() == true);
-    ShowPressed(Button(window, "Italic"), part.SelItalic() == true);
-    ShowPressed(Button(window, "Underline"), part.SelUnderline() == true);
-    ShowPressed(Button(window, "Superscript"), part.SelCharOffset().value_or(0) > 0);
+    MenusUi().mnuSearchNextOccurrence->setEnabled(true);
+    ShowPressed(Button("Bold"), part.SelBold() == true);
+    ShowPressed(Button("Italic"), part.SelItalic() == true);
+    ShowPressed(Button("Underline"), part.SelUnderline() == true);
+    ShowPressed(Button("Superscript"), part.SelCharOffset().value_or(0) > 0);
     if (cut && !cut->isEnabled())
-        EnableEditingCommands(window, true, false);
-    QAction* inter = Button(window, "Inter");
+        EnableEditingCommands(true, false);
+    QAction* inter = Button("Inter");
     if (index != kMainText) {
         if (inter)
             inter->setEnabled(false);
@@ -92,8 +94,8 @@ bool WithinLimits(int index, int remaining) {
     return minimum <= remaining && remaining <= maximum;
 }
 
-void ShowCharactersStatistic(frmQuillbox& window, int index, const QString& selected) {
-    StatusBar& bar = *window.StatusBarQuillbox;
+void ShowCharactersStatistic(int index, const QString& selected) {
+    StatusBar& bar = *DisplayUi().StatusBarQuillbox;
     if (!gSelectedCharsVisible || selected.isEmpty()) {
         bar.SetPanelText(kPanelSelection, QString());
         bar.SetPanelPicture(kPanelSelection, QPixmap());
@@ -104,25 +106,25 @@ void ShowCharactersStatistic(frmQuillbox& window, int index, const QString& sele
     if (gTextBoxLength[index][kLengthMinimum] == 0)
         return;
     const bool within = WithinLimits(index, gTextBoxLength[index][kLengthCurrent] - characters);
-    bar.SetPanelPicture(kPanelSelection, within ? window.ImageList1_16x16.Pixmap(kPictureWithinLimits) : QPixmap());
+    bar.SetPanelPicture(kPanelSelection, within ? ToolbarsUi().ImageList1_16x16.Pixmap(kPictureWithinLimits) : QPixmap());
 }
 
-void ShowWordsStatistic(frmQuillbox& window, const QString& selected) {
-    StatusBar& bar = *window.StatusBarQuillbox;
+void ShowWordsStatistic(const QString& selected) {
+    StatusBar& bar = *DisplayUi().StatusBarQuillbox;
     if (!gSelectedWordsVisible || selected.isEmpty())
         bar.SetPanelText(kPanelSelectionWords, QString());
     else
         bar.SetPanelText(kPanelSelectionWords, gTxtSelectedWords + QString::number(SelectedWordCount(selected)));
 }
 
-void ShowStatistics(frmQuillbox& window, int index, const QString& selected, bool unprotected) {
+void ShowStatistics(int index, const QString& selected, bool unprotected) {
     if (!unprotected) {
-        window.StatusBarQuillbox->SetPanelText(kPanelSelection, gTxtSelectedBookmarks);
-        window.StatusBarQuillbox->SetPanelText(kPanelSelectionWords, QString());
+        DisplayUi().StatusBarQuillbox->SetPanelText(kPanelSelection, gTxtSelectedBookmarks);
+        DisplayUi().StatusBarQuillbox->SetPanelText(kPanelSelectionWords, QString());
         return;
     }
-    ShowCharactersStatistic(window, index, selected);
-    ShowWordsStatistic(window, selected);
+    ShowCharactersStatistic(index, selected);
+    ShowWordsStatistic(selected);
 }
 
 // The selection as its statistics count it: without paragraph marks, shown or not, a mark at its
@@ -167,36 +169,34 @@ int SelectedWordCount(const QString& selectedText) {
 }
 
 void TextBox_SelChange(int index) {
-    frmQuillbox& window = MainWindow();
-    RichTextBox& part = *window.TextBox[index];
+    RichTextBox& part = *StoryUi().TextBox[index];
     const QString selected = part.SelText();
-    window.mnuFormatToUpperCase->setEnabled(!selected.isEmpty());
-    window.mnuFormatToLowerCase->setEnabled(!selected.isEmpty());
-    if (window.TextBox[kMainText]->Locked())
+    MenusUi().mnuFormatToUpperCase->setEnabled(!selected.isEmpty());
+    MenusUi().mnuFormatToLowerCase->setEnabled(!selected.isEmpty());
+    if (StoryUi().TextBox[kMainText]->Locked())
         return;
     // A note anywhere in the selection counts as protected.
     const bool unprotected = part.SelProtected() == false;
-    ShowEditingState(window, part, index, selected, unprotected);
+    ShowEditingState(part, index, selected, unprotected);
     if (gStatusSelected)
-        ShowStatistics(window, index, CountedSelection(part, selected), unprotected);
+        ShowStatistics(index, CountedSelection(part, selected), unprotected);
 }
 
 void TextBox_Click(int index) {
-    frmQuillbox& window = MainWindow();
     RemoveHighlight();
     gNoteEditing = true;
-    for (RichTextBox* part : window.TextBox)
+    for (RichTextBox* part : StoryUi().TextBox)
         if (!part->ToolTipText().isEmpty())
             part->SetToolTipText(QString());
     const bool mainText = index == kMainText;
-    for (QAction* item : window.mnuFormatInter)
+    for (QAction* item : MenusUi().mnuFormatInter)
         item->setEnabled(mainText);
-    if (QAction* inter = Button(window, "Inter"))
+    if (QAction* inter = Button("Inter"))
         inter->setEnabled(mainText);
-    if (!window.StatusBarQuillbox->PanelText(kPanelMessage).isEmpty())
+    if (!DisplayUi().StatusBarQuillbox->PanelText(kPanelMessage).isEmpty())
         ClearStatusMessage();
     gLastKeyCode = 0;
-    RichTextBox& part = *window.TextBox[index];
+    RichTextBox& part = *StoryUi().TextBox[index];
     if (part.SelProtected() == true)
         ShowNoteContent(part, index);
 }

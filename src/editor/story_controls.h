@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QListWidget;
 class QTreeWidget;
+class QWidget;
 
 namespace qb {
 
@@ -22,10 +23,6 @@ struct StoryControls {
 
     std::array<RichTextBox*, kStoryPartCount> TextBox{};
 
-// The story frame's controls, as the main window registered them.
-inline StoryControls& StoryUi() {
-    return ControlRegistry<StoryControls>::Get();
-}
     RichTextBox* rtfDraft = nullptr;  // hidden scratch box for whole-part rewrites
 
     // Beside each part: caption, character count, "[min,max]" limits.
@@ -50,6 +47,15 @@ inline StoryControls& StoryUi() {
     QFrame* SizeBarVText = nullptr;
     QFrame* SizeBar3H = nullptr;
 };
+
+// The story frame's controls, as the main window registered them.
+inline StoryControls& StoryUi() {
+    return ControlRegistry<StoryControls>::Get();
+}
+
+// The window the story frame stands in: the parent of the editor's dialogs and the bearer of the
+// story's caption.
+QWidget* StoryWindow();
 
 
 }  // namespace qb

@@ -5,11 +5,11 @@
 #include <QMouseEvent>
 
 #include "editor/character_counts.h"
+#include "editor/story_controls.h"
 #include "editor/story_parts.h"
 #include "editor/tree_events.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/vb_mouse.h"
-#include "shell/frm_quillbox.h"
 
 namespace qb {
 
@@ -20,14 +20,14 @@ using MouseArguments = VbMouseArguments;
 // Turns the mouse events of the frame and the labels into their handlers' calls.
 class StoryMouseEvents : public QObject {
 public:
-    explicit StoryMouseEvents(frmQuillbox& window) : QObject(&window), window_(window) {
-        Watch(window.FrameStory);
+    explicit StoryMouseEvents(StoryControls& story) : QObject(story.FrameStory->window()), story_(story) {
+        Watch(story.FrameStory);
         for (int i = 0; i < kStoryPartCount; ++i) {
-            Watch(window.lblTextBox[i]);
-            Watch(window.lblNbTextBox[i]);
-            Watch(window.lblMinMaxTextBox[i]);
+            Watch(story.lblTextBox[i]);
+            Watch(story.lblNbTextBox[i]);
+            Watch(story.lblMinMaxTextBox[i]);
         }
-        Watch(window.lblNbTotal);
+        Watch(story.lblNbTotal);
     }
 
 protected:
@@ -55,9 +55,9 @@ private:
 
     void Dispatch(QObject* watched, QEvent::Type type, const MouseArguments& m, Qt::MouseButton button,
                   const QPoint& position) {
-        if (watched == window_.FrameStory) {
+        if (watched == story_.FrameStory) {
             // What a control in the frame did not take comes up to the frame: only the margin counts.
-            if (window_.FrameStory->childAt(position))
+            if (story_.FrameStory->childAt(position))
                 return;
             if (type == QEvent::MouseButtonPress)
                 FrameStory_MouseDown(m.button, m.shift, m.x, m.y);
@@ -69,26 +69,26 @@ private:
                 FrameStory_MouseMove(m.button, m.shift, m.x, m.y);
             return;
         }
-        if (watched == window_.lblNbTotal) {
+        if (watched == story_.lblNbTotal) {
             if (type == QEvent::MouseMove)
                 lblNbTotal_MouseMove(m.button, m.shift, m.x, m.y);
             return;
         }
         for (int i = 0; i < kStoryPartCount; ++i) {
-            if (watched == window_.lblTextBox[i]) {
+            if (watched == story_.lblTextBox[i]) {
                 if (type == QEvent::MouseButtonDblClick)
                     lblTextBox_DblClick(i);
                 else if (type == QEvent::MouseMove)
                     lblTextBox_MouseMove(i, m.button, m.shift, m.x, m.y);
-            } else if (watched == window_.lblNbTextBox[i] && type == QEvent::MouseMove) {
+            } else if (watched == story_.lblNbTextBox[i] && type == QEvent::MouseMove) {
                 lblNbTextBox_MouseMove(i, m.button, m.shift, m.x, m.y);
-            } else if (watched == window_.lblMinMaxTextBox[i] && type == QEvent::MouseMove) {
+            } else if (watched == story_.lblMinMaxTextBox[i] && type == QEvent::MouseMove) {
                 lblMinMaxTextBox_MouseMove(i, m.button, m.shift, m.x, m.y);
             }
         }
     }
 
-    frmQuillbox& window_;
+    StoryControls& story_;
 };
 
 void ConnectPart(RichTextBox* part, int index) {
@@ -110,12 +110,12 @@ void ConnectPart(RichTextBox* part, int index) {
 
 }  // namespace
 
-void ConnectStoryPartEvents(frmQuillbox& window) {
+void ConnectStoryPartEvents(StoryControls& story) {
     for (int i = 0; i < kStoryPartCount; ++i)
-        ConnectPart(window.TextBox[i], i);
-    new StoryMouseEvents(window);
-    ConnectNoteTreeEvents(window);
-    ConnectClipboardTreeEvents(window);
+        ConnectPart(story.TextBox[i], i);
+    new StoryMouseEvents(story);
+    ConnectNoteTreeEvents(story);
+    ConnectClipboardTreeEvents(story);
 }
 
 }  // namespace qb

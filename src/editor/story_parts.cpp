@@ -7,18 +7,19 @@
 #include <numeric>
 
 #include "core/globals.h"
+#include "core/window_display.h"
+#include "core/window_menus.h"
 #include "editor/character_counts.h"
+#include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
 #include "editor/length_status.h"
+#include "editor/story_controls.h"
 #include "editor/undo_ring.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
 #include "platform/widgets/status_bar.h"
-#include "shell/display_controls.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
-#include "shell/view_switching.h"
-#include "shell/window_chrome.h"
+#include "platform/widgets/window_chrome.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -27,25 +28,25 @@ namespace {
 
 constexpr int kMainText = kStoryPartCount - 1;
 
-bool AllPartsEmpty(const frmQuillbox& window) {
-    for (const RichTextBox* part : window.TextBox)
+bool AllPartsEmpty() {
+    for (const RichTextBox* part : StoryUi().TextBox)
         if (part->TextLength() != 0)
             return false;
     return true;
 }
 
 // The commands that need some text to work on.
-void EnableTextCommands(frmQuillbox& window, bool enabled) {
-    for (QAction* item : {window.mnuAutoTypography, window.mnuSearchText, window.mnuReplaceText,
-                          window.mnuSearchNextOccurrence, window.mnuToolsSpellChecker, window.mnuToolsSynonyms,
-                          window.mnuToolsWordStatistics})
+void EnableTextCommands(bool enabled) {
+    for (QAction* item : {MenusUi().mnuAutoTypography, MenusUi().mnuSearchText, MenusUi().mnuReplaceText,
+                          MenusUi().mnuSearchNextOccurrence, MenusUi().mnuToolsSpellChecker, MenusUi().mnuToolsSynonyms,
+                          MenusUi().mnuToolsWordStatistics})
         item->setEnabled(enabled);
 }
 
 // Gives the whole part the text colour, through the scratch box, unless it holds a note.
-void RecolourPart(frmQuillbox& window, int index) {
-    RichTextBox& part = *window.TextBox[index];
-    RichTextBox& draft = *window.rtfDraft;
+void RecolourPart(int index) {
+    RichTextBox& part = *StoryUi().TextBox[index];
+    RichTextBox& draft = *StoryUi().rtfDraft;
     const int start = part.SelStart();
     const int length = part.SelLength();
     draft.SetTextRTF(part.TextRTF());
@@ -64,35 +65,32 @@ bool SelectionColourDiffers(const RichTextBox& part) {
 }
 
 void SwitchViewFromMargin() {
-    frmQuillbox& window = MainWindow();
-    const int captionTop = PixelsToTwips(window.lblTextBox[kMainText]->y(), Qt::Vertical);
-    SelectDisplayTab(MarginPressTab(window.SSTabDisplay->currentIndex(), mFramePressY <= captionTop));
+    const int captionTop = PixelsToTwips(StoryUi().lblTextBox[kMainText]->y(), Qt::Vertical);
+    DisplayUi().SSTabDisplay->setCurrentIndex(MarginPressTab(DisplayUi().SSTabDisplay->currentIndex(), mFramePressY <= captionTop));
 }
 
 }  // namespace
 
 void TextBox_Change(int index) {
-    frmQuillbox& window = MainWindow();
-    EnableTextCommands(window, !AllPartsEmpty(window));
-    RichTextBox& part = *window.TextBox[index];
+    EnableTextCommands(!AllPartsEmpty());
+    RichTextBox& part = *StoryUi().TextBox[index];
     gTextBoxLength[index][kLengthCurrent] = CountPartCharacters(part, index);
     UpdateLengthStatus(index);
     gTotalCharCount = std::accumulate(gTextBoxLength.begin(), gTextBoxLength.end(), 0,
                                       [](int sum, const auto& row) { return sum + row[kLengthCurrent]; });
-    window.lblNbTotal->setText(gTxtTotalChars + QLatin1Char('=') + QString::number(gTotalCharCount));
+    StoryUi().lblNbTotal->setText(gTxtTotalChars + QLatin1Char('=') + QString::number(gTotalCharCount));
     if (part.Enabled())
         gStoryModified = true;
 }
 
 void TextBox_GotFocus(int index) {
-    frmQuillbox& window = MainWindow();
-    if (window.TextBox[kMainText]->Locked())
+    if (StoryUi().TextBox[kMainText]->Locked())
         return;
-    if (index < kMainText && (SelectionColourDiffers(*window.TextBox[index]) || gColorBreakSelected))
-        RecolourPart(window, index);
+    if (index < kMainText && (SelectionColourDiffers(*StoryUi().TextBox[index]) || gColorBreakSelected))
+        RecolourPart(index);
     else
         gColorBreakSelected = false;
-    for (RichTextBox* part : window.TextBox) {
+    for (RichTextBox* part : StoryUi().TextBox) {
         if (part->OLEDropMode() != RichTextBox::kDropAutomatic) {
             part->SetOLEDropMode(RichTextBox::kDropAutomatic);
             SetFlatBorder(part, true);
@@ -105,7 +103,7 @@ void TextBox_GotFocus(int index) {
 }
 
 void TextBox_LostFocus(int) {
-    StatusBar& bar = *MainWindow().StatusBarQuillbox;
+    StatusBar& bar = *DisplayUi().StatusBarQuillbox;
     bar.SetPanelText(kPanelSelection, QString());
     bar.SetPanelPicture(kPanelSelection, QPixmap());
     bar.SetPanelText(kPanelSelectionWords, QString());
@@ -137,18 +135,17 @@ void FrameStory_DblClick() {
 }
 
 void FrameStory_MouseMove(int, int, float, float) {
-    frmQuillbox& window = MainWindow();
     for (int i = 0; i < kStoryPartCount; ++i) {
-        for (QLabel* label : {window.lblNbTextBox[i], window.lblTextBox[i]})
+        for (QLabel* label : {StoryUi().lblNbTextBox[i], StoryUi().lblTextBox[i]})
             if (!label->toolTip().isEmpty())
                 label->setToolTip(QString());
     }
-    if (!window.lblNbTotal->toolTip().isEmpty())
-        window.lblNbTotal->setToolTip(QString());
+    if (!StoryUi().lblNbTotal->toolTip().isEmpty())
+        StoryUi().lblNbTotal->setToolTip(QString());
 }
 
 void lblTextBox_DblClick(int) {
-    ShowView(QStringLiteral("Story"));
+    ShowDisplayView(QStringLiteral("Story"));
 }
 
 void lblTextBox_MouseMove(int index, int button, int shift, float x, float y) {

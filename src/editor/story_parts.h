@@ -2,7 +2,7 @@
 
 namespace qb {
 
-class frmQuillbox;
+struct StoryControls;
 
 // Handlers of the seven story parts TextBox(0..6), of their caption labels and of the story
 // frame's margin. Each part handler receives the part's index first.
@@ -34,6 +34,6 @@ void FrameStory_DblClick();
 int MarginPressTab(int currentTab, bool aboveMainCaption);
 
 // Connects the handlers above to the signals and events of the window's story controls.
-void ConnectStoryPartEvents(frmQuillbox& window);
+void ConnectStoryPartEvents(StoryControls& story);
 
 }  // namespace qb

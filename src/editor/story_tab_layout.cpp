@@ -3,20 +3,25 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QMainWindow>
+#include <QTabBar>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include "core/globals.h"
+#include "core/window_controls.h"
+#include "editor/editor_hooks.h"
 #include "editor/length_status.h"
+#include "editor/story_controls.h"
+#include "editor/story_frame_geometry.h"
+#include "editor/story_frame_layout.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
 #include "platform/widgets/status_bar.h"
-#include "shell/display_controls.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 
 namespace qb {
@@ -25,18 +30,6 @@ namespace {
 
 constexpr int kMainText = kStoryPartCount - 1;
 constexpr int kZoomFont = 7;
-
-// Distances of the story frame, in twips.
-constexpr int kCaptionToCount = 250;
-constexpr int kCountToWarning = 50;
-constexpr int kWarningLeft = 50;
-constexpr int kAllCapsGap = 50;
-constexpr int kCountToTotal = 300;
-constexpr int kTotalToSummaryButton = 50;
-constexpr int kTotalToSignature = 150;
-constexpr int kSignatureButtonsToBox = 25;
-constexpr int kBelowNotes = 50;
-constexpr int kNoRoomHeight = 30;  // a part this high or lower takes no room in the stack
 
 // One side of a control's place in twips at a time, the others kept.
 int Left(const QWidget& control) {
@@ -50,11 +43,6 @@ int Width(const QWidget& control) {
 }
 int Height(const QWidget& control) {
     return TwipsGeometry(control).Height;
-}
-void SetLeft(QWidget& control, int left) {
-    TwipsRect rect = TwipsGeometry(control);
-    rect.Left = left;
-    SetTwipsGeometry(control, rect);
 }
 void SetTop(QWidget& control, int top) {
     TwipsRect rect = TwipsGeometry(control);
@@ -72,8 +60,8 @@ void SetHeight(QWidget& control, int height) {
     SetTwipsGeometry(control, rect);
 }
 
-bool ZoomMode(const frmQuillbox& window) {
-    const QAction* zoom = window.ToolbarTools->Button(QStringLiteral("Zoom"));
+bool ZoomMode() {
+    const QAction* zoom = ToolbarsUi().ToolbarTools->Button(QStringLiteral("Zoom"));
     return zoom && zoom->isChecked();
 }
 
@@ -89,38 +77,40 @@ void ShowLimitsOrHide(int part) {
         UpdateLengthStatus(part);
 }
 
-// The caption, the count under it and the warning pictures beside the count.
-void PlacePartLabels(frmQuillbox& window, int part, int captionTop) {
-    SetTop(*window.lblTextBox[part], captionTop);
-    SetTop(*window.lblNbTextBox[part], captionTop + kCaptionToCount);
-    const int warningTop = captionTop + kCaptionToCount - kCountToWarning;
-    for (QLabel* warning : {window.ImageWarningMore[part], window.ImageWarningLess[part]}) {
-        SetTop(*warning, warningTop);
-        SetLeft(*warning, kWarningLeft);
-    }
+// Runs placements of the story frame's layout on the widgets as they stand: read, placed,
+// written back.
+void Place(const std::function<void(StoryFrameControls&)>& place) {
+    StoryFrameControls controls;
+    const LayoutBindings bindings = BindStoryFrame(controls, StoryColumn());
+    ReadLayoutControls(bindings);
+    place(controls);
+    WriteLayoutControls(bindings);
 }
 
-// Below the main text's counters: the total, the summary button, the signature and the notes.
-void PlaceColumn(frmQuillbox& window) {
-    QLabel& total = *window.lblNbTotal;
-    SetTop(total, Top(*window.lblNbTextBox[kMainText]) + kCountToTotal);
-    SetTop(*window.cmdMetadataTooltip, Top(*window.FrameStory) + Top(total) + kTotalToSummaryButton);
-    const int signatureTop = Top(total) + Height(total) + kTotalToSignature;
-    SetTop(*window.cmdSignature[0], signatureTop);
-    SetTop(*window.cmdSignature[1], signatureTop);
-    SetTop(*window.txtSignature, signatureTop + Height(*window.cmdSignature[0]) + kSignatureButtonsToBox);
-    QTreeWidget& notes = *window.treeNotes;
-    SetTop(notes, Top(*window.txtSignature) + Height(*window.txtSignature));
-    const int notesHeight = Height(*window.FrameStory) - Top(notes) - kBelowNotes;
-    if (notesHeight > 0)
-        SetHeight(notes, notesHeight);
+// The caption, the count under it and the warning pictures beside the count.
+void PlacePartLabels(int part, int captionTop) {
+    Place([&](StoryFrameControls& c) {
+        PlacePartCaption(c, part, captionTop);
+        c.ImageWarningMore[part].Left = kWarningLeft;
+        c.ImageWarningLess[part].Left = kWarningLeft;
+    });
+}
+
+// Below the main text's counters: the total, the summary button, the signature and the notes,
+// which take the frame's height down to its margin.
+void PlaceColumn() {
+    Place([](StoryFrameControls& c) {
+        PlaceStoryColumn(c);
+        PlaceSummaryButtonUnderTotal(c);
+        SetWhenPositive(c.treeNotes.Height, c.FrameStory.Height - c.treeNotes.Top - kFrameBottomMargin);
+    });
 }
 
 // Gives the whole main text one font through the scratch box. The rewrite is no edit: the
 // modified flag is kept (disabling the part instead would also take the focus from it).
-void ExchangeMainTextFont(frmQuillbox& window, int fontSlot) {
-    RichTextBox& draft = *window.rtfDraft;
-    RichTextBox& main = *window.TextBox[kMainText];
+void ExchangeMainTextFont(int fontSlot) {
+    RichTextBox& draft = *StoryUi().rtfDraft;
+    RichTextBox& main = *StoryUi().TextBox[kMainText];
     draft.SetTextRTF(main.TextRTF());
     draft.SetSelStart(0);
     draft.SetSelLength(draft.TextLength());
@@ -135,42 +125,47 @@ int BarHeight(const QWidget* bar) {
     return bar && bar->isVisible() ? PixelsToTwips(bar->height(), Qt::Vertical) : 0;
 }
 
-void ArrangeZoom(frmQuillbox& window) {
-    window.mnuDisplayMetadata->setChecked(false);
-    window.mnuDisplayStory->setChecked(false);
-    window.mnuDisplayImages->setChecked(false);
-    window.mnuDisplayTextZoom->setChecked(true);
-    SelectDisplayTab(kTabZoom);
+void ArrangeZoom() {
+    MenusUi().mnuDisplayMetadata->setChecked(false);
+    MenusUi().mnuDisplayStory->setChecked(false);
+    MenusUi().mnuDisplayImages->setChecked(false);
+    MenusUi().mnuDisplayTextZoom->setChecked(true);
+    DisplayUi().SSTabDisplay->setCurrentIndex(kTabZoom);
+    StoryControls& story = StoryUi();
     for (int i = 0; i < kMainText; ++i) {
-        for (QWidget* control : {static_cast<QWidget*>(window.TextBox[i]), static_cast<QWidget*>(window.lblTextBox[i]),
-                                 static_cast<QWidget*>(window.lblNbTextBox[i]),
-                                 static_cast<QWidget*>(window.lblMinMaxTextBox[i]),
-                                 static_cast<QWidget*>(window.ImageWarningMore[i]),
-                                 static_cast<QWidget*>(window.ImageWarningLess[i]),
-                                 static_cast<QWidget*>(window.ImageAllCaps[i])})
+        for (QWidget* control : {static_cast<QWidget*>(story.TextBox[i]), static_cast<QWidget*>(story.lblTextBox[i]),
+                                 static_cast<QWidget*>(story.lblNbTextBox[i]),
+                                 static_cast<QWidget*>(story.lblMinMaxTextBox[i]),
+                                 static_cast<QWidget*>(story.ImageWarningMore[i]),
+                                 static_cast<QWidget*>(story.ImageWarningLess[i]),
+                                 static_cast<QWidget*>(story.ImageAllCaps[i])})
             control->hide();
     }
-    RichTextBox& main = *window.TextBox[kMainText];
+    RichTextBox& main = *story.TextBox[kMainText];
     SetTop(main, 0);
-    SetTop(*window.lblMinMaxTextBox[kMainText], 0);
+    SetTop(*story.lblMinMaxTextBox[kMainText], 0);
     // The window's inner height leaves out its menu bar, as the bars below leave out theirs.
-    const int height = PixelsToTwips(window.height(), Qt::Vertical) - BarHeight(window.menuWidget()) -
-                       BarHeight(window.CoolBarQuillbox) - BarHeight(window.StatusBarQuillbox);
+    const QWidget& window = *StoryWindow();
+    const auto* mainWindow = qobject_cast<const QMainWindow*>(&window);
+    const int height = PixelsToTwips(window.height(), Qt::Vertical) -
+                       BarHeight(mainWindow ? mainWindow->menuWidget() : nullptr) -
+                       BarHeight(ToolbarsUi().CoolBarQuillbox) - BarHeight(DisplayUi().StatusBarQuillbox);
     if (height > 0)
         SetHeight(main, height);
-    ExchangeMainTextFont(window, kZoomFont);
+    ExchangeMainTextFont(kZoomFont);
     ShowLimitsOrHide(kMainText);
-    PlacePartLabels(window, kMainText, 0);
-    PlaceColumn(window);
+    PlacePartLabels(kMainText, 0);
+    PlaceColumn();
 }
 
-void ArrangePart(frmQuillbox& window, int i) {
-    RichTextBox& part = *window.TextBox[i];
-    const int frameWidth = Width(*window.FrameStory);
+void ArrangePart(int i) {
+    StoryControls& story = StoryUi();
+    RichTextBox& part = *story.TextBox[i];
+    const int frameWidth = Width(*story.FrameStory);
     if (frameWidth - Left(part) > 0)
         SetWidth(part, frameWidth - Left(part));
     if (i > 0) {
-        const RichTextBox& previous = *window.TextBox[i - 1];
+        const RichTextBox& previous = *story.TextBox[i - 1];
         const int previousTop = Top(previous);
         const int previousHeight = Height(previous);
         SetTop(part, previousHeight > kNoRoomHeight ? previousTop + previousHeight : previousTop);
@@ -178,44 +173,38 @@ void ArrangePart(frmQuillbox& window, int i) {
     if (InUse(part)) {
         ShowLimitsOrHide(i);
     } else {
-        window.lblTextBox[i]->hide();
-        window.lblNbTextBox[i]->hide();
+        story.lblTextBox[i]->hide();
+        story.lblNbTextBox[i]->hide();
         part.hide();
     }
-    PlacePartLabels(window, i, Top(part));
-    if (i < kAllCapsPartCount) {
-        QLabel& allCaps = *window.ImageAllCaps[i];
-        const QLabel& caption = *window.lblTextBox[i];
-        SetTop(allCaps, Top(caption));
-        SetLeft(allCaps, Left(caption) - Width(allCaps) - kAllCapsGap);
-        allCaps.setVisible(gAllCaps[i]);
-    }
+    PlacePartLabels(i, Top(part));
+    if (i < kAllCapsPartCount)
+        Place([i](StoryFrameControls& c) { PlaceAllCapsPicture(c, i, gAllCaps[i]); });
 }
 
-void ArrangeNormal(frmQuillbox& window) {
-    window.mnuDisplayStory->setChecked(true);
-    window.mnuDisplayMetadata->setChecked(false);
-    window.mnuDisplayImages->setChecked(false);
-    window.mnuDisplayTextZoom->setChecked(false);
+void ArrangeNormal() {
+    MenusUi().mnuDisplayStory->setChecked(true);
+    MenusUi().mnuDisplayMetadata->setChecked(false);
+    MenusUi().mnuDisplayImages->setChecked(false);
+    MenusUi().mnuDisplayTextZoom->setChecked(false);
     for (int i = 0; i < kStoryPartCount; ++i)
-        ArrangePart(window, i);
-    PlaceColumn(window);
-    RichTextBox& main = *window.TextBox[kMainText];
-    const int mainHeight = Height(*window.FrameStory) - Top(main);
+        ArrangePart(i);
+    PlaceColumn();
+    RichTextBox& main = *StoryUi().TextBox[kMainText];
+    const int mainHeight = Height(*StoryUi().FrameStory) - Top(main);
     if (mainHeight > 0)
         SetHeight(main, mainHeight);
-    ExchangeMainTextFont(window, kMainText);
-    SetTwipsGeometry(*window.rtfDraft, TwipsGeometry(main));
+    ExchangeMainTextFont(kMainText);
+    SetTwipsGeometry(*StoryUi().rtfDraft, TwipsGeometry(main));
 }
 
 }  // namespace
 
 void ArrangeTextBoxes() {
-    frmQuillbox& window = MainWindow();
-    if (ZoomMode(window))
-        ArrangeZoom(window);
+    if (ZoomMode())
+        ArrangeZoom();
     else
-        ArrangeNormal(window);
+        ArrangeNormal();
 }
 
 }  // namespace qb

@@ -14,7 +14,7 @@
 #include "editor/notes.h"
 #include "platform/richtext/vb_keys.h"
 #include "platform/widgets/vb_mouse.h"
-#include "shell/frm_quillbox.h"
+#include "editor/story_controls.h"
 
 namespace qb {
 
@@ -179,12 +179,12 @@ protected:
 
 }  // namespace
 
-void ConnectNoteTreeEvents(frmQuillbox& window) {
-    new NoteTreeEvents(*window.treeNotes);
+void ConnectNoteTreeEvents(StoryControls& story) {
+    new NoteTreeEvents(*story.treeNotes);
 }
 
-void ConnectClipboardTreeEvents(frmQuillbox& window) {
-    new ClipboardTreeEvents(*window.treeClipboard);
+void ConnectClipboardTreeEvents(StoryControls& story) {
+    new ClipboardTreeEvents(*story.treeClipboard);
 }
 
 }  // namespace qb

@@ -2,11 +2,11 @@
 
 namespace qb {
 
-class frmQuillbox;
+struct StoryControls;
 
 // Connects the notes tree and the multiple-clipboard tree to their handlers (notes.h,
 // multiple_clipboard.h): mouse, keys, and text dragged onto and out of them.
-void ConnectNoteTreeEvents(frmQuillbox& window);
-void ConnectClipboardTreeEvents(frmQuillbox& window);
+void ConnectNoteTreeEvents(StoryControls& story);
+void ConnectClipboardTreeEvents(StoryControls& story);
 
 }  // namespace qb

@@ -9,24 +9,25 @@
 #include <utility>
 
 #include "core/globals.h"
+#include "core/window_display.h"
+#include "core/window_menus.h"
 #include "editor/editor_state.h"
 #include "editor/markers.h"
 #include "editor/multiple_clipboard.h"
 #include "editor/paragraph_marks.h"
 #include "editor/questions_answers.h"
+#include "editor/story_controls.h"
 #include "editor/story_parts.h"
 #include "editor/typing_keys.h"
 #include "editor/undo_ring.h"
-#include "language/qa_layout.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/richtext/vb_keys.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
-#include "shell/display_controls.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
+#include "settings/qa_layout.h"
 #include "texts/message_texts.h"
 
 namespace qb {
@@ -54,7 +55,7 @@ constexpr std::array<std::pair<int, int>, 9> kAltGrCharacters{{
 constexpr std::array kHighPunctuation{63, 37, 33, 58, 59};  // ? % ! : ;
 
 RichTextBox& Part(int index) {
-    return *MainWindow().TextBox[index];
+    return *StoryUi().TextBox[index];
 }
 
 bool Unprotected(const RichTextBox& part) {
@@ -300,14 +301,14 @@ void TextBox_KeyDown(int index, int& keyCode, int shift) {
         }
         TakeColourFromText(part);
     }
-    if (MainWindow().mnuDisplayParagraphs->isChecked())
+    if (MenusUi().mnuDisplayParagraphs->isChecked())
         ParagraphMarkKeys(part, index, keyCode);
     if (keyCode == kKeyQuotationMark && gFrenchQuotationMarks)
         FrenchQuotationMark(part, keyCode, shift);
     if (index == kMainText && gQAActive && shift == 0 && keyCode == kKeyEnter)
         InterviewEnter(part, keyCode);
     if (keyCode == kKeyV && shift == kVbCtrlMask)
-        MainWindow().mnuPaste->setEnabled(false);
+        MenusUi().mnuPaste->setEnabled(false);
     if (keyCode == kKeyEnter || keyCode == kKeySpace)
         SaveUndoState(index);
 }
@@ -323,14 +324,14 @@ void TextBox_KeyPress(int index, int& keyAscii) {
         keyAscii = AltGrCharacter(keyAscii);
         gAltGrPressed = false;
     }
-    if (!MainWindow().StatusBarQuillbox->PanelText(kPanelMessage).isEmpty())
+    if (!DisplayUi().StatusBarQuillbox->PanelText(kPanelMessage).isEmpty())
         ClearStatusMessage();
 }
 
 void TextBox_KeyUp(int index, int& keyCode, int shift) {
     if (keyCode != kKeyV || shift != kVbCtrlMask)
         return;
-    MainWindow().mnuPaste->setEnabled(true);
+    MenusUi().mnuPaste->setEnabled(true);
     SaveUndoState(index);
 }
 

@@ -1,9 +1,9 @@
 #include "editor/undo_ring.h"
 
 #include "editor/editor_state.h"
+#include "editor/story_controls.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
 
@@ -30,7 +30,7 @@ void NormalizePosition() {
 void RestoreOrRefuse(int previousPosition, const QString& refusal) {
     const int part = gUndoTextBox[gUndoPosition];
     if (part >= 0) {
-        MainWindow().TextBox[part]->SetTextRTF(gUndoTextRTF[gUndoPosition]);
+        StoryUi().TextBox[part]->SetTextRTF(gUndoTextRTF[gUndoPosition]);
         return;
     }
     ShowStatusMessage(refusal, true);
@@ -42,7 +42,7 @@ void RestoreOrRefuse(int previousPosition, const QString& refusal) {
 
 void SaveUndoState(int part) {
     NormalizePosition();
-    const QString rtf = MainWindow().TextBox[part]->TextRTF();
+    const QString rtf = StoryUi().TextBox[part]->TextRTF();
     if (rtf == gUndoTextRTF[gUndoPosition] && part == gUndoLastTextBox)
         return;
     gUndoPosition = NextSlot(gUndoPosition);

@@ -9,10 +9,11 @@
 #include "core/config_story_sections.h"
 #include "core/globals.h"
 #include "core/shared_helpers.h"
+#include "core/window_menus.h"
 #include "editor/markers.h"
+#include "editor/story_controls.h"
 #include "editor/story_parts.h"
 #include "platform/richtext/rich_text_box.h"
-#include "shell/frm_quillbox.h"
 #include "texts/configured_commands.h"
 #include "texts/interface_texts.h"
 
@@ -27,8 +28,8 @@ constexpr int kRightButton = 2;
 const QString kWordEndsForward = QStringLiteral(" ,;:.?!-_/\"()[]") + kNonBreakingSpaceMarker + QChar(u'\n');
 const QString kWordEndsBackward = kWordEndsForward + QChar(u'\'');
 
-void EnableSelectionEntries(frmQuillbox& window, bool enabled) {
-    for (QAction* item : {window.mnuPopupCut, window.mnuPopupCopy, window.mnuPopupCopyToMultipleClipboard})
+void EnableSelectionEntries(bool enabled) {
+    for (QAction* item : {MenusUi().mnuPopupCut, MenusUi().mnuPopupCopy, MenusUi().mnuPopupCopyToMultipleClipboard})
         item->setEnabled(enabled);
 }
 
@@ -53,54 +54,54 @@ QString WordUnderCaret(RichTextBox& part) {
     return word;
 }
 
-void ShowNoteEntry(frmQuillbox& window, bool separator) {
-    window.mnuPopupSepAddNote->setVisible(separator);
-    window.mnuPopupAddNote->setVisible(gNotesVisible);
+void ShowNoteEntry(bool separator) {
+    MenusUi().mnuPopupSepAddNote->setVisible(separator);
+    MenusUi().mnuPopupAddNote->setVisible(gNotesVisible);
 }
 
-void OfferSynonyms(frmQuillbox& window) {
+void OfferSynonyms() {
     if (gSynonymsWord.isEmpty() || gSynonymsWord.contains(QLatin1Char(' '))) {
-        ShowNoteEntry(window, gNotesVisible);
-        window.mnuPopupSynonyms->setVisible(false);
+        ShowNoteEntry(gNotesVisible);
+        MenusUi().mnuPopupSynonyms->setVisible(false);
         return;
     }
-    window.mnuPopupSynonyms->setText(QString(gTxtToolsSynonyms).replace(QStringLiteral("###"), gSynonymsWord));
-    ShowNoteEntry(window, true);
-    window.mnuPopupSynonyms->setVisible(true);
+    MenusUi().mnuPopupSynonyms->setText(QString(gTxtToolsSynonyms).replace(QStringLiteral("###"), gSynonymsWord));
+    ShowNoteEntry(true);
+    MenusUi().mnuPopupSynonyms->setVisible(true);
 }
 
-void OfferInternetEntries(frmQuillbox& window, const RichTextBox& part) {
+void OfferInternetEntries(const RichTextBox& part) {
     OfferInternetLinks(part.SelText());
     bool any = false;
-    for (const QAction* item : window.mnuPopupInternet)
+    for (const QAction* item : MenusUi().mnuPopupInternet)
         any = any || (item && item->isVisible());
-    window.mnuPopupSepInternet->setVisible(any);
+    MenusUi().mnuPopupSepInternet->setVisible(any);
 }
 
-void PrepareForText(frmQuillbox& window, RichTextBox& part) {
+void PrepareForText(RichTextBox& part) {
     const bool selection = part.SelLength() != 0;
-    EnableSelectionEntries(window, selection);
+    EnableSelectionEntries(selection);
     if (selection && !gToolsSynonymsVisible) {
-        ShowNoteEntry(window, gNotesVisible);
-        window.mnuPopupSynonyms->setVisible(false);
+        ShowNoteEntry(gNotesVisible);
+        MenusUi().mnuPopupSynonyms->setVisible(false);
     } else {
         if (selection)
             TrimSelection(part);
         gSynonymsWord = selection ? TrimBlanks(part.SelText()) : WordUnderCaret(part);
-        OfferSynonyms(window);
+        OfferSynonyms();
     }
-    OfferInternetEntries(window, part);
-    window.mnuPopupPaste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    OfferInternetEntries(part);
+    MenusUi().mnuPopupPaste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
 }
 
 // A read-only story or a note: nothing to edit, nothing to look up.
-void PrepareForProtected(frmQuillbox& window) {
-    EnableSelectionEntries(window, false);
-    window.mnuPopupPaste->setEnabled(false);
-    for (QAction* item : {window.mnuPopupSepAddNote, window.mnuPopupAddNote, window.mnuPopupSepInternet,
-                          window.mnuPopupSynonyms})
+void PrepareForProtected() {
+    EnableSelectionEntries(false);
+    MenusUi().mnuPopupPaste->setEnabled(false);
+    for (QAction* item : {MenusUi().mnuPopupSepAddNote, MenusUi().mnuPopupAddNote, MenusUi().mnuPopupSepInternet,
+                          MenusUi().mnuPopupSynonyms})
         item->setVisible(false);
-    for (QAction* item : window.mnuPopupInternet)
+    for (QAction* item : MenusUi().mnuPopupInternet)
         if (item)
             item->setVisible(false);
 }
@@ -111,13 +112,12 @@ void TextBox_MouseDown(int index, int button, int /*shift*/, float /*x*/, float 
     gCurrentTextBox = index;
     if (button != kRightButton)
         return;
-    frmQuillbox& window = MainWindow();
-    RichTextBox& part = *window.TextBox[index];
+    RichTextBox& part = *StoryUi().TextBox[index];
     if (!part.Locked() && part.SelProtected() == false)
-        PrepareForText(window, part);
+        PrepareForText(part);
     else
-        PrepareForProtected(window);
-    window.mnuPopup->popup(QCursor::pos());
+        PrepareForProtected();
+    MenusUi().mnuPopup->popup(QCursor::pos());
 }
 
 }  // namespace qb

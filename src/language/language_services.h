@@ -8,7 +8,7 @@ void ShowInsertCharactersWindow();  // frmInsertCharacters, owned by the main wi
 void ShowTeleprompterWindow();      // frmTeleprompter, modal: the text assembled in rtfDraft
 void ShowWordStatisticsWindow();    // frmWordStatistics, owned; enables mnuToolsWordStatistics when it closes
 void ShowSynonymsWindow();          // frmSynonyms, owned: the synonyms of gSynonymsWord
-// frmQuestionsAnswers, modal: OK stores the interview layout (language/qa_layout.h) and sets
+// frmQuestionsAnswers, modal: OK stores the interview layout (settings/qa_layout.h) and sets
 // gQAActive; Cancel releases the "QA" button, unticks mnuFormatQA and clears gQAActive.
 void ShowQuestionsAnswersWindow();
 

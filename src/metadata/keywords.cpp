@@ -15,6 +15,7 @@
 #include "editor/editor_services.h"
 #include "metadata/field_focus.h"
 #include "core/shared_helpers.h"
+#include "metadata/metadata_services.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/tree_nodes.h"

@@ -34,10 +34,6 @@ struct MetadataControls {
     // Pictures of the publications, taxonomy and keywords trees, numbered as TreePicture says.
     ImageList ImageListTrees{16};
 
-// The metadata panel's controls, as the main window registered them.
-inline MetadataControls& MetadataUi() {
-    return ControlRegistry<MetadataControls>::Get();
-}
 
     QFrame* FrameMetadata = nullptr;
     QPushButton* cmdMetadata = nullptr;
@@ -129,6 +125,11 @@ enum TreePicture {
     kPictureKeywordCategory = 9,
     kPictureKeyword = 10,
 };
+
+// The metadata panel's controls, as the main window registered them.
+inline MetadataControls& MetadataUi() {
+    return ControlRegistry<MetadataControls>::Get();
+}
 
 
 }  // namespace qb

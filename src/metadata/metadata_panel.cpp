@@ -14,6 +14,7 @@
 #include "editor/editor_services.h"
 #include "metadata/frm_metadata.h"
 #include "metadata/keywords.h"
+#include "metadata/metadata_services.h"
 #include "metadata/publication_choice.h"
 #include "metadata/story_dates.h"
 #include "metadata/story_types.h"

@@ -16,6 +16,10 @@ void ShowPreferredPublications();  // ticks mnuDisplayMetadataPreferred, reloads
 void ShowAllPublications();        // ticks mnuDisplayMetadataFull, reloads the tree
 void ShowSearchPublicationsWindow();  // frmSearchPublications, modal
 
+// ---- The panel as a whole ----------------------------------------------------------------------
+void ApplyMetadataLock(bool& lock, bool& colour);  // locks the metadata fields; colours the trees
+void UpdateMetadataSummary();  // the summary tooltip, the photo column and the length status
+
 // ---- Keywords and taxonomy --------------------------------------------------------------------
 void AddKeyword();
 void RemoveKeyword();

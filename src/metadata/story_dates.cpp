@@ -10,6 +10,7 @@
 #include "editor/editor_services.h"
 #include "metadata/field_focus.h"
 #include "core/shared_helpers.h"
+#include "metadata/metadata_services.h"
 #include "platform/dates/date_formats.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/widgets/up_down.h"

@@ -11,6 +11,7 @@
 #include "platform/colors/system_colors.h"
 #include "platform/files/program_folder.h"
 #include "platform/vb/vb_convert.h"
+#include "platform/ini/ini_file.h"
 #include "settings/ini_access.h"
 
 namespace qb {
@@ -384,6 +385,7 @@ void ResetPreferences() {
 static const bool kPreferencesInitialised = (ResetPreferences(), true);
 
 MainWindowPlacement ReadMainWindowPlacement() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     MainWindowPlacement placement;
     placement.window = ReadToolWindowPlacement(kSectionMainWindow);
     placement.sizeBarV = ReadIniNumberIfPresent(kSectionMainWindow, u"SizeBarV"_qs);
@@ -393,6 +395,7 @@ MainWindowPlacement ReadMainWindowPlacement() {
 }
 
 void WriteMainWindowPlacement(const MainWindowPlacement& placement) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteToolWindowPlacement(kSectionMainWindow, placement.window);
     for (const auto& [key, value] : {std::pair{u"SizeBarV"_qs, placement.sizeBarV},
                                      std::pair{u"SizeBarVText"_qs, placement.sizeBarVText},
@@ -404,6 +407,7 @@ void WriteMainWindowPlacement(const MainWindowPlacement& placement) {
 }
 
 StartupPreferences ReadStartupPreferences() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     StartupPreferences startup;
     startup.mainWindow = ReadMainWindowPlacement();
     ReadFolder(u"DirStories"_qs, gDirStories);
@@ -416,6 +420,7 @@ StartupPreferences ReadStartupPreferences() {
 }
 
 std::array<std::optional<QString>, 4> ReadRecentFiles() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     std::array<std::optional<QString>, 4> files;
     for (int n = 1; n <= int(files.size()); ++n) {
         files[n - 1] = ReadIniKey(kSectionFileMRU, u"File"_qs + QString::number(n));
@@ -424,6 +429,7 @@ std::array<std::optional<QString>, 4> ReadRecentFiles() {
 }
 
 void WritePreferences() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     for (const char* key : kOkKeys) {
         WritePreferenceKey(QLatin1String(key));
     }
@@ -436,6 +442,7 @@ void WriteKeepMetadata() { WriteBoolPreference("KeepMetadata"); }
 void WriteUseAltGrForCaps() { WriteBoolPreference("UseAltGrForCaps"); }
 
 void WriteFontPreference(int slot) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteIniText(kSectionPreferences, FontKey("FontName", slot), gFontName.at(slot));
     WriteIniReal(kSectionPreferences, FontKey("FontSize", slot), gFontSize.at(slot));
     WriteIniBool(kSectionPreferences, FontKey("FontBold", slot), gFontBold.at(slot));
@@ -445,6 +452,7 @@ void WriteFontPreference(int slot) {
 void WritePreferenceColor(const QString& key, qint32 colour) { WriteIniNumber(kSectionPreferences, key, colour); }
 
 void WriteTipOfTheDay() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteIniBool(kSectionTipOfTheDay, u"ShowTipsAtStartup"_qs, gShowTipsAtStartup);
     WriteIniNumber(kSectionTipOfTheDay, u"LastTipOfTheDay"_qs, gLastTipOfTheDay);
 }

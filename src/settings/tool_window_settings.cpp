@@ -1,5 +1,7 @@
 #include "settings/tool_window_settings.h"
 
+#include "core/globals.h"
+#include "platform/ini/ini_file.h"
 #include "settings/ini_access.h"
 
 namespace qb {
@@ -102,6 +104,7 @@ void VisitQAKeys(Entry& entry, int n, TextVisitor&& text, FlagVisitor&& flag) {
 // ---- Window geometry -------------------------------------------------------------------------------
 
 ToolWindowPlacement ReadToolWindowPlacement(const QString& section) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     ToolWindowPlacement placement;
     placement.windowState = ReadIniNumber(section, u"WindowState"_qs, 0);
     placement.left = ReadIniNumberIfPresent(section, u"Left"_qs);
@@ -112,6 +115,7 @@ ToolWindowPlacement ReadToolWindowPlacement(const QString& section) {
 }
 
 void WriteToolWindowPlacement(const QString& section, const ToolWindowPlacement& placement) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteIniNumber(section, u"WindowState"_qs, placement.windowState);
     WriteIfSet(section, u"Left"_qs, placement.left);
     WriteIfSet(section, u"Top"_qs, placement.top);
@@ -140,6 +144,7 @@ void WriteSearchTerms(const QString& section, const QStringList& terms) {
 // ---- SearchReplace -----------------------------------------------------------------------------------
 
 SearchReplaceSettings ReadSearchReplaceSettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     SearchReplaceSettings settings;
     settings.search = ReadIniText(kSectionSearchReplace, u"Search"_qs);
     settings.replace = ReadIniText(kSectionSearchReplace, u"Replace"_qs);
@@ -149,6 +154,7 @@ SearchReplaceSettings ReadSearchReplaceSettings() {
 }
 
 void WriteSearchReplaceSettings(const SearchReplaceSettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteIniText(kSectionSearchReplace, u"Search"_qs, settings.search);
     WriteIniText(kSectionSearchReplace, u"Replace"_qs, settings.replace);
     WriteIniBool(kSectionSearchReplace, u"MatchCase"_qs, settings.matchCase);
@@ -158,6 +164,7 @@ void WriteSearchReplaceSettings(const SearchReplaceSettings& settings) {
 // ---- QA ------------------------------------------------------------------------------------------------
 
 QASettings ReadQASettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     QASettings settings;
     for (int i = 0; i < 2; ++i) {
         VisitQAKeys(
@@ -169,6 +176,7 @@ QASettings ReadQASettings() {
 }
 
 void WriteQASettings(const QASettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     for (int i = 0; i < 2; ++i) {
         VisitQAKeys(
             settings.entries[i], i + 1,
@@ -180,6 +188,7 @@ void WriteQASettings(const QASettings& settings) {
 // ---- Identification -------------------------------------------------------------------------------------
 
 IdentificationSettings ReadIdentificationSettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     IdentificationSettings settings;
     settings.author = ReadIniKey(kSectionIdentification, u"Author"_qs);
     settings.email = ReadIniKey(kSectionIdentification, u"Email"_qs);
@@ -192,6 +201,7 @@ IdentificationSettings ReadIdentificationSettings() {
 // ---- Configuration ---------------------------------------------------------------------------------------
 
 StorySearchSettings ReadStorySearchSettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     StorySearchSettings settings;
     settings.searchStoriesInto = ReadIniKey(kSectionConfiguration, u"SearchStoriesInto"_qs);
     settings.includeBackupStories = ReadIniBool(kSectionConfiguration, u"IncludeBackupStories"_qs, false);
@@ -204,6 +214,7 @@ StorySearchSettings ReadStorySearchSettings() {
 }
 
 void WriteStorySearchSettings(const StorySearchSettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     if (settings.searchStoriesInto) {
         WriteIniText(kSectionConfiguration, u"SearchStoriesInto"_qs, *settings.searchStoriesInto);
     }
@@ -237,6 +248,7 @@ void WriteIndexCharSet(int index) { WriteIniNumber(kSectionConfiguration, u"Inde
 // ---- MyStoriesWindow -------------------------------------------------------------------------------------
 
 MyStoriesWindowSettings ReadMyStoriesWindowSettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     MyStoriesWindowSettings settings;
     settings.placement = ReadToolWindowPlacement(kSectionMyStoriesWindow);
     settings.sizeBarH = ReadIniNumberIfPresent(kSectionMyStoriesWindow, u"SizeBarH"_qs);
@@ -246,6 +258,7 @@ MyStoriesWindowSettings ReadMyStoriesWindowSettings() {
 }
 
 void WriteMyStoriesWindowSettings(const MyStoriesWindowSettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteToolWindowPlacement(kSectionMyStoriesWindow, settings.placement);
     WriteIfSet(kSectionMyStoriesWindow, u"SizeBarH"_qs, settings.sizeBarH);
     WriteColumnWidths(kSectionMyStoriesWindow, "ColumnWidth0_", settings.columnWidths[0]);
@@ -255,6 +268,7 @@ void WriteMyStoriesWindowSettings(const MyStoriesWindowSettings& settings) {
 // ---- SearchStoriesWindow ---------------------------------------------------------------------------------
 
 SearchStoriesWindowSettings ReadSearchStoriesWindowSettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     SearchStoriesWindowSettings settings;
     settings.placement = ReadToolWindowPlacement(kSectionSearchStoriesWindow);
     settings.sizeBarV = ReadIniNumberIfPresent(kSectionSearchStoriesWindow, u"SizeBarV"_qs);
@@ -263,6 +277,7 @@ SearchStoriesWindowSettings ReadSearchStoriesWindowSettings() {
 }
 
 void WriteSearchStoriesWindowSettings(const SearchStoriesWindowSettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteToolWindowPlacement(kSectionSearchStoriesWindow, settings.placement);
     WriteIfSet(kSectionSearchStoriesWindow, u"SizeBarV"_qs, settings.sizeBarV);
     WriteColumnWidths(kSectionSearchStoriesWindow, "ColumnWidth_", settings.columnWidths);
@@ -271,6 +286,7 @@ void WriteSearchStoriesWindowSettings(const SearchStoriesWindowSettings& setting
 // ---- NewsWindow --------------------------------------------------------------------------------------------
 
 NewsWindowSettings ReadNewsWindowSettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     NewsWindowSettings settings;
     settings.placement = ReadToolWindowPlacement(kSectionNewsWindow);
     settings.sizeBarV = ReadIniNumberIfPresent(kSectionNewsWindow, u"SizeBarV"_qs);
@@ -287,6 +303,7 @@ NewsWindowSettings ReadNewsWindowSettings() {
 }
 
 void WriteNewsWindowSettings(const NewsWindowSettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteToolWindowPlacement(kSectionNewsWindow, settings.placement);
     WriteIfSet(kSectionNewsWindow, u"SizeBarV"_qs, settings.sizeBarV);
     for (int column = 0; column < int(kNewsColumnKeys.size()); ++column) {
@@ -306,6 +323,7 @@ void WriteNewsColumnWidth(int column, int width) {
 // ---- TrackingWindow ----------------------------------------------------------------------------------------
 
 TrackingWindowSettings ReadTrackingWindowSettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     TrackingWindowSettings settings;
     settings.placement = ReadToolWindowPlacement(kSectionTrackingWindow);
     settings.sizeBarV = ReadIniNumberIfPresent(kSectionTrackingWindow, u"SizeBarV"_qs);
@@ -317,6 +335,7 @@ TrackingWindowSettings ReadTrackingWindowSettings() {
 }
 
 void WriteTrackingWindowPlacement(const TrackingWindowSettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteToolWindowPlacement(kSectionTrackingWindow, settings.placement);
     WriteIfSet(kSectionTrackingWindow, u"SizeBarV"_qs, settings.sizeBarV);
     WriteSearchTerms(kSectionTrackingWindow, settings.searchTerms);
@@ -335,6 +354,7 @@ void WriteTrackingMessage(const QString& message) { WriteIniText(kSectionTrackin
 // ---- WordStatistics ----------------------------------------------------------------------------------------
 
 WordStatisticsSettings ReadWordStatisticsSettings() {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WordStatisticsSettings settings;
     settings.left = ReadIniNumberIfPresent(kSectionWordStatistics, u"Left"_qs);
     settings.top = ReadIniNumberIfPresent(kSectionWordStatistics, u"Top"_qs);
@@ -343,6 +363,7 @@ WordStatisticsSettings ReadWordStatisticsSettings() {
 }
 
 void WriteWordStatisticsSettings(const WordStatisticsSettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
     WriteIfSet(kSectionWordStatistics, u"Left"_qs, settings.left);
     WriteIfSet(kSectionWordStatistics, u"Top"_qs, settings.top);
     WriteIniBool(kSectionWordStatistics, u"IgnoreEmptyWords"_qs, settings.ignoreEmptyWords);

@@ -18,6 +18,7 @@
 #include "shell/main_window_events.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
+#include "story/new_story.h"
 #include "texts/interface_texts.h"
 #include "workflow/workflow_services.h"
 

@@ -25,7 +25,7 @@ namespace {
 
 // ---- Texts of the window --------------------------------------------------------------------------
 const QString kTxtAboutText =
-    QStringLiteral("The newsroom story editor: write, classify, file and send stories.");
+    QStringLiteral("The newsroom story editor: write, format and classify stories, with their photos and files.");
 const QString kTxtHistory = QStringLiteral("History");
 const QString kTxtInspirationAndCredits = QStringLiteral("Inspiration && Credits");
 const QString kTxtStoriesEncoding = QStringLiteral("XML stories encoding: ");
@@ -137,7 +137,7 @@ void frmAbout::Form_Load() {
     setWindowTitle(caption);
     if (!gConfigurationDescription.isEmpty())
         lblText->setText(gConfigurationDescription);
-    lblQuillbox->setText(kProductName + QStringLiteral(".exe") + QStringLiteral(", version ") + gAppVersion);
+    lblQuillbox->setText(kProductName + QStringLiteral(", version ") + gAppVersion);
     lblConfiguration->setText(kProductName + QStringLiteral(".xml, version ") + gConfigurationVersion);
     lblStoriesEncoding->setText(kTxtStoriesEncoding + gStoriesEncoding);
 

@@ -7,6 +7,8 @@
 #include "shell/control_builders.h"
 #include "metadata/metadata_panel.h"
 #include "shell/main_window_events.h"
+#include "shell/wire_editor.h"
+#include "shell/wire_metadata.h"
 #include "editor/story_parts.h"
 
 namespace qb {
@@ -52,6 +54,8 @@ frmQuillbox::frmQuillbox() {
     ConnectMainWindowTimers(*this);
     ConnectStoryPartEvents(*this);
     ConnectAttachmentEvents(*this);
+    WireMetadata();
+    WireEditor();
 }
 
 frmQuillbox::~frmQuillbox() {

@@ -15,6 +15,7 @@
 #include "editor/editor_services.h"
 #include "export/export_services.h"
 #include "language/language_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/char_formats.h"
 #include "platform/richtext/rich_text_box.h"

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-#include "shell/layout_controls.h"
+#include "editor/story_frame_geometry.h"
+#include "platform/widgets/layout_controls.h"
 
 namespace qb {
 
@@ -37,8 +38,8 @@ struct MetadataFrameSettings {
     bool keepMetadataVisible = true;   // gPreferencesKeepMetadataVisible
 };
 
-// The picture box of the image column beside the frame.
-inline constexpr int kImageColumnWidth = 2250;
+// The picture box of the image column beside the frame (its width is a distance of the story
+// frame too: editor/story_frame_geometry.h).
 inline constexpr int kImageColumnHeight = 1500;
 
 // Places the fields of the frame for its width and the hidden fields, and the image column and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/layout_controls.h"
+#include "platform/widgets/layout_controls.h"
 
 class QFrame;
 

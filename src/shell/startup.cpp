@@ -17,9 +17,11 @@
 #include "core/configuration_install.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/colors/system_colors.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/paths.h"
+#include "platform/locale/user_locale.h"
 #include "platform/prompts/prompts.h"
 #include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
@@ -172,6 +174,7 @@ StartupOutcome Form_Load(frmQuillbox& window, const QString& commandLine) {
 
 int RunQuillbox(QApplication& app) {
     app.setApplicationName(kProductName);
+    UseUserLocale();
     ResetProgramState();
     ResetPreferences();
     SetPromptsVersion(gAppVersion);

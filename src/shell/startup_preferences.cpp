@@ -12,7 +12,7 @@
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
-#include "shell/window_chrome.h"
+#include "platform/widgets/window_chrome.h"
 #include "shell/window_placement.h"
 
 namespace qb {

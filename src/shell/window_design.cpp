@@ -19,7 +19,7 @@
 #include "platform/widgets/control_factory.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
-#include "shell/layout_controls.h"
+#include "platform/widgets/layout_controls.h"
 #include "shell/main_window_layout.h"
 #include "shell/splitters.h"
 

@@ -30,9 +30,14 @@ void PlaceSplitter(QFrame* bar, std::optional<int> stored, int fallbackTwips) {
 
 }  // namespace
 
-QRect KeepOnScreen(const QRect& rect, const QList<QRect>& screens) {
+QRect KeepOnScreen(const QRect& stored, const QList<QRect>& screens) {
+    QRect rect(stored.topLeft(), stored.size().expandedTo(QSize(0, 0)));
     if (screens.isEmpty())
         return rect;
+    QRect desktop;
+    for (const QRect& screen : screens)
+        desktop |= screen;
+    rect.setSize(rect.size().boundedTo(desktop.size()));
     for (const QRect& screen : screens) {
         if (screen.intersects(rect))
             return rect;
@@ -51,8 +56,9 @@ void ApplyMainWindowPlacement(frmQuillbox& window, const MainWindowPlacement& pl
         QRect rect(window.pos(), window.size());
         if (stored.left) rect.moveLeft(PxX(*stored.left));
         if (stored.top) rect.moveTop(PxY(*stored.top));
-        if (stored.width) rect.setWidth(PxX(*stored.width));
-        if (stored.height) rect.setHeight(PxY(*stored.height));
+        // A size no window can have (none at all, or less) leaves the window's own.
+        if (stored.width && PxX(*stored.width) > 0) rect.setWidth(PxX(*stored.width));
+        if (stored.height && PxY(*stored.height) > 0) rect.setHeight(PxY(*stored.height));
         rect = KeepOnScreen(rect, AvailableScreens());
         window.move(rect.topLeft());
         window.resize(rect.size());

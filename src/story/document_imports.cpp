@@ -16,6 +16,7 @@
 #include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
+#include "story/new_story.h"
 #include "story/story_services.h"
 #include "texts/message_texts.h"
 

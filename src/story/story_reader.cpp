@@ -11,7 +11,9 @@
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "core/mru.h"
+#include "core/shared_helpers.h"
 #include "editor/editor_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
@@ -20,6 +22,7 @@
 #include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
+#include "story/new_story.h"
 #include "story/story_attachments_reader.h"
 #include "story/story_body_reader.h"
 #include "story/story_metadata_reader.h"
@@ -81,10 +84,13 @@ void OfferRecovery(const QString& message) {
         RecoverStoryText();
 }
 
+// The source line and the reason come from the file: a file of garbage gives control characters
+// and a "line" of any length, so each shows as one short line of printable characters.
 QString ParseErrorMessage(const QString& path, const XmlParseError& error) {
+    constexpr int kShownLength = 100;
     return QStringLiteral("Parsing error: ") + kCrLf + path + kCrLf + QStringLiteral("line: ") +
            QString::number(error.line) + QStringLiteral(", pos: ") + QString::number(error.linepos) + kCrLf +
-           error.srcText.trimmed() + kCrLf + error.reason.trimmed();
+           ShortenForDisplay(error.srcText, kShownLength) + kCrLf + ShortenForDisplay(error.reason, kShownLength);
 }
 
 void AddOpenedToMRU() {

@@ -7,16 +7,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QSaveFile>
 #include <QTimer>
-#include <unistd.h>
 
 #include "core/config_workflow.h"
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
 #include "library/library_services.h"
+#include "metadata/metadata_services.h"
 #include "platform/dates/date_formats.h"
+#include "platform/files/atomic_write.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
@@ -89,29 +89,17 @@ void AskSaveUnderNewName(const QString& target) {
         SaveStoryFileAs();
 }
 
-// The old file under its previous-version name, as it stands: a second name for the same file
-// where the file system allows one, else a copy.
-void KeepPreviousVersion(const QString& target, const QString& backup) {
-    if (!QFileInfo::exists(target))
-        return;
-    QFile::remove(backup);
-    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(backup).constData()) != 0)
-        QFile::copy(target, backup);
-}
-
-// Writes the new file beside the old one and puts it in its place in one step; the previous
-// version is made only once the new file is complete. An empty result means success.
+// Writes the new file beside the old one and puts it in its place in one step. The previous
+// version replaces the one before it only once the new file is in place, so that a failed write
+// leaves both as they were. An empty result means success.
 QString ReplaceStoryFile(const QString& target, const QByteArray& bytes, bool keepPrevious) {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (keepPrevious)
-        KeepPreviousVersion(target, JoinPath(FolderOf(target), BackupFileName(FileNameOf(target))));
-    if (!file.commit())
-        return file.errorString();
+    QString error;
+    const bool written =
+        keepPrevious ? ReplaceFileKeepingPrevious(target, bytes,
+                                                  JoinPath(FolderOf(target), BackupFileName(FileNameOf(target))), &error)
+                     : WriteFileAtomically(target, bytes, &error);
+    if (!written)
+        return error.isEmpty() ? gMsgNotSavedStory : error;
     return QString();
 }
 

@@ -59,6 +59,7 @@ TEST(ShortenForDisplay, OneLineOfBoundedLength) {
         {"  short  ", 10, "short"},                        // a short text is trimmed
         {" leading and long text", 12, " leading [...]"},  // a long one keeps its leading blank
         {"\ttab kept", 20, "tab kept"},                    // the tab became a blank first
+        {QString::fromLatin1("a\0b\x1b" "c\x7f", 6), 20, "a b c"},  // control characters too
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShortenForDisplay(c.text, c.maximum), c.expected) << c.text.toStdString();

@@ -82,6 +82,20 @@ TEST_F(ConfigurationInstall, AnUpdateKeepsABakCopyThatCanBePutBack) {
     EXPECT_EQ(ReadBytes(gConfigurationPath), kInstalled);
 }
 
+TEST_F(ConfigurationInstall, OnAFullDiskTheFileAndItsBakCopyStayAndTheFailureIsReported) {
+    WriteBytes(ConfigurationBakPath(), "<Quillbox>bak</Quillbox>");
+    const QString candidate = Candidate(ReadBytes(FixturePath(QStringLiteral("config/minimal.xml"))));
+    for (const bool keepBakCopy : {true, false}) {
+        test::FullDiskScope fullDisk;
+        const ConfigurationFileResult result = InstallConfigurationFile(candidate, keepBakCopy);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.startsWith(QStringLiteral("Error: ") + gConfigurationPath + " - "));
+        EXPECT_EQ(ReadBytes(gConfigurationPath), kInstalled);
+        EXPECT_EQ(ReadBytes(ConfigurationBakPath()), QByteArray("<Quillbox>bak</Quillbox>"));
+        EXPECT_EQ(FolderEntries(), (QStringList{"Quillbox.xml", "Quillbox.xml BAK", "candidate.xml"}));
+    }
+}
+
 TEST_F(ConfigurationInstall, WithoutBakCopyOnlyTheFileIsReplaced) {
     const QByteArray update = ReadBytes(FixturePath(QStringLiteral("config/minimal.xml")));
     ASSERT_TRUE(InstallConfigurationFile(Candidate(update), /*keepBakCopy*/ false).ok);

@@ -20,7 +20,7 @@
 #include "core/configuration.h"
 #include "editor/editor_fixture.h"
 #include "editor/editor_state.h"
-#include "editor/new_story.h"
+#include "story/new_story.h"
 #include "editor/paragraph_marks.h"
 #include "editor/undo_ring.h"
 #include "platform/colors/system_colors.h"

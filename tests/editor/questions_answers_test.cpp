@@ -7,7 +7,8 @@
 #include "editor/questions_answers.h"
 #include "editor_fixture.h"
 #include "key_script.h"
-#include "language/qa_layout.h"
+#include "settings/qa_layout.h"
+#include "story/new_story.h"
 
 namespace qb {
 namespace {

@@ -17,7 +17,7 @@
 #include "editor/typing_keys.h"
 #include "editor_fixture.h"
 #include "key_script.h"
-#include "language/qa_layout.h"
+#include "settings/qa_layout.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/vb_keys.h"
 #include "platform/widgets/status_bar.h"

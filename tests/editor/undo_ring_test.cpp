@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
 #include "editor/editor_fixture.h"
 #include "editor/editor_state.h"
 #include "editor/story_parts.h"
@@ -55,6 +59,40 @@ TEST_F(UndoRing, UndoWalksBackToTheFocusAndRedoForwardAgain) {
     EXPECT_EQ(Message(), QStringLiteral("Redo not possible"));
     EXPECT_EQ(prompts_.BeepCount(), 2);
     EXPECT_EQ(gUndoPosition, last);
+}
+
+// The keys of the Edit menu pressed in a part as the keyboard sends them: the part's own bindings
+// of Ctrl+Z, Ctrl+X and Ctrl+V come after the menu's, so every step lands in the ring.
+TEST_F(UndoRing, TheEditKeysOfAPartReachTheRing) {
+    W().show();
+    QApplication::setActiveWindow(&W());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    RichTextBox& part = Part(3);
+    part.setFocus();  // records the empty part
+    QTest::keyClicks(&part, QStringLiteral("one two"));
+    ASSERT_EQ(part.Text(), QStringLiteral("one two"));
+
+    QTest::keyClick(&part, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(part.Text(), QStringLiteral("one"));
+    QTest::keyClick(&part, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(part.Text(), QString());
+    QTest::keyClick(&part, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(&part, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(part.Text(), QStringLiteral("one two"));
+
+    part.SetSelStart(0);
+    part.SetSelLength(4);
+    QTest::keyClick(&part, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(part.Text(), QStringLiteral("two"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("one "));
+    part.SetSelStart(3);
+    QTest::keyClick(&part, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(part.Text(), QStringLiteral("twoone "));
+    QTest::keyClick(&part, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(part.Text(), QStringLiteral("two"));
+    QTest::keyClick(&part, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(part.Text(), QStringLiteral("one two"));
+    EXPECT_EQ(prompts_.BeepCount(), 0);
 }
 
 TEST_F(UndoRing, RecordingAfterUndoCutsTheRedoSide) {

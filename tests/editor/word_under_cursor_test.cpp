@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTest>
 
 #include "core/config_story_sections.h"
 #include "editor/story_parts.h"
@@ -77,6 +78,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Pick{"selectedWordWithBlanks", u"le[ maire ]vote", u"maire", true, 3, 5},
                       Pick{"selectedWords", u"[le maire]", u"le maire", false, 0, 8}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The mouse's right button pressed over the text itself: outside the selection the caret moves
+// there first, so the word and the note entry act where the user clicked; inside, the selection
+// stays.
+TEST_F(WordUnderCursor, ARightClickOutsideTheSelectionPlacesTheCaretWhereClicked) {
+    W().show();
+    RichTextBox& box = Part(6);
+    const auto pressAt = [&box](int position) {
+        QTextCursor at(box.document());
+        at.setPosition(position);
+        QTest::mousePress(box.viewport(), Qt::RightButton, {}, box.cursorRect(at).center() + QPoint(1, 0));
+        QTest::mouseRelease(box.viewport(), Qt::RightButton, {}, box.cursorRect(at).center() + QPoint(1, 0));
+    };
+    const struct {
+        const char16_t* text;
+        int click;  // a position inside the word clicked
+        const char16_t* word;
+        int selectionStart;
+        int selectionLength;
+    } cases[] = {
+        {u"le ma|ire vote", 11, u"vote", 11, 0},
+        {u"le [maire] vote", 11, u"vote", 11, 0},
+        {u"le [maire] vote", 6, u"maire", 3, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        test::PlaceText(box, QString::fromUtf16(c.text));
+        W().mnuPopup->hide();
+        pressAt(c.click);
+        EXPECT_TRUE(W().mnuPopup->isVisible());
+        EXPECT_EQ(gSynonymsWord, QString::fromUtf16(c.word));
+        EXPECT_EQ(box.SelStart(), c.selectionStart);
+        EXPECT_EQ(box.SelLength(), c.selectionLength);
+    }
+}
 
 TEST_F(WordUnderCursor, InternetEntriesForThreeToNineteenSelectedCharacters) {
     const struct {

@@ -11,6 +11,8 @@
 #include "metadata/story_dates.h"
 #include "metadata_fixture.h"
 #include "platform/dates/date_formats.h"
+#include "platform/locale/user_locale.h"
+#include "platform/widgets/up_down.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
 #include "settings/preferences.h"
@@ -129,6 +131,22 @@ TEST_F(DateFields, UpDownsStepByTheDailyIntervalOrByOneDay) {
     udEventDate_UpClick();
     EXPECT_EQ(Status(), QStringLiteral("Invalid date"));
     EXPECT_TRUE(window->txtEventDate->text().isEmpty());
+}
+
+// A machine without a chosen locale (LANG=C.UTF-8) reads the day/month/year dates of the
+// demonstration newsroom: the arrows step them, the calendar opens on them.
+TEST_F(DateFields, WithoutAChosenLocaleDayMonthYearDatesStepAndOpenTheCalendar) {
+    const QLocale before;
+    QLocale::setDefault(UserLocale(QString(), QString(), QStringLiteral("C.UTF-8")));
+    gDailyInterval = 1;
+    frmQuillbox& w = *window;
+    w.txtPublicationDate->setText(QStringLiteral("17/06/2025"));
+    emit w.udDate->UpClick();
+    EXPECT_EQ(w.txtPublicationDate->text(), QStringLiteral("18/06/2025"));
+    w.cmdDate->click();
+    EXPECT_TRUE(w.MonthViewPublicationDate->isVisibleTo(&w));
+    EXPECT_EQ(w.MonthViewPublicationDate->selectedDate(), QDate(2025, 6, 18));
+    QLocale::setDefault(before);
 }
 
 TEST_F(DateFields, PublicationNumberChecksAndSteps) {

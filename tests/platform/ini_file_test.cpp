@@ -6,6 +6,7 @@
 #include "platform/ini/ini_file.h"
 #include "support/test_support.h"
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace qb {
@@ -15,6 +16,12 @@ using test::FixturePath;
 using test::ReadBytes;
 using test::ScratchDir;
 using test::WriteBytes;
+
+struct IniWriteCase {
+    const char* section;
+    const char* key;
+    std::optional<QString> value;
+};
 
 // A copy of the hand-edited fixture in a scratch folder, for the tests that write to it.
 class HandEditedFile : public ::testing::Test {
@@ -155,6 +162,88 @@ TEST(IniFileWrite, AFailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(IniFile(path).Write(u"A"_qs, u"B"_qs, u"new"_qs));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadBytes(path), QByteArray("[A]\r\nB=old\r\n"));
+}
+
+// ---- Batches ------------------------------------------------------------------------------------
+
+// Writes of every kind the profile functions know, on the hand-edited file.
+const IniWriteCase kWrites[] = {
+    {"Preferences", "FontName0", u"Times"_qs},  {"PREFERENCES", "fontsize0", u"12"_qs},
+    {"Preferences", "New", u"1"_qs},            {"preferences", "Twice", std::nullopt},
+    {"Preferences", "New", std::nullopt},       {"Preferences", "Again", u"2"_qs},
+    {"Fresh", "A", u"x\r\ny"_qs},               {"fresh", "B", u"b"_qs},
+    {"Last", "Final", u"changed"_qs},           {"Last", "Added", u"after a line without break"_qs},
+    {"Missing", "Gone", std::nullopt},          {"Preferences", "[Odd]", u"key read as a section"_qs},
+    {"Odd", "Inside", u"1"_qs},                 {"Preferences", " Blank ", u"key with blanks"_qs},
+    {"Preferences", " Blank ", u"twice"_qs},    {"Preferences", "Equation", u"a=b=c"_qs},
+};
+
+TEST_F(HandEditedFile, ABatchWritesOnceWhatTheWritesOneByOneWould) {
+    ScratchDir other;
+    const QString oneByOne = other.Path(QStringLiteral("one.ini"));
+    WriteBytes(oneByOne, Original());
+    {
+        IniBatch batch(path_);
+        for (const IniWriteCase& c : kWrites) {
+            const QString section = QString::fromLatin1(c.section);
+            const QString key = QString::fromLatin1(c.key);
+            ASSERT_TRUE(IniFile(oneByOne).Write(section, key, c.value));
+            ASSERT_TRUE(ini_.Write(section, key, c.value));
+            // Reads in the batch see its writes; the file is not written yet.
+            EXPECT_EQ(ini_.Read(section, key), IniFile(oneByOne).Read(section, key)) << c.section << "/" << c.key;
+            EXPECT_EQ(ini_.Read(u"Preferences"_qs, u"Equation"_qs), IniFile(oneByOne).Read(u"Preferences"_qs, u"Equation"_qs));
+        }
+        EXPECT_EQ(Bytes(), Original());
+        EXPECT_TRUE(batch.Commit());
+    }
+    EXPECT_EQ(Bytes(), ReadBytes(oneByOne));
+}
+
+TEST_F(HandEditedFile, ABatchSeesAndKeepsWhatAnotherProgramWritesMeanwhile) {
+    IniBatch batch(path_);
+    EXPECT_EQ(ini_.Read(u"Last"_qs, u"Final"_qs), u"no line break"_qs);
+    ASSERT_TRUE(ini_.Write(u"Preferences"_qs, u"Mine"_qs, u"1"_qs));
+    // Another program replaces the file, then one writes it in place with the same size.
+    WriteBytes(path_ + u".new"_qs, "[Last]\r\nFinal=theirs\r\n");
+    ASSERT_EQ(std::rename(QFile::encodeName(path_ + u".new"_qs), QFile::encodeName(path_)), 0);
+    EXPECT_EQ(ini_.Read(u"Last"_qs, u"Final"_qs), u"theirs"_qs);
+    EXPECT_EQ(ini_.Read(u"Preferences"_qs, u"Mine"_qs), u"1"_qs);
+    {
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("[Last]\r\nFinal=THEIRS\r\n[Preferences]\r\nMine=1\r\n");
+    }
+    EXPECT_EQ(ini_.Read(u"Last"_qs, u"Final"_qs), u"THEIRS"_qs);
+    ASSERT_TRUE(batch.Commit());
+    EXPECT_EQ(Bytes(), QByteArray("[Last]\r\nFinal=THEIRS\r\n[Preferences]\r\nMine=1\r\n"));
+}
+
+TEST_F(HandEditedFile, AnInnerBatchJoinsTheOuterAndAFailedCommitLeavesTheFile) {
+    IniBatch outer(path_);
+    {
+        IniBatch inner(path_);
+        ASSERT_TRUE(ini_.Write(u"Preferences"_qs, u"Single"_qs, u"y"_qs));
+        EXPECT_TRUE(inner.Commit());
+    }
+    EXPECT_EQ(Bytes(), Original());
+    {
+        test::FullDiskScope fullDisk;
+        EXPECT_FALSE(outer.Commit());
+    }
+    EXPECT_EQ(Bytes(), Original());
+    // Closed: writes go to the file again one by one.
+    ASSERT_TRUE(ini_.Write(u"Preferences"_qs, u"Single"_qs, u"z"_qs));
+    EXPECT_EQ(IniFile(path_).Read(u"Preferences"_qs, u"Single"_qs), u"z"_qs);
+}
+
+TEST(IniBatch, DeletingInABatchDoesNotCreateAMissingFile) {
+    ScratchDir dir;
+    const QString path = dir.Path(QStringLiteral("x.ini"));
+    {
+        IniBatch batch(path);
+        EXPECT_TRUE(IniFile(path).Write(u"A"_qs, u"B"_qs, std::nullopt));
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace

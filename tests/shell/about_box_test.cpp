@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "core/configuration.h"
 #include "core/globals.h"
@@ -49,11 +50,23 @@ TEST_F(AboutBox, CaptionAndLabelsTellWhatIsInUse) {
         frmAbout box;
         EXPECT_EQ(box.windowTitle(), c.caption);
         EXPECT_EQ(box.lblText->text(), c.text);
-        EXPECT_EQ(box.lblQuillbox->text(), QStringLiteral("Quillbox.exe, version 1.0.0"));
+        EXPECT_EQ(box.lblQuillbox->text(), QStringLiteral("Quillbox, version 1.0.0"));
         EXPECT_EQ(box.lblConfiguration->text(), QStringLiteral("Quillbox.xml, version 3.2"));
         EXPECT_EQ(box.lblStoriesEncoding->text(), QStringLiteral("XML stories encoding: UTF-8"));
         EXPECT_EQ(box.optDocument[1]->text(), QStringLiteral("Inspiration && Credits"));
     }
+}
+
+// The box and the demonstration's history tell what the program does, and exports and sending
+// are not built yet.
+TEST_F(AboutBox, ClaimsNoExportOrSending) {
+    qputenv("QUILLBOX_HOME", QByteArray(QB_FIXTURES_DIR "/../../demo"));
+    frmAbout box;
+    const QRegularExpression unbuilt(QStringLiteral("\\b(exports?|send|sending|FTP|e?mail|workflow)\\b"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    EXPECT_FALSE(box.lblText->text().contains(unbuilt)) << box.lblText->text().toStdString();
+    ASSERT_TRUE(box.rtfDocument->Text().contains(QStringLiteral("version history")));
+    EXPECT_FALSE(box.rtfDocument->Text().contains(unbuilt)) << box.rtfDocument->Text().toStdString();
 }
 
 TEST_F(AboutBox, ShowsTheChosenDocumentOrSaysItIsMissing) {

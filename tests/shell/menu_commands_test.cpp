@@ -332,6 +332,27 @@ TEST_F(MenuCommandsTest, KeysPressedInTheWindowRunTheirItems) {
     }
 }
 
+// A story part binds several of these keys itself (undo, the clipboard, Ctrl+K deletes to the end
+// of the line): the menu items come first.
+TEST_F(MenuCommandsTest, KeysPressedInAStoryPartRunTheirItems) {
+    ShowActive();
+    RichTextBox* part = window->TextBox[6];
+    part->SetText(QStringLiteral("Text"));
+    part->SetSelLength(2);
+    part->setFocus();
+    const std::pair<Qt::Key, const char*> presses[] = {
+        {Qt::Key_Z, "EditUndo"}, {Qt::Key_Y, "EditRedo"},  {Qt::Key_X, "EditCut"},
+        {Qt::Key_C, "EditCopy"}, {Qt::Key_V, "EditPaste"}, {Qt::Key_G, "mnuEditionMultipleClipboard_Click"},
+        {Qt::Key_K, "mnuFormatToUpperCase_Click"},          {Qt::Key_B, "ToggleBold"},
+    };
+    for (const auto& [key, call] : presses) {
+        calls.clear();
+        QTest::keyClick(part, key, Qt::ControlModifier);
+        EXPECT_EQ(calls, QStringList{QString::fromLatin1(call)}) << call;
+    }
+    EXPECT_EQ(part->Text(), QStringLiteral("Text"));
+}
+
 TEST_F(MenuCommandsTest, ADisabledOrHiddenMenuTakesTheKeysOfItsItems) {
     ShowActive();
     window->mnuInsert->setEnabled(false);

@@ -178,6 +178,21 @@ TEST_F(PreferencesFile, FontKeysPresentInTheFileAreReportedForTheStoryParts) {
     EXPECT_EQ(startup.partFonts[3].name, std::nullopt);
 }
 
+TEST_F(PreferencesFile, OnAFullDiskThePreferencesFileStaysWhole) {
+    const QByteArray old = "[Preferences]\r\nBackupAuto=1\r\n[FileMRU]\r\nUseMRU=0\r\n";
+    WriteIni(old);
+    gBackupAuto = false;
+    gUseMRU = true;
+    {
+        test::FullDiskScope fullDisk;
+        WritePreferences();
+        WriteIniKey(kSectionPreferences, u"BackupAuto"_qs, u"0"_qs);  // one key alone
+        EXPECT_EQ(gIniResult, 0);
+    }
+    EXPECT_EQ(ReadBytes(gIniPath), old);
+    EXPECT_EQ(QDir(dir_.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Quillbox.ini"});
+}
+
 TEST_F(PreferencesFile, TheMainWindowPlacementRoundTrips) {
     MainWindowPlacement placement;
     placement.window = {2, 100, 200, 9000, 7000};

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 
@@ -212,6 +213,44 @@ TEST(WindowPlacement, AStoredPlaceOffEveryScreenComesBackToTheFirst) {
     EXPECT_EQ(KeepOnScreen(QRect(4000, 100, 800, 600), screens), QRect(0, 0, 800, 600));
     EXPECT_EQ(KeepOnScreen(QRect(-3000, -3000, 2000, 1500), screens), QRect(0, 0, 1280, 1024));
     EXPECT_EQ(KeepOnScreen(QRect(-3000, 0, 10, 10), {}), QRect(-3000, 0, 10, 10));
+}
+
+TEST(WindowPlacement, StoredSizesAreBoundedByTheScreensAndNeverNegative) {
+    const QList<QRect> screens = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+    const struct {
+        QRect stored;
+        QRect kept;
+    } cases[] = {
+        {QRect(0, 0, 16777215, 16777215), QRect(0, 0, 3200, 1080)},  // the largest a window can be
+        {QRect(100, 50, -40, -1), QRect(0, 0, 0, 0)},                  // negative: nothing to show
+        {QRect(16777215, 16777215, 800, 600), QRect(0, 0, 800, 600)},
+        {QRect(-16777215, 0, 16777215, 600), QRect(0, 0, 1280, 600)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stored.x() << "," << c.stored.y() << " " << c.stored.width() << "x"
+                                        << c.stored.height());
+        EXPECT_EQ(KeepOnScreen(c.stored, screens), c.kept);
+    }
+}
+
+// Sizes in the preferences file that no screen can have, or that are no numbers at all, still
+// give a window on the screen.
+TEST_F(StartupTest, HugeNegativeAndJunkStoredSizesGiveAWindowOnTheScreen) {
+    const QStringList values = {"2147483648", "2147483647", "-2147483648", "-2147483649", "99999999999999999999",
+                                "1e400",      "-1e400",     "junk",        "",            "0x7fffffff"};
+    InstallConfiguration(QStringLiteral("minimal.xml"));
+    for (const QString& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        for (const char* key : {"Left", "Top", "Width", "Height", "SizeBarV"})
+            WriteIni(QStringLiteral("MainWindow"), QLatin1String(key), value);
+        WriteIni(QStringLiteral("MainWindow"), QStringLiteral("WindowState"), QStringLiteral("0"));
+        window = std::make_unique<frmQuillbox>();
+        Load();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(window->geometry().intersects(screen)) << window->geometry().x() << "," << window->geometry().y();
+        EXPECT_LE(window->width(), screen.width());
+        EXPECT_LE(window->height(), screen.height());
+    }
 }
 
 TEST_F(StartupTest, AStoredMinimisedStateIsTakenWithoutThePosition) {

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "platform/colors/system_colors.h"
-#include "shell/c_tooltip.h"
-#include "shell/window_chrome.h"
+#include "platform/widgets/c_tooltip.h"
+#include "platform/widgets/window_chrome.h"
 
 namespace qb {
 namespace {

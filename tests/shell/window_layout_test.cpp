@@ -23,7 +23,7 @@
 #include "platform/screen/twips_geometry.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/frm_quillbox.h"
-#include "shell/layout_controls.h"
+#include "platform/widgets/layout_controls.h"
 #include "shell/main_window_layout.h"
 #include "settings/preferences.h"
 #include "shell/story_frame_layout.h"

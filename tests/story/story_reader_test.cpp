@@ -249,6 +249,33 @@ TEST_F(StoryReader, AParseErrorShowsLinePositionSourceAndReason) {
     EXPECT_FALSE(gStoryModified);
 }
 
+TEST_F(StoryReader, AFileCutInsideItsBodyAnsweredYesComesBackUpToTheCut) {
+    QByteArray bytes = ReadBytes(FixturePath(QStringLiteral("stories/superscript.xml")));
+    bytes.truncate(bytes.indexOf("jour."));
+    prompts_.Answer(PromptAnswer::Yes);
+    Open(QStringLiteral("Cut.xml"), bytes);
+    ASSERT_EQ(prompts_.Messages().size(), 1);
+    EXPECT_TRUE(prompts_.Messages()[0].text.endsWith(QStringLiteral("Would you try to read story as text only ?")));
+    EXPECT_EQ(Part(6).Text(), QStringLiteral("Au 1er étage, le 2e "));
+}
+
+// What a file of garbage shows: a few lines of printable characters, whatever its bytes.
+TEST_F(StoryReader, AGarbageFileShowsAFewPrintableLines) {
+    QByteArray garbage;
+    for (int i = 0; i < 6000; ++i)
+        garbage += static_cast<char>((i * 37 + 11) % 256 == '\n' ? 0 : (i * 37 + 11) % 256);
+    prompts_.Answer(PromptAnswer::No);
+    const QString path = Open(QStringLiteral("Garbage.xml"), garbage);
+    ASSERT_EQ(prompts_.Messages().size(), 1);
+    const QStringList lines = prompts_.Messages()[0].text.split(QStringLiteral("\r\n"));
+    EXPECT_LE(lines.size(), 7);
+    for (const QString& line : lines) {
+        EXPECT_LE(line.size(), std::max<qsizetype>(path.size(), 110)) << line.toStdString();
+        for (const QChar c : line)
+            EXPECT_TRUE(c.isPrint()) << "U+" << QString::number(c.unicode(), 16).toStdString();
+    }
+}
+
 TEST_F(StoryReader, AForeignFileOffersItsTextAndYesRecoversIt) {
     prompts_.Answer(PromptAnswer::Yes);
     const QString path = Open(QStringLiteral("Other.xml"),

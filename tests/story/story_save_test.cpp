@@ -180,6 +180,24 @@ TEST_F(StorySave, AFailedWriteIsReportedAndLeavesTheStoryModified) {
     EXPECT_TRUE(W().mnuFileSave->isEnabled());
 }
 
+TEST_F(StorySave, OnAFullDiskTheOldFileAndItsPreviousVersionStayAndTheStoryStaysModified) {
+    gBackupStories = true;
+    WriteBytes(StoryPath(), "old story");
+    const QString previous = scratch_.Path("Story.bml");
+    WriteBytes(previous, "older story");
+    prompts_.Answer(PromptAnswer::OK);
+    {
+        test::FullDiskScope fullDisk;
+        Save(false);
+    }
+    EXPECT_EQ(ReadBytes(StoryPath()), QByteArray("old story"));
+    EXPECT_EQ(ReadBytes(previous), QByteArray("older story"));
+    EXPECT_TRUE(gStoryModified);
+    EXPECT_EQ(Status(), QStringLiteral("Not saved story: ") + StoryPath());
+    ASSERT_EQ(prompts_.Messages().size(), 1);
+    EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Critical);
+}
+
 // ---- Saved state, previous versions and copies -----------------------------------------------------------
 
 TEST_F(StorySave, ASavedStoryShowsItsNameTheSavedMessageAndRestartsTheBackupCountdown) {

@@ -17,6 +17,11 @@ protected:
         gOpenStoryPath = path;
         RecoverStoryText();
     }
+    // Recovery fills only the parts it finds; opening a story empties them all first.
+    void ClearParts() {
+        for (int part = 0; part < kStoryPartCount; ++part)
+            Part(part).SetText(QString());
+    }
 };
 
 TEST_F(TextRecovery, PartsComeBackWithTheCommonMarkup) {
@@ -62,8 +67,72 @@ TEST_F(TextRecovery, TagsOutOfOrderStayAsText) {
     EXPECT_EQ(Part(6).Text(), QStringLiteral("a</inter1>b<inter1>c"));
 }
 
-TEST_F(TextRecovery, WithoutBothBodyMarkersTheStoryIsRefused) {
-    for (const QByteArray bytes : {QByteArray("<Story><Body><TextBox6>cut"), QByteArray("no markup at all")}) {
+// The n-th opening tag goes with the n-th closing tag while it comes first, letter case ignored;
+// the text between them is formatted with the opening tag itself, so nested pairs format the
+// union. In the mask: I inter colour and bold, S raised, . neither, blank not checked (a break).
+TEST_F(TextRecovery, TagPairsConvertInOrderUntilAClosingTagComesFirst) {
+    const struct {
+        const char* body;
+        const char* text;
+        const char* mask;
+    } cases[] = {
+        {"x<inter1>ab</inter1>y<inter1>c</inter1>", "xabyc", ".II.I"},
+        {"<inter1>a<inter1>b</inter1>c</inter1>d", "abcd", "III."},
+        {"</inter1><inter1>a</inter1>", "</inter1><inter1>a</inter1>", "..........................."},
+        {"<INTER1>a</Inter1>b", "ab", "I."},
+        {"<inter1>a</inter1></inter1>b<inter1>c", "a</inter1>b<inter1>c", "I..................."},
+        {"<inter1>a<p/>b</inter1>c", "a\r\nbc", "I  I."},
+        {"x<sup>2</sup>y<SUP>3</SUP>", "x2y3", ".S.S"},
+        {"<sup>a<sup>b</sup>c</sup>d", "abcd", "SSS."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        Recover(QByteArray("<Body><TextBox6>") + c.body + "</TextBox6></Body>");
+        const QString text = QString::fromLatin1(c.text);
+        ASSERT_EQ(Part(6).Text(), text);
+        for (int i = 0; i < int(text.size()); ++i) {
+            const char expected = c.mask[i];
+            if (expected == ' ')
+                continue;
+            SCOPED_TRACE(i);
+            Select(6, i, 1);
+            EXPECT_EQ(Part(6).SelBold() == std::optional(true) && Part(6).SelColor() == gInterColor[0], expected == 'I');
+            EXPECT_EQ(Part(6).SelCharOffset() == std::optional(100), expected == 'S');
+        }
+    }
+}
+
+// A file cut short (a copy or a save interrupted) gives its text up to the cut, in its parts.
+TEST_F(TextRecovery, AFileCutInsideItsBodyGivesItsTextUpToTheCut) {
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story AppName=\"Quillbox\"><Body>\r\n"
+                            "<TextBox1 CharCount=\"5\" WordCount=\"1\" Name=\"Titre\">Titre</TextBox1>\r\n";
+    const struct {
+        const char* tail;
+        const char16_t* part1;
+        const char16_t* part6;
+    } cases[] = {
+        {"<TextBox6 CharCount=\"40\" WordCount=\"7\" Name=\"Texte\">Le <b>maire</b> a d", u"Titre", u"Le maire a d"},
+        {"<TextBox6 CharCount=\"40\" WordCount=\"7\" Name=\"Texte\">Le maire<p/>a dit <b", u"Titre",
+         u"Le maire\r\na dit "},
+        {"<TextBox6 CharCount=\"40\" Wor", u"Titre", u""},
+        {"", u"Titre", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        ClearParts();
+        Recover(head + c.tail);
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        EXPECT_EQ(Part(1).Text(), QString::fromUtf16(c.part1));
+        EXPECT_EQ(Part(6).Text(), QString::fromUtf16(c.part6));
+    }
+    ClearParts();
+    Recover("<Story><Body><TextBox1 CharCount=\"12\" WordCount=\"3\" Name=\"Titre\">Un titre cou");
+    EXPECT_EQ(Part(1).Text(), QStringLiteral("Un titre cou"));
+    EXPECT_EQ(Part(6).Text(), QString());
+}
+
+TEST_F(TextRecovery, WithoutTheBodyTheStoryIsRefused) {
+    for (const QByteArray bytes : {QByteArray("<Story><Metadata><Author>cut"), QByteArray("no markup at all")}) {
         prompts_.Clear();
         prompts_.Answer(PromptAnswer::OK);
         Recover(bytes);

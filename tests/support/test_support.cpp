@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "platform/files/atomic_write.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +34,14 @@ ScratchDir::ScratchDir() {
 
 QString ScratchDir::Path(const QString& name) const {
     return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+}
+
+FullDiskScope::FullDiskScope() {
+    FailAtomicWriteStepForTesting(AtomicWriteStep::Sync);
+}
+
+FullDiskScope::~FullDiskScope() {
+    FailAtomicWriteStepForTesting(std::nullopt);
 }
 
 }  // namespace qb::test

@@ -22,4 +22,13 @@ private:
     QTemporaryDir dir_;
 };
 
+// Every atomic file write fails at the flush to the disk, as on a full disk, while this lives.
+class FullDiskScope {
+public:
+    FullDiskScope();
+    ~FullDiskScope();
+    FullDiskScope(const FullDiskScope&) = delete;
+    FullDiskScope& operator=(const FullDiskScope&) = delete;
+};
+
 }  // namespace qb::test

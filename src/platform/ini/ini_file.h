@@ -41,4 +41,28 @@ private:
     QString path_;
 };
 
+// A batch of reads and writes of one file: while it is open (on this thread), the file is read
+// once and read again only when it has changed on the disk (its inode, size or times), and every
+// IniFile::Write of that path only changes the text in memory; the file is written once, when
+// the batch closes, and only when its text changed. If another program changed the file in the
+// meantime, the batch's writes are made again on what it wrote, so nothing of either is lost.
+// A Write in a batch returns true once the change is taken; the result of the one write is
+// Commit's. A batch opened inside another of the same path joins it: the last to close writes.
+class IniBatch {
+public:
+    explicit IniBatch(QString path);
+    ~IniBatch();  // commits
+    IniBatch(const IniBatch&) = delete;
+    IniBatch& operator=(const IniBatch&) = delete;
+
+    // Ends the batch: writes the file when this is the outer batch. False when the file could
+    // not be written (the old file is then untouched).
+    bool Commit();
+
+private:
+    QString path_;
+    bool committed_ = false;
+    bool ok_ = true;
+};
+
 }  // namespace qb

@@ -2,6 +2,8 @@
 
 #include "platform/richtext/rich_text_box.h"
 
+#include <QTextCursor>
+
 namespace qb {
 
 // Wraps one change made through the box, by code or by the user: the document's many change
@@ -23,6 +25,30 @@ public:
 
 private:
     RichTextBox& box_;
+};
+
+// Many edits made through the box from code, as one change of the document: it is laid out once,
+// when the group ends, instead of after every edit (a long paragraph would be laid out again
+// each time). The document reports nothing until then, so the box's own text and formatting
+// setters keep its remembered positions and formats in step themselves meanwhile; nothing else
+// may change the document while the group is open.
+class GroupedEdit {
+public:
+    explicit GroupedEdit(RichTextBox& box) : box_(box), scope_(box), cursor_(box.document()) {
+        ++box_.mGroupedEdits;
+        cursor_.beginEditBlock();
+    }
+    ~GroupedEdit() {
+        cursor_.endEditBlock();
+        --box_.mGroupedEdits;
+    }
+    GroupedEdit(const GroupedEdit&) = delete;
+    GroupedEdit& operator=(const GroupedEdit&) = delete;
+
+private:
+    RichTextBox& box_;
+    EditScope scope_;  // the Change signal follows the document's one change
+    QTextCursor cursor_;
 };
 
 }  // namespace qb

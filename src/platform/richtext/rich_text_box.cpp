@@ -160,6 +160,8 @@ void RichTextBox::ReplaceRange(int from, int to, const QString& documentText,
         cursor.removeSelectedText();
     if (!documentText.isEmpty())
         cursor.insertText(documentText, format);
+    if (mGroupedEdits > 0)
+        ++mTextRevision, ++mContentRevision;  // the document tells only when the group ends
     SetCursor(cursor);
     mRemembered.reset();
     mCaretProtection.reset();

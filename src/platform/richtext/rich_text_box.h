@@ -157,6 +157,7 @@ signals:
     void EditRefused();  // a user's edit touched protected text; the box beeped
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -175,6 +176,7 @@ protected:
 
 private:
     friend class EditScope;
+    friend class GroupedEdit;
 
     // A selection in box positions, from <= to.
     struct BoxSelection {
@@ -238,6 +240,7 @@ private:
     int mEditDepth = 0;
     bool mChangePending = false;
     bool mFormattingOnly = false;  // the change under way moves no text
+    int mGroupedEdits = 0;         // open GroupedEdit scopes: the document reports changes only at their end
     quint64 mTextRevision = 0;     // counts changes of the text
     quint64 mContentRevision = 0;  // counts changes of the text or its formatting
     // Look-ups a character-by-character walk repeats, kept while the text stays as it was.

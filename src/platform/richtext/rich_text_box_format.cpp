@@ -66,6 +66,8 @@ void RichTextBox::MergeSelectionFormat(const QTextCharFormat& modifier) {
     mFormattingOnly = true;
     cursor.mergeCharFormat(modifier);
     mFormattingOnly = false;
+    if (mGroupedEdits > 0)
+        ++mContentRevision;  // the document tells only when the group ends
 }
 
 std::optional<bool> RichTextBox::SelBold() const {

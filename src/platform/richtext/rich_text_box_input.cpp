@@ -4,6 +4,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/richtext/vb_keys.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -11,6 +12,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace qb {
 
@@ -77,9 +80,35 @@ std::optional<QTextCursor::MoveOperation> DeletionReach(const QKeyEvent& event) 
     return std::nullopt;
 }
 
+// Whether an item of the window's menus that the user can choose now has the key as its shortcut.
+// A key that types a character is never a menu's: the search is spared on each of them.
+bool WindowItemTakesKey(const QWidget& box, const QKeyEvent& event) {
+    constexpr Qt::KeyboardModifiers kCommandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(event.modifiers() & kCommandModifiers) && event.key() < Qt::Key_Escape)
+        return false;
+    const QKeySequence key(event.keyCombination());
+    const QList<QAction*> items = box.window()->findChildren<QAction*>();
+    return std::any_of(items.begin(), items.end(), [&key](const QAction* item) {
+        return item->isEnabled() && item->isVisible() && item->shortcuts().contains(key);
+    });
+}
+
 }  // namespace
 
 // ---- Keys ----
+
+// The shortcut of a menu item comes before the box's own binding of the same key, as it does on
+// the platform the menus were designed for: Ctrl+Z reaches the program's undo (the box keeps no
+// undo of its own), Ctrl+X, Ctrl+C and Ctrl+V the program's clipboard commands, Ctrl+K its
+// upper-casing rather than deleting to the end of the line.
+bool RichTextBox::event(QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride)
+        return QTextEdit::event(event);
+    const bool handled = QTextEdit::event(event);
+    if (event->isAccepted() && WindowItemTakesKey(*this, *static_cast<QKeyEvent*>(event)))
+        event->ignore();
+    return handled;
+}
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {
     int keyCode = VbKeyCode(*event);
@@ -274,6 +303,14 @@ void RichTextBox::mousePressEvent(QMouseEvent* event) {
     }
     {
         EditScope scope(*this);
+        // A right press outside the selection places the caret where it falls, as a left press
+        // would, so that the context menu that follows acts there; inside, the selection stays.
+        if (event->button() == Qt::RightButton) {
+            const QTextCursor at = cursorForPosition(event->position().toPoint());
+            if (at.position() < cursor.selectionStart() || at.position() > cursor.selectionEnd() ||
+                !cursor.hasSelection())
+                setTextCursor(at);
+        }
         QTextEdit::mousePressEvent(event);
     }
     const double twipsPerPixelX = kTwipsPerInch / logicalDpiX();

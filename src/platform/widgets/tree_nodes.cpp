@@ -86,4 +86,28 @@ void SetNodeBold(QTreeWidgetItem* node, bool bold) {
     node->setFont(0, font);
 }
 
+namespace {
+
+void CollectNodesBelow(QTreeWidgetItem* node, QList<QTreeWidgetItem*>& nodes) {
+    nodes.append(node);
+    for (int i = 0; i < node->childCount(); ++i)
+        CollectNodesBelow(node->child(i), nodes);
+}
+
+}  // namespace
+
+QList<QTreeWidgetItem*> AllNodes(const QTreeWidget& tree) {
+    QList<QTreeWidgetItem*> nodes;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        CollectNodesBelow(tree.topLevelItem(i), nodes);
+    return nodes;
+}
+
+void RemoveUnkeyedNodes(QTreeWidget& tree) {
+    const QList<QTreeWidgetItem*> nodes = AllNodes(tree);
+    for (qsizetype i = nodes.size() - 1; i >= 0; --i)
+        if (NodeKey(nodes.at(i)).isEmpty())
+            delete nodes.at(i);
+}
+
 }  // namespace qb

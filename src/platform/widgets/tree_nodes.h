@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QTreeWidget;
@@ -36,5 +37,11 @@ void AttachNode(QTreeWidget* tree, QTreeWidgetItem* parent, QTreeWidgetItem* nod
 // The node with that key (exact comparison) anywhere in the tree; nullptr when there is none.
 // A walk through the tree: for occasional look-ups, not inside loops over the tree.
 QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key);
+
+// Every node of the tree in the order it shows them all expanded: roots and children alike.
+QList<QTreeWidgetItem*> AllNodes(const QTreeWidget& tree);
+
+// Removes, from the last to the first, the nodes without a key.
+void RemoveUnkeyedNodes(QTreeWidget& tree);
 
 }  // namespace qb

@@ -1,5 +1,7 @@
 #include "platform/xml/xml_document.h"
 
+#include "platform/files/atomic_write.h"
+
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_parse.h"
 #include "platform/xml/xml_serialize.h"
@@ -83,7 +85,7 @@ bool XmlDocument::save(const QString& path, QString* error) const {
         }
         return false;
     }
-    return detail::WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(path, bytes, error);
 }
 
 QString XmlDocument::xml() const {

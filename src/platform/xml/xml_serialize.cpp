@@ -3,7 +3,6 @@
 #include "platform/text/text_codec.h"
 #include "platform/xml/xml_encoding.h"
 
-#include <QSaveFile>
 #include <libxml/encoding.h>
 #include <libxml/xmlsave.h>
 
@@ -152,13 +151,6 @@ bool DocumentBytes(const XmlTree& tree, QByteArray& bytes) {
     if (!SerializeDocumentBody(tree.Doc(), QByteArray(), utf8)) return false;
     bytes += SingleByteXml(utf8);
     return true;
-}
-
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return true;
-    if (error != nullptr) *error = file.errorString();
-    return false;
 }
 
 }  // namespace qb::detail

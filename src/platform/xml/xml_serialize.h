@@ -25,8 +25,4 @@ QString DocumentText(const XmlTree& tree);
 // (IsLatin1XmlByte). False when the declared encoding cannot be written.
 bool DocumentBytes(const XmlTree& tree, QByteArray& bytes);
 
-// Writes a temporary file beside the target and renames it over the target, so the old file stays
-// whole until the new one is complete.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error);
-
 }  // namespace qb::detail

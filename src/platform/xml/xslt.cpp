@@ -1,4 +1,6 @@
 #include "platform/xml/xml_document.h"
+
+#include "platform/files/atomic_write.h"
 #include "platform/xml/xml_encoding.h"
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_serialize.h"
@@ -93,7 +95,7 @@ std::optional<QString> XmlDocument::transformNode(const XmlDocument& styleSheet,
 bool XmlDocument::transformNodeToFile(const XmlDocument& styleSheet, const QString& path, QString* error) const {
     if (!tree_ || !styleSheet.tree_) return false;
     const std::optional<QByteArray> bytes = Transform(tree_->Doc(), styleSheet.tree_->Doc(), true, error);
-    return bytes && detail::WriteFileAtomically(path, *bytes, error);
+    return bytes && WriteFileAtomically(path, *bytes, error);
 }
 
 }  // namespace qb

@@ -1,4 +1,4 @@
-#include "language/qa_layout.h"
+#include "settings/qa_layout.h"
 
 namespace qb {
 

@@ -9,12 +9,14 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "editor/editor_services.h"
+#include "core/window_menus.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
+#include "metadata/metadata_services.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/up_down.h"
-#include "shell/frm_quillbox.h"
 #include "settings/preferences.h"
 
 namespace qb {
@@ -25,7 +27,7 @@ constexpr int kWindowBackground = 5;
 constexpr int kButtonFace = 15;
 
 // The chosen nodes of the three trees, by their highlight colour, take the other colour.
-void Recolour(frmQuillbox& w, const QColor& from, const QColor& to) {
+void Recolour(MetadataControls& w, const QColor& from, const QColor& to) {
     for (QTreeWidget* tree : {w.treePublications, w.treeTaxonomy, w.treeKeywords})
         for (QTreeWidgetItemIterator it(tree); *it; ++it) {
             const QBrush background = (*it)->background(0);
@@ -39,8 +41,8 @@ void SetFieldsBackColor(std::initializer_list<QWidget*> fields, const QColor& co
         SetBackColor(field, colour);
 }
 
-void Lock(frmQuillbox& w, bool recolourNodes) {
-    const QColor locked = w.palette().color(QPalette::Window);
+void Lock(MetadataControls& w, bool recolourNodes) {
+    const QColor locked = w.FrameMetadata->window()->palette().color(QPalette::Window);
     for (QTreeWidget* tree : {w.treePublications, w.treeTaxonomy, w.treeKeywords})
         tree->setEnabled(false);
     w.FrameMetadata->setEnabled(false);
@@ -62,9 +64,9 @@ void Lock(frmQuillbox& w, bool recolourNodes) {
 }
 
 // A cold story keeps its publication date and number fields as its own handler left them.
-void Unlock(frmQuillbox& w, bool recolourNodes) {
+void Unlock(MetadataControls& w, bool recolourNodes) {
     const QColor window = ColorFromValue(SystemColorValue(kWindowBackground));
-    w.FrameMetadata->setWindowTitle(w.mnuDisplayMetadata->text());
+    w.FrameMetadata->setWindowTitle(MenusUi().mnuDisplayMetadata->text());
     if (recolourNodes && gHighlightInformations)
         Recolour(w, ColorFromValue(SystemColorValue(kButtonFace)), ColorFromValue(gColorInformations));
     for (QTreeWidget* tree : {w.treePublications, w.treeTaxonomy, w.treeKeywords})
@@ -90,9 +92,9 @@ void Unlock(frmQuillbox& w, bool recolourNodes) {
 
 // A read-only story keeps the panel as the story reader left it.
 void ApplyMetadataLock(bool& locked, bool& recolourNodes) {
-    frmQuillbox& w = MainWindow();
-    if (w.TextBox[kStoryPartCount - 1]->Locked())
+    if (StoryUi().TextBox[kStoryPartCount - 1]->Locked())
         return;
+    MetadataControls& w = MetadataUi();
     if (locked)
         Lock(w, recolourNodes);
     else

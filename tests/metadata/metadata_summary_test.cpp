@@ -16,13 +16,14 @@
 #include "core/config_statuses.h"
 #include "editor/editor_fixture.h"
 #include "editor/editor_services.h"
-#include "editor/metadata_summary.h"
+#include "metadata/metadata_services.h"
+#include "metadata/metadata_summary.h"
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/widgets/up_down.h"
-#include "shell/c_tooltip.h"
+#include "platform/widgets/c_tooltip.h"
 
 namespace qb {
 namespace {

@@ -8,7 +8,7 @@ namespace qb {
 class cTooltip;
 
 // The metadata summary: the filled-in metadata as lines of "label: value", shown as the tooltip
-// of cmdMetadataTooltip. UpdateMetadataSummary (editor_services.h) rebuilds it and what depends on
+// of cmdMetadataTooltip. UpdateMetadataSummary (metadata_services.h) rebuilds it and what depends on
 // the same controls.
 
 // The one tooltip that carries the summary; replaced at every update.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/story_frame_layout.h"
+#include "editor/story_frame_layout.h"
 
 namespace qb {
 namespace {

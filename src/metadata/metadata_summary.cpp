@@ -1,4 +1,4 @@
-#include "editor/metadata_summary.h"
+#include "metadata/metadata_summary.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,9 +16,11 @@
 #include "core/config_statuses.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "metadata/metadata_controls.h"
+#include "metadata/metadata_hooks.h"
+#include "metadata/metadata_services.h"
 #include "platform/widgets/control_tag.h"
-#include "shell/c_tooltip.h"
-#include "shell/frm_quillbox.h"
+#include "platform/widgets/c_tooltip.h"
 #include "texts/interface_texts.h"
 #include "core/config_forms.h"
 
@@ -50,7 +52,7 @@ private:
     QString text_;
 };
 
-void Taxonomy(Summary& summary, const frmQuillbox& w) {
+void Taxonomy(Summary& summary, const MetadataControls& w) {
     const QTreeWidgetItem* root = w.treeTaxonomy->topLevelItem(0);
     if (w.lstTaxonomy->count() > 0 && root != nullptr) {
         summary.AppendAfterBlankLine(root->text(0) + QLatin1Char(':'));
@@ -61,7 +63,7 @@ void Taxonomy(Summary& summary, const frmQuillbox& w) {
 }
 
 // Keywords are the second level below the root: the categories hold them.
-void Keywords(Summary& summary, const frmQuillbox& w) {
+void Keywords(Summary& summary, const MetadataControls& w) {
     gKeywordCount = 0;
     const QTreeWidgetItem* root = w.treeKeywords->topLevelItem(0);
     if (root != nullptr) {
@@ -77,13 +79,6 @@ void Keywords(Summary& summary, const frmQuillbox& w) {
     summary.DropOneFinalBreak();
 }
 
-int NodeCount(QTreeWidget* tree) {
-    int count = 0;
-    for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        ++count;
-    return count;
-}
-
 // The field's own Enabled setting, whatever the frame around it.
 bool OwnEnabled(const QWidget* field) {
     return !field->testAttribute(Qt::WA_ForceDisabled);
@@ -93,11 +88,12 @@ bool AnyEnabled(std::initializer_list<const QWidget*> fields) {
     return std::any_of(fields.begin(), fields.end(), OwnEnabled);
 }
 
-void ShowSummaryTooltip(frmQuillbox& w, const QString& summary) {
+void ShowSummaryTooltip(MetadataControls& w, const QString& summary) {
+    QWidget* window = w.cmdMetadataTooltip->window();
     delete gMetadataTooltip.data();
     gMetadataTooltip = new cTooltip;
-    gMetadataTooltip->setParent(&w);
-    gMetadataTooltip->Create(&w);
+    gMetadataTooltip->setParent(window);
+    gMetadataTooltip->Create(window);
     gMetadataTooltip->SetMaxTipWidth(kTipWidth);
     gMetadataTooltip->SetDelayTime(cTooltip::kDelayAutoPop, kTipDuration);
     gMetadataTooltip->AddTool(w.cmdMetadataTooltip);
@@ -107,7 +103,7 @@ void ShowSummaryTooltip(frmQuillbox& w, const QString& summary) {
 }  // namespace
 
 QString BuildMetadataSummary() {
-    frmQuillbox& w = MainWindow();
+    const MetadataControls& w = MetadataUi();
     Summary summary;
     const QString created = w.lblTxtCreationDate[0]->text();
     if (!created.isEmpty())
@@ -150,13 +146,8 @@ QString BuildMetadataSummary() {
 }
 
 void UpdateMetadataSummary() {
-    frmQuillbox& w = MainWindow();
-    w.lblNbImages->setText(gMsgImagesLabel + QStringLiteral(": ") + QString::number(gImageCount));
-    if (gOtherFilesVisible) {
-        if (gOtherFileCount != 0)
-            w.lblOtherFiles->setText(gTxtOtherFiles + QStringLiteral(": ") + QString::number(gOtherFileCount));
-        w.lblOtherFiles->setVisible(gOtherFileCount != 0);
-    }
+    MetadataControls& w = MetadataUi();
+    ShowAttachmentCounts();
     ShowSummaryTooltip(w, BuildMetadataSummary());
     if (gClassificationIsGeneral)
         w.cmdMetadata->setVisible(
@@ -164,8 +155,6 @@ void UpdateMetadataSummary() {
     else
         w.cmdMetadata->setVisible(AnyEnabled({w.txtPublication, w.txtClassification, w.txtSectionLocal,
                                               w.txtSubSectionLocal, w.txtCodeLocal1, w.txtCodeLocal2}));
-    w.ImageOtherFiles[0]->setVisible(NodeCount(w.treeImages) > 1);
-    w.ImageOtherFiles[1]->setVisible(NodeCount(w.treeOtherFiles) > 1);
     gImagesCopyfitSize = SumImageSizesForStoryType(w.lstStoryTypes->currentText(), gImageCount);
     int mainText = kStoryPartCount - 1;
     UpdateLengthStatus(mainText);

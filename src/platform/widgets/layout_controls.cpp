@@ -1,4 +1,4 @@
-#include "shell/layout_controls.h"
+#include "platform/widgets/layout_controls.h"
 
 #include <QVariant>
 #include <QWidget>

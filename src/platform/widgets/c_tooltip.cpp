@@ -1,4 +1,4 @@
-#include "shell/c_tooltip.h"
+#include "platform/widgets/c_tooltip.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "shell/window_chrome.h"
+#include "platform/widgets/window_chrome.h"
 
 #include <QEvent>
 #include <QFrame>

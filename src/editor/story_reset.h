@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qb {
+
+// The editor's share of a new story (InitializeStory runs them in its order).
+
+// Every part emptied, unlocked and in its configured font, the scratch box emptied, the
+// formatting buttons released, the notes tree emptied, the undo ring cleared and the history
+// commands disabled.
+void ResetStoryText();
+
+// Out of the zoom view, and the saving, editing, inserting and formatting commands offered.
+void OfferEditingCommands();
+
+// The length and selection panels of the status bar emptied.
+void ClearStoryStatusPanels();
+
+}  // namespace qb

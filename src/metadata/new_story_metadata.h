@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qb {
+
+// The metadata panel's share of a new story (InitializeStory runs them in its order).
+
+// With gKeepMetadata only one classification family stays filled (the general wins); without it
+// every field is emptied, status and genre go back to their defaults and the trees lose their
+// marks, chosen topics and added keywords. The creation and save dates are emptied either way.
+void ResetMetadataForNewStory();
+
+// The signature emptied and disabled, its buttons released.
+void ResetSignature();
+
+// The identity row shows the author, e-mail, group and initials of the preferences.
+void ShowAuthor();
+
+}  // namespace qb

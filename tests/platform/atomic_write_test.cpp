@@ -1,0 +1,114 @@
+#include "platform/files/atomic_write.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include "support/test_support.h"
+
+namespace qb {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+const QByteArray kOld = "old contents\r\n";
+const QByteArray kNew = QByteArray("new contents ").repeated(100);  // well under a write buffer
+
+class AtomicWrite : public ::testing::Test {
+protected:
+    void TearDown() override { FailAtomicWriteStepForTesting(std::nullopt); }
+    QString Path(const QString& name) const { return scratch_.Path(name); }
+    QStringList Entries() const {
+        return QDir(scratch_.Path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    test::ScratchDir scratch_;
+};
+
+TEST_F(AtomicWrite, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingBeside) {
+    const QString path = Path("a.ini");
+    WriteBytes(path, kOld);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QString error;
+    ASSERT_TRUE(WriteFileAtomically(path, kNew, &error)) << error.toStdString();
+    EXPECT_EQ(ReadBytes(path), kNew);
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(Entries(), QStringList{"a.ini"});
+
+    ASSERT_TRUE(WriteFileAtomically(Path("new.ini"), "x"));
+    EXPECT_EQ(ReadBytes(Path("new.ini")), QByteArray("x"));
+}
+
+TEST_F(AtomicWrite, ThroughALinkTheFileItNamesIsReplaced) {
+    QDir(scratch_.Path()).mkdir("real");
+    WriteBytes(Path("real/a.ini"), kOld);
+    ASSERT_TRUE(QFile::link(Path("real/a.ini"), Path("link.ini")));
+    ASSERT_TRUE(WriteFileAtomically(Path("link.ini"), kNew));
+    EXPECT_TRUE(QFileInfo(Path("link.ini")).isSymLink());
+    EXPECT_EQ(ReadBytes(Path("real/a.ini")), kNew);
+}
+
+// Whatever step fails, the old file and its previous version stay byte for byte, the reason is
+// given and no half-written file is left.
+TEST_F(AtomicWrite, AFailureAtAnyStepLeavesTheOldFileAndItsPreviousVersion) {
+    for (const AtomicWriteStep step : {AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Rename}) {
+        SCOPED_TRACE(int(step));
+        WriteBytes(Path("a.xml"), kOld);
+        WriteBytes(Path("a.bml"), "older");
+        FailAtomicWriteStepForTesting(step);
+        QString error;
+        EXPECT_FALSE(WriteFileAtomically(Path("a.xml"), kNew, &error));
+        EXPECT_FALSE(error.isEmpty());
+        error.clear();
+        EXPECT_FALSE(ReplaceFileKeepingPrevious(Path("a.xml"), kNew, Path("a.bml"), &error));
+        EXPECT_FALSE(error.isEmpty());
+        FailAtomicWriteStepForTesting(std::nullopt);
+        EXPECT_EQ(ReadBytes(Path("a.xml")), kOld);
+        EXPECT_EQ(ReadBytes(Path("a.bml")), QByteArray("older"));
+        EXPECT_EQ(Entries(), (QStringList{"a.bml", "a.xml"}));
+    }
+}
+
+TEST_F(AtomicWrite, ThePreviousVersionIsTheOldFileOnceTheNewOneIsInPlace) {
+    WriteBytes(Path("a.xml"), kOld);
+    WriteBytes(Path("a.bml"), "older");
+    ASSERT_TRUE(ReplaceFileKeepingPrevious(Path("a.xml"), kNew, Path("a.bml")));
+    EXPECT_EQ(ReadBytes(Path("a.xml")), kNew);
+    EXPECT_EQ(ReadBytes(Path("a.bml")), kOld);
+    EXPECT_EQ(Entries(), (QStringList{"a.bml", "a.xml"}));
+    // Without an old file there is no previous version to take.
+    ASSERT_TRUE(ReplaceFileKeepingPrevious(Path("b.xml"), kNew, Path("b.bml")));
+    EXPECT_FALSE(QFile::exists(Path("b.bml")));
+}
+
+// A real full disk: a small memory file system, where the test may mount one.
+TEST_F(AtomicWrite, OnAFullFileSystemTheOldFileStays) {
+    const QString mountPoint = Path("small");
+    QDir().mkpath(mountPoint);
+    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here; the injected failures cover the paths";
+    struct Unmount {
+        QString at;
+        ~Unmount() { ::umount(QFile::encodeName(at).constData()); }
+    } unmount{mountPoint};
+
+    const QString path = mountPoint + "/Story.xml";
+    WriteBytes(path, kOld);
+    QFile filler(mountPoint + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+    QString error;
+    EXPECT_FALSE(WriteFileAtomically(path, kNew, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(ReadBytes(path), kOld);
+    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"Story.xml", "filler"}));
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,75 @@
+// The locale of dates and Qt's own texts: the user's where one is chosen, day/month/year with
+// English names where none is (C, POSIX).
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+#include <memory>
+
+#include "platform/dates/date_formats.h"
+#include "platform/locale/user_locale.h"
+
+namespace qb {
+namespace {
+
+TEST(UserLocale, TheVariablesOfDatesChooseItAndCOrPosixMeanDayMonthYear) {
+    struct Case {
+        const char* lcAll;
+        const char* lcTime;
+        const char* lang;
+        const char* shortFormat;
+        const char* longDate;  // 17 June 2025
+    } const cases[] = {
+        {"", "", "C.UTF-8", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"", "", "", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"POSIX", "", "fr_FR.UTF-8", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"", "C", "de_DE.UTF-8", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"", "fr_FR.UTF-8", "C.UTF-8", "dd/MM/yyyy", "mardi 17 juin 2025"},
+        {"", "", "de_DE.UTF-8", "dd.MM.yyyy", "Dienstag, 17. Juni 2025"},
+        {"en_US.UTF-8", "fr_FR", "", "M/d/yyyy", "Tuesday, June 17, 2025"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcTime + "|" + c.lang);
+        const QLocale locale =
+            UserLocale(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcTime), QString::fromLatin1(c.lang));
+        EXPECT_EQ(ShortDateFormat(locale).toStdString(), c.shortFormat);
+        EXPECT_EQ(FormatLongDate(QDate(2025, 6, 17), locale).toStdString(), c.longDate);
+    }
+}
+
+// LANG=C.UTF-8 and nothing else, as on a fresh machine or in a container.
+TEST(UserLocale, UnderTheCLocaleTheDemonstrationDatesAreDates) {
+    const QByteArray names[] = {"LC_ALL", "LC_TIME", "LANG"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i) {
+        saved[i] = qgetenv(names[i]);
+        qunsetenv(names[i]);
+    }
+    qputenv("LANG", "C.UTF-8");
+    const QLocale before;
+    UseUserLocale();
+    for (int i = 0; i < 3; ++i)
+        saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+    EXPECT_EQ(ParseShortDate(QStringLiteral("17/06/2025")), QDate(2025, 6, 17));
+    EXPECT_EQ(FormatShortDate(QDate(2025, 6, 17)), QStringLiteral("17/06/2025"));
+    EXPECT_EQ(ParseShortDate(QStringLiteral("31/02/2025")), std::nullopt);
+    QLocale::setDefault(before);
+}
+
+TEST(UserLocale, StandardButtonsSpeakTheLanguageOfTheLocale) {
+    const auto yesText = [] {
+        QMessageBox box;
+        return box.addButton(QMessageBox::Yes)->text();
+    };
+    EXPECT_EQ(yesText(), QStringLiteral("&Yes"));
+    const std::unique_ptr<QTranslator> french(InstallQtTranslations(QLocale(QLocale::French, QLocale::France)));
+    ASSERT_NE(french, nullptr) << "Qt's translations (qt6-translations-l10n) are missing";
+    EXPECT_EQ(yesText(), QStringLiteral("&Oui"));
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# What the README's two commands build: run.sh the editor and its program folder only (a first
+# start does not wait for every test and benchmark), test.sh everything. The scripts run in a copy
+# of the checkout whose cmake, ctest, package check and editor only write down how they were called.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+
+mkdir -p "$copy/tools" "$copy/stubs" "$copy/build/bin"
+cp "$source_dir/run.sh" "$source_dir/test.sh" "$copy/"
+cp "$source_dir/tools/build.sh" "$copy/tools/"
+calls="$copy/calls"
+for stub in stubs/cmake stubs/ctest tools/install_deps.sh build/bin/Quillbox; do
+  printf '#!/usr/bin/env bash\necho "%s $*" >> "%s"\n' "$(basename "$stub")" "$calls" > "$copy/$stub"
+  chmod +x "$copy/$stub"
+done
+export PATH="$copy/stubs:$PATH"
+
+fail() { echo "FAIL: $*" >&2; echo "calls:" >&2; cat "$calls" >&2; exit 1; }
+
+: > "$calls"
+QT_QPA_PLATFORM=offscreen "$copy/run.sh" story.xml
+builds=$(grep '^cmake --build' "$calls") || fail "run.sh built nothing"
+[[ "$builds" == *" --target Quillbox demo_folder" ]] || fail "run.sh builds more than the editor: $builds"
+grep -qx 'Quillbox story.xml' "$calls" || fail "run.sh did not start the editor with its arguments"
+
+: > "$calls"
+"$copy/test.sh"
+builds=$(grep '^cmake --build' "$calls") || fail "test.sh built nothing"
+[[ "$builds" != *--target* ]] || fail "test.sh builds only some targets: $builds"
+grep -q '^ctest ' "$calls" || fail "test.sh ran no test"
+echo "run.sh builds the editor only; test.sh builds everything"
