@@ -23,7 +23,8 @@ namespace {
 // What the two trees have in common: Delete and Enter, mouse presses and moves, text drops.
 class TreeEvents : public QObject {
 public:
-    explicit TreeEvents(QTreeWidget& tree) : QObject(&tree), tree_(tree) {
+    explicit TreeEvents(QTreeWidget& tree)
+        : QObject(&tree), tree_(tree), treeObject_(&tree), viewport_(tree.viewport()) {
         tree.installEventFilter(this);
         tree.viewport()->installEventFilter(this);
         tree.viewport()->setMouseTracking(true);
@@ -39,10 +40,12 @@ protected:
     virtual void Drop(const QString& text) = 0;
     virtual bool StartDrag(const QPoint& /*at*/) { return false; }
 
+    // The tree and its viewport are known by their addresses, taken while the tree was whole: they
+    // still send events here while the tree is being destroyed, when it is a tree no more.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &tree_ && event->type() == QEvent::KeyPress)
+        if (watched == treeObject_ && event->type() == QEvent::KeyPress)
             return Key(*static_cast<QKeyEvent*>(event));
-        if (watched != tree_.viewport())
+        if (watched != viewport_)
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
@@ -65,7 +68,7 @@ protected:
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDropEvent*>(event);
-            if (drag->mimeData()->hasText() && drag->source() != &tree_ && drag->source() != tree_.viewport()) {
+            if (drag->mimeData()->hasText() && drag->source() != treeObject_ && drag->source() != viewport_) {
                 drag->setDropAction(Qt::CopyAction);
                 drag->accept();
             } else {
@@ -97,6 +100,9 @@ protected:
     QTreeWidget& tree_;
 
 private:
+    const QObject* const treeObject_;
+    const QObject* const viewport_;
+
     bool Key(const QKeyEvent& key) {
         const int shift = VbShift(key);
         if (key.key() == Qt::Key_Delete) {

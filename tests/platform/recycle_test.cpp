@@ -72,7 +72,7 @@ TEST_F(RecycleTest, WhenTheTrashCannotTakeItAsksBeforeDeleting) {
     EXPECT_FALSE(QFile::exists(path_));
 
     ASSERT_EQ(prompts_.Messages().size(), 1);
-    const RecordedPrompt& question = prompts_.Messages().first();
+    const RecordedPrompt question = prompts_.Messages().first();
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
     EXPECT_EQ(question.defaultButton, DefaultButton::Second);  // deleting for good is not the default
     EXPECT_EQ(question.icon, MessageIcon::Exclamation);

@@ -238,5 +238,19 @@ TEST_F(TooltipTest, ReleasingTheObjectDestroysItsWindow) {
     unused.reset();  // never created: nothing to destroy
 }
 
+// The window is its parent's too: a parent that goes first takes the shown tip with it.
+TEST_F(TooltipTest, AWindowDestroyedWithItsParentLeavesTheObjectUsable) {
+    cTooltip tip;
+    auto owner = std::make_unique<QWidget>();
+    ASSERT_TRUE(tip.Create(owner.get()));
+    ASSERT_TRUE(tip.AddTool(first, QStringLiteral("text")));
+    Hover(first);
+    ASSERT_TRUE(tip.hWnd()->isVisible());
+    owner.reset();
+    EXPECT_EQ(tip.hWnd(), nullptr);
+    Hover(first);
+    EXPECT_EQ(tip.ToolCount(), 0);
+}
+
 }  // namespace
 }  // namespace qb

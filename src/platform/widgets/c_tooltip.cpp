@@ -59,7 +59,11 @@ cTooltip::~cTooltip() {
     for (const Tool& tool : tools_)
         if (tool.control)
             tool.control->removeEventFilter(this);
-    delete tipWindow_.data();
+    // Uninstalled first: the window's destructor still sends it events, when it is a QLabel no more.
+    if (QLabel* window = tipWindow_.data()) {
+        window->removeEventFilter(this);
+        delete window;
+    }
 }
 
 bool cTooltip::Create(QWidget* parent) {
@@ -218,13 +222,14 @@ void cTooltip::SetMaxTipWidth(int width) {
 // ---- Showing --------------------------------------------------------------------------------------
 
 bool cTooltip::eventFilter(QObject* watched, QEvent* event) {
-    if (tipWindow_ && watched == tipWindow_) {
-        if (event->type() == QEvent::MouseButtonPress)
-            HideTip();
+    // The tip window is looked at for a press only: a window that its parent is destroying still
+    // sends events here (a hide among them), and is then a QLabel no more.
+    if (event->type() == QEvent::MouseButtonPress && tipWindow_ && watched == tipWindow_) {
+        HideTip();
         return false;
     }
     const Tool* tool = FindTool(qobject_cast<QWidget*>(watched));
-    if (!tool)
+    if (!tool || !tipWindow_)  // the window may have gone with its parent
         return false;
     switch (event->type()) {
         case QEvent::ToolTip:
