@@ -13,7 +13,7 @@
 #include "core/globals.h"
 #include "platform/richtext/vb_keys.h"
 #include "platform/screen/twips.h"
-#include "platform/shell/shell_open.h"
+#include "platform/desktop/shell_open.h"
 #include "platform/widgets/tree_nodes.h"
 #include "attachments/attachment_controls.h"
 #include "core/window_menus.h"

@@ -201,7 +201,7 @@ void ResetProgramAndFiles() {
     gDirImages.clear();
 }
 
-void ResetMainWindow() {
+void ResetMainWindowState() {
     gFirstActivation = true;
     gWordAvailable = true;
     gAutoSizeBarH = true;
@@ -320,7 +320,7 @@ void RegisterStateReset(void (*reset)()) {
 
 void ResetProgramState() {
     ResetProgramAndFiles();
-    ResetMainWindow();
+    ResetMainWindowState();
     ResetStory();
     ResetNotesSearchLanguage();
     ResetAttachments();

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/shell/scoped_replacement.h"
+#include "platform/desktop/scoped_replacement.h"
 
 namespace qb {
 

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "core/globals.h"
-#include "core/mru.h"
+#include "settings/mru.h"
 #include "core/window_menus.h"
 #include "story/new_story.h"
 #include "editor/story_controls.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/window_display.h"
-#include "platform/shell/scoped_replacement.h"
+#include "platform/desktop/scoped_replacement.h"
 
 class QLabel;
 class QListWidget;

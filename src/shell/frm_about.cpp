@@ -14,7 +14,7 @@
 #include "core/globals.h"
 #include "platform/files/program_folder.h"
 #include "platform/richtext/rich_text_box.h"
-#include "platform/shell/shell_open.h"
+#include "platform/desktop/shell_open.h"
 #include "platform/widgets/bundled_icons.h"
 #include "shell/frm_quillbox.h"
 #include "shell/menu_commands.h"

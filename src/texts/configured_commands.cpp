@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QUrl>
 
-#include "platform/shell/outside_program.h"
-#include "platform/shell/shell_open.h"
-#include "platform/shell/web_address.h"
+#include "platform/desktop/outside_program.h"
+#include "platform/desktop/shell_open.h"
+#include "platform/desktop/web_address.h"
 #include "core/window_controls.h"
 #include "texts/interface_texts.h"
 

@@ -1,4 +1,4 @@
-#include "platform/shell/shell_open.h"
+#include "platform/desktop/shell_open.h"
 #include "support/test_support.h"
 
 #include <QDir>

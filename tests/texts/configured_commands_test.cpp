@@ -4,8 +4,8 @@
 
 #include "core/globals.h"
 #include "platform/richtext/rich_text_box.h"
-#include "platform/shell/outside_program.h"
-#include "platform/shell/shell_open.h"
+#include "platform/desktop/outside_program.h"
+#include "platform/desktop/shell_open.h"
 #include "shell/menu_command_logic.h"
 #include "texts/configured_commands.h"
 

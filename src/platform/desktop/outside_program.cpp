@@ -1,4 +1,4 @@
-#include "platform/shell/outside_program.h"
+#include "platform/desktop/outside_program.h"
 
 #include "platform/files/paths.h"
 

@@ -1,8 +1,8 @@
-#include "platform/shell/shell_open.h"
+#include "platform/desktop/shell_open.h"
 
 #include "platform/files/file_href.h"
 #include "platform/files/paths.h"
-#include "platform/shell/web_address.h"
+#include "platform/desktop/web_address.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

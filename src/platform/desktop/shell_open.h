@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/shell/scoped_replacement.h"
+#include "platform/desktop/scoped_replacement.h"
 
 #include <QString>
 #include <QUrl>
