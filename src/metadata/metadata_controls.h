@@ -16,7 +16,6 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QTreeWidget;
 
@@ -109,12 +108,6 @@ struct MetadataControls {
     QComboBox* lstGenre = nullptr;
     QLabel* lblKeepMetadata = nullptr;
     QCheckBox* chkKeepMetadata = nullptr;
-
-    // Hidden lists that hold the story types' rules beside lstStoryTypes, item for item.
-    QListWidget* lstAllCaps = nullptr;
-    QListWidget* lstMinImages = nullptr;
-    QListWidget* lstMaxImages = nullptr;
-    std::array<QListWidget*, kStoryPartCount> lstNumberOfChars{};
 
     // The taxonomy topics chosen for the story, in the order of the taxonomy tree or the file.
     QList<TaxonomyTopic> lstTaxonomy;

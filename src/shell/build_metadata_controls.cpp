@@ -30,12 +30,6 @@ QLabel* NewValueLabel(QWidget* parent, const QString& name) {
     return label;
 }
 
-QListWidget* NewHiddenList(QWidget* parent, const QString& name) {
-    auto* list = NewControl<QListWidget>(parent, name);
-    list->hide();
-    return list;
-}
-
 QCalendarWidget* NewDropDownCalendar(QWidget* parent, const QString& name) {
     auto* calendar = NewControl<QCalendarWidget>(parent, name);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -161,12 +155,6 @@ void BuildClassificationRow(MetadataControls& metadata, QWidget* frame) {
         NewCaption(frame, QStringLiteral("lblKeepMetadata"), QStringLiteral("Keep Metadata for next story"));
     metadata.chkKeepMetadata =
         NewControl<QCheckBox>(frame, QStringLiteral("chkKeepMetadata"), QStringLiteral("Keep metadata"));
-
-    metadata.lstAllCaps = NewHiddenList(frame, QStringLiteral("lstAllCaps"));
-    metadata.lstMinImages = NewHiddenList(frame, QStringLiteral("lstMinImages"));
-    metadata.lstMaxImages = NewHiddenList(frame, QStringLiteral("lstMaxImages"));
-    for (int part = 0; part < kStoryPartCount; ++part)
-        metadata.lstNumberOfChars[part] = NewHiddenList(frame, ControlName(QStringLiteral("lstNumberOfChars"), part));
 }
 
 void BuildSignature(MetadataControls& metadata, QWidget* storyFrame) {

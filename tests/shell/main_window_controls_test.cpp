@@ -86,7 +86,6 @@ const SingleControl kSingleControls[] = {
     CONTROL(lblStoryTypes, "QLabel"), CONTROL(lstStoryTypes, "QComboBox"), CONTROL(lblStatus, "QLabel"),
     CONTROL(lstStatus, "QComboBox"), CONTROL(lblGenre, "QLabel"), CONTROL(lstGenre, "QComboBox"),
     CONTROL(lblKeepMetadata, "QLabel"), CONTROL(chkKeepMetadata, "QCheckBox"),
-    CONTROL(lstAllCaps, "QListWidget"), CONTROL(lstMinImages, "QListWidget"), CONTROL(lstMaxImages, "QListWidget"),
     CONTROL(txtSignature, "QLineEdit"),
     // Images frame and image column
     CONTROL(FrameImages, "QFrame"), CONTROL(treeImages, "QTreeWidget"), CONTROL(SizeBarHImage, "QFrame"),
@@ -132,7 +131,7 @@ TEST_F(MainWindowControls, ControlArraysHaveTheirSizesAndNameTheirItemsByIndex) 
         {ARRAY(TextBox, "qb::RichTextBox"), 7},         {ARRAY(lblTextBox, "QLabel"), 7},
         {ARRAY(lblNbTextBox, "QLabel"), 7},              {ARRAY(lblMinMaxTextBox, "QLabel"), 7},
         {ARRAY(ImageWarningMore, "QLabel"), 7},          {ARRAY(ImageWarningLess, "QLabel"), 7},
-        {ARRAY(ImageAllCaps, "QLabel"), 6},              {ARRAY(lstNumberOfChars, "QListWidget"), 7},
+        {ARRAY(ImageAllCaps, "QLabel"), 6},
         {ARRAY(lblTxtCreationDate, "QLabel"), 2},        {ARRAY(lblTxtLastSaveDate, "QLabel"), 2},
         {ARRAY(cmdSignature, "QPushButton"), 2},         {ARRAY(Image1, "QLabel"), 1},
         {ARRAY(txtImageCaption, "QLineEdit"), 1},        {ARRAY(txtImageCredit, "QLineEdit"), 1},
@@ -153,13 +152,11 @@ TEST_F(MainWindowControls, ControlArraysHaveTheirSizesAndNameTheirItemsByIndex) 
 
 TEST_F(MainWindowControls, WhatTheProgramShowsOnlyOnDemandStartsHiddenOrStopped) {
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             window_->rtfDraft, window_->lstAllCaps, window_->lstMinImages, window_->lstMaxImages,
+             window_->rtfDraft,
              window_->MonthViewPublicationDate,
              window_->MonthViewEventDate, window_->lblTxtCreationDate[1], window_->lblTxtLastSaveDate[1],
              window_->PictureReceive[0], window_->PictureReceive[1], window_->FrameImages})
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
-    for (QListWidget* list : window_->lstNumberOfChars)
-        EXPECT_TRUE(list->isHidden());
     const struct {
         QTimer* timer;
         int interval;
