@@ -30,8 +30,6 @@ QString TrimBlanks(QStringView text) {
     return text.mid(first, last - first).toString();
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 // One pair of matching quotes around the whole value is not part of it.
 QString WithoutSurroundingQuotes(const QString& value) {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front()) {

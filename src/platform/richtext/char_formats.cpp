@@ -3,6 +3,7 @@
 #include "platform/richtext/box_positions.h"
 #include "platform/richtext/char_props.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +16,16 @@ namespace {
 // Below this many characters a range is read one character at a time, each an O(log n)
 // look-up; longer ranges walk the fragments of their paragraphs.
 constexpr int kCharacterByCharacterLimit = 16;
+
+// The document layout's look-up of the fragment at a position is protected; a pointer to it
+// taken in a derived class's scope may be called on any layout.
+struct FragmentFormatLookup : QAbstractTextDocumentLayout {
+    static constexpr auto kFormat = &FragmentFormatLookup::format;
+};
+
+QTextCharFormat FragmentFormatAt(const QTextDocument& document, int position) {
+    return (document.documentLayout()->*FragmentFormatLookup::kFormat)(position);
+}
 
 bool IsSeparatorPosition(const QTextBlock& block, int position) {
     return position == block.position() + block.length() - 1;
@@ -47,17 +58,14 @@ QTextCharFormat FormatOfCharacter(const QTextDocument& document, int position) {
             return block.next().charFormat();
         return block.charFormat();
     }
-    // The format of the fragment holding the character, as a cursor just after it reports it;
-    // read from the fragments, as a cursor would lay the paragraph out to place itself.
-    for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (position < fragment.position() + fragment.length()) {
-            QTextCharFormat format = fragment.charFormat();
-            format.clearProperty(QTextFormat::ObjectIndex);
-            return format;
-        }
-    }
-    return block.charFormat();
+    // The format of the fragment holding the character, as a cursor just after it reports it.
+    // A cursor would lay the paragraph out to place itself, and walking the paragraph's fragments
+    // grows with their number: the layout's own look-up finds the fragment in O(log n).
+    if (position < block.position() || position >= block.position() + block.length())
+        return block.charFormat();
+    QTextCharFormat format = FragmentFormatAt(document, position);
+    format.clearProperty(QTextFormat::ObjectIndex);
+    return format;
 }
 
 void ForEachFormat(const QTextDocument& document, int from, int to,
