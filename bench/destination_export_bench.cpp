@@ -1,7 +1,7 @@
 // The destination writers over a staged copy of a long story: the story writer's long story
 // (seven parts of generated text, a change of formatting every 40 characters, 100 notes, 20
-// images) saved, staged, then exported natively, as NewsML, NITF, RSS and Milenium insert. Each must stay linear in the length
-// of the story; this program prints the time of 200,000 characters (goal: under 100 ms each) and
+// images) saved, staged, then exported natively, as NewsML, NITF, RSS, Milenium insert, InDesign
+// tagged text, XPress tags and EditWorks QTrans. Each must stay linear in the length of the story; this program prints the time of 200,000 characters (goal: under 100 ms each) and
 // how much longer four times the text takes (at most 5 times allowed).
 
 #include <benchmark/benchmark.h>
@@ -13,14 +13,19 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "core/config_export_exchange.h"
+#include "core/config_export_layout.h"
 #include "core/config_workflow.h"
+#include "export/editworks_export.h"
+#include "export/indesign_export.h"
 #include "export/milenium_export.h"
 #include "export/newsml_export.h"
 #include "export/nitf_export.h"
 #include "export/quillboxml_export.h"
 #include "export/rss_export.h"
+#include "export/xpress_export.h"
 #include "long_story.h"
 #include "quickest_run_reporter.h"
 #include "story/story_save.h"
@@ -139,11 +144,66 @@ void BM_ExportMileniumInsert(benchmark::State& state) {
     });
 }
 
+// A style for every part, inter-title, signature, caption and credit of a story without a form,
+// so that every row of the part tables has work to do.
+void StyleLayoutFormats() {
+    qb::gInDesignForms = {QString()};
+    qb::gInDesignBoxBreaks = {true};
+    for (auto [keys, names, tags] : {std::tuple{&qb::gInDesignKeys, &qb::gInDesignStyleNames, &qb::gInDesignTags},
+                                     std::tuple{&qb::gXPressKeys, &qb::gXPressStyleNames, &qb::gXPressTags}}) {
+        keys->clear();
+        names->clear();
+        tags->clear();
+        QStringList suffixes{QStringLiteral("Inter1"), QStringLiteral("Inter2"), QStringLiteral("Inter3"),
+                             QStringLiteral("Signature"), QStringLiteral("Caption"), QStringLiteral("Credit")};
+        for (int part = 0; part < qb::kStoryPartCount; ++part)
+            suffixes << QString::number(part);
+        for (const QString& suffix : suffixes) {
+            *keys << u'_' + suffix;
+            *names << QStringLiteral("Style") + suffix;
+            *tags << QStringLiteral("<ParaStyleDef:Style") + suffix + u'>';
+        }
+    }
+}
+
+void BM_ExportInDesign(benchmark::State& state) {
+    StyleLayoutFormats();
+    RunWriter(state, [] {
+        int mode = qb::kExportModeFTP;
+        return qb::ExportInDesign(mode);
+    });
+}
+
+void BM_ExportXPress(benchmark::State& state) {
+    StyleLayoutFormats();
+    RunWriter(state, [] {
+        int mode = qb::kExportModeFTP;
+        return qb::ExportXPress(mode);
+    });
+}
+
+void BM_ExportEditWorksQTrans(benchmark::State& state) {
+    qb::gEditWorksRootDB = QStringLiteral("DB");
+    for (int part = 0; part < qb::kStoryPartCount; ++part)
+        qb::gEditWorksTextBox[part] = QStringLiteral("<@part%1>").arg(part);
+    qb::gEditWorksStyleText = QStringLiteral("<@text>");
+    qb::gEditWorksStyleInter1 = QStringLiteral("<@inter1>");
+    qb::gEditWorksCaptionElement = QStringLiteral("Legend/");
+    qb::gEditWorksCaptionParent = QStringLiteral(":caption=");
+    RunWriter(state, [] {
+        int mode = qb::kExportModeFTP;
+        return qb::ExportEditWorksQTrans(mode, qb::ExportLabels{});
+    });
+}
+
 BENCHMARK(BM_ExportQuillboxML)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportNewsML)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportNITF)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportRSS)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportMileniumInsert)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportInDesign)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportXPress)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportEditWorksQTrans)->Arg(200000)->Arg(800000)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void Report(const char* name, const char* what) {
     QuickestRunReporter reporter(name);
@@ -171,6 +231,9 @@ int main(int argc, char** argv) {
     Report("BM_ExportNITF", "NITF export");
     Report("BM_ExportRSS", "RSS export");
     Report("BM_ExportMileniumInsert", "Milenium insert export");
+    Report("BM_ExportInDesign", "InDesign export");
+    Report("BM_ExportXPress", "XPress export");
+    Report("BM_ExportEditWorksQTrans", "EditWorks QTrans export");
     benchmark::Shutdown();
     return 0;
 }

@@ -12,12 +12,15 @@
 #include "core/config_transmission.h"
 #include "core/config_workflow.h"
 #include "core/globals.h"
-#include "export/newsml_export.h"
-#include "export/quillboxml_export.h"
 #include "editor/story_controls.h"
+#include "export/editworks_export.h"
+#include "export/indesign_export.h"
 #include "export/milenium_export.h"
+#include "export/newsml_export.h"
 #include "export/nitf_export.h"
+#include "export/quillboxml_export.h"
 #include "export/rss_export.h"
+#include "export/xpress_export.h"
 #include "metadata/metadata_controls.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
@@ -90,13 +93,20 @@ bool ExportForDestination(const QString& exportFormat, QString& logType, int& mo
         return ExportNewsML(mode);
     case DestinationWriter::NITF:
         return ExportNITF(mode);
+    case DestinationWriter::InDesign:
+        return ExportInDesign(mode);
+    case DestinationWriter::XPress:
+        return ExportXPress(mode);
     case DestinationWriter::RSS:
         return ExportRSS(mode);
+    case DestinationWriter::EditWorksQTrans:
+        return ExportEditWorksQTrans(mode);
     case DestinationWriter::MileniumInsert:
         return ExportMileniumInsert(mode);
-    default:
-        return false;  // the writers of the other formats are not part of the program yet
+    case DestinationWriter::QuillboxML:
+        break;
     }
+    return false;
 }
 
 namespace {

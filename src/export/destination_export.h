@@ -30,7 +30,7 @@ enum class DestinationWriter { NewsML, NITF, InDesign, XPress, RSS, EditWorksQTr
 DestinationWriter DestinationWriterFor(const QString& exportFormat);
 
 // Runs the writer of the export format for the staged story in gNode. logType goes to the
-// native writer only. False when nothing was produced (a writer not built yet included).
+// native writer only. False when nothing was produced.
 bool ExportForDestination(const QString& exportFormat, QString& logType, int& mode);
 
 // Export modes: how the destination paths are built.

@@ -151,12 +151,5 @@ TEST_F(ExportTest, TheDispatchRunsTheChosenWriterOnTheStagedStory) {
     EXPECT_TRUE(test::ReadBytes(path).contains("<NewsML>"));
 }
 
-TEST_F(ExportTest, AWriterNotBuiltYetProducesNothing) {
-    Stage(QStringLiteral("exports/staged_match.xml"), QStringLiteral("Match.xml"));
-    QString logType;
-    int mode = kExportModeFTP;
-    EXPECT_FALSE(ExportForDestination(QStringLiteral("InDesign"), logType, mode));
-}
-
 }  // namespace
 }  // namespace qb

@@ -37,6 +37,12 @@ TEST(DateFormatsTest, LongDateIsTheLocalesOwn) {
     EXPECT_EQ(FormatLongDate(date), QStringLiteral("Tuesday, March 5, 2024"));
 }
 
+TEST(DateFormatsTest, WeekdayDateNamesTheDayInTheLocalesLanguage) {
+    const QDate date(2024, 3, 5);
+    EXPECT_EQ(FormatWeekdayDate(date, kUs), QStringLiteral("Tuesday 05/03/2024"));  // day first whatever the locale
+    EXPECT_EQ(FormatWeekdayDate(date, kFrance), QStringLiteral("mardi 05/03/2024"));
+}
+
 TEST(DateFormatsTest, ParsesWhatPeopleTypeAndRefusesTheRest) {
     struct Case {
         QLocale locale;

@@ -86,6 +86,10 @@ QString FormatLongDate(const QDate& date, const QLocale& locale) {
     return locale.toString(date, QLocale::LongFormat);
 }
 
+QString FormatWeekdayDate(const QDate& date, const QLocale& locale) {
+    return locale.dayName(date.dayOfWeek(), QLocale::LongFormat) + u' ' + date.toString(u"dd/MM/yyyy");
+}
+
 std::optional<QDate> ParseShortDate(const QString& text, const QLocale& locale) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())

@@ -19,6 +19,10 @@ QString FormatShortDate(const QDate& date, const QLocale& locale = QLocale());
 // "The long date format": the locale's own ("Tuesday, March 5, 2024", "mardi 5 mars 2024").
 QString FormatLongDate(const QDate& date, const QLocale& locale = QLocale());
 
+// The weekday's name in the locale's language, then the date as day/month/year with two-digit
+// day and month ("Thursday 30/11/2006", "jeudi 30/11/2006").
+QString FormatWeekdayDate(const QDate& date, const QLocale& locale = QLocale());
+
 // Reads a short date: what FormatShortDate writes, with or without leading zeros in the day
 // and the month, blanks around it allowed. A two-digit year (the locale's own short format)
 // falls in 1930 … 2029. std::nullopt for anything else, impossible dates included.
