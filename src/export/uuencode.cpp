@@ -50,7 +50,10 @@ std::optional<QString> UUEncodeFile(const QString& path, QString* error) {
     QString name = FileNameOf(path);
     name.replace(u' ', u'_');
     const qsizetype length = content.size();
-    const qsizetype lines = length / kBytesPerLine + 1;
+    // The grave-accent line is the line of length 0 that ends the data: a further empty data line
+    // for a length that is a multiple of 45 (an empty file among them) would make decoders stop
+    // before "end" and reject the whole attachment.
+    const qsizetype lines = (length + kBytesPerLine - 1) / kBytesPerLine;
     QByteArray text;
     text.reserve(length / 3 * 4 + lines * 2 + name.size() + 32);
     const QByteArray header = "begin 664 " + name.toUtf8() + '\n';
