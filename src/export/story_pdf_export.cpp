@@ -100,10 +100,10 @@ using CharacterVisit = std::function<void(char16_t character, int displayLine, c
 // belong to the line they end), with the number of the display line it stands on and its style.
 // One pass over the paragraphs, their runs and their lines.
 void ForEachDraftCharacter(RichTextBox& draft, const CharacterVisit& visit) {
-    const DraftLineWidth width(draft);
     QTextDocument& document = *draft.document();
     QAbstractTextDocumentLayout& layout = *document.documentLayout();
     const QFont documentFont = document.defaultFont();
+    layout.documentSize();  // lays the whole draft out in one pass
     int linesBefore = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         layout.blockBoundingRect(block);  // lays the paragraph out
@@ -232,10 +232,14 @@ bool ExportStoryPDF(QString* error) {
     const MetadataControls& metadata = MetadataUi();
     RichTextBox& draft = *story.rtfDraft;
     draft.SetText(QString());
-    AppendStoryParts(draft, false);
-    UseRealNoBreakSpaces(draft);
-    RemoveNotes(draft);
-    AppendSignatureParagraph(draft, metadata.txtSignature->text());
+    {
+        const DraftWithoutLayout quiet(draft);
+        AppendStoryParts(draft, false);
+        UseRealNoBreakSpaces(draft);
+        RemoveNotes(draft);
+        AppendSignatureParagraph(draft, metadata.txtSignature->text());
+    }
+    const DraftLineWidth width(draft);
 
     cPDFWriter pdf;
     pdf.SetPaperSize(2);

@@ -77,6 +77,12 @@ void BuildImagesRTF(const AttachmentControls& attachments) {
 
 }  // namespace
 
+DraftWithoutLayout::DraftWithoutLayout(RichTextBox& draft) : draft_(draft), pageSize_(draft.document()->pageSize()) {
+    draft_.document()->setPageSize(QSizeF(0, 0));
+}
+
+DraftWithoutLayout::~DraftWithoutLayout() { draft_.document()->setPageSize(pageSize_); }
+
 void AppendStoryParts(RichTextBox& draft, bool keepBlankParts) {
     for (const RichTextBox* part : StoryUi().TextBox) {
         const QString text = part->Text();
@@ -142,12 +148,13 @@ void BuildStoryRTF() {
     gRTFExportText.clear();
     gRTFExport.clear();
     const QFont mainFont = story.TextBox[kMainPart]->font();
-
-    AppendStoryParts(draft, false);
-    UseRealNoBreakSpaces(draft);
-    RemoveNotes(draft);
-    AppendSignature(draft, MetadataUi().txtSignature->text(), mainFont);
-
+    {
+        const DraftWithoutLayout quiet(draft);
+        AppendStoryParts(draft, false);
+        UseRealNoBreakSpaces(draft);
+        RemoveNotes(draft);
+        AppendSignature(draft, MetadataUi().txtSignature->text(), mainFont);
+    }
     draft.SetSelStart(0);
     draft.SetSelLength(draft.TextLength());
     if (draft.TextLength() > 0)
@@ -162,6 +169,7 @@ void BuildTeleprompterText() {
     draft.SetSelStart(0);
     draft.SetSelLength(0);
     draft.SetSelProtected(false);
+    const DraftWithoutLayout quiet(draft);
     AppendStoryParts(draft, true);
     RemoveNotes(draft);
     UseRealNoBreakSpaces(draft);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSizeF>
 #include <QString>
 
 namespace qb {
@@ -16,6 +17,20 @@ class RichTextBox;
 //
 // The teleprompter (BuildTeleprompterText) and the PDF export assemble the story in rtfDraft by
 // the same steps, in their own choice and order:
+
+// While it lives the draft lays nothing out: a story put together part by part is laid out once,
+// when it is next needed, at the width then in force.
+class DraftWithoutLayout {
+public:
+    explicit DraftWithoutLayout(RichTextBox& draft);
+    ~DraftWithoutLayout();
+    DraftWithoutLayout(const DraftWithoutLayout&) = delete;
+    DraftWithoutLayout& operator=(const DraftWithoutLayout&) = delete;
+
+private:
+    RichTextBox& draft_;
+    QSizeF pageSize_;
+};
 
 // Appends each part, in order, at the end of the draft, ending it with a paragraph break; a part
 // of blanks only is left out unless `keepBlankParts`.

@@ -9,11 +9,14 @@ namespace qb {
 namespace {
 
 constexpr qsizetype kBytesPerLine = 45;
+constexpr qsizetype kLinesPerSlice = 4096;
+const QString kTrailer = QStringLiteral("`\nend\n");
 
-inline char Encoded(unsigned value) { return char((value & 63) + 32); }
+inline char16_t Encoded(unsigned value) { return char16_t((value & 63) + 32); }
 
-void AppendLine(QByteArray& text, const uchar* bytes, qsizetype count) {
-    text += Encoded(unsigned(count));
+// One data line of up to 45 bytes at `out`; returns where the next begins.
+char16_t* EncodeLine(char16_t* out, const uchar* bytes, qsizetype count) {
+    *out++ = Encoded(unsigned(count));
     uchar padded[kBytesPerLine + 2] = {};
     std::copy(bytes, bytes + count, padded);
     const qsizetype groups = (count + 2) / 3;
@@ -22,48 +25,55 @@ void AppendLine(QByteArray& text, const uchar* bytes, qsizetype count) {
         const unsigned a = padded[3 * g];
         const unsigned b = padded[3 * g + 1];
         const unsigned c = padded[3 * g + 2];
-        text += Encoded(a >> 2);
-        text += Encoded((a & 3) << 4 | b >> 4);
-        text += Encoded((b & 15) << 2 | c >> 6);
-        text += Encoded(c);
+        *out++ = Encoded(a >> 2);
+        *out++ = Encoded((a & 3) << 4 | b >> 4);
+        *out++ = Encoded((b & 15) << 2 | c >> 6);
+        *out++ = Encoded(c);
     }
-    text += '\n';
+    *out++ = u'\n';
+    return out;
 }
 
 }  // namespace
 
 std::optional<QString> UUEncodeFile(const QString& path, QString* error) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto failed = [&file, error]() -> std::optional<QString> {
         if (error)
-            *error = file.errorString();
+            *error = file.errorString().isEmpty() ? QStringLiteral("The file changed while it was read") : file.errorString();
         return std::nullopt;
-    }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    file.close();
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return failed();
 
     QString name = FileNameOf(path);
     name.replace(u' ', u'_');
-    const qsizetype length = content.size();
+    const QString header = QStringLiteral("begin 664 ") + name + u'\n';
     // The grave-accent line is the line of length 0 that ends the data: a further empty data line
     // for a length that is a multiple of 45 (an empty file among them) would make decoders stop
     // before "end" and reject the whole attachment.
-    const qsizetype lines = (length + kBytesPerLine - 1) / kBytesPerLine;
-    QByteArray text;
-    text.reserve(length / 3 * 4 + lines * 2 + name.size() + 32);
-    const QByteArray header = "begin 664 " + name.toUtf8() + '\n';
-    const auto* bytes = reinterpret_cast<const uchar*>(content.constData());
-    for (qsizetype line = 0; line < lines; ++line) {
-        const qsizetype start = line * kBytesPerLine;
-        AppendLine(text, bytes + start, std::min(kBytesPerLine, length - start));
+    const qsizetype length = file.size();
+    const qsizetype fullLines = length / kBytesPerLine;
+    const qsizetype rest = length % kBytesPerLine;
+    const qsizetype dataSize = fullLines * (2 + kBytesPerLine / 3 * 4) + (rest > 0 ? 2 + (rest + 2) / 3 * 4 : 0);
+
+    // One string of the exact size, filled in place as the file is read in slices of whole lines:
+    // a large photo is neither held twice nor copied.
+    QString text(header.size() + dataSize + kTrailer.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    out = std::copy(header.utf16(), header.utf16() + header.size(), out);
+    QByteArray slice(kBytesPerLine * kLinesPerSlice, Qt::Uninitialized);
+    for (qsizetype done = 0; done < length;) {
+        const qsizetype wanted = std::min<qsizetype>(slice.size(), length - done);
+        if (file.read(slice.data(), wanted) != wanted)
+            return failed();
+        const auto* bytes = reinterpret_cast<const uchar*>(slice.constData());
+        for (qsizetype start = 0; start < wanted; start += kBytesPerLine)
+            out = EncodeLine(out, bytes + start, std::min(kBytesPerLine, wanted - start));
+        done += wanted;
     }
-    text += "`\nend\n";
-    return QString::fromUtf8(header) + QString::fromLatin1(text);
+    std::copy(kTrailer.utf16(), kTrailer.utf16() + kTrailer.size(), out);
+    return text;
 }
 
 }  // namespace qb
