@@ -11,7 +11,7 @@ packages=(
   libhunspell-dev hunspell-fr hunspell-en-us
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
-  poppler-utils
+  poppler-utils qpdf sharutils
 )
 [[ "${1:-}" == fuzz ]] && packages+=(clang libclang-rt-dev llvm)
 

@@ -31,44 +31,6 @@ constexpr char16_t kNoBreakMark = 183;  // how the parts show a no-break space
 constexpr char16_t kNoBreakSpace = 160;
 constexpr int kMainPart = 6;
 
-void AppendParts(RichTextBox& draft, const StoryControls& story) {
-    for (const RichTextBox* part : story.TextBox) {
-        if (part->Text().trimmed().isEmpty())
-            continue;
-        draft.SetSelRTF(part->TextRTF());
-        draft.SetSelStart(draft.TextLength());
-        draft.SetSelLength(0);
-        draft.SetSelText(kCrLf);
-    }
-}
-
-void RealNoBreakSpaces(RichTextBox& draft) {
-    const QString mark(QChar{kNoBreakMark});
-    for (int at = draft.Find(mark, 0); at >= 0; at = draft.Find(mark, at))
-        draft.SetSelText(QString(QChar{kNoBreakSpace}));
-}
-
-// Notes and bookmarks are the protected runs; they go from the last to the first, so the
-// positions still to remove stay where they were.
-void RemoveProtectedRuns(QTextDocument& document) {
-    std::vector<std::pair<int, int>> runs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (fragment.isValid() && IsProtected(fragment.charFormat()))
-                runs.emplace_back(fragment.position(), fragment.position() + fragment.length());
-        }
-    }
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
-        cursor.setPosition(run->first);
-        cursor.setPosition(run->second, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
-    cursor.endEditBlock();
-}
-
 void AppendSignature(RichTextBox& draft, const QString& signature, const QFont& mainFont) {
     if (signature.isEmpty())
         return;
@@ -115,6 +77,70 @@ void BuildImagesRTF(const AttachmentControls& attachments) {
 
 }  // namespace
 
+DraftWithoutLayout::DraftWithoutLayout(RichTextBox& draft) : draft_(draft), pageSize_(draft.document()->pageSize()) {
+    draft_.document()->setPageSize(QSizeF(0, 0));
+}
+
+DraftWithoutLayout::~DraftWithoutLayout() { draft_.document()->setPageSize(pageSize_); }
+
+void AppendStoryParts(RichTextBox& draft, bool keepBlankParts) {
+    for (const RichTextBox* part : StoryUi().TextBox) {
+        const QString text = part->Text();
+        if (keepBlankParts ? text.isEmpty() : text.trimmed().isEmpty())
+            continue;
+        draft.SetSelRTF(part->TextRTF());
+        draft.SetSelStart(draft.TextLength());
+        draft.SetSelLength(0);
+        draft.SetSelProtected(false);  // a part that ends in a note: the break is no part of it
+        draft.SetSelText(kCrLf);
+    }
+}
+
+// Each mark is replaced where it stands, one character by another, so the positions found in
+// one pass stay true.
+void UseRealNoBreakSpaces(RichTextBox& draft) {
+    const QString space(QChar{kNoBreakSpace});
+    for (const int at : draft.FindAll(QString(QChar{kNoBreakMark}), RichTextBox::kFindMatchCase)) {
+        draft.SetSelStart(at);
+        draft.SetSelLength(1);
+        draft.SetSelText(space);
+    }
+}
+
+// Notes and bookmarks are the protected runs; they go from the last to the first, so the
+// positions still to remove stay where they were.
+void RemoveNotes(RichTextBox& draft) {
+    QTextDocument& document = *draft.document();
+    std::vector<std::pair<int, int>> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && IsProtected(fragment.charFormat()))
+                runs.emplace_back(fragment.position(), fragment.position() + fragment.length());
+        }
+    }
+    if (runs.empty())
+        return;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        cursor.setPosition(run->first);
+        cursor.setPosition(run->second, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+}
+
+void AppendSignatureParagraph(RichTextBox& draft, const QString& signature) {
+    if (signature.isEmpty())
+        return;
+    draft.SetSelStart(draft.TextLength());
+    draft.SetSelLength(0);
+    draft.SetSelText(kCrLf);
+    draft.SetSelAlignment(RichTextBox::kAlignRight);
+    draft.SetSelText(signature);
+}
+
 void BuildStoryRTF() {
     StoryControls& story = StoryUi();
     RichTextBox& draft = *story.rtfDraft;
@@ -122,17 +148,32 @@ void BuildStoryRTF() {
     gRTFExportText.clear();
     gRTFExport.clear();
     const QFont mainFont = story.TextBox[kMainPart]->font();
-
-    AppendParts(draft, story);
-    RealNoBreakSpaces(draft);
-    RemoveProtectedRuns(*draft.document());
-    AppendSignature(draft, MetadataUi().txtSignature->text(), mainFont);
-
+    {
+        const DraftWithoutLayout quiet(draft);
+        AppendStoryParts(draft, false);
+        UseRealNoBreakSpaces(draft);
+        RemoveNotes(draft);
+        AppendSignature(draft, MetadataUi().txtSignature->text(), mainFont);
+    }
     draft.SetSelStart(0);
     draft.SetSelLength(draft.TextLength());
     if (draft.TextLength() > 0)
         gRTFExportText = draft.SelRTF();
     BuildImagesRTF(AttachmentsUi());
+}
+
+// What the teleprompter shows: every part that is not empty, blanks and all, then the signature.
+void BuildTeleprompterText() {
+    RichTextBox& draft = *StoryUi().rtfDraft;
+    draft.SetTextRTF(QString());
+    draft.SetSelStart(0);
+    draft.SetSelLength(0);
+    draft.SetSelProtected(false);
+    const DraftWithoutLayout quiet(draft);
+    AppendStoryParts(draft, true);
+    RemoveNotes(draft);
+    UseRealNoBreakSpaces(draft);
+    AppendSignatureParagraph(draft, MetadataUi().txtSignature->text());
 }
 
 }  // namespace qb

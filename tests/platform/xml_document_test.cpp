@@ -477,7 +477,8 @@ TEST(XmlDocumentTransform, TransformsToTextAndToAFileInTheOutputEncoding) {
     ScratchDir dir;
     ASSERT_TRUE(story.transformNodeToFile(style, dir.Path("out.htm"), &error)) << error.toStdString();
     const QByteArray bytes = ReadBytes(dir.Path("out.htm"));
-    EXPECT_TRUE(bytes.contains("<h1>\x93""Caf\xe9\x94</h1>")) << bytes.constData();
+    // Declared ISO-8859-1: Latin-1 bytes, the curly quotes as references, as every parser reads them.
+    EXPECT_TRUE(bytes.contains("<h1>&#8220;Caf\xe9&#8221;</h1>")) << bytes.constData();
     EXPECT_TRUE(bytes.contains("charset=ISO-8859-1"));
 }
 

@@ -106,6 +106,15 @@ bool IsProtected(const QTextCharFormat& format) {
     return format.boolProperty(kProtectedProperty);
 }
 
+QString FontNameOf(const QTextCharFormat& format, const QFont& documentFont) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? documentFont.family() : families.first();
+}
+
+double FontPointSizeOf(const QTextCharFormat& format, const QFont& documentFont) {
+    return format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : documentFont.pointSizeF();
+}
+
 bool HasProtected(const QTextDocument& document, int from, int to) {
     bool found = false;
     ForEachFormat(document, from, to, [&](const QTextCharFormat& format) {

@@ -42,6 +42,11 @@ QColor ColorOf(const QTextCharFormat& format);
 int CharOffsetOf(const QTextCharFormat& format);
 bool IsProtected(const QTextCharFormat& format);
 
+// The font name and size in points a character shows (SelFontName, SelFontSize): its own, else
+// those of the document's default font.
+QString FontNameOf(const QTextCharFormat& format, const QFont& documentFont);
+double FontPointSizeOf(const QTextCharFormat& format, const QFont& documentFont);
+
 // True when any character of [from, to) is protected.
 bool HasProtected(const QTextDocument& document, int from, int to);
 

@@ -146,11 +146,8 @@ void RichTextBox::SetSelColor(const QColor& color) {
 }
 
 std::optional<QString> RichTextBox::SelFontName() const {
-    const QString fallback = document()->defaultFont().family();
-    return ReadSelectionFormat<QString>([&fallback](const QTextCharFormat& f) {
-        const QStringList families = f.fontFamilies().toStringList();
-        return families.isEmpty() ? fallback : families.first();
-    });
+    const QFont fallback = document()->defaultFont();
+    return ReadSelectionFormat<QString>([&fallback](const QTextCharFormat& f) { return FontNameOf(f, fallback); });
 }
 
 void RichTextBox::SetSelFontName(const QString& name) {
@@ -160,10 +157,8 @@ void RichTextBox::SetSelFontName(const QString& name) {
 }
 
 std::optional<double> RichTextBox::SelFontSize() const {
-    const double fallback = document()->defaultFont().pointSizeF();
-    return ReadSelectionFormat<double>([fallback](const QTextCharFormat& f) {
-        return f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : fallback;
-    });
+    const QFont fallback = document()->defaultFont();
+    return ReadSelectionFormat<double>([&fallback](const QTextCharFormat& f) { return FontPointSizeOf(f, fallback); });
 }
 
 void RichTextBox::SetSelFontSize(double points) {

@@ -81,8 +81,11 @@ public:
     // themselves). Style sheets may read local files (xsl:import, document()) but never the network,
     // and never write files or make folders. std::nullopt on failure, with libxslt's messages in *error.
     std::optional<QString> transformNode(const XmlDocument& styleSheet, QString* error = nullptr) const;
-    // The same, written to a file in the style sheet's output encoding (ISO-8859-1 written as
-    // Windows-1252), replacing it atomically. On failure the file is left as it was.
+    // The same as the bytes of a file in the style sheet's output encoding. Declared ISO-8859-1,
+    // markup is written in the form every parser reads alike (Latin-1 bytes, other characters as
+    // references) and plain text as Windows-1252.
+    std::optional<QByteArray> transformNodeToBytes(const XmlDocument& styleSheet, QString* error = nullptr) const;
+    // Those bytes written to a file, replacing it atomically. On failure the file is left as it was.
     bool transformNodeToFile(const XmlDocument& styleSheet, const QString& path, QString* error = nullptr) const;
 
 private:

@@ -67,8 +67,9 @@ const LiteralSection kLiteralSections[] = {
     {QLatin1String("<?"), QLatin1String("?>")},
 };
 
-// Serialised UTF-8 in the single-byte form that every XML parser reads as we do (see
-// IsLatin1XmlByte). Inside comments, processing instructions and CDATA, where a reference would
+}  // namespace
+
+// Inside comments, processing instructions and CDATA, where a reference would
 // be read as text, a character keeps its Windows-1252 byte, as it always did, and one the code
 // page lacks is the reference libxml2 writes there.
 QByteArray SingleByteXml(const QByteArray& utf8) {
@@ -110,8 +111,6 @@ QByteArray SingleByteXml(const QByteArray& utf8) {
     }
     return bytes;
 }
-
-}  // namespace
 
 xmlOutputBufferPtr NewByteArrayOutput(QByteArray* target, const QByteArray& converter) {
     xmlCharEncodingHandlerPtr handler = nullptr;

@@ -13,6 +13,10 @@ namespace qb::detail {
 // Returns null when the converter is unknown. The caller closes it with xmlOutputBufferClose.
 xmlOutputBufferPtr NewByteArrayOutput(QByteArray* target, const QByteArray& converter);
 
+// Serialised UTF-8 in the single-byte form of a file declared ISO-8859-1 that every XML parser
+// reads as we do (see IsLatin1XmlByte).
+QByteArray SingleByteXml(const QByteArray& utf8);
+
 // The markup of one node as UTF-8, characters written as themselves (only markup is escaped).
 QByteArray SerializeNode(xmlNodePtr node);
 

@@ -42,6 +42,14 @@ QByteArray OutputEncoding(xsltStylesheetPtr style) {
     return encoding != nullptr ? QByteArray(reinterpret_cast<const char*>(encoding)) : QByteArray();
 }
 
+// True when xsl:output asks for plain text, whose bytes carry no declaration and take no
+// character references.
+bool TextOutput(xsltStylesheetPtr style) {
+    const xmlChar* method = nullptr;
+    XSLT_GET_IMPORT_PTR(method, style, method)
+    return method != nullptr && xmlStrEqual(method, BAD_CAST "text");
+}
+
 // Runs the transformation and serialises its result with the given converter; `forFile` picks
 // the style sheet's own output encoding instead of UTF-8.
 std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool forFile, QString* error) {
@@ -72,7 +80,11 @@ std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool
         return fail(QStringLiteral("The transformation failed"));
     }
 
-    const QByteArray converter = forFile ? detail::ConverterFor(OutputEncoding(style.style)) : QByteArray();
+    QByteArray converter = forFile ? detail::ConverterFor(OutputEncoding(style.style)) : QByteArray();
+    // Markup declared ISO-8859-1 takes the form every parser reads as we do, as a saved document
+    // does: serialised as UTF-8, then made single-byte with references where needed.
+    const bool latin1Markup = converter == "WINDOWS-1252" && !TextOutput(style.style);
+    if (latin1Markup) converter.clear();
     QByteArray bytes;
     xmlOutputBufferPtr output = detail::NewByteArrayOutput(&bytes, converter);
     if (output == nullptr) {
@@ -80,7 +92,7 @@ std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool
     }
     const bool written = xsltSaveResultTo(output, result.doc, style.style) >= 0;
     if (xmlOutputBufferClose(output) < 0 || !written) return fail(QStringLiteral("Cannot write the result"));
-    return bytes;
+    return latin1Markup ? detail::SingleByteXml(bytes) : bytes;
 }
 
 }  // namespace
@@ -92,9 +104,13 @@ std::optional<QString> XmlDocument::transformNode(const XmlDocument& styleSheet,
     return QString::fromUtf8(*bytes);
 }
 
+std::optional<QByteArray> XmlDocument::transformNodeToBytes(const XmlDocument& styleSheet, QString* error) const {
+    if (!tree_ || !styleSheet.tree_) return std::nullopt;
+    return Transform(tree_->Doc(), styleSheet.tree_->Doc(), true, error);
+}
+
 bool XmlDocument::transformNodeToFile(const XmlDocument& styleSheet, const QString& path, QString* error) const {
-    if (!tree_ || !styleSheet.tree_) return false;
-    const std::optional<QByteArray> bytes = Transform(tree_->Doc(), styleSheet.tree_->Doc(), true, error);
+    const std::optional<QByteArray> bytes = transformNodeToBytes(styleSheet, error);
     return bytes && WriteFileAtomically(path, *bytes, error);
 }
 
