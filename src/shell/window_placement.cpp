@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "platform/screen/twips.h"
 #include "shell/frm_quillbox.h"
 
@@ -22,6 +24,9 @@ QList<QRect> AvailableScreens() {
         screens.append(screen->availableGeometry());
     return screens;
 }
+
+constexpr int kTreeColumnWidth = 3600;   // twips, the splitter's place in the window's design
+constexpr int kRoomBesideTrees = 11700;  // the metadata frame's dates row and the image column
 
 void PlaceSplitter(QFrame* bar, std::optional<int> stored, int fallbackTwips) {
     if (bar)
@@ -64,7 +69,10 @@ void ApplyMainWindowPlacement(frmQuillbox& window, const MainWindowPlacement& pl
         window.resize(rect.size());
     }
     const int clientWidth = TwX(window.width());
-    PlaceSplitter(window.SizeBarV, placement.sizeBarV, clientWidth / 3);
+    // Without a stored place the trees take a third of the window, as long as that leaves the
+    // metadata frame and the image column the room their rows need; never less than their design.
+    PlaceSplitter(window.SizeBarV, placement.sizeBarV,
+                  std::min(clientWidth / 3, std::max(kTreeColumnWidth, clientWidth - kRoomBesideTrees)));
     PlaceSplitter(window.SizeBarVText, placement.sizeBarVText, clientWidth / 6);
     PlaceSplitter(window.SizeBarVImage, placement.sizeBarVImage, clientWidth / 6);
 }
