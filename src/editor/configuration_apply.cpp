@@ -8,7 +8,9 @@
 #include "core/config_story_sections.h"
 #include "core/window_controls.h"
 #include "editor/story_controls.h"
+#include "editor/story_frame_geometry.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/screen/twips.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
@@ -40,10 +42,19 @@ void RestoreHiddenPart(StoryControls& story, int part) {
     SetHeightPixels(box, box->property(kShownHeightProperty).toInt());
 }
 
+// A part's row holds its caption and, under it, its count. A part configured lower than they need
+// (a one-line part, in a desktop font larger than the one the heights were chosen with) is made
+// that high, so that the next part's caption never lands on this part's count.
+int RowHeightTwips(const StoryControls& story, int part) {
+    const QLabel& count = *story.lblNbTextBox[part];
+    return kCountBelowCaption + PixelsToTwips(qMax(count.height(), count.sizeHint().height()), Qt::Vertical);
+}
+
 void ApplyPart(StoryControls& story, int part, const StoryPartEntry& entry) {
     SetCaption(story.lblTextBox[part], entry.name);
     if (!entry.hidden) RestoreHiddenPart(story, part);
-    if (entry.heightTwips) SetHeightTwips(story.TextBox[part], *entry.heightTwips);
+    if (entry.heightTwips)
+        SetHeightTwips(story.TextBox[part], qMax(*entry.heightTwips, RowHeightTwips(story, part)));
     if (entry.hidden) HidePart(story, part);
 }
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "core/config_story_sections.h"
 #include "core/globals.h"
 #include "core/window_menus.h"
@@ -17,6 +19,7 @@
 #include "platform/screen/twips.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/tree_nodes.h"
+#include "platform/widgets/text_fit.h"
 #include "platform/widgets/window_chrome.h"
 #include "texts/interface_texts.h"
 
@@ -93,6 +96,14 @@ void frmNote::Form_Load() {
     } else {
         cmdRemove->hide();
         setWindowTitle(MenusUi().mnuPopupCopyToMultipleClipboard->text());
+    }
+    // The buttons keep their right edge and grow to their captions, which the configuration may
+    // make longer than the design's.
+    for (QPushButton* button : {cmdRemove, cmdCancel}) {
+        QRect place = button->geometry();
+        place.setLeft(std::min(place.left(), place.right() + 1 - CaptionWidth(*button)));
+        button->setGeometry(place);
+        SetRoundedRegion(button);
     }
     SetBackColor(this, BackColor(txtNote));
     txtNote_Change();

@@ -10,6 +10,7 @@
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
+#include "platform/widgets/text_fit.h"
 #include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
@@ -101,6 +102,7 @@ void UpdateLengthStatus(int& part) {
     } else {
         StoryUi().lblMinMaxTextBox[part]->show();
         StoryUi().lblMinMaxTextBox[part]->setText(status.limitsText);
+        FitLabelToText(*StoryUi().lblMinMaxTextBox[part]);
     }
 
     switch (status.state) {
@@ -126,6 +128,7 @@ void UpdateLengthStatus(int& part) {
     }
 
     StoryUi().lblNbTextBox[part]->setText(status.countText);
+    FitLabelToText(*StoryUi().lblNbTextBox[part]);
     const bool outside = status.state == LengthState::TooMany || status.state == LengthState::TooFew;
     const QColor colour = outside ? QColor(255, 0, 0) : SystemColor(kButtonText);
     if (ForeColor(&caption) != colour)  // at every key: repaint only what changes

@@ -19,7 +19,10 @@ constexpr int kLastPart = kStoryPartCount - 1;
 void PlacePartCaption(StoryFrameControls& c, int part, int top) {
     c.lblTextBox[part].Top = top;
     c.lblNbTextBox[part].Top = top + kCountBelowCaption;
-    c.ImageWarningMore[part].Top = c.lblNbTextBox[part].Top - kWarningAboveCount;
+    // The warnings stand under the limits, which share the caption's row, however high the font
+    // makes that row.
+    c.ImageWarningMore[part].Top =
+        std::max(c.lblNbTextBox[part].Top - kWarningAboveCount, top + c.lblMinMaxTextBox[part].Height);
     c.ImageWarningLess[part].Top = c.ImageWarningMore[part].Top;
 }
 
@@ -59,10 +62,12 @@ int PlaceFrame(StoryFrameControls& c, int mode, const StoryFrameSettings& s) {
         // With images the story frame reaches under the image column.
         frame.Width = metadata.Width + (s.imagesVisible ? kImageColumnWidth : 0);
         frame.Height = height;
+        // The summary button is the metadata button's picture: it stands on that button, at its
+        // left end as far in as from its top, clear of the caption in the middle.
         c.cmdMetadataTooltip.Top =
             CentredIn(metadata.Top + c.cmdMetadata.Top, c.cmdMetadata.Height, c.cmdMetadataTooltip.Height);
-        c.cmdMetadataTooltip.Left =
-            CentredIn(metadata.Left + c.cmdMetadata.Left, c.cmdMetadata.Width, c.cmdMetadataTooltip.Width);
+        c.cmdMetadataTooltip.Left = metadata.Left + c.cmdMetadata.Left + c.cmdMetadataTooltip.Top -
+                                    (metadata.Top + c.cmdMetadata.Top);
         return height;
     }
     const int leftMargin = s.tabStripShown ? s.tabStripWidth : kFrameMargin;
@@ -124,27 +129,26 @@ void StackParts(StoryFrameLayout& layout, const StoryFrameSettings& s) {
     }
 }
 
-void PlaceSignatureAndTrees(StoryFrameControls& c, const StoryFrameSettings& s) {
-    c.txtSignature.Left = 0;
+}  // namespace
+
+void PlaceNotesAndClipboard(StoryFrameControls& c, bool multipleClipboardShown) {
     const int frameHeight = c.FrameStory.Height;
     const int room = frameHeight - c.treeNotes.Top - kFrameBottomMargin;
     if (room > 0) {
-        if (s.multipleClipboardShown) {
+        if (multipleClipboardShown) {
             c.treeNotes.Height = WholeDiv(room, 2);
             c.SizeBar3H.Top = c.treeNotes.Bottom();
         } else {
             c.treeNotes.Height = room;
         }
-        c.SizeBar3H.Visible = s.multipleClipboardShown;
-        c.treeClipboard.Visible = s.multipleClipboardShown;
+        c.SizeBar3H.Visible = multipleClipboardShown;
+        c.treeClipboard.Visible = multipleClipboardShown;
     }
     // The clipboard reaches the frame's bottom; the 50 twips are only the least room it needs.
     c.treeClipboard.Top = c.SizeBar3H.Bottom();
     if (frameHeight - c.treeClipboard.Top - kFrameBottomMargin > 0)
         c.treeClipboard.Height = frameHeight - c.treeClipboard.Top;
 }
-
-}  // namespace
 
 StoryFrameLayout LayOutStoryFrame(StoryFrameControls controls, int mode, const StoryFrameSettings& settings) {
     StoryFrameLayout layout{controls, {}};
@@ -169,7 +173,8 @@ StoryFrameLayout LayOutStoryFrame(StoryFrameControls controls, int mode, const S
     c.rtfDraft.Left = c.TextBox[kLastPart].Left;
     c.rtfDraft.Height = c.TextBox[kLastPart].Height;
 
-    PlaceSignatureAndTrees(c, settings);
+    c.txtSignature.Left = 0;
+    PlaceNotesAndClipboard(c, settings.multipleClipboardShown);
     return layout;
 }
 

@@ -62,6 +62,9 @@ void PlacePartCaption(StoryFrameControls& c, int part, int top);
 void PlaceAllCapsPicture(StoryFrameControls& c, int part, bool shown);
 // Under the main text's count: the total, the signature buttons and box, the notes' top.
 void PlaceStoryColumn(StoryFrameControls& c);
+// The notes under the signature down to the frame's bottom margin, sharing that room with the
+// multiple clipboard under them when it is shown.
+void PlaceNotesAndClipboard(StoryFrameControls& c, bool multipleClipboardShown);
 // The summary button, in window coordinates, under the total.
 void PlaceSummaryButtonUnderTotal(StoryFrameControls& c);
 

@@ -18,6 +18,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
 #include "platform/widgets/status_bar.h"
+#include "platform/widgets/text_fit.h"
 #include "settings/preferences.h"
 #include "platform/widgets/window_chrome.h"
 #include "texts/interface_texts.h"
@@ -79,6 +80,7 @@ void TextBox_Change(int index) {
     gTotalCharCount = std::accumulate(gTextBoxLength.begin(), gTextBoxLength.end(), 0,
                                       [](int sum, const auto& row) { return sum + row[kLengthCurrent]; });
     StoryUi().lblNbTotal->setText(gTxtTotalChars + QLatin1Char('=') + QString::number(gTotalCharCount));
+    FitLabelToText(*StoryUi().lblNbTotal);
     if (part.Enabled())
         gStoryModified = true;
 }

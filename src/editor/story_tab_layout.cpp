@@ -23,6 +23,7 @@
 #include "platform/screen/twips_geometry.h"
 #include "platform/widgets/status_bar.h"
 #include "settings/preferences.h"
+#include "texts/interface_texts.h"
 
 namespace qb {
 
@@ -97,12 +98,12 @@ void PlacePartLabels(int part, int captionTop) {
 }
 
 // Below the main text's counters: the total, the summary button, the signature and the notes,
-// which take the frame's height down to its margin.
+// which share the frame's height down to its margin with the multiple clipboard.
 void PlaceColumn() {
     Place([](StoryFrameControls& c) {
         PlaceStoryColumn(c);
         PlaceSummaryButtonUnderTotal(c);
-        SetWhenPositive(c.treeNotes.Height, c.FrameStory.Height - c.treeNotes.Top - kFrameBottomMargin);
+        PlaceNotesAndClipboard(c, gEditionMultipleClipboardVisible && gMultipleClipboardVisible);
     });
 }
 

@@ -55,6 +55,8 @@ void BuildImageColumn(AttachmentControls& attachments, QWidget* area) {
     attachments.lblImageMetadata =
         NewControl<QLabel>(area, QStringLiteral("lblImageMetadata"), QStringLiteral("Photo"));
     attachments.lblImageMetadata->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The column is narrow: the rules of the story type wrap to its width.
+    attachments.lblImageMetadata->setWordWrap(true);
     attachments.SliderImagesMetadata = NewControl<QSlider>(area, QStringLiteral("SliderImagesMetadata"), Qt::Horizontal);
     attachments.SliderImagesMetadata->setMinimum(1);
     attachments.SliderImagesMetadata->hide();
@@ -72,6 +74,16 @@ void BuildImageColumn(AttachmentControls& attachments, QWidget* area) {
                             static_cast<QWidget*>(attachments.ImageOtherFiles[1]),
                             static_cast<QWidget*>(attachments.lblOtherFiles)})
         hidden->hide();
+    // The column belongs to the Informations view, beside the metadata frame. It lies beneath the
+    // story and images frames, which reach over its place in the other views and cover it there,
+    // whatever of it the story shows.
+    QWidget* column[] = {attachments.lblOtherFiles, attachments.ImageOtherFiles[1],
+                               attachments.ImageOtherFiles[0], attachments.ImageNoPhoto,
+                               attachments.ImagePhoto, attachments.lblNbImages,
+                               attachments.SliderImagesMetadata, attachments.lblImageMetadata,
+                               attachments.ImageMetadata};
+    for (QWidget* control : column)
+        control->lower();
 }
 
 }  // namespace
@@ -81,6 +93,7 @@ void BuildAttachmentControls(frmQuillbox& window) {
     QWidget* area = ClientArea(window);
     attachments.FrameImages = NewControl<QFrame>(area, QStringLiteral("FrameImages"));
     attachments.FrameImages->setFrameShape(QFrame::NoFrame);
+    attachments.FrameImages->setAutoFillBackground(true);  // it covers the image column
     attachments.FrameImages->hide();
     BuildTrees(attachments, attachments.FrameImages);
     BuildSlotZero(attachments, attachments.FrameImages);

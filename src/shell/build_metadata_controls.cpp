@@ -182,8 +182,11 @@ void BuildMetadataControls(frmQuillbox& window) {
     metadata.lblMetadataLocked = NewControl<QLabel>(frame, QStringLiteral("lblMetadataLocked"));
     metadata.lblMetadataLocked->hide();
 
-    metadata.cmdMetadataTooltip = NewControl<QPushButton>(area, QStringLiteral("cmdMetadataTooltip"), QStringLiteral("i"));
-    metadata.cmdMetadataTooltip->setFixedSize(16, 16);
+    // A small picture button: the desktop's information sign.
+    metadata.cmdMetadataTooltip = NewControl<QPushButton>(area, QStringLiteral("cmdMetadataTooltip"));
+    metadata.cmdMetadataTooltip->setIcon(area->style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    metadata.cmdMetadataTooltip->setIconSize(QSize(12, 12));
+    metadata.cmdMetadataTooltip->setFixedSize(18, 18);
 
     BuildSignature(metadata, window.FrameStory);
 }

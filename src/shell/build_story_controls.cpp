@@ -55,6 +55,7 @@ void BuildStoryControls(frmQuillbox& window) {
     StoryControls& story = window;
     story.FrameStory = NewControl<QFrame>(ClientArea(window), QStringLiteral("FrameStory"));
     story.FrameStory->setFrameShape(QFrame::NoFrame);
+    story.FrameStory->setAutoFillBackground(true);  // it covers the image column beside the metadata
 
     for (int part = 0; part < kStoryPartCount; ++part)
         BuildPart(story, part);

@@ -27,8 +27,8 @@ constexpr int kDescriptionReserve = 550;
 void LayOutTrees(ImagesFrameControls& c, const ImagesFrameSettings& s) {
     c.treeImages.Top = kTreesTop;
     c.treeImages.Left = kGap;
-    // The tree reaches 50 past the splitter's left edge, under the splitter.
-    SetWhenPositive(c.treeImages.Width, c.SizeBarVImage.Left);
+    // The tree ends at the splitter: were it to reach under it, the bar would hide its edge.
+    SetWhenPositive(c.treeImages.Width, c.SizeBarVImage.Left - c.treeImages.Left);
 
     const int iptcTop = c.FrameImages.Height - c.cmdIPTCImage.Height - kGap;
     if (iptcTop != 0)

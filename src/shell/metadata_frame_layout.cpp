@@ -3,14 +3,21 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTime>
+
+#include <algorithm>
 
 #include "core/config_keywords.h"
 #include "core/config_metadata_fields.h"
 #include "core/config_statuses.h"
+#include "platform/dates/date_formats.h"
+#include "platform/screen/twips.h"
+#include "platform/widgets/text_fit.h"
 #include "platform/widgets/up_down.h"
 #include "shell/frm_quillbox.h"
 #include "texts/interface_texts.h"
@@ -40,12 +47,35 @@ void LayOutIdentityRow(MetadataFrameControls& c, const MetadataFrameSettings& s)
         c.lblTxtAuthor.Left = c.cmdMetadata.Right() + kGap;
         c.lblTxtAuthor.Width = WholeDiv(room, emailShown && groupShown ? 3 : 2);
     }
+    // Even shares, unless a value would be cut while the others leave room: then each value gets
+    // what its text needs and the room left over is shared evenly.
+    const std::array<bool, 3> shown{true, emailShown, groupShown};
+    std::array<int, 3> widths{};
+    int needed = 0;
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (!shown[i])
+            continue;
+        widths[i] = c.lblTxtAuthor.Width;
+        needed += s.identityTextWidths[i];
+        ++count;
+    }
+    const bool someCut = [&] {
+        for (int i = 0; i < 3; ++i)
+            if (shown[i] && s.identityTextWidths[i] > c.lblTxtAuthor.Width) return true;
+        return false;
+    }();
+    if (count > 1 && someCut && needed <= room) {
+        for (int i = 0; i < 3; ++i)
+            if (shown[i]) widths[i] = s.identityTextWidths[i] + WholeDiv(room - needed, count);
+    }
+    c.lblTxtAuthor.Width = widths[0];
     const LayoutControl* previous = &c.lblTxtAuthor;
-    for (auto [shown, value] : {std::pair{emailShown, &c.lblTxtEmail}, std::pair{groupShown, &c.lblTxtGroup}}) {
-        if (!shown)
+    for (auto [i, value] : {std::pair{1, &c.lblTxtEmail}, std::pair{2, &c.lblTxtGroup}}) {
+        if (!shown[i])
             continue;
         value->Left = previous->Right() + kGap;
-        value->Width = c.lblTxtAuthor.Width;
+        value->Width = widths[i];
         previous = value;
     }
     c.lblTxtInitials.Left = previous->Right() + kGap;
@@ -103,7 +133,7 @@ void LayOutClassificationRow(MetadataFrameControls& c, const MetadataFrameSettin
     c.lstGenre.Left = c.lblGenre.Left;
 }
 
-void LayOutImageColumn(MetadataFrameControls& c) {
+void LayOutImageColumn(MetadataFrameControls& c, const MetadataFrameSettings& s) {
     const LayoutControl& frame = c.FrameMetadata;
     c.ImageMetadata.Top = frame.Top + kImageColumnTop;
     c.lblImageMetadata.Top = c.ImageMetadata.Top;
@@ -125,18 +155,19 @@ void LayOutImageColumn(MetadataFrameControls& c) {
     c.lblOtherFiles.Top = frame.Top;
     c.lblOtherFiles.Left = c.ImageOtherFiles1.Right() + kGap;
 
+    // The photo sign stands in the caption's box, under its text however many lines that takes.
     SetWhenPositive(c.ImagePhoto.Top,
-                    c.lblImageMetadata.Top + kImageColumnHeight - c.ImagePhoto.Height - kPhotoAboveBottom);
+                    std::max(c.lblImageMetadata.Top + kImageColumnHeight - c.ImagePhoto.Height - kPhotoAboveBottom,
+                             c.lblImageMetadata.Top + s.imageCaptionTextHeight + kGap));
     c.ImagePhoto.Left = c.lblImageMetadata.Left + WholeDiv(c.lblImageMetadata.Width - c.ImagePhoto.Width, 2);
     c.ImageNoPhoto.Top = c.ImagePhoto.Top;
     c.ImageNoPhoto.Left = c.ImagePhoto.Left;
 }
 
-// A date at the right end is hidden while the event date's button reaches over it, and shown
-// again, when the configuration uses it, once there is room.
-void ShowDateWhereThereIsRoom(LayoutControl& caption, LayoutControl& value, const LayoutControl& eventButton,
-                              bool configured) {
-    if (eventButton.Right() > value.Left) {
+// A date at the right end is hidden while the event date (its button, or a caption wider than
+// its fields) reaches over it, and shown again, when the configuration uses it, once there is room.
+void ShowDateWhereThereIsRoom(LayoutControl& caption, LayoutControl& value, int eventRight, bool configured) {
+    if (eventRight > value.Left) {
         caption.Visible = false;
         value.Visible = false;
         return;
@@ -150,11 +181,13 @@ void ShowDateWhereThereIsRoom(LayoutControl& caption, LayoutControl& value, cons
 
 void LayOutRightEnd(MetadataFrameControls& c, const MetadataFrameSettings& s) {
     const int frameWidth = c.FrameMetadata.Width;
+    const int eventRight = c.lblEventDate.Visible ? std::max(c.cmdEventDate.Right(), c.lblEventDate.Right() + kGap)
+                                                  : c.cmdEventDate.Right();
     SetWhenPositive(c.lblTxtLastSaveDate0.Left, frameWidth - c.lblTxtLastSaveDate0.Width - kWideGap);
-    ShowDateWhereThereIsRoom(c.lblLastSaveDate, c.lblTxtLastSaveDate0, c.cmdEventDate, s.lastSaveDateVisible);
+    ShowDateWhereThereIsRoom(c.lblLastSaveDate, c.lblTxtLastSaveDate0, eventRight, s.lastSaveDateVisible);
     SetWhenPositive(c.lblTxtCreationDate0.Left,
                     c.lblTxtLastSaveDate0.Left - c.lblTxtCreationDate0.Width - kGap);
-    ShowDateWhereThereIsRoom(c.lblCreationDate, c.lblTxtCreationDate0, c.cmdEventDate, s.creationDateVisible);
+    ShowDateWhereThereIsRoom(c.lblCreationDate, c.lblTxtCreationDate0, eventRight, s.creationDateVisible);
 
     // An event date the configuration hides stays hidden whatever the width.
     if (s.eventDateTag != QLatin1String("invisible")) {
@@ -226,13 +259,63 @@ MetadataFrameControls LayOutMetadataFrame(MetadataFrameControls controls, const 
     LayOutIdentityRow(controls, settings);
     LayOutDatesRow(controls);
     LayOutClassificationRow(controls, settings);
-    LayOutImageColumn(controls);
+    LayOutImageColumn(controls, settings);
     LayOutRightEnd(controls, settings);
     return controls;
 }
 
+namespace {
+
+// The frame's captions, check boxes, dates and the metadata button take the size of their texts
+// before the layout places them: the widths of the design were drawn for a smaller font.
+int TwipsWide(int pixels) {
+    return PixelsToTwips(pixels, Qt::Horizontal);
+}
+
+void SetWidthPixels(QWidget& control, int width) {
+    if (control.width() != width)
+        control.resize(width, control.height());
+}
+
+int TextPixels(const QWidget& control, const QString& text) {
+    return control.fontMetrics().horizontalAdvance(text);
+}
+
+void FitFrameToTexts(frmQuillbox& w) {
+    for (QLabel* caption :
+         {w.lblAuthor, w.lblEmail, w.lblGroup, w.lblInitials, w.lblPublicationDate, w.lblPublicationNumber,
+          w.lblEventDate, w.lblCreationDate, w.lblLastSaveDate, w.lblStoryTypes, w.lblStatus, w.lblGenre,
+          w.lblPublication, w.lblClassification, w.lblSectionGeneral, w.lblSubSectionGeneral, w.lblSectionLocal,
+          w.lblSubSectionLocal, w.lblCodeLocal1, w.lblCodeLocal2})
+        FitLabelToText(*caption);
+    for (QCheckBox* box : {w.chkColdStory, w.chkKeepMetadata})
+        SetWidthPixels(*box, CaptionWidth(*box));
+    // The summary button stands at the metadata button's left end: the caption, centred, keeps
+    // clear of it with as much room on its right.
+    const int inset = std::max(0, (w.cmdMetadata->height() - w.cmdMetadataTooltip->height()) / 2);
+    SetWidthPixels(*w.cmdMetadata, CaptionWidth(*w.cmdMetadata) + 2 * (w.cmdMetadataTooltip->width() + inset));
+
+    // Dates are as wide as the widest date of the short format, with the time where one is shown.
+    const QString date = FormatShortDate(QDate(2088, 12, 28));
+    const QString stamp = date + QStringLiteral(" ") + FormatTime(QTime(20, 58));
+    for (QLineEdit* field : {w.txtPublicationDate, w.txtEventDate})
+        SetWidthPixels(*field, TextPixels(*field, date) + field->sizeHint().width() -
+                                   TextPixels(*field, QString(17, QLatin1Char('x'))));
+    for (QLabel* value : {w.lblTxtCreationDate[0], w.lblTxtLastSaveDate[0]}) {
+        const int frame = 2 * value->frameWidth() + 2 * value->margin() + 4;
+        SetWidthPixels(*value, std::max(TextPixels(*value, stamp), TextPixels(*value, value->text())) + frame);
+    }
+}
+
+int ValueTextWidth(const QLabel& value) {
+    return value.text().isEmpty() ? 0 : TwipsWide(value.sizeHint().width());
+}
+
+}  // namespace
+
 void ResizeMetadataFrame() {
     frmQuillbox& w = MainWindow();
+    FitFrameToTexts(w);
     MetadataFrameControls controls;
     const LayoutBindings bindings = Bind(w, controls);
     ReadLayoutControls(bindings);
@@ -244,6 +327,10 @@ void ResizeMetadataFrame() {
     settings.creationDateVisible = gCreationDateVisible;
     settings.lastSaveDateVisible = gLastSaveDateVisible;
     settings.keepMetadataVisible = gPreferencesKeepMetadataVisible;
+    settings.imageCaptionTextHeight = PixelsToTwips(
+        w.lblImageMetadata->heightForWidth(TwipsToPixels(kImageColumnWidth, Qt::Horizontal)), Qt::Vertical);
+    settings.identityTextWidths = {ValueTextWidth(*w.lblTxtAuthor), ValueTextWidth(*w.lblTxtEmail),
+                                   ValueTextWidth(*w.lblTxtGroup)};
     controls = LayOutMetadataFrame(controls, settings);
     WriteLayoutControls(bindings);
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include "attachments/image_preview_sizing.h"
 #include "editor/story_frame_geometry.h"
 #include "platform/widgets/layout_controls.h"
@@ -37,6 +39,10 @@ struct MetadataFrameSettings {
     bool creationDateVisible = false;  // gCreationDateVisible
     bool lastSaveDateVisible = false;  // gLastSaveDateVisible
     bool keepMetadataVisible = true;   // gPreferencesKeepMetadataVisible
+    // The widths the author, e-mail and group values need to show whole; 0 where unknown.
+    std::array<int, 3> identityTextWidths{};
+    // The height the image column's caption needs at the column's width; 0 where unknown.
+    int imageCaptionTextHeight = 0;
 };
 
 // Places the fields of the frame for its width and the hidden fields, and the image column and

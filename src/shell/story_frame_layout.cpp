@@ -10,6 +10,7 @@
 #include "editor/editor_services.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/widgets/text_fit.h"
 #include "settings/preferences.h"
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_layout.h"
@@ -43,17 +44,14 @@ bool ZoomPressed(const frmQuillbox& w) {
     return zoom && zoom->isChecked();
 }
 
-// The captions and counts size themselves to their text, as auto-sized labels do, so that the
-// right alignment against the splitter never cuts a configured caption or a long count.
+// The captions, counts and limits size themselves to their text, as auto-sized labels do, so that
+// the right alignment against the splitter never cuts a configured caption or a long count.
 void FitLabelWidths(frmQuillbox& w) {
     std::vector<QLabel*> labels{w.lblNbTotal};
     for (int part = 0; part < kStoryPartCount; ++part)
-        labels.insert(labels.end(), {w.lblTextBox[part], w.lblNbTextBox[part]});
-    for (QLabel* label : labels) {
-        const int width = label->sizeHint().width();
-        if (label->width() != width)
-            label->resize(width, label->height());
-    }
+        labels.insert(labels.end(), {w.lblTextBox[part], w.lblNbTextBox[part], w.lblMinMaxTextBox[part]});
+    for (QLabel* label : labels)
+        FitLabelToText(*label);
 }
 
 }  // namespace

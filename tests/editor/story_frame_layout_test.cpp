@@ -62,8 +62,9 @@ TEST(StoryFrameLayout, PartsInUseAreStackedInOrderWithoutGaps) {
         EXPECT_EQ(out.lblTextBox[part].Top, expectedTop);
         EXPECT_EQ(out.lblMinMaxTextBox[part].Top, expectedTop);
         EXPECT_EQ(out.lblNbTextBox[part].Top, expectedTop + 250);
-        EXPECT_EQ(out.ImageWarningMore[part].Top, expectedTop + 200);
-        EXPECT_EQ(out.ImageWarningLess[part].Top, expectedTop + 200);
+        // 50 above the count, but never on the limits (210 high) in the caption's row.
+        EXPECT_EQ(out.ImageWarningMore[part].Top, expectedTop + 210);
+        EXPECT_EQ(out.ImageWarningLess[part].Top, expectedTop + 210);
         expectedTop += out.TextBox[part].Height;
     }
     // The main text fills the frame down to its bottom.
@@ -128,9 +129,9 @@ TEST(StoryFrameLayout, FramePlaceDependsOnTheMode) {
     EXPECT_EQ(under.FrameStory.Width, 9000);
     EXPECT_EQ(under.FrameStory.Height, 12000 - 3255);
     EXPECT_EQ(under.SizeBarVText.Height, 12000 - 3255);
-    // The summary button is centred on the metadata button.
+    // The summary button stands on the metadata button's left end, as far in as from its top.
     EXPECT_EQ(under.cmdMetadataTooltip.Top, 600 + 120 + (420 - 240) / 2);
-    EXPECT_EQ(under.cmdMetadataTooltip.Left, 3660 + 100 + (1100 - 240) / 2);
+    EXPECT_EQ(under.cmdMetadataTooltip.Left, 3660 + 100 + (420 - 240) / 2);
 
     s.imagesVisible = true;
     EXPECT_EQ(LayOutStoryFrame(Designed(), kStoryUnderMetadata, s).controls.FrameStory.Width, 9000 + 2250);

@@ -72,7 +72,8 @@ TEST_F(StoryTabLayout, StacksThePartsAndPlacesTheirLabelsAndTheColumn) {
         EXPECT_EQ(TopTwips(*W().lblTextBox[i]), expectedTops[i]);
         EXPECT_EQ(TopTwips(*W().lblNbTextBox[i]), expectedTops[i] + 250);
         for (QLabel* warning : {W().ImageWarningMore[i], W().ImageWarningLess[i]}) {
-            EXPECT_EQ(TopTwips(*warning), expectedTops[i] + 200);
+            // 50 above the count, but never on the limits (210 high) in the caption's row.
+            EXPECT_EQ(TopTwips(*warning), expectedTops[i] + 210);
             EXPECT_EQ(LeftTwips(*warning), 50);
         }
         if (i < kAllCapsPartCount) {
@@ -100,7 +101,9 @@ TEST_F(StoryTabLayout, StacksThePartsAndPlacesTheirLabelsAndTheColumn) {
     EXPECT_EQ(TopTwips(*W().txtSignature), totalTop + 300 + 150 + 300 + 25);
     const int notesTop = totalTop + 300 + 150 + 300 + 25 + 300;
     EXPECT_EQ(TopTwips(*W().treeNotes), notesTop);
-    EXPECT_EQ(HeightTwips(*W().treeNotes), 8000 - notesTop - 50);
+    // The notes share the room down to the margin with the multiple clipboard under them.
+    EXPECT_EQ(HeightTwips(*W().treeNotes), (8000 - notesTop - 50) / 2);
+    EXPECT_GE(TopTwips(*W().treeClipboard), notesTop + (8000 - notesTop - 50) / 2);
     EXPECT_EQ(HeightTwips(Part(6)), 8000 - 2500);
     EXPECT_EQ(TwipsGeometry(*W().rtfDraft).Top, 2500);
     EXPECT_EQ(TwipsGeometry(*W().rtfDraft).Height, 5500);

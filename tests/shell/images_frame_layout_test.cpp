@@ -43,7 +43,7 @@ TEST(ImagesFrameLayout, TreesShareTheColumnAboveTheIPTCButton) {
     EXPECT_EQ(out.lblIPTCImage.Left, 100 + 900 + 50);
     EXPECT_EQ(out.treeImages.Top, 200);
     EXPECT_EQ(out.treeImages.Left, 50);
-    EXPECT_EQ(out.treeImages.Width, 3600);
+    EXPECT_EQ(out.treeImages.Width, 3600 - 50);  // it ends at the splitter, never under it
     EXPECT_EQ(out.treeImages.Height, 2000);
     EXPECT_EQ(out.SizeBarHImage.Top, 2200);
     EXPECT_EQ(out.treeOtherFiles.Top, 2200 + kBar);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QTest>
 
 #include <memory>
@@ -73,12 +75,23 @@ TEST_F(MainStatusBar, AWindowTooNarrowForTheOtherPanelsLeavesTheMessagePanelAsIt
     EXPECT_EQ(Bar().PanelWidth(kPanelDate), 1);  // the clock panels are still set
 }
 
+// The panels sit side by side at their widths; one whose text needs more (the date, in the
+// desktop's font) takes it from the message panel, so that the row still ends with the clock.
 TEST_F(MainStatusBar, PanelsSitSideBySideAtTheirWidths) {
     SetWindowWidth(1024);
+    Bar().resize(1024, Bar().height());
     ResizeStatusBarPanels();
     const int messageRight = TwipsToPixels(Bar().PanelWidth(kPanelMessage), Qt::Horizontal);
-    EXPECT_EQ(Bar().PanelAt(QPoint(messageRight - 1, 5)), kPanelMessage);
-    EXPECT_EQ(Bar().PanelAt(QPoint(messageRight + 1, 5)), kPanelLength);
+    int boundary = 0;
+    while (boundary < messageRight && Bar().PanelAt(QPoint(boundary, 5)) == kPanelMessage)
+        ++boundary;
+    EXPECT_EQ(Bar().PanelAt(QPoint(boundary, 5)), kPanelLength);
+    EXPECT_GT(boundary, messageRight - 100);
+    EXPECT_EQ(Bar().PanelAt(QPoint(1023, 5)), kPanelTime);
+    for (QLabel* text : Bar().findChildren<QLabel*>()) {
+        if (text->isVisibleTo(&Bar()) && !text->text().isEmpty())
+            EXPECT_GE(text->width(), text->sizeHint().width()) << text->text().toStdString();
+    }
 }
 
 TEST_F(MainStatusBar, MessagesGoToTheFirstPanelWithThePictureOnlyForErrors) {

@@ -103,6 +103,7 @@ QString StatusBar::PanelText(int panel) const {
 
 void StatusBar::SetPanelText(int panel, const QString& text) {
     At(panel).text->setText(text);
+    PlacePanels();
 }
 
 QPixmap StatusBar::PanelPicture(int panel) const {
@@ -114,10 +115,11 @@ void StatusBar::SetPanelPicture(int panel, const QPixmap& picture) {
     if (picture.isNull()) {
         label->clear();
         label->hide();
-        return;
+    } else {
+        label->setPixmap(picture);
+        label->show();
     }
-    label->setPixmap(picture);
-    label->show();
+    PlacePanels();
 }
 
 int StatusBar::PanelWidth(int panel) const {
@@ -190,25 +192,47 @@ void StatusBar::mouseDoubleClickEvent(QMouseEvent* event) {
         emit PanelDblClick(panel);
 }
 
-// Panels sit side by side from the left at exactly their widths; what does not fit is cut off
-// at the bar's right edge, as the panels are never squeezed.
+// Panels sit side by side from the left at their widths. A panel after the first is never
+// narrower than its picture and text (the width set for it was drawn for a smaller font than the
+// desktop's); the first panel, the bar's spring, gives up what they take beyond their widths.
+// What does not fit even so is cut off at the bar's right edge.
 void StatusBar::PlacePanels() {
+    QVector<int> widths;
+    int total = 0;
+    int grown = 0;
+    for (int i = 0; i < PanelCount(); ++i) {
+        const Panel& panel = panels_[i];
+        const int set = qMax(0, TwipsToPixels(panel.widthTwips, Qt::Horizontal));
+        const int pixels = i > 0 && set > 1 ? qMax(set, panel.frame->sizeHint().width()) : set;
+        grown += pixels - set;
+        widths << pixels;
+        total += pixels;
+    }
+    if (total > width() && !widths.isEmpty())
+        widths[0] = qMax(0, widths[0] - qMin(grown, total - width()));
     int x = 0;
-    for (Panel& panel : panels_) {
-        const int width = qMax(0, TwipsToPixels(panel.widthTwips, Qt::Horizontal));
-        panel.frame->setGeometry(x, 0, width, height());
-        x += width;
+    for (int i = 0; i < PanelCount(); ++i) {
+        panels_[i].frame->setGeometry(x, 0, widths[i], height());
+        x += widths[i];
     }
     simple_->setGeometry(rect());
 }
 
 void StatusBar::ShowClock() {
+    bool changed = false;
     for (Panel& panel : panels_) {
+        QString text;
         if (panel.kind == PanelKind::Date)
-            panel.text->setText(FormatShortDate(QDate::currentDate()));
+            text = FormatShortDate(QDate::currentDate());
         else if (panel.kind == PanelKind::Time)
-            panel.text->setText(FormatTime(QTime::currentTime()));
+            text = FormatTime(QTime::currentTime());
+        else
+            continue;
+        changed = changed || text != panel.text->text();
+        panel.text->setText(text);
     }
+    if (changed)
+        PlacePanels();
 }
 
 void StatusBar::ShowSimpleText() {

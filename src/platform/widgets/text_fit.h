@@ -1,0 +1,21 @@
+#pragma once
+
+class QAbstractButton;
+class QLabel;
+
+namespace qb {
+
+// Controls that hold a text take the size of their text, as auto-sized captions do: the widths of
+// the window's design were drawn for a smaller system font than the desktop's.
+
+// The label becomes as wide as its text (and higher when its text needs it), keeping the edge its
+// alignment holds: the right edge of a right-aligned label, the centre of a centred one, else the
+// left edge. A word-wrapped label keeps its width and takes the height its text needs there.
+void FitLabelToText(QLabel& label);
+
+// The width, in pixels, a check box, option or push button needs to show its whole caption (with
+// the indicator, the icon and the style's margins), without the least width some styles give
+// every push button.
+int CaptionWidth(const QAbstractButton& button);
+
+}  // namespace qb
