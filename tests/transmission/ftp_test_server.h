@@ -24,7 +24,7 @@ public:
         process_.setArguments({FixturePath(QStringLiteral("ftp_test_server.py")), root});
         process_.setStandardErrorFile(QProcess::nullDevice());
         process_.start();
-        const QDeadlineTimer deadline(15000);
+        const QDeadlineTimer deadline(60000);  // a loaded machine starts Python slowly
         while (port_ == 0 && !deadline.hasExpired()) {
             if (!process_.canReadLine() && !process_.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) break;
             ReadLines();
