@@ -1,4 +1,4 @@
-// FTP and mail transmission are not built yet: their windows do not open for now. The first-login
+// The mail window and the log browser are not built yet: they do not open for now. The first-login
 // window stands as a placeholder that says why the editor is not shown.
 #include "transmission/transmission_services.h"
 
@@ -10,7 +10,6 @@
 
 namespace qb {
 
-void ShowFTPWindow() {}
 void ShowSMTPWindow() {}
 void ShowCheckLogsWindow() {}
 

@@ -1,0 +1,530 @@
+#include "transmission/frm_ftp.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeWidget>
+
+#include "attachments/image_preview_sizing.h"
+#include "attachments/picture_file.h"
+#include "core/config_transmission.h"
+#include "core/globals.h"
+#include "core/window_display.h"
+#include "editor/editor_hooks.h"
+#include "editor/story_controls.h"
+#include "library/library_services.h"
+#include "metadata/metadata_controls.h"
+#include "platform/colors/system_colors.h"
+#include "platform/files/file_attributes.h"
+#include "platform/files/paths.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/richtext/vb_keys.h"
+#include "platform/screen/twips.h"
+#include "platform/widgets/bundled_icons.h"
+#include "platform/widgets/control_props.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/widgets/tree_nodes.h"
+#include "platform/xml/xml_document.h"
+#include "settings/ini_access.h"
+#include "settings/preferences.h"
+#include "story/story_services.h"
+#include "texts/interface_texts.h"
+#include "texts/message_texts.h"
+#include "transmission/c_ftp.h"
+#include "transmission/send_folder.h"
+#include "transmission/send_preview.h"
+#include "transmission/story_staging.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int kIconStory = 1;
+constexpr int kIconPhoto = 2;
+constexpr int kIconFile = 3;
+
+const QString kTagStory = QStringLiteral("S");
+const QString kTagPhoto = QStringLiteral("I");
+const QString kTagFile = QStringLiteral("F");
+
+template <typename T>
+T* Named(QWidget* parent, const QString& name) {
+    auto* control = new T(parent);
+    control->setObjectName(name);
+    return control;
+}
+
+QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = Named<QPushButton>(parent, name);
+    button->setText(caption);
+    return button;
+}
+
+QLabel* Label(QWidget* parent, const QString& name, const QString& caption = QString()) {
+    auto* label = Named<QLabel>(parent, name);
+    label->setText(caption);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A configured text in place of the design caption, when the configuration gives one.
+void Configure(QWidget* control, const QString& text) {
+    if (!text.isEmpty()) SetCaption(control, text);
+}
+
+QIcon TreeIcon(int image) {
+    static const char* const names[] = {"story", "images", "file"};
+    return BundledIcon(QString::fromLatin1(names[image - 1]), 16);
+}
+
+// The captions the staging boxes quote, as the main window shows them.
+void ReadCaptions(StagingRequest& request) {
+    if (ControlRegistry<MetadataControls>::Has() && MetadataUi().lblStoryTypes)
+        request.storyTypesCaption = MetadataUi().lblStoryTypes->text();
+    if (ControlRegistry<StoryControls>::Has()) {
+        for (int i = 0; i < kStoryPartCount; ++i) {
+            if (const QLabel* label = StoryUi().lblTextBox[i]) request.partCaptions[i] = label->text();
+        }
+    }
+}
+
+}  // namespace
+
+frmFTP::frmFTP(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmFTP"));
+    setModal(true);
+    EnsureBundledIcons();
+    BuildControls();
+    Form_Load();
+}
+
+frmFTP::~frmFTP() {
+    if (mFTP) mFTP->CloseConnection();
+}
+
+void frmFTP::BuildControls() {
+    auto* layout = new QGridLayout(this);
+
+    FrameConnection = Named<QGroupBox>(this, QStringLiteral("FrameConnection"));
+    FrameConnection->setTitle(QStringLiteral("FTP connexion"));
+    auto* connection = new QGridLayout(FrameConnection);
+    lblServer = Label(FrameConnection, QStringLiteral("lblServer"), QStringLiteral("Server"));
+    lstServers = Named<QComboBox>(FrameConnection, QStringLiteral("lstServers"));
+    lbllblFormat = Label(FrameConnection, QStringLiteral("lbllblFormat"), QStringLiteral("Format"));
+    lblFormat = Label(FrameConnection, QStringLiteral("lblFormat"));
+    lblUser = Label(FrameConnection, QStringLiteral("lblUser"), QStringLiteral("User"));
+    txtUser = Named<QLineEdit>(FrameConnection, QStringLiteral("txtUser"));
+    lblPassword = Label(FrameConnection, QStringLiteral("lblPassword"), QStringLiteral("Password"));
+    txtPassword = Named<QLineEdit>(FrameConnection, QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    cmdConnect = Button(FrameConnection, QStringLiteral("cmdConnect"), QStringLiteral("Connect"));
+    cmdDisconnect = Button(FrameConnection, QStringLiteral("cmdDisconnect"), QStringLiteral("Disconnect"));
+    cmdRefresh = Button(FrameConnection, QStringLiteral("cmdRefresh"), QStringLiteral("Refresh"));
+    cmdConnect->setEnabled(false);
+    cmdDisconnect->setEnabled(false);
+    cmdDisconnect->hide();
+    cmdRefresh->setEnabled(false);
+    cmdRefresh->hide();
+    connection->addWidget(lblServer, 0, 0);
+    connection->addWidget(lstServers, 0, 1);
+    connection->addWidget(lbllblFormat, 0, 2);
+    connection->addWidget(lblFormat, 0, 3);
+    connection->addWidget(lblUser, 1, 0);
+    connection->addWidget(txtUser, 1, 1);
+    connection->addWidget(lblPassword, 1, 2);
+    connection->addWidget(txtPassword, 1, 3);
+    connection->addWidget(cmdConnect, 0, 4);
+    connection->addWidget(cmdDisconnect, 1, 4);
+    connection->addWidget(cmdRefresh, 1, 5);
+    layout->addWidget(FrameConnection, 0, 0, 1, 2);
+
+    FrameStories = Named<QGroupBox>(this, QStringLiteral("FrameStories"));
+    FrameStories->setTitle(QStringLiteral("Stories"));
+    auto* stories = new QGridLayout(FrameStories);
+    treeUpload = Named<QTreeWidget>(FrameStories, QStringLiteral("treeUpload"));
+    treeUpload->setHeaderHidden(true);
+    treeUpload->installEventFilter(this);
+    cmdAddStory = Button(FrameStories, QStringLiteral("cmdAddStory"), QStringLiteral("Add"));
+    cmdAddCurrent = Button(FrameStories, QStringLiteral("cmdAddCurrent"), QStringLiteral("Current story"));
+    cmdAddCurrent->setEnabled(false);
+    cmdRemoveStory = Button(FrameStories, QStringLiteral("cmdRemoveStory"), QStringLiteral("Remove"));
+    lblControl = Label(FrameStories, QStringLiteral("lblControl"));
+    stories->addWidget(treeUpload, 0, 0, 1, 3);
+    stories->addWidget(cmdAddStory, 1, 0);
+    stories->addWidget(cmdAddCurrent, 1, 1);
+    stories->addWidget(cmdRemoveStory, 1, 2);
+    stories->addWidget(lblControl, 2, 0, 1, 3);
+    layout->addWidget(FrameStories, 1, 0);
+
+    auto* preview = new QVBoxLayout;
+    static const char* const helps[] = {"1 - Add stories in list", "2 - Select FTP server and enter password",
+                                        "3 - Upload stories"};
+    for (int i = 0; i < 3; ++i) {
+        FrameHelp[i] = Named<QFrame>(this, QStringLiteral("FrameHelp(%1)").arg(i));
+        FrameHelp[i]->setFrameStyle(QFrame::StyledPanel);
+        auto* help = new QVBoxLayout(FrameHelp[i]);
+        lblHelp[i] = Label(FrameHelp[i], QStringLiteral("lblHelp(%1)").arg(i), QString::fromLatin1(helps[i]));
+        help->addWidget(lblHelp[i]);
+        preview->addWidget(FrameHelp[i]);
+    }
+    txtStory = Named<RichTextBox>(this, QStringLiteral("txtStory"));
+    txtStory->setReadOnly(true);
+    Image1 = Label(this, QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->hide();
+    lv = Named<QTreeWidget>(this, QStringLiteral("lv"));
+    lv->setRootIsDecorated(false);
+    lv->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Last Accessed"),
+                         QStringLiteral("Attributes")});
+    lv->hide();
+    lblDir = Label(this, QStringLiteral("lblDir"));
+    preview->addWidget(txtStory, 1);
+    preview->addWidget(Image1, 1);
+    preview->addWidget(lv, 1);
+    preview->addWidget(lblDir);
+    layout->addLayout(preview, 1, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    lblSentFile = Label(this, QStringLiteral("lblSentFile"));
+    pb = Named<QProgressBar>(this, QStringLiteral("pb"));
+    pb->setTextVisible(false);
+    cmdUpload = Button(this, QStringLiteral("cmdUpload"), QStringLiteral("Upload"));
+    QFont bold = cmdUpload->font();
+    bold.setBold(true);
+    cmdUpload->setFont(bold);
+    cmdUpload->setEnabled(false);
+    cmdCancel = Button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    bottom->addWidget(lblSentFile);
+    bottom->addWidget(pb, 1);
+    bottom->addWidget(cmdUpload);
+    bottom->addWidget(cmdCancel);
+    layout->addLayout(bottom, 2, 0, 1, 2);
+
+    StatusBarFTP = new StatusBar(1, this);
+    StatusBarFTP->setObjectName(QStringLiteral("StatusBarFTP"));
+    layout->addWidget(StatusBarFTP, 3, 0, 1, 2);
+
+    connect(treeUpload, &QTreeWidget::itemClicked, this, [this] { treeUpload_Click(); });
+    connect(treeUpload, &QTreeWidget::itemDoubleClicked, this, [this] { treeUpload_DblClick(); });
+    connect(cmdAddStory, &QPushButton::clicked, this, [this] { cmdAddStory_Click(); });
+    connect(cmdAddCurrent, &QPushButton::clicked, this, [this] { cmdAddCurrent_Click(); });
+    connect(cmdRemoveStory, &QPushButton::clicked, this, [this] { cmdRemoveStory_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(lstServers, &QComboBox::activated, this, [this] { lstServers_Click(); });
+    resize(TwipsToPixels(10500, Qt::Horizontal), TwipsToPixels(7200, Qt::Vertical));
+}
+
+void frmFTP::Form_Load() {
+    StoryToAdd.clear();
+    cmdAddCurrent->setEnabled(!gStoryFileName.isEmpty() && !gStoryFolder.isEmpty());
+    SetBackColor(txtStory, ColorFromValue(gBackgroundColor));
+    lv->setHeaderLabels({gFTPColumnName, gFTPColumnSize, gFTPColumnLastAccessed, QStringLiteral("Attributes")});
+    mFTP = new cFTP(this);
+
+    lstServers->clear();
+    for (int i = 1; i <= gFTPServerCount; ++i) lstServers->addItem(gFTPServerIPNumbers.value(i));
+    if (lstServers->count() > 0) {
+        lstServers->setCurrentIndex(0);
+        lstServers_Click();
+    }
+    mFTP->SetModeActive();
+    mFTP->SetTransferBinary();
+    setWindowTitle(kProductName + u' ' + gAppVersion + QStringLiteral(" - ") + gMsgFTPNotConnected);
+
+    Configure(FrameConnection, gTxtConnexion);
+    Configure(lblServer, gTxtServerLabel);
+    Configure(lbllblFormat, gTxtFormatLabel);
+    Configure(lblUser, gTxtUserLabel);
+    Configure(lblPassword, gTxtPasswordLabel);
+    Configure(cmdConnect, gTxtConnect);
+    Configure(cmdDisconnect, gTxtDisconnect);
+    Configure(cmdRefresh, gTxtRefresh);
+    Configure(cmdUpload, gTxtUpload);
+    Configure(cmdCancel, gTxtCancel);
+    Configure(cmdAddStory, gTxtAddLabel);
+    Configure(cmdAddCurrent, gTxtCurrentStoryLabel);
+    Configure(cmdRemoveStory, gTxtRemoveLabel);
+    Configure(lblHelp[0], gTxtStorySendHelp1);
+    Configure(lblHelp[1], gTxtStorySendHelp2);
+    Configure(lblHelp[2], gTxtStorySendHelp3);
+
+    QStringList limits;
+    if (gMaxStories != 0) limits << gMsgMaxStories + u'=' + QString::number(gMaxStories);
+    if (gMaxImages != 0) limits << gMsgMaxImages + u'=' + QString::number(gMaxImages);
+    if (gMinSizeImage != 0) limits << gMsgImageSizeMinLabel + u'=' + QString::number(gMinSizeImage) + QStringLiteral(" KB");
+    if (gMaxSizeImage != 0) limits << gMsgImageSizeMaxLabel + u'=' + QString::number(gMaxSizeImage) + QStringLiteral(" KB");
+    lblControl->setText(limits.join(QStringLiteral("\r\n")).trimmed());
+
+    SetTreeUpload();
+}
+
+void frmFTP::lstServers_Click() {
+    gFTPServerIndex = lstServers->currentIndex() + 1;
+    const QString login = gFTPServerUsers.value(gFTPServerIndex);
+    txtUser->setText(login.isEmpty() ? gFTPServerUsers.value(0) : login);
+    txtPassword->setText(gFTPServerPasswords.value(gFTPServerIndex));
+    lblFormat->setText(gFTPServerExportFormats.value(gFTPServerIndex));
+}
+
+QString frmFTP::StatusText() const { return StatusBarFTP->PanelText(1); }
+
+void frmFTP::SetStatus(const QString& text) { StatusBarFTP->SetPanelText(1, text); }
+
+void frmFTP::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    StatusBarFTP->SetPanelWidth(1, PixelsToTwips(width(), Qt::Horizontal));
+}
+
+bool frmFTP::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == treeUpload && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        treeUpload_KeyDown(VbKeyCode(*key), VbShift(*key));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- The send tree ---------------------------------------------------------------------------
+
+void frmFTP::SetTreeUpload() {
+    SetStatus(QString());
+    treeUpload->clear();
+    const SendListContents contents = ReadSendList(gSendFolder);
+    // A file that does not parse is skipped with a beep; the last one's text stays.
+    for (const SendListUnreadable& unreadable : contents.unreadable) {
+        SetStatus(unreadable.errorText);
+        AppPrompts().Beep();
+    }
+    int photos = 0;
+    int files = 0;
+    QList<QTreeWidgetItem*> nodes;
+    for (int n = 0; n < contents.stories.size(); ++n) {
+        const SendListStory& story = contents.stories[n];
+        QTreeWidgetItem* node = NewNode(QStringLiteral("A%1").arg(n + 1), story.fileName);
+        SetNodeTag(node, kTagStory);
+        SetNodeImage(node, kIconStory);
+        node->setIcon(0, TreeIcon(kIconStory));
+        const auto addChildren = [node](const QStringList& names, const QString& tag, int image) {
+            for (const QString& name : names) {
+                auto* child = new QTreeWidgetItem(node, QStringList{name});
+                SetNodeTag(child, tag);
+                SetNodeImage(child, image);
+                child->setIcon(0, TreeIcon(image));
+            }
+        };
+        addChildren(story.photos, kTagPhoto, kIconPhoto);
+        addChildren(story.files, kTagFile, kIconFile);
+        photos += static_cast<int>(story.photos.size());
+        files += static_cast<int>(story.files.size());
+        nodes << node;
+    }
+    treeUpload->addTopLevelItems(nodes);
+    for (QTreeWidgetItem* node : nodes) node->setExpanded(true);
+
+    gSendListStoryCount = static_cast<int>(contents.stories.size());
+    gSendListImageCount = photos;
+    gSendListFileCount = files;
+    QString caption = gMsgStoriesLabel + u':' + QString::number(gSendListStoryCount) + QStringLiteral(" / ") +
+                      gMsgImagesLabel + u':' + QString::number(gSendListImageCount);
+    if (gOtherFilesVisible) caption += QStringLiteral(" / ") + gTxtOtherFiles + u':' + QString::number(gSendListFileCount);
+    FrameStories->setTitle(caption);
+
+    const bool empty = gSendListStoryCount == 0;
+    cmdConnect->setEnabled(!empty);
+    cmdDisconnect->setEnabled(!empty);
+    cmdRemoveStory->setEnabled(!empty);
+    for (QFrame* frame : FrameHelp) {
+        if (!empty)
+            frame->hide();
+        else if (gSendHelpBalloons)
+            frame->show();
+    }
+}
+
+void frmFTP::treeUpload_Click() {
+    txtStory->SetText(QString());
+    Image1->clear();
+    SetStatus(QString());
+    const QTreeWidgetItem* node = treeUpload->currentItem();
+    if (!node) return;
+    const std::optional<QString> path = SendFolderPath(node->text(0));
+    if (NodeTag(node) != kTagStory) {
+        QString ignored;
+        const QImage picture = path ? LoadPictureFile(*path, &ignored) : QImage();
+        if (!picture.isNull()) {
+            const PictureSize fitted = FitPictureInBox({picture.width(), picture.height()},
+                                                       {txtStory->width(), txtStory->height()});
+            Image1->setPixmap(QPixmap::fromImage(picture).scaled(fitted.Width, fitted.Height, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation));
+        }
+        Image1->show();
+        txtStory->hide();
+        return;
+    }
+    txtStory->show();
+    Image1->hide();
+    XmlParseError error;
+    const std::optional<QString> preview = StoryPreviewText(path.value_or(QString()), &error);
+    if (!preview) {
+        SetStatus(SendParseErrorText(gSendFolder + node->text(0), error));
+        AppPrompts().Beep();
+        return;
+    }
+    txtStory->SetText(*preview);
+}
+
+void frmFTP::treeUpload_DblClick() {
+    if (QTreeWidgetItem* node = treeUpload->currentItem()) node->setExpanded(true);
+}
+
+void frmFTP::treeUpload_KeyDown(int keyCode, int /*shift*/) {
+    const QTreeWidgetItem* node = treeUpload->currentItem();
+    if (keyCode == kVbKeyDelete && node && NodeTag(node) == kTagStory) cmdRemoveStory_Click();
+}
+
+// ---- Adding and removing stories -------------------------------------------------------------
+
+bool frmFTP::RunStagingSteps(const QList<StagingStep>& steps) {
+    for (const StagingStep& step : steps) {
+        switch (step.kind) {
+        case StagingStep::Kind::Refuse:
+            SetStatus(step.text);
+            AppPrompts().Beep();
+            return false;
+        case StagingStep::Kind::Ask:
+            if (step.beepFirst) AppPrompts().Beep();
+            if (AppPrompts().Message(step.text, step.icon, MessageButtons::YesNo) != PromptAnswer::Yes) return false;
+            break;
+        case StagingStep::Kind::AskEdit:
+            if (step.beepFirst) AppPrompts().Beep();
+            if (AppPrompts().Message(step.text, step.icon, MessageButtons::YesNo) == PromptAnswer::Yes) EditStory(step.view);
+            return false;
+        }
+    }
+    return true;
+}
+
+void frmFTP::EditStory(const QString& view) {
+    const QString chosen = gOpenStoryPath;
+    if (gStoryModified) {
+        CloseStory();
+        // Unsaved work the user kept (Cancel, or a save that failed) is not replaced.
+        if (gStoryModified) return;
+    }
+    gOpenStoryPath = chosen;
+    LoadStoryXML();
+    bool keepTab = false;
+    if (view == QStringLiteral("Story") && ControlRegistry<DisplayControls>::Has() && DisplayUi().SSTabDisplay) {
+        const int tab = DisplayUi().SSTabDisplay->currentIndex();
+        keepTab = tab == kTabZoom || tab == kTabInformations;
+    }
+    if (!keepTab) ShowDisplayView(view);
+    reject();
+}
+
+void frmFTP::cmdAddStory_Click() {
+    txtStory->SetText(QString());
+    SetStatus(QString());
+    QString path;
+    if (!StoryToAdd.isEmpty()) {
+        path = StoryToAdd;
+        StoryToAdd.clear();
+    } else {
+        cd.InitDir = gDirStories;
+        cd.DialogTitle = gMsgAddStory;
+        cd.Filter = gMsgStoriesLabel + QStringLiteral(" XML (*.xml)|*.xml");
+        cd.FilterIndex = 1;
+        cd.FileName.clear();
+        if (!cd.ShowOpen()) return;
+        path = cd.FileName;
+    }
+    gOpenStoryPath = path;
+    const QString folder = FolderOf(path);
+    if (!folder.isEmpty()) {
+        gDirStories = folder;
+        WriteIniText(kSectionConfiguration, QStringLiteral("DirStories"), folder);
+    }
+    gAddStoryFileName = StagedName(FileNameOf(path));
+
+    StagingRequest request;
+    request.chosenPath = path;
+    if (!gStoryFolder.isEmpty() && !gStoryFileName.isEmpty()) request.openStoryPath = JoinPath(gStoryFolder, gStoryFileName);
+    request.stagedName = gAddStoryFileName;
+    request.sendFolder = gSendFolder;
+    request.sendListStories = gSendListStoryCount;
+    request.sendListPhotos = gSendListImageCount;
+    ReadCaptions(request);
+    if (!RunStagingSteps(PlanBeforeReading(request))) return;
+
+    XmlDocument story;
+    if (!story.load(path)) {
+        RunStagingSteps({ParseRefusal(path, story)});
+        return;
+    }
+    if (!RunStagingSteps(PlanStagingTests(request, story))) return;
+
+    const StagingResult result = StageStory(story, path, gAddStoryFileName, gSendFolder);
+    if (!result.staged) {
+        AppPrompts().Beep();
+        AppPrompts().Message(gMsgNotSavedStory + QStringLiteral(": ") + gSendFolder + gAddStoryFileName +
+                                 QStringLiteral("\r\n") + result.error,
+                             MessageIcon::Critical, MessageButtons::OK);
+    }
+    SetTreeUpload();
+}
+
+void frmFTP::cmdAddCurrent_Click() {
+    if (gStoryFolder.isEmpty() || gStoryFileName.isEmpty()) return;
+    if (gStoryModified) SaveStoryFile();
+    StoryToAdd = JoinPath(gStoryFolder, gStoryFileName);
+    CloseStory();
+    cmdAddStory_Click();
+    StoryToAdd.clear();
+    cmdAddCurrent->setEnabled(false);
+}
+
+void frmFTP::cmdCancel_Click() { reject(); }
+
+void frmFTP::cmdRemoveStory_Click() {
+    SetStatus(QString());
+    const QTreeWidgetItem* node = treeUpload->currentItem();
+    if (!node || NodeTag(node) != kTagStory) {
+        SetStatus(gMsgSelectStory);
+        AppPrompts().Beep();
+        return;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (const std::optional<QString> staged = SendFolderPath(node->child(i)->text(0))) QFile::remove(*staged);
+    }
+    const QString name = node->text(0);
+    const std::optional<QString> path = SendFolderPath(name);
+    XmlDocument story;
+    if (!path || !story.load(*path)) {
+        SetStatus(SendParseErrorText(gSendFolder + name, story.parseError()));
+        AppPrompts().Beep();
+    } else {
+        // The source story loses the read-only mark staging gave it.
+        const QString source = OriginalPathOf(story.documentElement());
+        if (!source.isEmpty() && QFileInfo(source).isFile()) SetReadOnly(source, false);
+    }
+    if (path) QFile::remove(*path);
+    txtStory->SetText(QString());
+    SetTreeUpload();
+}
+
+void ShowFTPWindow() {
+    frmFTP window;
+    window.exec();
+}
+
+}  // namespace qb
