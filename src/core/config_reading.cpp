@@ -7,7 +7,7 @@ namespace qb {
 namespace {
 
 bool IsElementNamed(const XmlNode& node, const QString& name) {
-    return node.nodeType() == XmlNodeType::Element && node.nodeName() == name;
+    return node.isElementNamed(name);
 }
 
 int SixteenBitOr(double value, int defaultValue) {

@@ -12,6 +12,7 @@
 #include "metadata/metadata_controls.h"
 #include "platform/widgets/up_down.h"
 #include "platform/widgets/control_factory.h"
+#include "platform/widgets/deferred_style_icon.h"
 #include "shell/frm_quillbox.h"
 
 namespace qb {
@@ -44,8 +45,8 @@ QPushButton* NewCalendarButton(QWidget* parent, const QString& name) {
 }
 
 // Plain pictures of the desktop style: folders for the levels that hold others, documents for
-// the leaves.
-void FillTreePictures(ImageList& pictures, const QStyle& style) {
+// the leaves. Read when first drawn: the story view, shown first, has no tree.
+void FillTreePictures(ImageList& pictures) {
     const QStyle::StandardPixmap kPictures[] = {
         QStyle::SP_DirHomeIcon,              // publication
         QStyle::SP_DirIcon,                  // classification
@@ -59,7 +60,7 @@ void FillTreePictures(ImageList& pictures, const QStyle& style) {
         QStyle::SP_FileDialogInfoView,       // keyword
     };
     for (QStyle::StandardPixmap picture : kPictures)
-        pictures.Add(style.standardIcon(picture));
+        pictures.Add(DeferredStyleIcon(picture));
 }
 
 void BuildTreeColumn(MetadataControls& metadata, QWidget* area) {
@@ -69,7 +70,7 @@ void BuildTreeColumn(MetadataControls& metadata, QWidget* area) {
     metadata.SizeBar2H = NewSplitterBar(area, QStringLiteral("SizeBar2H"), Qt::Horizontal);
     metadata.treeKeywords = NewTree(area, QStringLiteral("treeKeywords"));
     metadata.SizeBarV = NewSplitterBar(area, QStringLiteral("SizeBarV"), Qt::Vertical);
-    FillTreePictures(metadata.ImageListTrees, *area->style());
+    FillTreePictures(metadata.ImageListTrees);
     for (QTreeWidget* tree : {metadata.treePublications, metadata.treeTaxonomy, metadata.treeKeywords})
         tree->setIconSize(metadata.ImageListTrees.ImageSize());
 }

@@ -14,6 +14,8 @@
 #include "editor/notes.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/rtf/rtf_char_props.h"
+#include "platform/rtf/rtf_parser.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/xml/xml_node.h"
@@ -217,6 +219,136 @@ QString ColorTable() {
     return table;
 }
 
+// The part's content as the RTF reader makes it of PartRtf's text, built without that text:
+// the same formats, the same runs and paragraphs, the same characters kept or dropped.
+class PartContentBuilder {
+public:
+    PartContentBuilder(const QFont& defaultFont, int raisedSize) : raisedSize_(raisedSize) {
+        base_.family = defaultFont.family();
+        base_.points = PointSizeOf(defaultFont);
+        colors_.push_back(std::nullopt);  // the table's first entry names no colour
+        colors_.push_back(Rgb(gBookmarksColor));
+        colors_.push_back(Rgb(gColorMarkers));
+        for (const qint32 inter : gInterColor)
+            colors_.push_back(Rgb(inter));
+        content_.paragraphs.emplace_back();
+    }
+
+    void Add(const Segment& segment) {
+        if (segment.paragraphBreak) {
+            Break(base_);
+            return;
+        }
+        const RtfCharProps props = PropsOf(segment.format);
+        qsizetype from = 0;
+        const qsizetype size = segment.text.size();
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = segment.text[i].unicode();
+            const bool breaks = IsBreak(c);
+            if (!breaks && !IsDropped(c))
+                continue;
+            Append(QStringView(segment.text).mid(from, i - from), props);
+            if (breaks)
+                Break(props);
+            from = i + 1;
+        }
+        Append(QStringView(segment.text).mid(from), props);
+    }
+
+    RtfContent Finish() {
+        if (!pendingBreak_)
+            Close(base_);
+        return std::move(content_);
+    }
+
+private:
+    static std::optional<QRgb> Rgb(qint32 value) {
+        const QColor color = ColorFromValue(value);
+        return qRgb(color.red(), color.green(), color.blue());
+    }
+
+    std::optional<QRgb> ColorAt(int entry) const {
+        return entry < static_cast<int>(colors_.size()) ? colors_[entry] : std::nullopt;
+    }
+
+    // What RunControls asks for, as the reader understands it.
+    RtfCharProps PropsOf(const RunFormat& format) const {
+        RtfCharProps props = base_;
+        props.bold = format.bold > 0 || format.inter > 0;
+        props.italic = format.italic > 0;
+        if (format.underline > 0)
+            props.underline = RtfUnderline::Single;
+        if (format.raised > 0) {
+            props.offsetTwips = kRaisedHalfPoints * 10;
+            props.points = raisedSize_ / 2.0;
+        }
+        if (format.inter > 0)
+            props.color = ColorAt(kFirstInterEntry + format.inter - 1);
+        else if (format.marker)
+            props.color = ColorAt(kMarkerEntry);
+        if (format.note > 0) {
+            props.protect = true;
+            props.highlight = ColorAt(kBookmarkEntry);
+            props.underline = RtfUnderline::Wave;
+        }
+        return props;
+    }
+
+    // The characters the reader turns into a paragraph break, and those it leaves out.
+    static bool IsBreak(char16_t c) { return c == 0x0B || c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
+    static bool IsDropped(char16_t c) { return (c < 0x20 && c != u'\t') || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1; }
+
+    const QTextCharFormat& FormatOf(const RtfCharProps& props) {
+        if (!formatProps_ || !(*formatProps_ == props)) {
+            formatProps_ = props;
+            format_ = ToCharFormat(props);
+        }
+        return format_;
+    }
+
+    // Text joins the paragraph's last run when that run has the same properties.
+    void Append(QStringView text, const RtfCharProps& props) {
+        if (text.isEmpty())
+            return;
+        if (pendingBreak_)
+            StartParagraph();
+        RtfParagraph& paragraph = content_.paragraphs.back();
+        if (paragraph.runs.empty() || !(runProps_ == props)) {
+            paragraph.runs.push_back({QString(), FormatOf(props)});
+            runProps_ = props;
+        }
+        paragraph.runs.back().text.append(text);
+    }
+
+    // A break waits for text after it, so a part never ends on an empty paragraph of its own.
+    void Break(const RtfCharProps& props) {
+        if (pendingBreak_)
+            StartParagraph();
+        Close(props);
+        pendingBreak_ = true;
+    }
+
+    void StartParagraph() {
+        content_.paragraphs.emplace_back();
+        pendingBreak_ = false;
+    }
+
+    void Close(const RtfCharProps& props) { content_.paragraphs.back().markFormat = FormatOf(props); }
+
+    const int raisedSize_;
+    RtfCharProps base_;
+    std::vector<std::optional<QRgb>> colors_;
+    std::optional<RtfCharProps> formatProps_;
+    QTextCharFormat format_;
+    RtfCharProps runProps_;
+    RtfContent content_;
+    bool pendingBreak_ = false;
+};
+
+int RaisedSize(double baseSize) {
+    return std::max(1, static_cast<int>(std::lround((baseSize - kRaisedSmaller) * 2)));
+}
+
 // The control words that give a run its formatting inside its own group.
 QString RunControls(const RunFormat& format, int raisedSize) {
     QString controls;
@@ -276,10 +408,11 @@ void ReadPart(StoryControls& w, const XmlNode& body, int part) {
     const XmlNode element = body.selectSingleNode(QStringLiteral("TextBox%1").arg(part));
     if (!element.isNull()) {
         int noteChars = 0;
-        const QString rtf = PartRtf(element, part, BaseSize(box, part), &noteChars);
+        const RtfContent content =
+            PartContent(element, part, BaseSize(box, part), box.document()->defaultFont(), &noteChars);
         // The part's change handling counts its characters with the notes already known.
         gTextBoxNoteChars[part] += noteChars;
-        box.SetTextRTF(rtf);
+        box.SetTextContent(content);
     }
     box.SetSelStart(0);
     box.SetSelLength(0);
@@ -350,7 +483,7 @@ QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChar
     TrimEnds(segments);
     if (noteChars != nullptr)
         *noteChars = NoteLength(segments);
-    const int raisedSize = std::max(1, static_cast<int>(std::lround((baseSize - kRaisedSmaller) * 2)));
+    const int raisedSize = RaisedSize(baseSize);
     QString rtf = QStringLiteral("{\\rtf1\\ansi");
     rtf += ColorTable();
     for (const Segment& segment : segments) {
@@ -373,6 +506,19 @@ QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChar
     }
     rtf += QLatin1Char('}');
     return rtf;
+}
+
+RtfContent PartContent(const XmlNode& element, int part, double baseSize, const QFont& defaultFont, int* noteChars) {
+    PartWalk walk(part);
+    walk.Children(element);
+    std::vector<Segment>& segments = walk.Segments();
+    TrimEnds(segments);
+    if (noteChars != nullptr)
+        *noteChars = NoteLength(segments);
+    PartContentBuilder builder(defaultFont, RaisedSize(baseSize));
+    for (const Segment& segment : segments)
+        builder.Add(segment);
+    return builder.Finish();
 }
 
 void ReadStoryBody(const XmlNode& root) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+
+#include "platform/rtf/rtf_parser.h"
 
 namespace qb {
 
@@ -18,6 +21,10 @@ class XmlNode;
 // paragraph ends at its end are dropped. A non-breaking space becomes the marker character in
 // the marker colour. *noteChars receives the length of the note runs, as the part will hold them.
 QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChars);
+
+// What the rich-text box reads from PartRtf's text (its default font being defaultFont), built
+// straight from the nodes: opening a long story spends nothing on writing and reading RTF.
+RtfContent PartContent(const XmlNode& element, int part, double baseSize, const QFont& defaultFont, int* noteChars);
 
 // Body/TextBox0 … TextBox6 into the parts (counted and checked against the story type),
 // Body/Signature into the signature, Notes/Note into the notes tree when notes are in use.

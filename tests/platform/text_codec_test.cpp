@@ -25,6 +25,11 @@ TEST(Windows1252, EveryByteSurvivesADecodeAndEncode) {
               QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D"));
 }
 
+TEST(Windows1252, UTF8BytesSpellTheDecodedCharacters) {
+    EXPECT_EQ(Windows1252ToUtf8(AllBytes()), DecodeWindows1252(AllBytes()).toUtf8());
+    EXPECT_EQ(Windows1252ToUtf8(QByteArray()), QByteArray());
+}
+
 TEST(Windows1252, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
     bool ok = true;
     // U+0080 is a C1 control, not the euro sign; the emoji is one character of two UTF-16 units.

@@ -347,6 +347,23 @@ TEST(XmlNodeHandle, AttributesCanBeSetReadAndRemoved) {
     EXPECT_FALSE(a.hasAttribute("not a name"));
 }
 
+// Names are matched whole, with their prefix, whatever characters they hold.
+TEST(XmlNodeHandle, NamesMatchWholeWithTheirPrefix) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML(QString::fromUtf8("<p:a xmlns:p='u' p:n='1' \xc3\xa9t\xc3\xa9='2' n='3' nn='4'/>")));
+    const XmlNode a = doc.documentElement();
+    EXPECT_EQ(a.getAttribute("p:n"), "1");
+    EXPECT_EQ(a.getAttribute(QString::fromUtf8("\xc3\xa9t\xc3\xa9")), "2");
+    EXPECT_EQ(a.getAttribute("n"), "3");
+    EXPECT_EQ(a.getAttribute("nn"), "4");
+    for (const char* absent : {"p:", "p", ":n", "p:nn", "N", "", "\xc3\xa9t"})
+        EXPECT_FALSE(a.hasAttribute(QString::fromUtf8(absent))) << absent;
+    EXPECT_TRUE(a.isElementNamed(u"p:a"));
+    EXPECT_FALSE(a.isElementNamed(u"a"));
+    EXPECT_FALSE(a.isElementNamed(u"p:ab"));
+    EXPECT_FALSE(a.selectSingleNode("@n").isElementNamed(u"n"));
+}
+
 TEST(XmlNodeHandle, ForbiddenTreeChangesAreRefused) {
     XmlDocument doc;
     ASSERT_TRUE(doc.loadXML("<a><b><c/></b></a>"));

@@ -8,6 +8,8 @@
 
 #include "platform/colors/system_colors.h"
 #include "platform/files/file_href.h"
+#include "platform/rtf/rtf_parser.h"
+#include "platform/rtf/rtf_text.h"
 #include "platform/xml/xml_document.h"
 #include "print_qstring.h"
 #include "story/story_attachments_reader.h"
@@ -169,6 +171,50 @@ TEST_F(StoryBodyReader, AStoryWithoutBodyStillListsItsNotes) {
 TEST_F(StoryBodyReader, CharactersOutsideTheCodePageComeBack) {
     OpenPart(6, "Ω \xf0\x9f\x98\x80 é");
     EXPECT_EQ(Part(6).Text(), QStringLiteral("Ω \U0001F600 é"));
+}
+
+// The parts are read without writing their RTF and reading it back: what they hold must be what
+// the round trip gave, to the last run, format and paragraph mark, for every kind of markup.
+TEST_F(StoryBodyReader, PartsReadAsTheirRtfWouldRead) {
+    const QFont font = Part(6).document()->defaultFont();
+    const char* const markups[] = {
+        "plain text",
+        "  <p/>lead<p/><p/>two breaks<b>bold <i>both</i></b><i> italic</i><u>under</u> end  <p/>\r\n<p/>",
+        "<b>x</b><b>y</b><b><b>nested</b></b> a&#160;b&#160;<note>n&#160;ote<p/>two</note><sup>2</sup>",
+        "<inter1>one</inter1><inter2>t<b>w</b>o</inter2><inter3><sup>3</sup></inter3><note><u>w</u></note>",
+        "{\\rtf} \\par <tab/><euro/><oe/><OE/> \xe2\x80\xa8line\xe2\x80\xa9 \xef\xbf\xbc\xef\xb7\x90gone",
+        "<b>bold\xe2\x80\xa8" "break</b> \xc2\x85 \xc2\x81 \xc2\xa0 \xce\xa9 \xf0\x9f\x98\x80 <unknown>kept</unknown>",
+        "<p><b>in a p</b></p><p/>   ",
+        "",
+    };
+    for (const int part : {0, 6}) {
+        for (const char* markup : markups) {
+            SCOPED_TRACE(std::string(markup) + " in part " + std::to_string(part));
+            XmlDocument document;
+            ASSERT_TRUE(document.loadXML(QStringLiteral("<TextBox>") + QString::fromUtf8(markup) +
+                                         QStringLiteral("</TextBox>")));
+            const XmlNode element = document.documentElement();
+            int rtfNotes = 0;
+            int contentNotes = 0;
+            const RtfParseResult parsed = ParseRtf(RtfBytesFromString(PartRtf(element, part, 11, &rtfNotes)), font);
+            ASSERT_TRUE(parsed.content);
+            const RtfContent content = PartContent(element, part, 11, font, &contentNotes);
+            EXPECT_EQ(contentNotes, rtfNotes);
+            ASSERT_EQ(content.paragraphs.size(), parsed.content->paragraphs.size());
+            for (size_t p = 0; p < content.paragraphs.size(); ++p) {
+                const RtfParagraph& mine = content.paragraphs[p];
+                const RtfParagraph& read = parsed.content->paragraphs[p];
+                EXPECT_EQ(mine.markFormat, read.markFormat) << "paragraph " << p;
+                EXPECT_EQ(mine.applyAlignment, read.applyAlignment) << "paragraph " << p;
+                EXPECT_EQ(mine.alignment, read.alignment) << "paragraph " << p;
+                ASSERT_EQ(mine.runs.size(), read.runs.size()) << "paragraph " << p;
+                for (size_t r = 0; r < mine.runs.size(); ++r) {
+                    EXPECT_EQ(mine.runs[r].text, read.runs[r].text) << "paragraph " << p << " run " << r;
+                    EXPECT_EQ(mine.runs[r].format, read.runs[r].format) << "paragraph " << p << " run " << r;
+                }
+            }
+        }
+    }
 }
 
 // ---- Images and other files -------------------------------------------------------------------

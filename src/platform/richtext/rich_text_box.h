@@ -12,6 +12,8 @@ class QMimeData;
 
 namespace qb {
 
+struct RtfContent;
+
 // The rich-text box control: a QTextEdit that speaks the members of the Windows control the
 // editor was written against, usable shown (the story parts) and hidden (scratch space).
 //
@@ -93,6 +95,8 @@ public:
     int ParagraphBreakCount() const;  // CR LF pairs in Text(), without building it
     QString TextRTF() const;
     void SetTextRTF(const QString& rtf);
+    // As SetTextRTF of an RTF text that reads as `content`, without the text between.
+    void SetTextContent(const RtfContent& content);
 
     // Selection.
     int SelStart() const;

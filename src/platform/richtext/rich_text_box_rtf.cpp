@@ -48,6 +48,13 @@ void RichTextBox::SetTextRTF(const QString& rtf) {
     ReplaceDocumentWithRtf(bytes);
 }
 
+void RichTextBox::SetTextContent(const RtfContent& content) {
+    EditScope scope(*this);
+    DetachCaret();
+    ReplaceDocumentContent(*document(), content);
+    PutCaretAtStart();
+}
+
 QString RichTextBox::SelRTF() const {
     const DocumentRange range = SelectionRanges().text;
     return DecodeWindows1252(WriteRtf(*document(), range.from, range.to));

@@ -52,15 +52,19 @@ RtfReadResult InsertRtf(QTextCursor& cursor, const QByteArray& rtf) {
 RtfReadResult ReadRtfDocument(QTextDocument& document, const QByteArray& rtf) {
     const RtfParseResult parsed = ParseRtf(rtf, document.defaultFont());
     if (!parsed.content) return Failure(parsed.error);
+    ReplaceDocumentContent(document, *parsed.content);
+    return {};
+}
+
+void ReplaceDocumentContent(QTextDocument& document, const RtfContent& content) {
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     // Cleared, not emptied by a removal: the whole content is then one insertion from nothing,
     // which a shown document lays out lazily, a screenful first, instead of all of it at once.
     // A cleared document starts with the default block and character formats.
     document.clear();
-    InsertContent(cursor, *parsed.content);
+    InsertContent(cursor, content);
     cursor.endEditBlock();
-    return {};
 }
 
 }  // namespace qb

@@ -8,6 +8,8 @@ class QTextDocument;
 
 namespace qb {
 
+struct RtfContent;
+
 struct RtfReadResult {
     bool ok = true;
     QString error;
@@ -23,5 +25,9 @@ RtfReadResult InsertRtf(QTextCursor& cursor, const QByteArray& rtf);
 
 // Replaces the whole document, as the rich-text box's TextRTF setter does.
 RtfReadResult ReadRtfDocument(QTextDocument& document, const QByteArray& rtf);
+
+// Replaces the whole document with content read already, as ReadRtfDocument does once it has
+// parsed its RTF: a reader that knows the formats it wants spares the RTF text between.
+void ReplaceDocumentContent(QTextDocument& document, const RtfContent& content);
 
 }  // namespace qb

@@ -97,14 +97,45 @@ Utf8Sequence ReadUtf8Sequence(const QByteArray& bytes, qsizetype pos) {
 
 }  // namespace
 
+namespace {
+
+char16_t Windows1252Character(unsigned char b) {
+    return b >= 0x80 && b <= 0x9F ? kHighControlBlock[b - 0x80] : char16_t(b);
+}
+
+}  // namespace
+
 QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        text.append(QChar(b >= 0x80 && b <= 0x9F ? kHighControlBlock[b - 0x80] : char16_t(b)));
-    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (const char byte : bytes)
+        *out++ = Windows1252Character(static_cast<unsigned char>(byte));
     return text;
+}
+
+// Sized first, then written: a long file is mostly ASCII, which is copied as it stands.
+QByteArray Windows1252ToUtf8(const QByteArray& bytes) {
+    qsizetype size = 0;
+    for (const char byte : bytes) {
+        const char16_t c = Windows1252Character(static_cast<unsigned char>(byte));
+        size += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+    }
+    QByteArray utf8(size, Qt::Uninitialized);
+    char* out = utf8.data();
+    for (const char byte : bytes) {
+        const char16_t c = Windows1252Character(static_cast<unsigned char>(byte));
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 QByteArray EncodeWindows1252(const QString& text, bool* ok) {

@@ -9,6 +9,8 @@ namespace qb {
 // Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, unassigned in the code page, decode to U+0081 … U+009D
 // and encode back to themselves, so any byte string survives a decode and encode unchanged.
 QString DecodeWindows1252(const QByteArray& bytes);
+// The same characters as UTF-8 bytes.
+QByteArray Windows1252ToUtf8(const QByteArray& bytes);
 
 // Characters without a Windows-1252 byte become '?' (one for a surrogate pair) and make *ok
 // false when ok is given.

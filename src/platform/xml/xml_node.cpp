@@ -30,10 +30,31 @@ QString QualifiedName(const xmlChar* name, const xmlNs* ns) {
     return FromXml(name);
 }
 
+// Whether a name with its prefix spells `wanted`. Readers ask this of every node and attribute
+// they pass, so the usual ASCII names are compared where they lie, without building a string.
+bool QualifiedNameIs(const xmlChar* name, const xmlNs* ns, QStringView wanted) {
+    qsizetype at = 0;
+    bool ascii = true;
+    const auto matches = [&](const xmlChar* part) {
+        for (; *part != 0; ++part, ++at) {
+            if (*part >= 0x80) {
+                ascii = false;
+                return false;
+            }
+            if (at >= wanted.size() || wanted[at].unicode() != *part) return false;
+        }
+        return true;
+    };
+    const xmlChar colon[] = {':', 0};
+    const bool prefixed = ns != nullptr && ns->prefix != nullptr;
+    if ((!prefixed || (matches(ns->prefix) && matches(colon))) && matches(name)) return at == wanted.size();
+    return !ascii && QualifiedName(name, ns) == wanted;
+}
+
 xmlAttrPtr FindAttribute(xmlNodePtr element, const QString& name) {
     if (element == nullptr || element->type != XML_ELEMENT_NODE) return nullptr;
     for (xmlAttrPtr attr = element->properties; attr != nullptr; attr = attr->next) {
-        if (QualifiedName(attr->name, attr->ns) == name) return attr;
+        if (QualifiedNameIs(attr->name, attr->ns, name)) return attr;
     }
     return nullptr;
 }
@@ -151,6 +172,10 @@ QString XmlNode::nodeName() const {
         case XmlNodeType::DocumentFragment: return QStringLiteral("#document-fragment");
         default: return FromXml(node_->name);
     }
+}
+
+bool XmlNode::isElementNamed(QStringView name) const {
+    return nodeType() == XmlNodeType::Element && QualifiedNameIs(node_->name, node_->ns, name);
 }
 
 QString XmlNode::text() const {

@@ -45,6 +45,8 @@ public:
     // The qualified name of an element or attribute, the target of a processing instruction,
     // "#text", "#cdata-section", "#comment" or "#document".
     QString nodeName() const;
+    // An element whose nodeName() is `name`, told without building the name.
+    bool isElementNamed(QStringView name) const;
 
     // All the text of the node and its descendants, as written (entity references replaced); the
     // value of an attribute; the content of a text, comment or processing instruction.

@@ -123,7 +123,7 @@ XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bo
     // whole file unreadable; our own table gives them their C1 code points, as Windows does. One byte
     // is one character either way, so error positions are unchanged.
     const bool ownWindows1252 = converter == "WINDOWS-1252";
-    const QByteArray input = ownWindows1252 ? DecodeWindows1252(bytes).toUtf8() : bytes;
+    const QByteArray input = ownWindows1252 ? Windows1252ToUtf8(bytes) : bytes;
     const QByteArray encoding = ownWindows1252 ? QByteArrayLiteral("UTF-8") : converter;
 
     xmlParserCtxtPtr context = xmlNewParserCtxt();
