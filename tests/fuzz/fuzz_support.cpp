@@ -33,6 +33,7 @@ protected:
     std::optional<QString> AskText(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
+    bool AskPrinter(QPrinter&, const QString&) override { return false; }
 };
 
 QTemporaryDir& Scratch() {
