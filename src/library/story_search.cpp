@@ -1,0 +1,154 @@
+#include "library/story_search.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/xml/xml_node.h"
+
+namespace qb {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr QChar kBlank = u' ';
+
+// When and by whom the story was created and last saved: a search never finds a story by them.
+const std::array<QString, 5> kUnsearchedMetadata = {
+    QStringLiteral("CreationDate"), QStringLiteral("CreationTime"), QStringLiteral("LastSaveDate"),
+    QStringLiteral("LastSaveTime"), QStringLiteral("LastSaveAuthor")};
+
+bool IsElementNamed(const XmlNode& node, const QString& name) {
+    return node.nodeType() == XmlNodeType::Element && node.nodeName() == name;
+}
+
+XmlNode FirstChildNamed(const XmlNode& parent, const QString& name) {
+    for (XmlNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling())
+        if (IsElementNamed(child, name))
+            return child;
+    return {};
+}
+
+bool IsUnsearchedMetadata(const XmlNode& node) {
+    return node.nodeType() == XmlNodeType::Element &&
+           std::find(kUnsearchedMetadata.begin(), kUnsearchedMetadata.end(), node.nodeName()) != kUnsearchedMetadata.end();
+}
+
+// The text of Metadata as it reads once the creation and last-save elements are gone; the
+// document itself is left whole for the row that follows.
+QString MetadataText(const XmlNode& metadata) {
+    QString text;
+    for (XmlNode child = metadata.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        const XmlNodeType type = child.nodeType();
+        if (type == XmlNodeType::Comment || type == XmlNodeType::ProcessingInstruction || IsUnsearchedMetadata(child))
+            continue;
+        text += child.text();
+    }
+    return text;
+}
+
+void AppendImageFields(const XmlNode& bag, QString& text) {
+    for (const QString& name : {QStringLiteral("Caption"), QStringLiteral("Credit"), QStringLiteral("IPTCKeywords")}) {
+        const XmlNode field = FirstChildNamed(bag, name);
+        if (!field.isNull())
+            text += field.text() + kCrLf;
+    }
+    text += bag.text();
+}
+
+bool Wants(SearchScope chosen, SearchScope part) {
+    return chosen == SearchScope::AllFields || chosen == part;
+}
+
+bool AllWordsIn(const QString& text, const QStringList& words) {
+    return std::all_of(words.begin(), words.end(),
+                       [&text](const QString& word) { return word.isEmpty() || text.contains(word); });
+}
+
+bool AnyWordIn(const QString& text, const QStringList& words) {
+    return std::any_of(words.begin(), words.end(),
+                       [&text](const QString& word) { return !word.isEmpty() && text.contains(word); });
+}
+
+}  // namespace
+
+QString TrimBlanks(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == kBlank)
+        ++from;
+    while (to > from && text[to - 1] == kBlank)
+        --to;
+    return text.mid(from, to - from);
+}
+
+StorySearchQuery MakeStorySearchQuery(const QString& boxText, SearchScope scope, SearchOperator op, bool matchCase) {
+    StorySearchQuery query;
+    query.scope = scope;
+    query.op = op;
+    query.matchCase = matchCase;
+    const QString text = TrimBlanks(boxText);
+    if (text.isEmpty()) {
+        query.words = QStringList{QString()};
+        return query;
+    }
+    query.words = (matchCase ? text : text.toUpper()).split(kBlank, Qt::KeepEmptyParts);
+    return query;
+}
+
+QStringList SearchHistoryAfter(QStringList history, const QString& boxText) {
+    const QString text = TrimBlanks(boxText);
+    if (text.isEmpty())
+        return history;
+    history.removeAll(text);
+    history.prepend(text);
+    while (history.size() > kSearchHistoryLimit)
+        history.removeLast();
+    return history;
+}
+
+QString StorySearchText(const XmlNode& root, SearchScope scope) {
+    QString text;
+    if (Wants(scope, SearchScope::Metadata)) {
+        const XmlNode metadata = FirstChildNamed(root, QStringLiteral("Metadata"));
+        if (!metadata.isNull())
+            text += MetadataText(metadata) + kCrLf;
+    }
+    if (Wants(scope, SearchScope::StoryText)) {
+        const XmlNode body = FirstChildNamed(root, QStringLiteral("Body"));
+        if (!body.isNull())
+            text += body.text() + kCrLf;
+    }
+    if (Wants(scope, SearchScope::ImageFields)) {
+        const QString images = QStringLiteral("Images");
+        const QString imageBag = QStringLiteral("ImageBag");
+        for (XmlNode group = root.firstChild(); !group.isNull(); group = group.nextSibling()) {
+            if (!IsElementNamed(group, images))
+                continue;
+            for (XmlNode bag = group.firstChild(); !bag.isNull(); bag = bag.nextSibling())
+                if (IsElementNamed(bag, imageBag))
+                    AppendImageFields(bag, text);
+        }
+    }
+    return text;
+}
+
+bool StoryTextMatches(const QString& text, const StorySearchQuery& query) {
+    switch (query.op) {
+    case SearchOperator::ExactExpression:
+        return text.contains(query.words.join(kBlank));
+    case SearchOperator::AllWords:
+        return AllWordsIn(text, query.words);
+    case SearchOperator::AnyWord:
+        return AnyWordIn(text, query.words);
+    }
+    return false;
+}
+
+bool StoryMatches(const XmlNode& root, const StorySearchQuery& query) {
+    if (query.SelectsAll())
+        return true;
+    const QString text = StorySearchText(root, query.scope);
+    return StoryTextMatches(query.matchCase ? text : text.toUpper(), query);
+}
+
+}  // namespace qb
