@@ -1,9 +1,8 @@
 #include "shell/window_placement.h"
 
 #include <QFrame>
-#include <QGuiApplication>
-#include <QScreen>
 
+#include "platform/screen/screen_fit.h"
 #include "platform/screen/twips.h"
 #include "shell/frm_quillbox.h"
 
@@ -16,35 +15,12 @@ int PxY(int twips) { return TwipsToPixels(twips, Qt::Vertical); }
 int TwX(int pixels) { return PixelsToTwips(pixels, Qt::Horizontal); }
 int TwY(int pixels) { return PixelsToTwips(pixels, Qt::Vertical); }
 
-QList<QRect> AvailableScreens() {
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    return screens;
-}
-
 void PlaceSplitter(QFrame* bar, std::optional<int> stored, int fallbackTwips) {
     if (bar)
         bar->move(PxX(stored.value_or(fallbackTwips)), bar->y());
 }
 
 }  // namespace
-
-QRect KeepOnScreen(const QRect& stored, const QList<QRect>& screens) {
-    QRect rect(stored.topLeft(), stored.size().expandedTo(QSize(0, 0)));
-    if (screens.isEmpty())
-        return rect;
-    QRect desktop;
-    for (const QRect& screen : screens)
-        desktop |= screen;
-    rect.setSize(rect.size().boundedTo(desktop.size()));
-    for (const QRect& screen : screens) {
-        if (screen.intersects(rect))
-            return rect;
-    }
-    const QRect& first = screens.first();
-    return QRect(first.topLeft(), rect.size().boundedTo(first.size()));
-}
 
 void ApplyMainWindowPlacement(frmQuillbox& window, const MainWindowPlacement& placement) {
     const ToolWindowPlacement& stored = placement.window;
