@@ -152,12 +152,20 @@ QTreeWidgetItem* StoryList::SelectedRow() const {
 }
 
 int StoryList::ColumnWidthTwips(int column) const {
-    return PixelsToTwips(columnWidth(column - 1), Qt::Horizontal);
+    const int pixels = columnWidth(column - 1);
+    if (column >= 1 && column <= widths_.size() && widths_[column - 1].pixels == pixels)
+        return widths_[column - 1].twips;
+    return PixelsToTwips(pixels, Qt::Horizontal);
 }
 
 void StoryList::SetColumnWidthTwips(int column, int twips) {
-    if (twips > 0)
-        setColumnWidth(column - 1, TwipsToPixels(twips, Qt::Horizontal));
+    if (twips <= 0 || column < 1)
+        return;
+    const int pixels = TwipsToPixels(twips, Qt::Horizontal);
+    setColumnWidth(column - 1, pixels);
+    if (widths_.size() < column)
+        widths_.resize(column);
+    widths_[column - 1] = {twips, pixels};
 }
 
 }  // namespace qb

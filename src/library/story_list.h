@@ -49,6 +49,12 @@ public:
 private:
     void MarkHeader(int column, int picture);
 
+    // The width last set in twips, with its pixels: read back exactly while the column keeps them.
+    struct SetWidth {
+        int twips = 0;
+        int pixels = -1;
+    };
+    QList<SetWidth> widths_;
     int sortColumn_ = 0;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     QList<int> headerIcons_;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/xml/xml_node.h"
+#include "core/config_reading.h"
+#include "core/shared_helpers.h"
+#include "library/story_folder_walk.h"
+#include "platform/xml/xml_document.h"
 
 namespace qb {
 
@@ -19,13 +22,6 @@ const std::array<QString, 5> kUnsearchedMetadata = {
 
 bool IsElementNamed(const XmlNode& node, const QString& name) {
     return node.nodeType() == XmlNodeType::Element && node.nodeName() == name;
-}
-
-XmlNode FirstChildNamed(const XmlNode& parent, const QString& name) {
-    for (XmlNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling())
-        if (IsElementNamed(child, name))
-            return child;
-    return {};
 }
 
 bool IsUnsearchedMetadata(const XmlNode& node) {
@@ -48,7 +44,7 @@ QString MetadataText(const XmlNode& metadata) {
 
 void AppendImageFields(const XmlNode& bag, QString& text) {
     for (const QString& name : {QStringLiteral("Caption"), QStringLiteral("Credit"), QStringLiteral("IPTCKeywords")}) {
-        const XmlNode field = FirstChildNamed(bag, name);
+        const XmlNode field = ChildElement(bag, name);
         if (!field.isNull())
             text += field.text() + kCrLf;
     }
@@ -70,16 +66,6 @@ bool AnyWordIn(const QString& text, const QStringList& words) {
 }
 
 }  // namespace
-
-QString TrimBlanks(const QString& text) {
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == kBlank)
-        ++from;
-    while (to > from && text[to - 1] == kBlank)
-        --to;
-    return text.mid(from, to - from);
-}
 
 StorySearchQuery MakeStorySearchQuery(const QString& boxText, SearchScope scope, SearchOperator op, bool matchCase) {
     StorySearchQuery query;
@@ -109,12 +95,12 @@ QStringList SearchHistoryAfter(QStringList history, const QString& boxText) {
 QString StorySearchText(const XmlNode& root, SearchScope scope) {
     QString text;
     if (Wants(scope, SearchScope::Metadata)) {
-        const XmlNode metadata = FirstChildNamed(root, QStringLiteral("Metadata"));
+        const XmlNode metadata = ChildElement(root, QStringLiteral("Metadata"));
         if (!metadata.isNull())
             text += MetadataText(metadata) + kCrLf;
     }
     if (Wants(scope, SearchScope::StoryText)) {
-        const XmlNode body = FirstChildNamed(root, QStringLiteral("Body"));
+        const XmlNode body = ChildElement(root, QStringLiteral("Body"));
         if (!body.isNull())
             text += body.text() + kCrLf;
     }
@@ -149,6 +135,26 @@ bool StoryMatches(const XmlNode& root, const StorySearchQuery& query) {
         return true;
     const QString text = StorySearchText(root, query.scope);
     return StoryTextMatches(query.matchCase ? text : text.toUpper(), query);
+}
+
+std::optional<StoryFolderRow> ReadSearchRow(const StoryFolderFile& file, XmlDocument& document,
+                                            const StorySearchQuery& query) {
+    StoryFolderRow row;
+    row.file = file;
+    SetStoryFileColumns(file.relative, row.summary);
+    const QString& extension = row.summary[kSummaryExtension];
+    if (extension != u"xml" && extension != u"bml")
+        return std::nullopt;
+    if (!document.load(file.path) || !StoryMatches(document.documentElement(), query))
+        return std::nullopt;
+    ReadStorySummary(document, row.summary);
+    // A found story always shows its character total and its image count.
+    if (row.summary[kSummaryCharTotal].isEmpty())
+        row.summary[kSummaryCharTotal] = QStringLiteral("00000");
+    if (row.summary[kSummaryImageCount].isEmpty())
+        row.summary[kSummaryImageCount] =
+            QString::number(document.documentElement().selectNodes(QStringLiteral("Images/ImageBag/Image")).size());
+    return row;
 }
 
 }  // namespace qb

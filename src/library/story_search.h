@@ -3,9 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace qb {
 
+class XmlDocument;
 class XmlNode;
+struct StoryFolderFile;
+struct StoryFolderRow;
 
 // What the story search looks for and how it judges one story file, apart from any window: the
 // search text made into words, the history of search texts, the text of a story in the chosen
@@ -18,9 +23,6 @@ enum class SearchScope { AllFields = 0, Metadata = 1, StoryText = 2, ImageFields
 enum class SearchOperator { ExactExpression = 0, AllWords = 1, AnyWord = 2 };
 
 inline constexpr int kSearchHistoryLimit = 10;
-
-// The search text as the search uses it: the box's text without blanks around it.
-QString TrimBlanks(const QString& text);
 
 // One search, fixed when Search is clicked.
 struct StorySearchQuery {
@@ -56,5 +58,11 @@ bool StoryTextMatches(const QString& text, const StorySearchQuery& query);
 // StorySearchText, folded as the query says, then StoryTextMatches; true for every story when the
 // query selects all.
 bool StoryMatches(const XmlNode& root, const StorySearchQuery& query);
+
+// The row of a found story, for the folder walk: stories (".xml") and previous versions (".bml")
+// that parse and match. Every other file, and a story that does not parse, gives no row and no
+// message. The row holds the summary of the story, its character total and image count always.
+std::optional<StoryFolderRow> ReadSearchRow(const StoryFolderFile& file, XmlDocument& document,
+                                            const StorySearchQuery& query);
 
 }  // namespace qb
