@@ -59,6 +59,12 @@ frmFolder::frmFolder(QWidget* parent, const QString& title, const QString& folde
     SetTwipsGeometry(*cmdCancel, {3480, 3720, 1572, 315});
     setFixedSize(TwipsToPixels(kClientWidth, Qt::Horizontal), TwipsToPixels(kClientHeight, Qt::Vertical));
 
+    // The folders are listed in the background: the chosen one is brought into view again as its
+    // parents fill in.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+        if (dirList->currentIndex().isValid())
+            dirList->scrollTo(dirList->currentIndex());
+    });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -79,6 +85,8 @@ bool frmFolder::SetDirListPath(const QString& folder) {
     if (!index.isValid())
         return false;
     dirList->setCurrentIndex(index);
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        dirList->expand(parent);
     dirList->scrollTo(index);
     return true;
 }

@@ -57,6 +57,20 @@ void SetWhenNotEmpty(QObject* control, const QString& text) {
         SetCaption(control, text);
 }
 
+// A caption the configuration made longer than its designed place is not cut.
+void WidenToText(QWidget* control) {
+    const int wanted = control->sizeHint().width();
+    if (wanted > control->width())
+        control->resize(wanted, control->height());
+}
+
+// A widened option does not run into the next one on its line.
+void KeepApart(QWidget* left, QWidget* right) {
+    const int free = left->geometry().right() + 6;
+    if (right->x() < free)
+        right->move(free, right->y());
+}
+
 QString WithFinalSeparator(QString folder) {
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -95,6 +109,10 @@ frmSearchStories::frmSearchStories(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSearchStories"));
     setModal(true);
     setSizeGripEnabled(true);
+    // The designed places were measured for an 8-point interface font.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     BuildControls();
     walk_ = new StoryFolderWalk(this);
     connect(walk_, &StoryFolderWalk::RowsFound, this, [this](const QList<StoryFolderRow>& rows) { AddFoundRows(rows); });
@@ -172,6 +190,10 @@ void frmSearchStories::BuildControls() {
     mnuPopup = new QMenu(this);
     mnuCopy = mnuPopup->addAction(QStringLiteral("Copy"));
 
+    // The search text comes first in the tab order, so that typing goes there when the window opens.
+    setTabOrder(lstTxtSearch, cmdSearch);
+    lstTxtSearch->setFocus();
+
     BindLayout();
     layout_ = DesignedSearchStoriesControls();
     WriteLayoutControls(bindings_);
@@ -230,6 +252,16 @@ void frmSearchStories::Form_Load() {
     cmdOpen->setText(Caption(menus.mnuFileOpen));
     mnuCopy->setText(Caption(menus.mnuCopy));
     SetBackColor(rtfStory, ColorFromValue(gBackgroundColor));
+    for (QWidget* caption : {static_cast<QWidget*>(lbllblFolder), static_cast<QWidget*>(lbllblContents)})
+        WidenToText(caption);
+    for (QRadioButton* option : optOperator)
+        WidenToText(option);
+    for (QRadioButton* option : optSearch)
+        WidenToText(option);
+    KeepApart(optOperator[0], optOperator[1]);
+    KeepApart(optOperator[1], optOperator[2]);
+    KeepApart(optSearch[0], optSearch[1]);
+    KeepApart(optSearch[2], optSearch[3]);
 
     const StorySearchSettings options = ReadStorySearchSettings();
     lblFolder->setText(StartingFolder(options.searchStoriesInto));

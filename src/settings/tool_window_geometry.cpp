@@ -21,6 +21,9 @@ void ApplyToolWindowPlacement(QWidget& window, const ToolWindowPlacement& stored
     }
     if (stored.windowState != 0)
         return;
+    // Nothing stored: the window system places the window (over its owner, for a dialog).
+    if (!stored.left && !stored.top && !stored.width && !stored.height)
+        return;
     QRect rect(window.pos(), window.size());
     if (stored.left) rect.moveLeft(PxX(*stored.left));
     if (stored.top) rect.moveTop(PxY(*stored.top));
