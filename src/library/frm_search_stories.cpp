@@ -19,7 +19,7 @@
 #include "core/globals.h"
 #include "core/shared_helpers.h"
 #include "core/window_menus.h"
-#include "library/backup_restore.h"
+#include "library/file_commands.h"
 #include "library/frm_folder.h"
 #include "library/library_services.h"
 #include "library/save_question.h"
@@ -37,7 +37,7 @@
 #include "platform/widgets/control_props.h"
 #include "settings/ini_access.h"
 #include "settings/preferences.h"
-#include "settings/tool_window_geometry.h"
+#include "settings/stored_window_placement.h"
 #include "settings/tool_window_settings.h"
 #include "story/story_services.h"
 #include "texts/interface_texts.h"
@@ -86,6 +86,17 @@ QString StartingFolder(const std::optional<QString>& stored) {
     if (stored && !folder.isEmpty() && !StoryFolderAllowed(folder))
         folder = personal;
     return WithFinalSeparator(folder);
+}
+
+// A minimised window that holds the program until it closes would leave the user nothing to
+// click: a stored state 1 opens the window as it is. With nothing stored the window system
+// places it over its owner.
+void ApplyStoredPlacement(QWidget& window, const ToolWindowPlacement& stored) {
+    if (stored.windowState == 1)
+        return;
+    if (stored.windowState == 0 && !stored.left && !stored.top && !stored.width && !stored.height)
+        return;
+    ApplyWindowPlacement(window, stored);
 }
 
 template <std::size_t N>
@@ -279,7 +290,7 @@ void frmSearchStories::Form_Load() {
         list->AddStoryColumns();
 
     const SearchStoriesWindowSettings window = ReadSearchStoriesWindowSettings();
-    ApplyToolWindowPlacement(*this, window.placement);
+    ApplyStoredPlacement(*this, window.placement);
     ReadLayoutControls(bindings_);
     if (window.sizeBarV)
         layout_.SizeBarV.Left = *window.sizeBarV;
@@ -318,7 +329,7 @@ void frmSearchStories::Form_Unload() {
     WriteSearchTerms(kSectionConfiguration, HistoryOf(*lstTxtSearch));
 
     SearchStoriesWindowSettings window;
-    window.placement = CurrentToolWindowPlacement(*this);
+    window.placement = CurrentWindowPlacement(*this);
     window.sizeBarV = TwipsGeometry(*SizeBarV).Left;
     const StoryList& shown = ShownList();
     for (int column = 0; column < kStoredColumnCount; ++column)
@@ -475,17 +486,9 @@ void frmSearchStories::cmdOpen_Click() {
         if (gStoryModified)
             return;
     }
-    QString path = StoryList::RowPath(row);
-    if (row->text(kSummaryExtension) == u"bml") {
-        const std::optional<QString> restored = RestoreBackupStory(path);
-        if (!restored)
-            return;
-        path = *restored;
-    }
-    accept();
-    // The editor takes the story's name only when it has read the file.
-    gOpenStoryPath = path;
-    LoadStoryXML();
+    // The file the row was found at, whatever folder the window names now; a previous version is
+    // restored first, and the window closes only once the story is being read.
+    OpenChosenStoryFile(StoryList::RowPath(row), [this] { accept(); });
 }
 
 void frmSearchStories::rtfStory_MouseDown(int button) {

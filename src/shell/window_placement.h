@@ -3,8 +3,8 @@
 #include <QList>
 #include <QRect>
 
-#include "platform/screen/screen_fit.h"
 #include "settings/preferences.h"
+#include "settings/stored_window_placement.h"
 
 namespace qb {
 
