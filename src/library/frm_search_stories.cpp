@@ -22,7 +22,6 @@
 #include "library/file_commands.h"
 #include "library/frm_folder.h"
 #include "library/library_services.h"
-#include "library/save_question.h"
 #include "library/story_folder_rule.h"
 #include "library/story_folder_walk.h"
 #include "library/story_list.h"
@@ -479,13 +478,8 @@ void frmSearchStories::cmdOpen_Click() {
         AppPrompts().Message(gMsgSelectStory, MessageIcon::Exclamation, MessageButtons::OK);
         return;
     }
-    if (gStoryModified) {
-        const SaveQuestionScope oneQuestion;
-        SaveStoryFile();
-        CloseStory();
-        if (gStoryModified)
-            return;
-    }
+    if (!LeaveStoryForAnother())
+        return;
     // The file the row was found at, whatever folder the window names now; a previous version is
     // restored first, and the window closes only once the story is being read.
     OpenChosenStoryFile(StoryList::RowPath(row), [this] { accept(); });

@@ -55,14 +55,26 @@ bool Wants(SearchScope chosen, SearchScope part) {
     return chosen == SearchScope::AllFields || chosen == part;
 }
 
-bool AllWordsIn(const QString& text, const QStringList& words) {
+bool AllWordsIn(const QString& text, const QStringList& words, Qt::CaseSensitivity cs) {
     return std::all_of(words.begin(), words.end(),
-                       [&text](const QString& word) { return word.isEmpty() || text.contains(word); });
+                       [&](const QString& word) { return word.isEmpty() || text.contains(word, cs); });
 }
 
-bool AnyWordIn(const QString& text, const QStringList& words) {
+bool AnyWordIn(const QString& text, const QStringList& words, Qt::CaseSensitivity cs) {
     return std::any_of(words.begin(), words.end(),
-                       [&text](const QString& word) { return !word.isEmpty() && text.contains(word); });
+                       [&](const QString& word) { return !word.isEmpty() && text.contains(word, cs); });
+}
+
+bool Matches(const QString& text, const StorySearchQuery& query, Qt::CaseSensitivity cs) {
+    switch (query.op) {
+    case SearchOperator::ExactExpression:
+        return text.contains(query.words.join(kBlank), cs);
+    case SearchOperator::AllWords:
+        return AllWordsIn(text, query.words, cs);
+    case SearchOperator::AnyWord:
+        return AnyWordIn(text, query.words, cs);
+    }
+    return false;
 }
 
 }  // namespace
@@ -119,22 +131,16 @@ QString StorySearchText(const XmlNode& root, SearchScope scope) {
 }
 
 bool StoryTextMatches(const QString& text, const StorySearchQuery& query) {
-    switch (query.op) {
-    case SearchOperator::ExactExpression:
-        return text.contains(query.words.join(kBlank));
-    case SearchOperator::AllWords:
-        return AllWordsIn(text, query.words);
-    case SearchOperator::AnyWord:
-        return AnyWordIn(text, query.words);
-    }
-    return false;
+    return Matches(text, query, Qt::CaseSensitive);
 }
 
 bool StoryMatches(const XmlNode& root, const StorySearchQuery& query) {
     if (query.SelectsAll())
         return true;
-    const QString text = StorySearchText(root, query.scope);
-    return StoryTextMatches(query.matchCase ? text : text.toUpper(), query);
+    // The words are upper-cased already when case does not matter: comparing without case spares
+    // an upper-cased copy of every story.
+    return Matches(StorySearchText(root, query.scope), query,
+                   query.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
 std::optional<StoryFolderRow> ReadSearchRow(const StoryFolderFile& file, XmlDocument& document,
