@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,8 +139,14 @@ TEST_F(SearchStoriesTest, ASearchFindsByItsOptionsAndKeepsTheTrimmedTextInTheHis
     EXPECT_EQ(Names(*S().lvStories[0]), QStringList{QStringLiteral("2006/06/Match")});
     EXPECT_TRUE(S().lblAllStoriesSelected->isHidden());
     EXPECT_EQ(S().lstTxtSearch->currentText(), QStringLiteral("match"));
-    Search(QStringLiteral("match"));
+    // Enter in the search box searches, and the box adds nothing to the history by itself.
+    S().show();
+    S().lvStories[0]->Reset();
+    S().lstTxtSearch->setEditText(QStringLiteral("match"));
+    QTest::keyClick(S().lstTxtSearch->lineEdit(), Qt::Key_Return);
+    S().WaitForSearch();
     EXPECT_EQ(S().lstTxtSearch->count(), 1);
+    EXPECT_EQ(S().lvStories[0]->topLevelItemCount(), 1);
 
     S().chkMatchCase->setChecked(true);
     Search(QStringLiteral("match"));
