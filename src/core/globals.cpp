@@ -43,6 +43,7 @@ QString gStoryFileName;
 QString gStoryFolder;
 QString gStoryFileType;
 QString gOpenStoryPath;
+bool gIncludeBackupStories = false;
 bool gStoryModified;
 int gStoryTypeIndex;
 int gCurrentTextBox;
@@ -221,6 +222,7 @@ void ResetStory() {
     gStoryFolder.clear();
     gStoryFileType.clear();
     gOpenStoryPath.clear();
+    gIncludeBackupStories = false;
     gStoryModified = false;
     gStoryTypeIndex = -1;
     gCurrentTextBox = 0;

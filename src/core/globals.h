@@ -66,6 +66,7 @@ extern QString gStoryFileName;   // file name with extension, no folder; empty f
 extern QString gStoryFolder;     // folder of the open story, no final separator
 extern QString gStoryFileType;   // upper-case extension of the open file: "XML", "RTF", "DOC", "TXT"
 extern QString gOpenStoryPath;   // full path of the file to open, import or add to the send list next
+extern bool gIncludeBackupStories;  // the story search lists previous versions (.bml) too; False
 extern bool gStoryModified;      // the story has unsaved changes
 extern int gStoryTypeIndex;      // selected story type in lstStoryTypes; -1 for none
 extern int gCurrentTextBox;      // 0: story part 0 to 6 that has or last had the focus; -1 for none

@@ -215,6 +215,15 @@ void OpenStoryFile() {
     OpenChosenStoryFile(dialog.FileName, {});
 }
 
+bool LeaveStoryForAnother() {
+    if (!gStoryModified)
+        return true;
+    const SaveQuestionScope oneQuestion;
+    SaveStoryFile();
+    CloseStory();
+    return !gStoryModified;
+}
+
 bool OpenChosenStoryFile(const QString& path, const std::function<void()>& beforeReading) {
     gOpenStoryPath = path;
     gStoryFileType.clear();

@@ -27,6 +27,11 @@ QString OpenDialogFilter(bool wordAvailable);
 // when it was written. True when the story was written.
 bool SaveStoryUnderChosenName(const QString& title, bool emptyName);
 
+// Before another window opens a story: a modified story is saved (asking for a name when it has
+// none), with one save question for the whole command, and the editor is emptied. False when the
+// story stays modified (the user kept it or the save did not happen): nothing may be opened.
+bool LeaveStoryForAnother();
+
 // Opens a file chosen in another window (the library, the search) as a file chosen in the open
 // dialog is opened, by its type: a previous version is restored first (with its question), a
 // document to import proposes its name as a story for the next save. `beforeReading` runs just

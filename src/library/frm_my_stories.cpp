@@ -594,13 +594,8 @@ void frmMyStories::cmdOpen_Click() {
         ShellOpen(path);  // nothing is read into the editor: its story stays as it is
         return;
     }
-    if (gStoryModified) {
-        const SaveQuestionScope oneQuestion;
-        SaveStoryFile();
-        CloseStory();
-        if (gStoryModified)
-            return;
-    }
+    if (!LeaveStoryForAnother())
+        return;
     OpenChosenStoryFile(path, [this] { done(QDialog::Accepted); });
 }
 

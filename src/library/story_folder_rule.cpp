@@ -14,14 +14,22 @@ bool IsInPersonalFolder(const QString& folder, const QString& personalFolder) {
     return CanonicalPath(folder) == CanonicalPath(personalFolder) || IsInsideFolder(folder, personalFolder);
 }
 
-bool AcceptStoryFolder() {
+bool StoryFolderAllowed(const QString& folder) {
     if (gPersonalTextsDirectory.isEmpty() || !gWorkflowVisible)
         return true;
-    if (IsInPersonalFolder(gDirStories, NativePath(gPersonalTextsDirectory)))
-        return true;
+    return IsInPersonalFolder(folder, NativePath(gPersonalTextsDirectory));
+}
+
+void ShowStoryFolderRefused() {
     const QString crLf = QStringLiteral("\r\n");
     AppPrompts().Message(gMsgInvalidDirectory + crLf + gMsgAllowedDirectory + crLf + gPersonalTextsDirectory,
                          MessageIcon::Exclamation, MessageButtons::OK);
+}
+
+bool AcceptStoryFolder() {
+    if (StoryFolderAllowed(gDirStories))
+        return true;
+    ShowStoryFolderRefused();
     gDirStories = NativePath(gPersonalTextsDirectory);
     return false;
 }
