@@ -17,7 +17,6 @@
 #include "core/config_statuses.h"
 #include "core/globals.h"
 #include "metadata/story_dates.h"
-#include "platform/colors/system_colors.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/list_item_data.h"
@@ -27,6 +26,7 @@
 #include "core/window_toolbars.h"
 #include "editor/story_controls.h"
 #include "metadata/metadata_controls.h"
+#include "metadata/publication_choice.h"
 #include "settings/preferences.h"
 #include "story/story_reader_controls.h"
 #include "texts/interface_texts.h"
@@ -36,7 +36,6 @@ namespace qb {
 namespace {
 
 constexpr int kKeywordPicture = 10;
-constexpr qint32 kButtonFace = SystemColorValue(0x0F);
 
 // The section and sub-section of the story, as the classification fields give them.
 struct Classification {
@@ -50,11 +49,6 @@ std::optional<QString> ValueOf(const XmlNode& metadata, const char* name) {
     if (element.isNull())
         return std::nullopt;
     return element.text();
-}
-
-void Highlight(QTreeWidgetItem* node) {
-    if (gHighlightInformations)
-        node->setBackground(0, ColorFromValue(gLockMetadata ? kButtonFace : gColorInformations));
 }
 
 void MakePlain(QTreeWidgetItem* node) {
@@ -180,7 +174,7 @@ void ReadKeywords(MetadataControls& w, const XmlNode& metadata) {
         SetNodeTag(node, QString::number(category));
         SetNodeBold(node, true);
         node->setExpanded(true);
-        Highlight(node);
+        HighlightChosenNode(node);
     }
 }
 
@@ -244,17 +238,17 @@ void HighlightPublications(MetadataControls& w, const Classification& story) {
             tree->setCurrentItem(node);
         }
         SetNodeBold(node, true);
-        Highlight(node);
+        HighlightChosenNode(node);
         QTreeWidgetItem* ancestor = node->parent();
         if (ancestor != nullptr) {
             SetNodeBold(ancestor, true);
-            Highlight(ancestor);
+            HighlightChosenNode(ancestor);
             while (ancestor != nullptr && NodeTag(ancestor) != QLatin1String("P")) {
                 ancestor = ancestor->parent();
                 if (ancestor == nullptr)
                     break;
                 SetNodeBold(ancestor, true);
-                Highlight(ancestor);
+                HighlightChosenNode(ancestor);
             }
         }
         for (QTreeWidgetItem* up = node->parent(); up != nullptr; up = up->parent())
@@ -287,10 +281,10 @@ void HighlightTaxonomy(MetadataControls& w) {
             continue;
         node->setCheckState(0, Qt::Checked);
         SetNodeBold(node, true);
-        Highlight(node);
+        HighlightChosenNode(node);
         for (QTreeWidgetItem* up = node->parent(); up != nullptr && up->text(0) != rootText; up = up->parent()) {
             SetNodeBold(up, true);
-            Highlight(up);
+            HighlightChosenNode(up);
             up->setExpanded(true);
         }
     }
