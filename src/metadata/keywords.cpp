@@ -23,7 +23,6 @@
 #include "editor/story_controls.h"
 #include "metadata/metadata_controls.h"
 #include "metadata/publication_choice.h"
-#include "settings/preferences.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
 
@@ -57,15 +56,6 @@ void StartLabelEdit(QTreeWidgetItem* node) {
     QTimer::singleShot(0, tree, [tree, index] {
         if (index.isValid()) TakeFocus([&] { tree->edit(index); });
     });
-}
-
-QTreeWidgetItem* NewKeywordNode(QTreeWidgetItem* category, const QString& text) {
-    QTreeWidgetItem* node = NewNode(QString(), text);
-    SetNodeImage(node, kPictureKeyword);
-    node->setIcon(0, MetadataUi().ImageListTrees.Image(kPictureKeyword));
-    category->addChild(node);
-    HighlightChosenNode(node);
-    return node;
 }
 
 QTreeWidgetItem* CategoryOf(QTreeWidgetItem* node) {
@@ -249,6 +239,16 @@ private:
 
 }  // namespace
 
+QTreeWidgetItem* AddKeywordNode(QTreeWidgetItem* category, const QString& text) {
+    QTreeWidgetItem* node = NewNode(QString(), text);
+    SetNodeImage(node, kPictureKeyword);
+    node->setIcon(0, MetadataUi().ImageListTrees.Image(kPictureKeyword));
+    category->addChild(node);
+    SetNodeBold(node, true);
+    HighlightChosenNode(node);
+    return node;
+}
+
 void AddKeyword() {
     QTreeWidgetItem* node = Tree()->currentItem();
     if (node == nullptr) return;
@@ -260,9 +260,8 @@ void AddKeyword() {
     QTreeWidgetItem* category = CategoryOf(node);
     if (category == nullptr) return;
     ForgetRefusal(Tree());  // a new keyword to name: nothing said against it yet
-    QTreeWidgetItem* keyword = NewKeywordNode(category, gMsgNewKeyword);
+    QTreeWidgetItem* keyword = AddKeywordNode(category, gMsgNewKeyword);
     category->setExpanded(true);
-    SetNodeBold(keyword, true);
     StartLabelEdit(keyword);
 }
 
@@ -367,10 +366,9 @@ void treeKeywords_OLEDragDrop(const QString& text, const QPoint& point) {
         ShowStatusWarningOf(Tree(), gMsgKeywordAlreadyPresent + QStringLiteral(": ") + text);
         return;
     }
-    QTreeWidgetItem* keyword = NewKeywordNode(category, text);
+    QTreeWidgetItem* keyword = AddKeywordNode(category, text);
     SetNodeTag(keyword, NodeTag(category));
     Tree()->setCurrentItem(keyword);
-    SetNodeBold(keyword, true);
     Changed();
 }
 

@@ -13,6 +13,11 @@ struct MetadataControls;
 // without key under their category, tagged with the category's n. A keyword still to be named
 // carries the placeholder text gMsgNewKeyword; the tree cannot be left while one stands.
 
+// A keyword added last under its category, as the tree shows every keyword of the story (the
+// user's and the story file's alike): the keyword picture, bold, highlighted as chosen. Its tag
+// is the caller's to give.
+QTreeWidgetItem* AddKeywordNode(QTreeWidgetItem* category, const QString& text);
+
 // Enter and the popup's Add: a new placeholder under the selected category (or the selected
 // keyword's category), open for its name.
 void AddKeyword();

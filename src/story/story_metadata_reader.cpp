@@ -25,6 +25,7 @@
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
 #include "editor/story_controls.h"
+#include "metadata/keywords.h"
 #include "metadata/metadata_controls.h"
 #include "metadata/publication_choice.h"
 #include "settings/preferences.h"
@@ -34,8 +35,6 @@
 namespace qb {
 
 namespace {
-
-constexpr int kKeywordPicture = 10;
 
 // The section and sub-section of the story, as the classification fields give them.
 struct Classification {
@@ -169,12 +168,9 @@ void ReadKeywords(MetadataControls& w, const XmlNode& metadata) {
         QTreeWidgetItem* parent = FindNode(w.treeKeywords, QStringLiteral("K%1").arg(category));
         if (parent == nullptr)
             continue;  // a category this configuration does not have
-        QTreeWidgetItem* node = AddNode(w.treeKeywords, parent, QString(), keyword.text());
-        SetNodeImage(node, kKeywordPicture);
+        QTreeWidgetItem* node = AddKeywordNode(parent, keyword.text());
         SetNodeTag(node, QString::number(category));
-        SetNodeBold(node, true);
         node->setExpanded(true);
-        HighlightChosenNode(node);
     }
 }
 

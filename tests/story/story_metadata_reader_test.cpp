@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 
 #include "metadata/metadata_services.h"
@@ -152,6 +154,8 @@ TEST_F(StoryMetadataReader, AKeywordAddedAfterLoadingLooksLikeTheLoadedOnes) {
         EXPECT_EQ(added->foreground(0), loaded->foreground(0));
         EXPECT_EQ(added->font(0), loaded->font(0));
         EXPECT_EQ(NodeImage(added), NodeImage(loaded));
+        EXPECT_FALSE(loaded->icon(0).isNull());
+        EXPECT_EQ(added->icon(0).pixmap(16).toImage(), loaded->icon(0).pixmap(16).toImage());
         EXPECT_EQ(NodeTag(added), NodeTag(loaded));
     }
 }
