@@ -1,6 +1,7 @@
 #include "core/status_messages.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyle>
 
 #include "platform/prompts/prompts.h"
@@ -10,6 +11,9 @@
 namespace qb {
 
 namespace {
+
+// The control whose refusal the panel shows, if any.
+QPointer<const QObject> messageSource;
 
 // The picture that marks errors and refusals; the style's warning sign until the window's
 // pictures are there.
@@ -28,6 +32,7 @@ void ShowStatusMessage(const QString& text, bool error) {
     StatusBar& bar = *DisplayUi().StatusBarQuillbox;
     bar.SetPanelPicture(kPanelMessage, error ? ErrorPicture() : QPixmap());
     bar.SetPanelText(kPanelMessage, text);
+    messageSource.clear();
 }
 
 void ClearStatusMessage() {
@@ -37,6 +42,17 @@ void ClearStatusMessage() {
 void ShowStatusWarning(const QString& text) {
     ShowStatusMessage(text, /*error*/ true);
     AppPrompts().Beep();
+}
+
+void ShowStatusWarningOf(const QObject* source, const QString& text) {
+    ShowStatusWarning(text);
+    if (HasWindowControls())
+        messageSource = source;
+}
+
+void ClearStatusMessageOf(const QObject* source) {
+    if (source != nullptr && messageSource == source)
+        ClearStatusMessage();
 }
 
 }  // namespace qb

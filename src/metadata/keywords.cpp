@@ -16,14 +16,13 @@
 #include "metadata/field_focus.h"
 #include "core/shared_helpers.h"
 #include "metadata/metadata_services.h"
-#include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/tree_nodes.h"
 #include "core/window_controls.h"
 #include "core/window_menus.h"
 #include "editor/story_controls.h"
 #include "metadata/metadata_controls.h"
-#include "settings/preferences.h"
+#include "metadata/publication_choice.h"
 #include "core/status_messages.h"
 #include "texts/interface_texts.h"
 
@@ -32,7 +31,6 @@ namespace qb {
 namespace {
 
 const QString kRootKey = QStringLiteral("K");
-constexpr int kButtonFace = 15;
 
 QTreeWidget* Tree() {
     return MetadataUi().treeKeywords;
@@ -46,14 +44,9 @@ bool IsPlaceholder(const QTreeWidgetItem* node) {
     return IsKeyword(node) && node->text(0) == gMsgNewKeyword;
 }
 
-
-void ColourAsKeyword(QTreeWidgetItem* node) {
-    if (!gHighlightInformations) return;
-    node->setForeground(0, gLockMetadata ? SystemColor(kButtonFace) : ColorFromValue(gColorInformations));
-}
-
 // Opens the node's label for editing once the current event is over: an edit that just ended
-// must close before the same node can be edited again.
+// must close before the same node can be edited again. The editor takes the focus of its own
+// accord, so the control it takes it from checks nothing.
 void StartLabelEdit(QTreeWidgetItem* node) {
     QTreeWidget* tree = Tree();
     tree->setCurrentItem(node);
@@ -61,17 +54,8 @@ void StartLabelEdit(QTreeWidgetItem* node) {
     tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     const QPersistentModelIndex index(tree->indexFromItem(node));
     QTimer::singleShot(0, tree, [tree, index] {
-        if (index.isValid()) tree->edit(index);
+        if (index.isValid()) TakeFocus([&] { tree->edit(index); });
     });
-}
-
-QTreeWidgetItem* NewKeywordNode(QTreeWidgetItem* category, const QString& text) {
-    QTreeWidgetItem* node = NewNode(QString(), text);
-    SetNodeImage(node, kPictureKeyword);
-    node->setIcon(0, MetadataUi().ImageListTrees.Image(kPictureKeyword));
-    category->addChild(node);
-    ColourAsKeyword(node);
-    return node;
 }
 
 QTreeWidgetItem* CategoryOf(QTreeWidgetItem* node) {
@@ -88,9 +72,33 @@ QTreeWidgetItem* FirstPlaceholder() {
     return nullptr;
 }
 
-void ReportInvalid(QTreeWidgetItem* node) {
-    ShowStatusWarning(gMsgInvalidKeyword + QStringLiteral(": ") + node->text(0));
+// A refused label: said in the status bar, and the node open for editing again.
+void Refuse(QTreeWidgetItem* node, const QString& message) {
+    ShowStatusWarningOf(Tree(), message);
     StartLabelEdit(node);
+}
+
+void ReportInvalid(QTreeWidgetItem* node) {
+    Refuse(node, gMsgInvalidKeyword + QStringLiteral(": ") + node->text(0));
+}
+
+// The keywords are right again: what was said against them goes.
+void PutRight() {
+    ForgetRefusal(Tree());
+    ClearStatusMessageOf(Tree());
+}
+
+// The user gives up a label edit (Escape, or leaving again after a refusal): a keyword keeps
+// the text it had, and one still to be named goes once the edit has closed.
+void GiveUpLabelEdit(const QPersistentModelIndex& index) {
+    PutRight();
+    QTreeWidget* tree = Tree();
+    QTimer::singleShot(0, tree, [tree, index] {
+        QTreeWidgetItem* node = index.isValid() ? tree->itemFromIndex(index) : nullptr;
+        if (node == nullptr || !IsPlaceholder(node)) return;
+        delete node;
+        UpdateMetadataSummary();
+    });
 }
 
 bool CategoryHolds(const QTreeWidgetItem* category, const QString& text, const QTreeWidgetItem* except) {
@@ -106,19 +114,66 @@ void Changed() {
     gStoryModified = true;
 }
 
-void EndLabelEdit(QTreeWidgetItem* node, bool& cancel, const QString& newString);
+// How a label edit ends: confirmed (Return, or from code), or left for another control.
+enum class EditEnd { Confirmed, Left };
+
+void EndLabelEdit(QTreeWidgetItem* node, bool& cancel, const QString& newString, EditEnd end);
 
 // The label edit of a keyword goes through the handler instead of straight into the node.
 class KeywordDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        editing_ = index;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
     // The edit may end because another node was clicked, which is then the current one: the
     // text goes to the node that was being edited.
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        if (!HasWindowControls()) return;  // the window is being taken down
         bool cancel = false;
-        EndLabelEdit(Tree()->itemFromIndex(index), cancel, editor->property("text").toString());
+        EndLabelEdit(Tree()->itemFromIndex(index), cancel, editor->property("text").toString(), end_);
     }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor == nullptr || !HasWindowControls()) return QStyledItemDelegate::eventFilter(object, event);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // The typed text is checked and kept now. The key goes no further: in the tree
+                // it would add another keyword.
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
+                const QPersistentModelIndex index = editing_;
+                emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                GiveUpLabelEdit(index);
+                return true;
+            }
+        } else if (event->type() == QEvent::FocusOut) {
+            // Leaving the window or opening a menu is no leaving of the label, nor is a focus
+            // that another control takes of its own accord: the edit stays open, unchecked.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || HoldingFocus())
+                return false;
+            end_ = EditEnd::Left;
+            const bool handled = QStyledItemDelegate::eventFilter(object, event);
+            end_ = EditEnd::Confirmed;
+            return handled;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    mutable QPersistentModelIndex editing_;
+    EditEnd end_ = EditEnd::Confirmed;
 };
 
 class KeywordEvents : public QObject {
@@ -184,6 +239,16 @@ private:
 
 }  // namespace
 
+QTreeWidgetItem* AddKeywordNode(QTreeWidgetItem* category, const QString& text) {
+    QTreeWidgetItem* node = NewNode(QString(), text);
+    SetNodeImage(node, kPictureKeyword);
+    node->setIcon(0, MetadataUi().ImageListTrees.Image(kPictureKeyword));
+    category->addChild(node);
+    SetNodeBold(node, true);
+    HighlightChosenNode(node);
+    return node;
+}
+
 void AddKeyword() {
     QTreeWidgetItem* node = Tree()->currentItem();
     if (node == nullptr) return;
@@ -194,9 +259,9 @@ void AddKeyword() {
     if (NodeKey(node) == kRootKey) return;
     QTreeWidgetItem* category = CategoryOf(node);
     if (category == nullptr) return;
-    QTreeWidgetItem* keyword = NewKeywordNode(category, gMsgNewKeyword);
+    ForgetRefusal(Tree());  // a new keyword to name: nothing said against it yet
+    QTreeWidgetItem* keyword = AddKeywordNode(category, gMsgNewKeyword);
     category->setExpanded(true);
-    SetNodeBold(keyword, true);
     StartLabelEdit(keyword);
 }
 
@@ -208,35 +273,40 @@ void RemoveKeyword() {
 }
 
 void treeKeywords_AfterLabelEdit(bool& cancel, const QString& newString) {
-    EndLabelEdit(Tree()->currentItem(), cancel, newString);
+    EndLabelEdit(Tree()->currentItem(), cancel, newString, EditEnd::Confirmed);
 }
 
 namespace {
 
-void EndLabelEdit(QTreeWidgetItem* node, bool& cancel, const QString& newString) {
+void EndLabelEdit(QTreeWidgetItem* node, bool& cancel, const QString& newString, EditEnd end) {
     if (node == nullptr || !IsKeyword(node) || node->parent() == nullptr) return;
     QTreeWidgetItem* category = node->parent();
+    QTreeWidgetItem* refused = node;
+    QString message;
     if (CategoryHolds(category, newString, node) && newString != node->text(0)) {
-        ShowStatusWarning(gMsgKeywordAlreadyPresent + QStringLiteral(": ") + category->text(0));
-        cancel = true;
-        StartLabelEdit(node);
+        message = gMsgKeywordAlreadyPresent + QStringLiteral(": ") + category->text(0);
+    } else if (TrimBlanks(newString).isEmpty()) {
+        // A keyword without text would be saved as an empty element: the label stays open instead.
+        message = gMsgInvalidKeyword + QStringLiteral(": ") + newString;
+    } else {
+        node->setText(0, newString);
+        SetNodeTag(node, NodeTag(category));
+        refused = FirstPlaceholder();
+        if (refused != nullptr) message = gMsgInvalidKeyword + QStringLiteral(": ") + refused->text(0);
+    }
+    if (message.isEmpty()) {
+        PutRight();
+        Changed();
         return;
     }
-    // A keyword without text would be saved as an empty element: the label stays open instead.
-    if (TrimBlanks(newString).isEmpty()) {
-        ShowStatusWarning(gMsgInvalidKeyword + QStringLiteral(": ") + newString);
-        cancel = true;
-        StartLabelEdit(node);
+    cancel = true;
+    // Left again with a text the user has been told about: the click elsewhere wins.
+    if (end == EditEnd::Left && !FirstRefusal(Tree(), newString)) {
+        GiveUpLabelEdit(QPersistentModelIndex(Tree()->indexFromItem(refused)));
+        if (refused != node) Changed();  // the edited keyword took its text; another was unnamed
         return;
     }
-    node->setText(0, newString);
-    SetNodeTag(node, NodeTag(category));
-    if (QTreeWidgetItem* placeholder = FirstPlaceholder()) {
-        ReportInvalid(placeholder);
-        cancel = true;
-        return;
-    }
-    Changed();
+    Refuse(refused, message);
 }
 
 }  // namespace
@@ -287,25 +357,29 @@ void treeKeywords_OLEDragDrop(const QString& text, const QPoint& point) {
     QTreeWidgetItem* node = Tree()->itemAt(point);
     if (node == nullptr) return;
     if (NodeTag(node).isEmpty()) {
-        ShowStatusWarning(gMsgInvalidKeyword);
+        ShowStatusWarningOf(Tree(), gMsgInvalidKeyword);
         return;
     }
     QTreeWidgetItem* category = CategoryOf(node);
     if (category == nullptr) return;
     if (CategoryHolds(category, text, nullptr)) {
-        ShowStatusWarning(gMsgKeywordAlreadyPresent + QStringLiteral(": ") + text);
+        ShowStatusWarningOf(Tree(), gMsgKeywordAlreadyPresent + QStringLiteral(": ") + text);
         return;
     }
-    QTreeWidgetItem* keyword = NewKeywordNode(category, text);
+    QTreeWidgetItem* keyword = AddKeywordNode(category, text);
     SetNodeTag(keyword, NodeTag(category));
     Tree()->setCurrentItem(keyword);
-    SetNodeBold(keyword, true);
     Changed();
 }
 
 void treeKeywords_Validate(bool& cancel) {
     QTreeWidgetItem* placeholder = FirstPlaceholder();
     if (placeholder == nullptr) return;
+    // Told once already, the user leaves anyway: the keyword still to be named goes.
+    if (!FirstRefusal(Tree(), placeholder->text(0))) {
+        GiveUpLabelEdit(QPersistentModelIndex(Tree()->indexFromItem(placeholder)));
+        return;
+    }
     ReportInvalid(placeholder);
     cancel = true;
 }

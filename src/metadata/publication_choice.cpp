@@ -125,6 +125,12 @@ void UnmarkAllNodes(QTreeWidget* tree) {
     for (QTreeWidgetItemIterator it(tree); *it; ++it) UnmarkNode(*it);
 }
 
+void HighlightChosenNode(QTreeWidgetItem* node) {
+    constexpr qint32 kButtonFace = SystemColorValue(15);
+    if (gHighlightInformations)
+        node->setBackground(0, ColorFromValue(gLockMetadata ? kButtonFace : gColorInformations));
+}
+
 void ShowTreeToolTip(QTreeWidget* tree, const QPoint& globalPos) {
     if (tree->toolTip().isEmpty()) {
         QToolTip::hideText();

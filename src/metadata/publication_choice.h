@@ -33,6 +33,11 @@ void MarkNode(QTreeWidgetItem* node);
 void UnmarkNode(QTreeWidgetItem* node);
 void UnmarkAllNodes(QTreeWidget* tree);
 
+// The look of an entry chosen for the story in any of the trees, whoever chose it (the user or
+// the story file): on gColorInformations, or on the button face while the metadata are locked;
+// left as it is without HighlightInformations.
+void HighlightChosenNode(QTreeWidgetItem* node);
+
 // Shows the tree's tooltip text at the pointer, or hides the tooltip when the text is empty.
 void ShowTreeToolTip(QTreeWidget* tree, const QPoint& globalPos);
 

@@ -64,7 +64,7 @@ void ToggleCalendar(const DateField& date) {
         date.field->setText(FormatShortDate(QDate::currentDate().addDays(1)));
     const std::optional<QDate> day = ReadFieldDate(date.field->text());
     if (!day) {
-        ShowStatusWarning(gMsgInvalidDate);
+        ShowStatusWarningOf(date.field, gMsgInvalidDate);
         return;
     }
     QCalendarWidget* calendar = date.calendar;
@@ -91,14 +91,27 @@ void ChooseCalendarDate(const DateField& date) {
     date.calendar->hide();
 }
 
+// The field holds a date again, or nothing: its refusal is over.
+void PutRight(QLineEdit* field) {
+    ForgetRefusal(field);
+    ClearStatusMessageOf(field);
+}
+
 // False when the focus must go back into the field.
 bool LeaveDateField(const DateField& date) {
-    if (TrimBlanks(date.field->text()).isEmpty()) return true;
-    const std::optional<QDate> day = ReadFieldDate(date.field->text());
+    const QString text = date.field->text();
+    if (TrimBlanks(text).isEmpty()) {
+        PutRight(date.field);
+        return true;
+    }
+    const std::optional<QDate> day = ReadFieldDate(text);
     if (!day) {
-        ShowStatusWarning(gMsgInvalidDate);
+        // The user has been told once: leaving again with the same text goes where they clicked.
+        if (!FirstRefusal(date.field, text)) return true;
+        ShowStatusWarningOf(date.field, gMsgInvalidDate);
         return false;
     }
+    PutRight(date.field);
     if (date.publication) {
         if (IsExpiredDate(*day, QDate::currentDate())) {
             ShowStatusWarning(gMsgExpiredDate);
@@ -110,12 +123,23 @@ bool LeaveDateField(const DateField& date) {
     return true;
 }
 
+void LeaveDate(const DateField& date) {
+    if (HoldingFocus()) return;  // another control is taking the focus of its own accord
+    if (!LeaveDateField(date)) HoldFocus(date.field);
+}
+
+// A date typed right, or emptied, takes the field's refusal away at once.
+void DateText_Change(QLineEdit* field) {
+    const QString text = field->text();
+    if (TrimBlanks(text).isEmpty() || ReadFieldDate(text)) PutRight(field);
+}
+
 void StepDate(const DateField& date, int direction) {
     ClearStatusMessage();
     const int days = direction * (date.publication ? gDailyInterval : 1);
     const std::optional<QString> stepped = StepFieldDate(date.field->text(), days);
     if (!stepped) {
-        ShowStatusWarning(gMsgInvalidDate);
+        ShowStatusWarningOf(date.field, gMsgInvalidDate);
         return;
     }
     date.field->setText(*stepped);
@@ -250,13 +274,11 @@ void CloseCalendarOnEscape(bool publicationDate, int keyCode) {
 }
 
 void txtPublicationDate_LostFocus() {
-    if (HoldingFocus()) return;
-    if (!LeaveDateField(PublicationDate())) HoldFocus(MetadataUi().txtPublicationDate);
+    LeaveDate(PublicationDate());
 }
 
 void txtEventDate_LostFocus() {
-    if (HoldingFocus()) return;
-    if (!LeaveDateField(EventDate())) HoldFocus(MetadataUi().txtEventDate);
+    LeaveDate(EventDate());
 }
 
 void udDate_DownClick() {
@@ -339,6 +361,8 @@ void ConnectDateFields(MetadataControls& w) {
                              w.txtSubSectionGeneral, w.txtSectionLocal, w.txtSubSectionLocal, w.txtCodeLocal1,
                              w.txtCodeLocal2})
         QObject::connect(field, &QLineEdit::textChanged, [] { PublicationField_Change(); });
+    for (QLineEdit* field : {w.txtPublicationDate, w.txtEventDate})
+        QObject::connect(field, &QLineEdit::textChanged, [field] { DateText_Change(field); });
 
     auto* events = new DateEvents(w.FrameMetadata);
     for (QObject* control : std::initializer_list<QObject*>{w.cmdDate, w.cmdEventDate, w.MonthViewPublicationDate,

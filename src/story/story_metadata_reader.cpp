@@ -17,7 +17,6 @@
 #include "core/config_statuses.h"
 #include "core/globals.h"
 #include "metadata/story_dates.h"
-#include "platform/colors/system_colors.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/list_item_data.h"
@@ -26,7 +25,9 @@
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
 #include "editor/story_controls.h"
+#include "metadata/keywords.h"
 #include "metadata/metadata_controls.h"
+#include "metadata/publication_choice.h"
 #include "settings/preferences.h"
 #include "story/story_reader_controls.h"
 #include "texts/interface_texts.h"
@@ -34,9 +35,6 @@
 namespace qb {
 
 namespace {
-
-constexpr int kKeywordPicture = 10;
-constexpr qint32 kButtonFace = SystemColorValue(0x0F);
 
 // The section and sub-section of the story, as the classification fields give them.
 struct Classification {
@@ -50,11 +48,6 @@ std::optional<QString> ValueOf(const XmlNode& metadata, const char* name) {
     if (element.isNull())
         return std::nullopt;
     return element.text();
-}
-
-void Highlight(QTreeWidgetItem* node) {
-    if (gHighlightInformations)
-        node->setBackground(0, ColorFromValue(gLockMetadata ? kButtonFace : gColorInformations));
 }
 
 void MakePlain(QTreeWidgetItem* node) {
@@ -175,12 +168,9 @@ void ReadKeywords(MetadataControls& w, const XmlNode& metadata) {
         QTreeWidgetItem* parent = FindNode(w.treeKeywords, QStringLiteral("K%1").arg(category));
         if (parent == nullptr)
             continue;  // a category this configuration does not have
-        QTreeWidgetItem* node = AddNode(w.treeKeywords, parent, QString(), keyword.text());
-        SetNodeImage(node, kKeywordPicture);
+        QTreeWidgetItem* node = AddKeywordNode(parent, keyword.text());
         SetNodeTag(node, QString::number(category));
-        SetNodeBold(node, true);
         node->setExpanded(true);
-        Highlight(node);
     }
 }
 
@@ -244,17 +234,17 @@ void HighlightPublications(MetadataControls& w, const Classification& story) {
             tree->setCurrentItem(node);
         }
         SetNodeBold(node, true);
-        Highlight(node);
+        HighlightChosenNode(node);
         QTreeWidgetItem* ancestor = node->parent();
         if (ancestor != nullptr) {
             SetNodeBold(ancestor, true);
-            Highlight(ancestor);
+            HighlightChosenNode(ancestor);
             while (ancestor != nullptr && NodeTag(ancestor) != QLatin1String("P")) {
                 ancestor = ancestor->parent();
                 if (ancestor == nullptr)
                     break;
                 SetNodeBold(ancestor, true);
-                Highlight(ancestor);
+                HighlightChosenNode(ancestor);
             }
         }
         for (QTreeWidgetItem* up = node->parent(); up != nullptr; up = up->parent())
@@ -287,10 +277,10 @@ void HighlightTaxonomy(MetadataControls& w) {
             continue;
         node->setCheckState(0, Qt::Checked);
         SetNodeBold(node, true);
-        Highlight(node);
+        HighlightChosenNode(node);
         for (QTreeWidgetItem* up = node->parent(); up != nullptr && up->text(0) != rootText; up = up->parent()) {
             SetNodeBold(up, true);
-            Highlight(up);
+            HighlightChosenNode(up);
             up->setExpanded(true);
         }
     }

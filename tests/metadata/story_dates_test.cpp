@@ -112,6 +112,53 @@ TEST_F(DateFields, LeavingAPublicationDateWarnsOnlyWhenItHasExpired) {
     EXPECT_EQ(Status(), QString());
 }
 
+TEST_F(DateFields, ARefusedDateIsSaidOnceAndItsMessageGoesWhenItIsPutRight) {
+    frmQuillbox& w = *window;
+    for (bool publication : {true, false}) {
+        SCOPED_TRACE(publication);
+        QLineEdit* field = publication ? w.txtPublicationDate : w.txtEventDate;
+        const auto leave = publication ? txtPublicationDate_LostFocus : txtEventDate_LostFocus;
+        prompts.Clear();
+        field->setText(QStringLiteral("31/02/2025"));
+        leave();
+        EXPECT_EQ(Status(), QStringLiteral("Invalid date"));
+        // Left again unchanged: the user has been told, nothing more is said.
+        ClearStatusMessage();
+        leave();
+        EXPECT_EQ(Status(), QString());
+        EXPECT_EQ(prompts.BeepCount(), 1);
+
+        // Typed right, the message goes at once; a new wrong text is refused again.
+        field->setText(QStringLiteral("31/02/2025"));
+        leave();
+        EXPECT_EQ(Status(), QString());
+        field->setText(QStringLiteral("30/02/2025"));
+        leave();
+        EXPECT_EQ(Status(), QStringLiteral("Invalid date"));
+        field->setText(Today(1));
+        EXPECT_EQ(Status(), QString());
+        field->setText(QStringLiteral("31/02/2025"));
+        leave();
+        EXPECT_EQ(Status(), QStringLiteral("Invalid date"));
+        field->clear();
+        EXPECT_EQ(Status(), QString());
+
+        // The calendar button's refusal goes the same way.
+        field->setText(QStringLiteral("someday"));
+        publication ? cmdDate_Click() : cmdEventDate_Click();
+        EXPECT_EQ(Status(), QStringLiteral("Invalid date"));
+        field->setText(Today(1));
+        EXPECT_EQ(Status(), QString());
+    }
+
+    // One field put right leaves the other's refusal alone.
+    w.txtPublicationDate->setText(QStringLiteral("someday"));
+    txtPublicationDate_LostFocus();
+    w.txtEventDate->setText(Today(2));
+    txtEventDate_LostFocus();
+    EXPECT_EQ(Status(), QStringLiteral("Invalid date"));
+}
+
 TEST_F(DateFields, UpDownsStepByTheDailyIntervalOrByOneDay) {
     gDailyInterval = 7;
     window->txtPublicationDate->setText(Today(10));

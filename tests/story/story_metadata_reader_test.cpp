@@ -3,8 +3,12 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QIcon>
+#include <QImage>
 #include <QPushButton>
 
+#include "metadata/metadata_services.h"
+#include "metadata/keywords.h"
 #include "metadata/story_dates.h"
 #include "platform/colors/system_colors.h"
 #include "platform/dates/date_formats.h"
@@ -126,6 +130,34 @@ TEST_F(StoryMetadataReader, KeywordsGoUnderTheirCategoryAndUnknownCategoriesAreS
     ASSERT_EQ(places->childCount(), 1);
     EXPECT_EQ(places->child(0)->text(0), QStringLiteral("Lyon"));
     EXPECT_EQ(Part(6).Text(), QStringLiteral("Text"));  // the story went on loading
+}
+
+// A keyword the user adds reads like the story's own around it, locked or not.
+TEST_F(StoryMetadataReader, AKeywordAddedAfterLoadingLooksLikeTheLoadedOnes) {
+    gKeywordsVisible = true;
+    QTreeWidgetItem* root = AddNode(W().treeKeywords, nullptr, "K", "Keywords");
+    QTreeWidgetItem* people = AddNode(W().treeKeywords, root, "K0", "People");
+    SetNodeTag(people, "0");
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        gLockMetadata = locked;
+        OpenMetadata("<Keywords><Keyword CategoryIndex=\"1\">Jane</Keyword></Keywords>");
+        ASSERT_EQ(people->childCount(), 1);
+        W().treeKeywords->setCurrentItem(people);
+        AddKeyword();
+        bool cancel = false;
+        treeKeywords_AfterLabelEdit(cancel, QStringLiteral("Paul"));
+        ASSERT_EQ(people->childCount(), 2);
+        const QTreeWidgetItem* loaded = people->child(0);
+        const QTreeWidgetItem* added = people->child(1);
+        EXPECT_EQ(added->background(0), loaded->background(0));
+        EXPECT_EQ(added->foreground(0), loaded->foreground(0));
+        EXPECT_EQ(added->font(0), loaded->font(0));
+        EXPECT_EQ(NodeImage(added), NodeImage(loaded));
+        EXPECT_FALSE(loaded->icon(0).isNull());
+        EXPECT_EQ(added->icon(0).pixmap(16).toImage(), loaded->icon(0).pixmap(16).toImage());
+        EXPECT_EQ(NodeTag(added), NodeTag(loaded));
+    }
 }
 
 TEST_F(StoryMetadataReader, TopicsFillTheListAndTickTheirNodes) {
