@@ -64,6 +64,8 @@ void ShowUndoSeparator(const XmlNode&) {
 
 void ShortCaptionOfMetadataTab(const XmlNode& interface) {
     ShortCaptionOfTab(interface, "DisplayMetadata", 3, "mnuDisplayMetadata");
+    // The metadata button has no text of its own: it speaks the language of the view it opens.
+    SetControlCaption(QStringLiteral("cmdMetadata"), ControlCaption(QStringLiteral("mnuDisplayMetadata")));
 }
 
 void ShortCaptionOfStoryTab(const XmlNode& interface) {

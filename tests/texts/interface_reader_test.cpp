@@ -119,6 +119,7 @@ TEST_F(InterfaceOnTheWindow, ShortTextsCaptionTheTabsOnly) {
     EXPECT_EQ(Caption("mnuDisplayMetadata"), QStringLiteral("Métadonnées"));
     EXPECT_EQ(Caption("FrameMetadata"), QStringLiteral("Métadonnées"));
     EXPECT_EQ(Caption("ToolbarTools/Informations"), QStringLiteral("Métadonnées"));
+    EXPECT_EQ(Caption("cmdMetadata"), QStringLiteral("Métadonnées"));
     EXPECT_EQ(Caption("SSTabDisplay(3)"), QStringLiteral("Infos"));
     EXPECT_EQ(Caption("SSTabDisplay(2)"), QStringLiteral("Article"));
 }
