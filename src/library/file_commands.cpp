@@ -212,12 +212,19 @@ void OpenStoryFile() {
     dialog.FileName.clear();
     if (!dialog.ShowOpen())
         return;
-    gOpenStoryPath = dialog.FileName;
+    OpenChosenStoryFile(dialog.FileName, {});
+}
+
+bool OpenChosenStoryFile(const QString& path, const std::function<void()>& beforeReading) {
+    gOpenStoryPath = path;
     gStoryFileType.clear();
     QString fileType;
     if (!PrepareChosenFile(fileType))
-        return;
+        return false;
+    if (beforeReading)
+        beforeReading();
     ReadChosenFile(fileType);
+    return true;
 }
 
 void SaveStoryFile() {

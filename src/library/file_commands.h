@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace qb {
 
 // The File commands (CloseStory, OpenStoryFile, SaveStoryFile, SaveStoryFileAs in
@@ -24,5 +26,13 @@ QString OpenDialogFilter(bool wordAvailable);
 // follows it into the INI file and the story is written there; the story takes the new name only
 // when it was written. True when the story was written.
 bool SaveStoryUnderChosenName(const QString& title, bool emptyName);
+
+// Opens a file chosen in another window (the library, the search) as a file chosen in the open
+// dialog is opened, by its type: a previous version is restored first (with its question), a
+// document to import proposes its name as a story for the next save. `beforeReading` runs just
+// before the reader, once nothing can stop the opening any more (the window closes itself
+// there). False when nothing was read: the restore was refused or failed, or the folder is not
+// one stories may be opened from.
+bool OpenChosenStoryFile(const QString& path, const std::function<void()>& beforeReading);
 
 }  // namespace qb

@@ -1,9 +1,8 @@
-// The library and story search windows are not built yet: they do nothing for now.
+// The story search window is not built yet: it does nothing for now.
 #include "library/library_services.h"
 
 namespace qb {
 
-void ShowMyStoriesWindow() {}
 void ShowSearchStoriesWindow() {}
 
 }  // namespace qb

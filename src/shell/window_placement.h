@@ -4,18 +4,13 @@
 #include <QRect>
 
 #include "settings/preferences.h"
+#include "settings/stored_window_placement.h"
 
 namespace qb {
 
 class frmQuillbox;
 
 // The main window's place and its splitters, as the preferences file keeps them (twips).
-
-// A stored rectangle that no longer meets any screen (a screen unplugged since) is moved to the
-// top-left corner of the first screen and made no larger than it; one that meets a screen stays,
-// no larger than all the screens together. A negative size counts as 0. With no screen at all
-// the rectangle is kept (its size at least 0).
-QRect KeepOnScreen(const QRect& rect, const QList<QRect>& screens);
 
 // State, position and splitters from section MainWindow: a stored state 1 or 2 (minimised,
 // maximised) is taken and the position ignored; with state 0 each stored value replaces the

@@ -77,6 +77,9 @@ void InitialiseOnce() {
                                   xsltFunctionNodeSet);
 }
 
+// The capture that libxslt's messages go to, per thread.
+thread_local XmlErrorCapture* tXsltCapture = nullptr;
+
 QString Trimmed(const char* text) {
     return QString::fromUtf8(text).trimmed();
 }
@@ -93,17 +96,18 @@ XmlErrorCapture::XmlErrorCapture()
       previousStructuredContext_(xmlStructuredErrorContext),
       previousGeneric_(xmlGenericError),
       previousGenericContext_(xmlGenericErrorContext),
-      previousXslt_(xsltGenericError),
-      previousXsltContext_(xsltGenericErrorContext) {
+      previousXsltCapture_(tXsltCapture) {
+    static std::once_flag once;
+    std::call_once(once, [] { xsltSetGenericErrorFunc(nullptr, &XmlErrorCapture::OnXsltText); });
     xmlSetStructuredErrorFunc(this, &XmlErrorCapture::OnStructured);
     xmlSetGenericErrorFunc(this, &XmlErrorCapture::OnText);
-    xsltSetGenericErrorFunc(this, &XmlErrorCapture::OnText);
+    tXsltCapture = this;
 }
 
 XmlErrorCapture::~XmlErrorCapture() {
     xmlSetStructuredErrorFunc(previousStructuredContext_, previousStructured_);
     xmlSetGenericErrorFunc(previousGenericContext_, previousGeneric_);
-    xsltSetGenericErrorFunc(previousXsltContext_, previousXslt_);
+    tXsltCapture = previousXsltCapture_;
 }
 
 QStringList XmlErrorCapture::Messages() const {
@@ -123,18 +127,33 @@ void XmlErrorCapture::OnStructured(void* self, xmlErrorPtr error) {
 }
 
 void XmlErrorCapture::OnText(void* self, const char* format, ...) {
-    auto* capture = static_cast<XmlErrorCapture*>(self);
     char buffer[2048];
     va_list args;
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    capture->pending_ += QString::fromUtf8(buffer);
+    static_cast<XmlErrorCapture*>(self)->Append(buffer);
+}
+
+void XmlErrorCapture::OnXsltText(void*, const char* format, ...) {
+    char buffer[2048];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (tXsltCapture != nullptr)
+        tXsltCapture->Append(buffer);
+    else
+        std::fputs(buffer, stderr);  // what libxslt does without a handler
+}
+
+void XmlErrorCapture::Append(const char* text) {
+    pending_ += QString::fromUtf8(text);
     qsizetype end;
-    while ((end = capture->pending_.indexOf(QLatin1Char('\n'))) >= 0) {
-        const QString line = capture->pending_.left(end).trimmed();
-        if (!line.isEmpty()) capture->messages_.append(line);
-        capture->pending_.remove(0, end + 1);
+    while ((end = pending_.indexOf(QLatin1Char('\n'))) >= 0) {
+        const QString line = pending_.left(end).trimmed();
+        if (!line.isEmpty()) messages_.append(line);
+        pending_.remove(0, end + 1);
     }
 }
 

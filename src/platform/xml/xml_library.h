@@ -20,8 +20,10 @@ struct CapturedXmlError {
     QString message;
 };
 
-// While alive, collects what libxml2 and libxslt report instead of letting them print it on stderr.
-// The previous handlers come back when it goes.
+// While alive, collects what libxml2 and libxslt report on its thread instead of letting them print
+// it on stderr. The previous handlers come back when it goes. libxml2 keeps its handlers per thread;
+// libxslt has one for the whole program, which hands each message to the capture of the thread
+// that reports it, so that captures on two threads never see, or restore, each other.
 class XmlErrorCapture {
 public:
     XmlErrorCapture();
@@ -37,6 +39,8 @@ public:
 private:
     static void OnStructured(void* self, xmlErrorPtr error);
     static void OnText(void* self, const char* format, ...);
+    static void OnXsltText(void* unused, const char* format, ...);
+    void Append(const char* text);
 
     std::optional<CapturedXmlError> first_;
     QStringList messages_;
@@ -46,8 +50,7 @@ private:
     void* previousStructuredContext_;
     xmlGenericErrorFunc previousGeneric_;
     void* previousGenericContext_;
-    xmlGenericErrorFunc previousXslt_;
-    void* previousXsltContext_;
+    XmlErrorCapture* previousXsltCapture_;
 };
 
 }  // namespace qb::detail

@@ -1,0 +1,167 @@
+#include "library/story_summary.h"
+
+#include <cmath>
+
+#include "core/config_metadata_fields.h"
+#include "core/config_reading.h"
+#include "platform/dates/date_formats.h"
+#include "platform/prompts/prompts.h"
+#include "platform/vb/vb_convert.h"
+#include "story/xml_text_escaping.h"
+#include "texts/interface_texts.h"
+
+namespace qb {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kPartCount = 7;
+
+QString PartName(int part) {
+    return QStringLiteral("TextBox") + QString::number(part);
+}
+
+// The number of an attribute such as CharCount; a missing or empty one adds nothing.
+double AttributeNumber(const XmlNode& element, const QString& name) {
+    const std::optional<QString> value = element.attribute(name);
+    return value && !value->isEmpty() ? Val(*value) : 0.0;
+}
+
+// At least five digits, zero-padded on the left; a fraction rounds to the nearest whole number.
+QString FivePadded(double total) {
+    const qint64 whole = std::llround(total);
+    const QString digits = QString::number(whole < 0 ? -whole : whole).rightJustified(5, QLatin1Char('0'));
+    return whole < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString PublicationPath(const XmlNode& metadata) {
+    static const char* const kLevels[] = {"Classification", "SectionGeneral", "SubSectionGeneral", "SectionLocal",
+                                          "SubSectionLocal"};
+    QString path = ChildText(metadata, QStringLiteral("Publication"));
+    for (const char* level : kLevels) {
+        const XmlNode element = ChildElement(metadata, QLatin1String(level));
+        if (!element.isNull())
+            path += QLatin1Char('/') + element.text();
+    }
+    return path;
+}
+
+// The replacements that turn a part's markup into preview text, in the order they must run: the
+// file's own line breaks go before paragraph marks become line breaks.
+struct Replacement {
+    QString find;
+    QString replaceBy;
+};
+
+QList<Replacement> PartReplacements(int part) {
+    const QString name = PartName(part);
+    QList<Replacement> table = {
+        {QStringLiteral("\t"), QString()},
+        {QStringLiteral("\r"), QString()},
+        {QStringLiteral("\n"), QString()},
+        {QLatin1Char('<') + name + QLatin1Char('>'), QString()},
+        {QStringLiteral("</") + name + QLatin1Char('>'), QString()},
+        {QLatin1Char('<') + name + QStringLiteral("/>"), QString()},
+        {QStringLiteral("<euro/>"), QString(QChar(0x20AC))},
+        {QStringLiteral("<oe/>"), QString(QChar(0x0153))},
+        {QStringLiteral("<OE/>"), QString(QChar(0x0152))},
+        {QStringLiteral("<p/>"), kCrLf},
+    };
+    for (const char* tag : {"b", "i", "u", "sup", "inter1", "inter2", "inter3", "note"}) {
+        table.append({QStringLiteral("<%1>").arg(QLatin1String(tag)), QString()});
+        table.append({QStringLiteral("</%1>").arg(QLatin1String(tag)), QString()});
+    }
+    table.append({QStringLiteral("<tab/>"), QStringLiteral("\t")});
+    return table;
+}
+
+QString PartPreview(XmlNode part, int number) {
+    for (XmlNode child = part.firstChild(); !child.isNull();) {
+        const XmlNode next = child.nextSibling();
+        if (child.nodeType() == XmlNodeType::Element && child.nodeName() == u"note")
+            part.removeChild(child);
+        child = next;
+    }
+    for (const XmlNode& attribute : part.attributes())
+        part.removeAttribute(attribute.nodeName());
+    QString text = part.xml();
+    for (const Replacement& replacement : PartReplacements(number))
+        text.replace(replacement.find, replacement.replaceBy);
+    return DecodeXMLText(text);
+}
+
+}  // namespace
+
+void SetStoryFileColumns(const QString& relativePath, StorySummary& row) {
+    const qsizetype slash = std::max(relativePath.lastIndexOf(QLatin1Char('/')), relativePath.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = relativePath.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash) {
+        row[kSummaryName] = relativePath.left(dot);
+        row[kSummaryExtension] = relativePath.mid(dot + 1).toLower();
+    } else {
+        row[kSummaryName] = relativePath;
+        row[kSummaryExtension].clear();
+    }
+}
+
+void ReadStorySummary(const XmlDocument& document, StorySummary& row) {
+    const XmlNode root = document.documentElement();
+    const XmlNode body = ChildElement(root, QStringLiteral("Body"));
+    const XmlNode metadata = ChildElement(root, QStringLiteral("Metadata"));
+    if (!body.isNull()) {
+        double total = 0;
+        for (int part = 0; part < kPartCount; ++part)
+            total += AttributeNumber(ChildElement(body, PartName(part)), QStringLiteral("CharCount"));
+        row[kSummaryCharTotal] = FivePadded(total);
+    }
+    if (metadata.isNull())
+        return;
+    const QString path = PublicationPath(metadata);
+    if (!path.isEmpty())
+        row[kSummaryPublication] = path;
+    QString date = ChildText(metadata, QStringLiteral("PublicationDate"));
+    if (date != u"0") {
+        // A text that is no date sorts with the cold stories rather than under a made-up date.
+        const std::optional<QDate> value = ParseShortDate(date);
+        row[kSummarySortDate] = value ? value->toString(QStringLiteral("yyyyMMdd")) : QString();
+    } else {
+        date = gColdStoryName;
+    }
+    if (!date.isEmpty())
+        row[kSummaryShownDate] = date;
+    const QString form = ChildText(metadata, QStringLiteral("Form"));
+    if (!form.isEmpty())
+        row[kSummaryStoryType] = form;
+    row[kSummaryImageCount] = QString::number(root.selectNodes(QStringLiteral("Images/ImageBag/Image")).size());
+}
+
+StoryBodyText ReadStoryBodyText(const XmlNode& body) {
+    StoryBodyText result;
+    for (int part = 0; part < kPartCount; ++part) {
+        const XmlNode element = ChildElement(body, PartName(part));
+        if (element.isNull())
+            continue;
+        result.charTotal += AttributeNumber(element, QStringLiteral("CharCount"));
+        result.wordTotal += AttributeNumber(element, QStringLiteral("WordCount"));
+        result.text += PartPreview(element, part) + kCrLf;
+    }
+    return result;
+}
+
+QString StoryCountsCaption(const StoryBodyText& body) {
+    return gTxtTotalChars + QLatin1Char('=') + CStr(body.charTotal) + kCrLf + gTxtNewsAllWordCount +
+           QLatin1Char('=') + CStr(body.wordTotal);
+}
+
+QString StoryParseErrorText(const QString& file, const XmlParseError& error) {
+    return QStringLiteral("Parsing error:") + file + kCrLf + QStringLiteral("line:") + QString::number(error.line) +
+           QStringLiteral(", pos:") + QString::number(error.linepos) + kCrLf + Trim(error.srcText) + kCrLf +
+           error.reason;
+}
+
+void ShowStoryParseError(const QString& file, const XmlParseError& error) {
+    AppPrompts().Message(StoryParseErrorText(file, error), MessageIcon::Critical, MessageButtons::OK);
+    AppPrompts().Beep();
+}
+
+}  // namespace qb

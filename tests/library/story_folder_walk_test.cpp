@@ -1,0 +1,174 @@
+// The walk through story folders: order, skipped folders, links, real names, cancel, one at a time.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "library/story_folder_walk.h"
+#include "support/test_support.h"
+
+namespace qb {
+namespace {
+
+using test::ScratchDir;
+using test::WriteBytes;
+
+const QByteArray kStory = "<?xml version=\"1.0\"?><Story><Metadata><Form>Brief</Form></Metadata><Body/></Story>";
+
+class StoryFolderWalkTest : public ::testing::Test {
+protected:
+    QString Root() const { return scratch_.Path(QStringLiteral("Stories")); }
+    void Put(const QString& relative, const QByteArray& bytes = kStory) {
+        const QString path = Root() + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        WriteBytes(path, bytes);
+    }
+
+    // Every row of a finished walk, in the order delivered.
+    QList<StoryFolderRow> Walk(const QStringList& folders, bool includeBackups = true) {
+        StoryFolderWalk walk;
+        QList<StoryFolderRow> rows;
+        QObject::connect(&walk, &StoryFolderWalk::RowsFound, [&](const QList<StoryFolderRow>& found) { rows += found; });
+        EXPECT_TRUE(walk.Start(folders, [includeBackups](const StoryFolderFile& file, XmlDocument& document) {
+            return ReadLibraryRow(file, document, includeBackups);
+        }));
+        walk.WaitForEnd();
+        return rows;
+    }
+
+    static QStringList Relatives(const QList<StoryFolderRow>& rows) {
+        QStringList relatives;
+        for (const StoryFolderRow& row : rows) relatives << row.file.relative;
+        return relatives;
+    }
+
+    ScratchDir scratch_;
+};
+
+TEST_F(StoryFolderWalkTest, FilesBeforeSubFoldersDepthFirstHiddenFoldersSkipped) {
+    Put(QStringLiteral("a.xml"));
+    Put(QStringLiteral("Photo.jpg"), "jpeg");
+    Put(QStringLiteral("2006/b.xml"));
+    Put(QStringLiteral("2006/deep/c.xml"));
+    Put(QStringLiteral("2006/deep/d.xml"));
+    Put(QStringLiteral("2007/e.xml"));
+    Put(QStringLiteral(".cache/hidden.xml"));
+    Put(QStringLiteral(".dotfile"), "x");  // only folders are skipped for their dot
+
+    const QStringList relatives = Relatives(Walk({Root()}));
+    ASSERT_EQ(relatives.size(), 7) << relatives.join(u' ').toStdString();
+    auto at = [&](const char* relative) { return relatives.indexOf(QString::fromUtf8(relative)); };
+    for (const char* top : {"a.xml", "Photo.jpg", ".dotfile"}) {
+        ASSERT_GE(at(top), 0) << top;
+        EXPECT_LT(at(top), at("2006/b.xml")) << top;
+        EXPECT_LT(at(top), at("2007/e.xml")) << top;
+    }
+    EXPECT_LT(at("2006/b.xml"), at("2006/deep/c.xml"));
+    // Each sub-folder whole before the next: 2006 and its deep folder together, in either order
+    // against 2007 as the file system lists them.
+    const bool firstIs2006 = at("2006/b.xml") < at("2007/e.xml");
+    for (const char* deep : {"2006/deep/c.xml", "2006/deep/d.xml"})
+        EXPECT_EQ(at(deep) < at("2007/e.xml"), firstIs2006) << deep;
+    EXPECT_EQ(at(".cache/hidden.xml"), -1);
+}
+
+TEST_F(StoryFolderWalkTest, RowsKeepTheRealNameAndTheirRootFolder) {
+    Put(QStringLiteral("Match.XML"));
+    QDir().mkpath(scratch_.Path(QStringLiteral("Archives")));
+    WriteBytes(scratch_.Path(QStringLiteral("Archives/Old.xml")), kStory);
+
+    // A trailing separator and an empty folder setting: the empty one is never walked.
+    const QList<StoryFolderRow> rows = Walk({Root() + QLatin1Char('/'), QString(), scratch_.Path(QStringLiteral("Archives"))});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].file.root, 0);
+    EXPECT_EQ(rows[0].file.path, Root() + QStringLiteral("/Match.XML"));
+    EXPECT_EQ(rows[0].summary[kSummaryName], QStringLiteral("Match"));
+    EXPECT_EQ(rows[0].summary[kSummaryExtension], QStringLiteral("xml"));
+    EXPECT_EQ(rows[0].summary[kSummaryStoryType], QStringLiteral("Brief"));
+    EXPECT_EQ(rows[1].file.root, 2);
+    EXPECT_EQ(rows[1].file.relative, QStringLiteral("Old.xml"));
+    EXPECT_TRUE(QFile::exists(rows[0].file.path));
+}
+
+TEST_F(StoryFolderWalkTest, BackupsOnlyWhenAskedBrokenStoriesCarryTheirError) {
+    Put(QStringLiteral("Match.bml"));
+    Put(QStringLiteral("Broken.xml"), "<Story><Body></Story>");
+    EXPECT_EQ(Relatives(Walk({Root()}, false)), QStringList{QStringLiteral("Broken.xml")});
+    const QList<StoryFolderRow> rows = Walk({Root()}, true);
+    ASSERT_EQ(rows.size(), 2);
+    for (const StoryFolderRow& row : rows) {
+        const bool broken = row.file.relative == u"Broken.xml";
+        EXPECT_EQ(row.parseError.has_value(), broken);
+        EXPECT_EQ(row.summary[kSummaryStoryType], broken ? QString() : QStringLiteral("Brief"));
+    }
+}
+
+TEST_F(StoryFolderWalkTest, EachFolderOnceThroughLinksAndNoPipeOpened) {
+    Put(QStringLiteral("a.xml"));
+    Put(QStringLiteral("sub/b.xml"));
+    ASSERT_EQ(::symlink(QFile::encodeName(Root()).constData(), QFile::encodeName(Root() + "/sub/up").constData()), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(Root() + "/sub").constData(), QFile::encodeName(Root() + "/again").constData()), 0);
+    // A pipe named like a story would block a reader for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Root() + "/pipe.xml").constData(), 0600), 0);
+
+    QStringList relatives = Relatives(Walk({Root()}));
+    relatives.sort();
+    // "sub" is reached both directly and through "again": only the first way met is walked.
+    ASSERT_EQ(relatives.size(), 2) << relatives.join(u' ').toStdString();
+    EXPECT_EQ(relatives[0], QStringLiteral("a.xml"));
+    EXPECT_TRUE(relatives[1] == u"sub/b.xml" || relatives[1] == u"again/b.xml") << relatives[1].toStdString();
+}
+
+TEST_F(StoryFolderWalkTest, ReportsProgressRunsOnceAtATimeAndCancels) {
+    for (int i = 0; i < 400; ++i) Put(QStringLiteral("f%1/s%2.xml").arg(i % 20).arg(i));
+    StoryFolderWalk walk;
+    QSignalSpy progress(&walk, &StoryFolderWalk::Progress);
+    QSignalSpy finished(&walk, &StoryFolderWalk::Finished);
+    // A reader slow enough that the walk is still running when the test acts.
+    const StoryFileReader slow = [](const StoryFolderFile& file, XmlDocument& document) {
+        ::usleep(2000);
+        return ReadLibraryRow(file, document, true);
+    };
+    ASSERT_TRUE(walk.Start({Root()}, slow));
+    EXPECT_TRUE(walk.IsRunning());
+    EXPECT_FALSE(walk.Start({Root()}, slow));  // never two walks at once
+    walk.Cancel();
+    walk.WaitForEnd();
+    EXPECT_FALSE(walk.IsRunning());
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(finished[0][0].toBool());
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_LT(progress.last()[0].toInt(), 400);
+
+    // Once ended, the object walks again, to the end this time.
+    ASSERT_TRUE(walk.Start({Root()}, [](const StoryFolderFile& file, XmlDocument& document) {
+        return ReadLibraryRow(file, document, true);
+    }));
+    walk.WaitForEnd();
+    ASSERT_EQ(finished.size(), 2);
+    EXPECT_FALSE(finished[1][0].toBool());
+    EXPECT_EQ(progress.last()[0].toInt(), 400);
+    EXPECT_EQ(progress.last()[1].toInt(), 400);
+}
+
+TEST_F(StoryFolderWalkTest, DestroyedWhileRunningStopsTheWalk) {
+    for (int i = 0; i < 200; ++i) Put(QStringLiteral("s%1.xml").arg(i));
+    auto walk = std::make_unique<StoryFolderWalk>();
+    int delivered = 0;
+    QObject::connect(walk.get(), &StoryFolderWalk::RowsFound, [&](const QList<StoryFolderRow>& rows) { delivered += rows.size(); });
+    ASSERT_TRUE(walk->Start({Root()}, [](const StoryFolderFile& file, XmlDocument& document) {
+        ::usleep(1000);
+        return ReadLibraryRow(file, document, true);
+    }));
+    walk.reset();
+    QCoreApplication::processEvents();  // nothing posted by the stopped walk may arrive
+    EXPECT_EQ(delivered, 0);
+}
+
+}  // namespace
+}  // namespace qb
