@@ -190,6 +190,13 @@ void frmWorkflow::BuildControls() {
     stories->addWidget(optControl[1], 3, 0, 1, 3);
     stories->addWidget(lblControl, 4, 0, 1, 3);
     stories->setRowStretch(0, 1);
+    // The message tab hides the staging controls; the window keeps its arrangement all the same.
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdAddStory, cmdAddCurrent, cmdRemoveStory, optControl[0],
+                                                            optControl[1], lblControl}) {
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
+    }
     layout->addWidget(FrameStories, 1, 0);
 
     PreviewArea = Named<QWidget>(this, QStringLiteral("PreviewArea"));
@@ -339,16 +346,21 @@ void frmWorkflow::ShowHelpFrames(bool shown) {
         PlaceHelpFrames();
 }
 
-// The balloons stand by what they explain: the send list, the destinations, the Send button.
+// The balloons stand by what they explain: over the send list and the destinations, beside the
+// Send button.
 void frmWorkflow::PlaceHelpFrames() {
-    if (QLayout* own = layout())
-        own->activate();
-    const auto placeAt = [this](QFrame* frame, const QWidget* target, bool above) {
+    for (QLayout* arrangement : {layout(), FrameStories->layout()}) {
+        if (arrangement)
+            arrangement->activate();
+    }
+    const auto placeAt = [this](QFrame* frame, const QWidget* target, bool beside) {
         frame->adjustSize();
         const QRect area(target->mapTo(this, QPoint(0, 0)), target->size());
-        const int x = std::max(0, std::min(area.center().x() - frame->width() / 2, width() - frame->width()));
-        const int y = above ? area.top() - frame->height() - 4 : area.center().y() - frame->height() / 2;
-        frame->move(x, std::max(0, y));
+        int x = area.center().x() - frame->width() / 2;
+        if (beside)
+            x = area.left() - frame->width() - 8;
+        x = std::max(0, std::min(x, width() - frame->width()));
+        frame->move(x, std::max(0, area.center().y() - frame->height() / 2));
         frame->raise();
     };
     placeAt(FrameHelp[0], treeUpload, false);
@@ -356,9 +368,15 @@ void frmWorkflow::PlaceHelpFrames() {
     placeAt(FrameHelp[2], cmdUpload, true);
 }
 
+void frmWorkflow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!FrameHelp[0]->isHidden())
+        PlaceHelpFrames();
+}
+
 void frmWorkflow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (FrameHelp[0]->isVisible())
+    if (!FrameHelp[0]->isHidden())
         PlaceHelpFrames();
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 const char kSharedFolder[] = "QB_TEST_SHARED_FOLDER";
 constexpr int kMessages = 400;
-constexpr int kStories = 300;
+constexpr int kStories = 2000;
 
 QString SharedFolder() {
     return qEnvironmentVariable(kSharedFolder);
@@ -35,7 +35,7 @@ WorkflowMessage Numbered(int n) {
 }
 
 QString StoryName(int n) {
-    return QStringLiteral("story%1.xml").arg(n, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("story%1.xml").arg(n, 4, 10, QLatin1Char('0'));
 }
 
 QString GoFile() {

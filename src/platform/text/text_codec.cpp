@@ -98,11 +98,12 @@ Utf8Sequence ReadUtf8Sequence(const QByteArray& bytes, qsizetype pos) {
 }  // namespace
 
 QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
+    // Written in place: whole story files pass through here on every load.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
-        text.append(QChar(b >= 0x80 && b <= 0x9F ? kHighControlBlock[b - 0x80] : char16_t(b)));
+        *out++ = QChar(b >= 0x80 && b <= 0x9F ? kHighControlBlock[b - 0x80] : char16_t(b));
     }
     return text;
 }
