@@ -84,6 +84,27 @@ TEST_F(WorkflowSendWindow, ConfiguredTextsReplaceTheCaptions) {
     EXPECT_EQ(w.StatusBarWorkflow->PanelWidth(1), w.StatusBarWorkflow->PanelWidth(2));
 }
 
+TEST_F(WorkflowSendWindow, NamesTextsAndMessagesShowAsPlainText) {
+    gTxtStorySendHelp1 = QStringLiteral("<b>1</b> - Add");
+    gMsgMaxStories = QStringLiteral("<i>Most</i>");
+    gMaxStories = 2;
+    gUserCount = 1;
+    gUserNames = {QString(), QStringLiteral("<u>Ann</u>")};
+    gUserTypes = {QString(), QStringLiteral("U")};
+    Stage(QStringLiteral("<b>x.xml"), StagedStory(QStringLiteral("<TextBox6>&lt;i&gt;y</TextBox6>")));
+    frmWorkflow& w = Open();
+    w.optPreferred[1]->click();
+    EXPECT_EQ(w.lblHelp[0]->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.lblControl->textFormat(), Qt::PlainText);
+    EXPECT_EQ(w.lblControl->text(), QStringLiteral("<i>Most</i>=2"));
+    EXPECT_EQ(w.treeUsers->topLevelItem(0)->child(0)->text(0), QStringLiteral("<u>Ann</u>"));
+    EXPECT_EQ(w.treeUpload->topLevelItem(0)->text(0), QStringLiteral("<b>x.xml"));
+    w.treeUpload->setCurrentItem(w.treeUpload->topLevelItem(0));
+    w.treeUpload_Click();
+    EXPECT_EQ(w.txtStory->Text(), QStringLiteral("<i>y\r\n"));
+    EXPECT_EQ(w.txtStory->toPlainText(), QStringLiteral("<i>y\n"));
+}
+
 TEST_F(WorkflowSendWindow, TheLimitsLabelAndTheCurrentStoryButtonFollowTheSettings) {
     gMaxStories = 5;
     gMaxImages = 10;
