@@ -1,9 +1,8 @@
-// The workflow is not built yet: its windows do not open for now.
+// The rest of the workflow is not built yet: its windows do not open for now.
 #include "workflow/workflow_services.h"
 
 namespace qb {
 
-void ShowWorkflowWindow() {}
 void ShowReceiveWindow() {}
 void ShowInterceptWindow() {}
 void ShowListLogsWindow() {}

@@ -2,6 +2,7 @@
 // they give the same file), and every refusal shows its own text.
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QRegularExpression>
@@ -336,7 +337,15 @@ TEST_F(StoryReader, YesGoesToTheSendWindowAndLeavesTheEditorEmpty) {
     W().mnuToolsSendWorkflow->setVisible(true);
     prompts_.Answer(PromptAnswer::Yes);
     gOpenStoryPath = path;
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            shown = window->objectName();
+            window->close();
+        }
+    });
     LoadStoryXML();
+    EXPECT_EQ(shown, QStringLiteral("frmWorkflow"));
     EXPECT_EQ(prompts_.Messages().size(), 1);
     EXPECT_TRUE(Part(6).Text().isEmpty());
     EXPECT_FALSE(Part(6).Locked());

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace qb {
+
+// The short note one user leaves in another's workflow folder: at most one per folder, the last
+// writer's replacing an unread one.
+inline const QString kMessageFileName = QStringLiteral("{msg}.txt");
+
+struct WorkflowMessage {
+    QString sender;     // the writer's user name
+    QString recipient;  // the login or group written to
+    QString dateTime;   // the writer's short date, a blank and the time; only shown
+    QString story;      // the tracked story's file name; empty from the send window
+    QString text;       // one line
+
+    friend bool operator==(const WorkflowMessage&, const WorkflowMessage&) = default;
+};
+
+// The five lines in Windows-1252, each ended by CR LF. A character the code page lacks becomes
+// "?"; a line break inside a field becomes a blank, so the file always holds five lines.
+QByteArray MessageFileBytes(const WorkflowMessage& message);
+
+// The five lines of a file: CR LF or a bare LF ends a line, a missing line reads as empty, and what
+// follows the fifth is ignored.
+WorkflowMessage ParseMessageFile(const QByteArray& bytes);
+
+// The date and time line as this workstation writes it.
+QString MessageDateTime(const QDateTime& moment);
+
+// Publishes the message as "{msg}.txt" in the folder (which must exist): a reader meets the old
+// message or the new one, never a part. False with the reason in *error when it was not written.
+bool WriteMessageFile(const QString& folder, const WorkflowMessage& message, QString* error = nullptr);
+
+// The message waiting in the folder ("{msg}.txt" in any letter case); std::nullopt when there is
+// none or it cannot be read.
+std::optional<WorkflowMessage> ReadMessageFile(const QString& folder);
+
+}  // namespace qb

@@ -1,0 +1,242 @@
+#include "workflow/shared_folders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/config_workflow.h"
+#include "platform/files/atomic_write.h"
+#include "platform/files/paths.h"
+
+namespace qb {
+
+namespace {
+
+QString SystemError(int code) {
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+void SetError(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+}
+
+QChar Folded(QChar c) {
+    return c.toCaseFolded();
+}
+
+// Wildcard matching with one step of backtracking per "*": linear in practice for the short
+// patterns the readers use.
+bool Wildcard(const QString& name, const QString& pattern) {
+    qsizetype n = 0, p = 0, starP = -1, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || Folded(pattern[p]) == Folded(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+QString HiddenTemporaryName(const QString& name) {
+    return QLatin1Char('.') + name + QLatin1Char('.') +
+           QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
+}
+
+bool ReadWhole(const QString& path, QByteArray& bytes, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SetError(error, file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        SetError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool IsRegularFile(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Renames without replacing: the kernel's no-replace rename where the file system has it, else a
+// second name made and the first removed (a link fails on an existing name), else a look first.
+bool RenameNoReplace(const QByteArray& from, const QByteArray& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+#endif
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());  // left behind, the hidden name is only a second name of the file
+        return true;
+    }
+    if (errno == EEXIST)
+        return false;
+    struct stat info {};
+    if (::lstat(to.constData(), &info) == 0)
+        return false;
+    return ::rename(from.constData(), to.constData()) == 0;
+}
+
+}  // namespace
+
+bool IsPlainName(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..")
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> FolderOfName(const QString& root, const QString& name) {
+    if (root.isEmpty() || !IsPlainName(name))
+        return std::nullopt;
+    return JoinPath(NativePath(root), name);
+}
+
+std::optional<QString> WorkflowFolderOf(const QString& name) {
+    return FolderOfName(gWorkflowDirectory, name);
+}
+
+std::optional<QString> ExistingWorkflowFolderOf(const QString& name) {
+    std::optional<QString> folder = WorkflowFolderOf(name);
+    if (folder && !QFileInfo(*folder).isDir())
+        folder.reset();
+    return folder;
+}
+
+bool IsHiddenName(const QString& name) {
+    return name.startsWith(QLatin1Char('.'));
+}
+
+bool MatchesPattern(const QString& name, const QString& pattern) {
+    return !IsHiddenName(name) && Wildcard(name, pattern);
+}
+
+QStringList ListFiles(const QString& folder, const QString& pattern) {
+    if (folder.isEmpty())
+        return {};
+    const QDir dir(folder);
+    QStringList names = dir.entryList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([&pattern](const QString& name) { return !MatchesPattern(name, pattern); });
+    return names;
+}
+
+std::optional<QString> FirstFile(const QString& folder, const QString& pattern) {
+    const QStringList names = ListFiles(folder, pattern);
+    if (names.isEmpty())
+        return std::nullopt;
+    return names.first();
+}
+
+QString CleanReference(const QString& href) {
+    QString cleaned = href;
+    if (cleaned.startsWith(QStringLiteral("file:///")))
+        cleaned.remove(0, 8);
+    cleaned.replace(QStringLiteral("%20"), QStringLiteral(" "));
+    return cleaned;
+}
+
+QString ReferenceFileName(const QString& href) {
+    return FileNameOf(CleanReference(href));
+}
+
+bool PublishFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
+    if (!IsPlainName(name)) {
+        SetError(error, QStringLiteral("not a file name: ") + name);
+        return false;
+    }
+    const QString temporary = JoinPath(folder, HiddenTemporaryName(name));
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const auto fail = [&](const QString& reason) {
+        ::unlink(temporaryName.constData());
+        SetError(error, reason);
+        return false;
+    };
+    QString reason;
+    if (!WriteFileAtomically(temporary, bytes, &reason))
+        return fail(reason);
+    QByteArray written;
+    if (!ReadWhole(temporary, written, &reason))
+        return fail(reason);
+    if (written != bytes)
+        return fail(QStringLiteral("the file written differs from what was sent"));
+    if (::rename(temporaryName.constData(), QFile::encodeName(JoinPath(folder, name)).constData()) != 0)
+        return fail(SystemError(errno));
+    return true;
+}
+
+MoveResult MoveFileInto(const QString& source, const QString& folder, const QString& name, QString* error) {
+    QByteArray bytes;
+    if (!ReadWhole(source, bytes, error))
+        return MoveResult::Failed;
+    if (!PublishFile(folder, name, bytes, error))
+        return MoveResult::Failed;
+    // Another sender may replace the copy at any moment; what must hold is that a whole file of
+    // the source's size was there when the source goes.
+    const QFileInfo copy(JoinPath(folder, name));
+    if (!copy.isFile() || copy.size() != bytes.size()) {
+        SetError(error, QStringLiteral("the copy is not in place"));
+        return MoveResult::Failed;
+    }
+    QFile original(source);
+    if (!original.remove()) {
+        SetError(error, original.errorString());
+        return MoveResult::SourceKept;
+    }
+    return MoveResult::Moved;
+}
+
+QString WorkstationClaimTag() {
+    QString host = QSysInfo::machineHostName();
+    host.removeIf([](QChar c) { return !c.isLetterOrNumber() && c != u'-' && c != u'_'; });
+    if (host.isEmpty())
+        host = QStringLiteral("host");
+    return host + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
+}
+
+std::optional<ClaimedFile> ClaimFile(const QString& folder, const QString& name) {
+    if (!IsPlainName(name) || IsHiddenName(name))
+        return std::nullopt;
+    ClaimedFile claim{folder, name,
+                      JoinPath(folder, QLatin1Char('.') + name + QStringLiteral(".claim-") + WorkstationClaimTag())};
+    const QByteArray from = QFile::encodeName(JoinPath(folder, name));
+    if (!IsRegularFile(from))
+        return std::nullopt;
+    if (::rename(from.constData(), QFile::encodeName(claim.claimPath).constData()) != 0)
+        return std::nullopt;
+    return claim;
+}
+
+bool ReleaseClaim(const ClaimedFile& claim) {
+    return RenameNoReplace(QFile::encodeName(claim.claimPath), QFile::encodeName(JoinPath(claim.folder, claim.name)));
+}
+
+}  // namespace qb
