@@ -448,7 +448,7 @@ void frmWorkflow::SetTreeUpload() {
         optControl[0]->setEnabled(true);
     }
 
-    const SendListContents contents = ReadSendList(gSendFolder);
+    const WorkflowSendList contents = ReadWorkflowSendList(gSendFolder);
     // A story that does not parse is left out with a beep; the last one's text stays.
     for (const QString& error : contents.errors) {
         SetPanel(1, error);

@@ -43,22 +43,22 @@ bool HasNoControlMarker(const QString& sendFolder) {
     return FirstFile(sendFolder, kNoControlMarkerPattern).has_value();
 }
 
-int SendListContents::photoCount() const {
+int WorkflowSendList::photoCount() const {
     int count = 0;
     for (const StagedStoryEntry& story : stories)
         count += static_cast<int>(story.photos.size());
     return count;
 }
 
-int SendListContents::fileCount() const {
+int WorkflowSendList::fileCount() const {
     int count = 0;
     for (const StagedStoryEntry& story : stories)
         count += static_cast<int>(story.files.size());
     return count;
 }
 
-SendListContents ReadSendList(const QString& sendFolder) {
-    SendListContents contents;
+WorkflowSendList ReadWorkflowSendList(const QString& sendFolder) {
+    WorkflowSendList contents;
     for (const QString& name : ListFiles(sendFolder, kStagedStoryPattern)) {
         XmlDocument document;
         if (!document.load(JoinPath(sendFolder, name))) {

@@ -28,7 +28,7 @@ struct StagedStoryEntry {
     QStringList files;   // cleaned references of Files/FileBag/File
 };
 
-struct SendListContents {
+struct WorkflowSendList {
     QList<StagedStoryEntry> stories;  // the stories that parse, in listing order
     QStringList errors;               // one status text per story that does not parse, in order
     int photoCount() const;
@@ -36,7 +36,7 @@ struct SendListContents {
 };
 
 // Reads every staged story of the folder. sendFolder ends with a separator, as gSendFolder does.
-SendListContents ReadSendList(const QString& sendFolder);
+WorkflowSendList ReadWorkflowSendList(const QString& sendFolder);
 
 // The status text of a staged file that does not parse: prefix, path, ", line:", line, ", pos:",
 // position, a blank, the faulty source line trimmed, a blank and the reason.

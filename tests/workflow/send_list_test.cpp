@@ -81,7 +81,7 @@ TEST(WorkflowSendList, ListsWhatParsesWithItsReferences) {
     WriteBytes(send + QStringLiteral("a.XML"), StagedStory(QStringLiteral("<TextBox6>x</TextBox6>")));
     WriteBytes(send + QStringLiteral("c.xml"), "<Story>");
     WriteBytes(send + QStringLiteral(".d.xml"), "<Story>");
-    const SendListContents contents = ReadSendList(send);
+    const WorkflowSendList contents = ReadWorkflowSendList(send);
     ASSERT_EQ(contents.stories.size(), 2);
     EXPECT_EQ(contents.stories[0].fileName, QStringLiteral("a.XML"));
     EXPECT_EQ(contents.stories[1].fileName, QStringLiteral("b.xml"));
