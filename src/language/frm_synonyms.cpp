@@ -153,6 +153,7 @@ void frmSynonyms::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
+    theWindow = nullptr;  // gone for the menus at once, though deleted later
     for (RichTextBox* part : StoryUi().TextBox)
         part->SetHideSelection(true);
 }

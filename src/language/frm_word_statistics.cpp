@@ -290,6 +290,7 @@ void frmWordStatistics::Form_Unload() {
     if (unloaded_)
         return;
     unloaded_ = true;
+    theWindow = nullptr;  // gone for the menus at once, though deleted later
     gWordStatisticsOpen = false;
     if (HasWindowControls())
         MenusUi().mnuToolsWordStatistics->setEnabled(true);

@@ -25,7 +25,8 @@ SynonymsDictionary ParseSynonyms(const QStringList& lines, bool* overflow) {
     if (overflow)
         *overflow = false;
     QString previous;
-    for (const QString& line : lines) {
+    for (const QString& raw : lines) {
+        const QString line = TrimBlanks(raw);
         const qsizetype backslash = line.indexOf(u'\\');
         if (backslash < 0)
             continue;

@@ -28,7 +28,7 @@ struct SynonymsDictionary {
 };
 extern SynonymsDictionary gSynonyms;
 
-// The dictionary of a file's lines (blank-trimmed, blank lines left out). A new headword in a
+// The dictionary of a file's lines (each taken without the blanks around it). A new headword in a
 // full row stops the reading: *overflow is then set and what was read before stays.
 SynonymsDictionary ParseSynonyms(const QStringList& lines, bool* overflow = nullptr);
 
