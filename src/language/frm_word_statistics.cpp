@@ -158,16 +158,21 @@ void frmWordStatistics::Form_Load() {
     SetCaptionWhenNotEmpty(lblEmptyWords, gTxtToolsWordStatisticsEmptyWordsList);
 
     const WordStatisticsSettings stored = ReadWordStatisticsSettings();
-    ToolWindowPlacement place;
-    place.left = stored.left;
-    place.top = stored.top;
-    ApplyWindowPlacement(*this, place);
+    if (stored.left || stored.top) {  // else the window opens where a new one does
+        ToolWindowPlacement place;
+        place.left = stored.left;
+        place.top = stored.top;
+        ApplyWindowPlacement(*this, place);
+    }
 
     const QIcon descending = style()->standardIcon(QStyle::SP_ArrowDown);
     for (WordListView* list : lvWords) {
         list->setHeaderLabels({gTxtNewsWordCount, gTxtToolsWordStatisticsOccurrences,
                                gTxtToolsWordStatisticsOccurrences});
         list->headerItem()->setTextAlignment(kCountColumn, Qt::AlignCenter);
+        // The word takes the width the count leaves, however wide the window is made.
+        list->header()->setSectionResizeMode(kWordColumn, QHeaderView::Stretch);
+        list->header()->setSectionResizeMode(kCountColumn, QHeaderView::Fixed);
         list->setColumnWidth(kCountColumn, TwipsToPixels(1500, Qt::Horizontal));
         list->setColumnHidden(kSortKeyColumn, true);
         list->sortByColumn(kSortKeyColumn, Qt::DescendingOrder);
@@ -181,17 +186,6 @@ void frmWordStatistics::Form_Load() {
     chkIgnoreEmptyWords->setEnabled(LoadEmptyWords());
     chkIgnoreEmptyWords->setChecked(stored.ignoreEmptyWords && gEmptyWordsLoaded);
     WordStatistics();
-}
-
-void frmWordStatistics::SizeWordColumn() {
-    for (WordListView* list : lvWords)
-        list->setColumnWidth(kWordColumn, std::max(0, list->viewport()->width() - list->columnWidth(kCountColumn) -
-                                                          TwipsToPixels(300, Qt::Horizontal)));
-}
-
-void frmWordStatistics::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    SizeWordColumn();
 }
 
 // The count runs to its end on the spot: no input is let through while the story is read.
@@ -232,7 +226,6 @@ void frmWordStatistics::WordStatistics() {
                            .replace(QStringLiteral("###"), QString::number(list.topLevelItemCount()))
                            .replace(QStringLiteral("\\n"), QStringLiteral("\n")));
     lblUnknownWords->setEnabled(list.topLevelItemCount() > 0);
-    SizeWordColumn();
 }
 
 void frmWordStatistics::lvWords_ColumnClick(int index, int column) {

@@ -47,13 +47,11 @@ public:
 protected:
     void done(int result) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();
     void Form_Unload();
-    void SizeWordColumn();
 
     bool unloaded_ = false;
 };
