@@ -1,4 +1,4 @@
-// The language tools are not built yet: their commands do nothing for now.
+// The language tools not built yet: their commands do nothing for now.
 #include "language/language_services.h"
 
 namespace qb {
@@ -6,8 +6,6 @@ namespace qb {
 void RunSpellChecker() {}
 void ShowInsertCharactersWindow() {}
 void ShowTeleprompterWindow() {}
-void ShowWordStatisticsWindow() {}
-void ShowSynonymsWindow() {}
 void ShowQuestionsAnswersWindow() {}
 
 }  // namespace qb
