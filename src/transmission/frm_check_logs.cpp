@@ -153,7 +153,7 @@ void frmCheckLogs::SetVisited(int index) {
 }
 
 void frmCheckLogs::Label_Click(int index) {
-    if (index < 0 || index >= Label.size() || !Label[index]->isVisible()) return;
+    if (index < 0 || index >= Label.size() || Label[index]->isHidden()) return;
     Minimize(MainWindowWidget());
     SetVisited(index);
     ShellOpen(LogFileOf(Label[index]->text()));
