@@ -45,8 +45,9 @@ QWidget* MainWindowWidget() {
     return DisplayUi().SSTabDisplay->window();
 }
 
-int X(int twips) { return TwipsToPixels(twips, Qt::Horizontal); }
-int Y(int twips) { return TwipsToPixels(twips, Qt::Vertical); }
+// The design drawn a third larger on the screen: its links were sized for older, smaller fonts.
+int X(int twips) { return TwipsToPixels(twips * 4 / 3, Qt::Horizontal); }
+int Y(int twips) { return TwipsToPixels(twips * 4 / 3, Qt::Vertical); }
 
 void Minimize(QWidget* window) {
     if (window) window->setWindowState((window->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
@@ -113,6 +114,7 @@ void frmCheckLogs::Form_Load() {
     if (count > 0) {
         QFont underlined = Label[0]->font();
         underlined.setUnderline(true);
+        underlined.setPointSizeF(8);
         for (int i = 0; i < count; ++i) {
             if (i > 0) {
                 auto* link = new QLabel(this);
