@@ -1,5 +1,6 @@
 #include "transmission/frm_ftp.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QThread>
 #include <QTreeWidget>
 
 #include "attachments/image_preview_sizing.h"
@@ -40,6 +42,7 @@
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
 #include "transmission/c_ftp.h"
+#include "transmission/ftp_upload_run.h"
 #include "transmission/send_folder.h"
 #include "transmission/send_preview.h"
 #include "transmission/story_staging.h"
@@ -108,6 +111,8 @@ frmFTP::frmFTP(QWidget* parent) : QDialog(parent) {
 }
 
 frmFTP::~frmFTP() {
+    // A transfer still moving finishes before the connection under it goes.
+    if (run_ && run_->transfer) run_->transfer->wait();
     if (mFTP) mFTP->CloseConnection();
 }
 
@@ -222,6 +227,11 @@ void frmFTP::BuildControls() {
     connect(cmdRemoveStory, &QPushButton::clicked, this, [this] { cmdRemoveStory_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(lstServers, &QComboBox::activated, this, [this] { lstServers_Click(); });
+    connect(cmdConnect, &QPushButton::clicked, this, [this] { cmdConnect_Click(); });
+    connect(cmdDisconnect, &QPushButton::clicked, this, [this] { cmdDisconnect_Click(); });
+    connect(cmdRefresh, &QPushButton::clicked, this, [this] { cmdRefresh_Click(); });
+    connect(cmdUpload, &QPushButton::clicked, this, [this] { cmdUpload_Click(); });
+    txtPassword->installEventFilter(this);
     resize(TwipsToPixels(10500, Qt::Horizontal), TwipsToPixels(7200, Qt::Vertical));
 }
 
@@ -231,6 +241,8 @@ void frmFTP::Form_Load() {
     SetBackColor(txtStory, ColorFromValue(gBackgroundColor));
     lv->setHeaderLabels({gFTPColumnName, gFTPColumnSize, gFTPColumnLastAccessed, QStringLiteral("Attributes")});
     mFTP = new cFTP(this);
+    connect(mFTP, &cFTP::FileTransferProgress, this,
+            [this](qint64 done, qint64 total) { mFTP_FileTransferProgress(done, total); });
 
     lstServers->clear();
     for (int i = 1; i <= gFTPServerCount; ++i) lstServers->addItem(gFTPServerIPNumbers.value(i));
@@ -287,6 +299,10 @@ void frmFTP::resizeEvent(QResizeEvent* event) {
 }
 
 bool frmFTP::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPassword && event->type() == QEvent::FocusIn) {
+        // After the focus event's own selection handling, so that the whole text stays selected.
+        QMetaObject::invokeMethod(this, [this] { txtPassword_GotFocus(); }, Qt::QueuedConnection);
+    }
     if (watched == treeUpload && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         treeUpload_KeyDown(VbKeyCode(*key), VbShift(*key));
@@ -493,9 +509,33 @@ void frmFTP::cmdAddCurrent_Click() {
     cmdAddCurrent->setEnabled(false);
 }
 
-void frmFTP::cmdCancel_Click() { reject(); }
+void frmFTP::cmdCancel_Click() {
+    if (UploadRunning()) {
+        run_->cancel = true;  // the run ends after the item that is moving
+        return;
+    }
+    reject();
+}
+
+void frmFTP::reject() {
+    if (UploadRunning()) {
+        closePending_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void frmFTP::closeEvent(QCloseEvent* event) {
+    if (UploadRunning()) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
 
 void frmFTP::cmdRemoveStory_Click() {
+    if (UploadRunning()) return;
     SetStatus(QString());
     const QTreeWidgetItem* node = treeUpload->currentItem();
     if (!node || NodeTag(node) != kTagStory) {

@@ -1,4 +1,4 @@
-// The mail window and the log browser are not built yet: they do not open for now. The first-login
+// The mail window is not built yet: it does not open for now. The first-login
 // window stands as a placeholder that says why the editor is not shown.
 #include "transmission/transmission_services.h"
 
@@ -11,7 +11,6 @@
 namespace qb {
 
 void ShowSMTPWindow() {}
-void ShowCheckLogsWindow() {}
 
 void ShowFirstLoginWindow(bool modal) {
     if (modal)

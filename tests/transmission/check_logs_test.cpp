@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QScrollBar>
+#include <QUrl>
+
+#include "core/globals.h"
+#include "platform/desktop/shell_open.h"
+#include "story/story_test_fixture.h"
+#include "transmission/frm_check_logs.h"
+#include "transmission/transmission_log.h"
+
+namespace qb::test {
+namespace {
+
+class CheckLogsTest : public StoryWindowTest {
+protected:
+    void SetUp() override {
+        StoryWindowTest::SetUp();
+        gLogsFolder = scratch_.Path(QStringLiteral("Logs")) + u'/';
+        QDir().mkpath(gLogsFolder);
+        W().show();
+        W().setWindowState(Qt::WindowMaximized);
+    }
+    void WriteLogs(int count) {
+        // Written newest first: the browser sorts them.
+        for (int i = count - 1; i >= 0; --i)
+            WriteBytes(gLogsFolder + HTMLLogFileName(QDate(2026, 1, 1).addDays(i)), "<html>\r\n");
+    }
+
+    QStringList opened_;
+    ScopedUrlOpener opener_{[this](const QUrl& url) {
+        opened_ << url.toLocalFile();
+        return true;
+    }};
+};
+
+TEST_F(CheckLogsTest, FiveLogsFillARowAndOpenTheNewest) {
+    WriteLogs(5);
+    {
+        frmCheckLogs logs;
+        ASSERT_EQ(logs.Label.size(), 5);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(logs.LinkTop(i), 120);
+            EXPECT_EQ(logs.LinkLeft(i), QList<int>({120, 1080, 2040, 3000})[i]);
+        }
+        EXPECT_EQ(logs.Label[0]->text(), QStringLiteral("2026-01-01"));
+        EXPECT_EQ(logs.Label[4]->text(), QStringLiteral("2026-01-05"));
+        EXPECT_EQ(logs.LinkTop(4), 480);
+        EXPECT_EQ(logs.LinkLeft(4), 120);
+        EXPECT_TRUE(logs.Visited(4));
+        EXPECT_FALSE(logs.Visited(0));
+        EXPECT_EQ(opened_, QStringList{gLogsFolder + QStringLiteral("Log Quillbox 2026-01-05.htm")});
+        EXPECT_TRUE(W().windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(logs.windowTitle(), QStringLiteral("Sending Logs"));
+
+        // A click after the user restored the main window minimizes it again.
+        W().setWindowState(Qt::WindowNoState);
+        logs.Label_Click(1);
+        EXPECT_TRUE(W().windowState() & Qt::WindowMinimized);
+        EXPECT_TRUE(logs.Visited(1));
+        EXPECT_EQ(opened_.last(), gLogsFolder + QStringLiteral("Log Quillbox 2026-01-02.htm"));
+
+        logs.VScroll1->setValue(720);
+        EXPECT_EQ(logs.LinkTop(0), 120 - 720);
+        EXPECT_EQ(logs.LinkTop(4), 480 - 720);
+        logs.VScroll1->setValue(0);
+        EXPECT_EQ(logs.LinkTop(4), 480);
+    }
+    // Closing gives the main window back the state it had.
+    EXPECT_EQ(W().windowState(), Qt::WindowMaximized);
+}
+
+TEST_F(CheckLogsTest, ElevenLogsTakeThreeRows) {
+    WriteLogs(11);
+    frmCheckLogs logs;
+    ASSERT_EQ(logs.Label.size(), 11);
+    EXPECT_EQ(logs.LinkTop(10), 120 + 2 * 360);
+    EXPECT_EQ(logs.LinkLeft(10), 2040);
+    EXPECT_TRUE(logs.Visited(10));
+    EXPECT_EQ(opened_, QStringList{gLogsFolder + QStringLiteral("Log Quillbox 2026-01-11.htm")});
+}
+
+TEST_F(CheckLogsTest, NoLogsOpenNothingAndLeaveTheMainWindowAlone) {
+    {
+        frmCheckLogs logs;
+        EXPECT_FALSE(logs.Label[0]->isVisibleTo(&logs));
+        EXPECT_TRUE(opened_.isEmpty());
+        EXPECT_EQ(W().windowState(), Qt::WindowMaximized);
+    }
+    EXPECT_EQ(W().windowState(), Qt::WindowMaximized);
+}
+
+}  // namespace
+}  // namespace qb::test
