@@ -45,6 +45,7 @@
 #include "transmission/ftp_upload_run.h"
 #include "transmission/send_folder.h"
 #include "transmission/send_preview.h"
+#include "transmission/staging_prompts.h"
 #include "transmission/story_staging.h"
 
 namespace qb {
@@ -87,17 +88,6 @@ void Configure(QWidget* control, const QString& text) {
 QIcon TreeIcon(int image) {
     static const char* const names[] = {"story", "images", "file"};
     return BundledIcon(QString::fromLatin1(names[image - 1]), 16);
-}
-
-// The captions the staging boxes quote, as the main window shows them.
-void ReadCaptions(StagingRequest& request) {
-    if (ControlRegistry<MetadataControls>::Has() && MetadataUi().lblStoryTypes)
-        request.storyTypesCaption = MetadataUi().lblStoryTypes->text();
-    if (ControlRegistry<StoryControls>::Has()) {
-        for (int i = 0; i < kStoryPartCount; ++i) {
-            if (const QLabel* label = StoryUi().lblTextBox[i]) request.partCaptions[i] = label->text();
-        }
-    }
 }
 
 }  // namespace
@@ -411,59 +401,17 @@ void frmFTP::treeUpload_KeyDown(int keyCode, int /*shift*/) {
 // ---- Adding and removing stories -------------------------------------------------------------
 
 bool frmFTP::RunStagingSteps(const QList<StagingStep>& steps) {
-    for (const StagingStep& step : steps) {
-        switch (step.kind) {
-        case StagingStep::Kind::Refuse:
-            SetStatus(step.text);
-            AppPrompts().Beep();
-            return false;
-        case StagingStep::Kind::Ask:
-            if (step.beepFirst) AppPrompts().Beep();
-            if (AppPrompts().Message(step.text, step.icon, MessageButtons::YesNo) != PromptAnswer::Yes) return false;
-            break;
-        case StagingStep::Kind::AskEdit:
-            if (step.beepFirst) AppPrompts().Beep();
-            if (AppPrompts().Message(step.text, step.icon, MessageButtons::YesNo) == PromptAnswer::Yes) EditStory(step.view);
-            return false;
-        }
-    }
-    return true;
-}
-
-void frmFTP::EditStory(const QString& view) {
-    const QString chosen = gOpenStoryPath;
-    if (gStoryModified) {
-        CloseStory();
-        // Unsaved work the user kept (Cancel, or a save that failed) is not replaced.
-        if (gStoryModified) return;
-    }
-    gOpenStoryPath = chosen;
-    LoadStoryXML();
-    bool keepTab = false;
-    if (view == QStringLiteral("Story") && ControlRegistry<DisplayControls>::Has() && DisplayUi().SSTabDisplay) {
-        const int tab = DisplayUi().SSTabDisplay->currentIndex();
-        keepTab = tab == kTabZoom || tab == kTabInformations;
-    }
-    if (!keepTab) ShowDisplayView(view);
-    reject();
+    const StepsOutcome outcome = qb::RunStagingSteps(steps, [this](const QString& text) { SetStatus(text); });
+    if (outcome == StepsOutcome::Edited) reject();
+    return outcome == StepsOutcome::Stage;
 }
 
 void frmFTP::cmdAddStory_Click() {
     txtStory->SetText(QString());
     SetStatus(QString());
     QString path;
-    if (!StoryToAdd.isEmpty()) {
-        path = StoryToAdd;
-        StoryToAdd.clear();
-    } else {
-        cd.InitDir = gDirStories;
-        cd.DialogTitle = gMsgAddStory;
-        cd.Filter = gMsgStoriesLabel + QStringLiteral(" XML (*.xml)|*.xml");
-        cd.FilterIndex = 1;
-        cd.FileName.clear();
-        if (!cd.ShowOpen()) return;
-        path = cd.FileName;
-    }
+    if (!ChooseStoryToAdd(cd, StoryToAdd, &path))
+        return;
     gOpenStoryPath = path;
     const QString folder = FolderOf(path);
     if (!folder.isEmpty()) {
@@ -479,7 +427,7 @@ void frmFTP::cmdAddStory_Click() {
     request.sendFolder = gSendFolder;
     request.sendListStories = gSendListStoryCount;
     request.sendListPhotos = gSendListImageCount;
-    ReadCaptions(request);
+    ReadStagingCaptions(request);
     if (!RunStagingSteps(PlanBeforeReading(request))) return;
 
     XmlDocument story;
@@ -490,12 +438,7 @@ void frmFTP::cmdAddStory_Click() {
     if (!RunStagingSteps(PlanStagingTests(request, story))) return;
 
     const StagingResult result = StageStory(story, path, gAddStoryFileName, gSendFolder);
-    if (!result.staged) {
-        AppPrompts().Beep();
-        AppPrompts().Message(gMsgNotSavedStory + QStringLiteral(": ") + gSendFolder + gAddStoryFileName +
-                                 QStringLiteral("\r\n") + result.error,
-                             MessageIcon::Critical, MessageButtons::OK);
-    }
+    if (!result.staged) ReportStagingFailure(gSendFolder + gAddStoryFileName, result.error);
     SetTreeUpload();
 }
 
@@ -543,19 +486,15 @@ void frmFTP::cmdRemoveStory_Click() {
         AppPrompts().Beep();
         return;
     }
-    for (int i = 0; i < node->childCount(); ++i) {
-        if (const std::optional<QString> staged = SendFolderPath(node->child(i)->text(0))) QFile::remove(*staged);
-    }
     const QString name = node->text(0);
+    QStringList copies;
+    for (int i = 0; i < node->childCount(); ++i) copies << node->child(i)->text(0);
+    RemoveStagedCopies(gSendFolder, name, copies);
     const std::optional<QString> path = SendFolderPath(name);
-    XmlDocument story;
-    if (!path || !story.load(*path)) {
-        SetStatus(SendParseErrorText(gSendFolder + name, story.parseError()));
+    XmlParseError error;
+    if (!path || !ReleaseStagedSource(*path, &error)) {
+        SetStatus(SendParseErrorText(gSendFolder + name, error));
         AppPrompts().Beep();
-    } else {
-        // The source story loses the read-only mark staging gave it.
-        const QString source = OriginalPathOf(story.documentElement());
-        if (!source.isEmpty() && QFileInfo(source).isFile()) SetReadOnly(source, false);
     }
     if (path) QFile::remove(*path);
     txtStory->SetText(QString());

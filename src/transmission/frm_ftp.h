@@ -116,8 +116,6 @@ private:
     void SetStatus(const QString& text);
     // Asks the steps of the tests in order; true when the story may be staged.
     bool RunStagingSteps(const QList<StagingStep>& steps);
-    void EditStory(const QString& view);
-
     // Connection (frm_ftp_connection.cpp).
     void ShowRemoteDirectory();
     void SetHourglassPointer();

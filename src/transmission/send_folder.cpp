@@ -33,12 +33,14 @@ QString StagedName(const QString& fileName) {
     return gAddInitialsToFilenames ? WithInitialsSuffix(fileName, gInitials) : fileName;
 }
 
-QString SendListName(const QString& href) {
-    QString name = href;
-    if (name.startsWith(QStringLiteral("file:///"))) name.remove(0, 8);
-    name.replace(QStringLiteral("%20"), QStringLiteral(" "));
-    return FileNameOf(name);
+QString CleanReference(const QString& href) {
+    QString cleaned = href;
+    if (cleaned.startsWith(QStringLiteral("file:///"))) cleaned.remove(0, 8);
+    cleaned.replace(QStringLiteral("%20"), QStringLiteral(" "));
+    return cleaned;
 }
+
+QString ReferenceFileName(const QString& href) { return FileNameOf(CleanReference(href)); }
 
 std::optional<QString> SendFolderPath(const QString& name) {
     if (name.isEmpty()) return std::nullopt;
@@ -53,12 +55,26 @@ QString FreeNameInFolder(const QString& folder, const QString& name) {
     return candidate;
 }
 
-QStringList StagedStoryFiles(const QString& folder) {
+QStringList StagedStoryFiles(const QString& folder, const SendListReading& reading) {
+    if (folder.isEmpty()) return {};
     QDir dir(folder);
     dir.setNameFilters({QStringLiteral("*.xml")});
-    dir.setFilter(QDir::Files | QDir::NoDotAndDotDot);  // name filters ignore letter case by default
-    dir.setSorting(QDir::Name);
+    // Name filters ignore letter case by default.
+    dir.setFilter(reading.ignoreCase ? QDir::Files | QDir::NoSymLinks : QDir::Files | QDir::NoDotAndDotDot);
+    dir.setSorting(reading.ignoreCase ? QDir::Name | QDir::IgnoreCase : QDir::Name);
     return dir.entryList();
+}
+
+int SendListContents::photoCount() const {
+    int count = 0;
+    for (const SendListStory& story : stories) count += static_cast<int>(story.photos.size());
+    return count;
+}
+
+int SendListContents::fileCount() const {
+    int count = 0;
+    for (const SendListStory& story : stories) count += static_cast<int>(story.files.size());
+    return count;
 }
 
 QString SendParseErrorText(const QString& path, const XmlParseError& error) {
@@ -72,9 +88,13 @@ QString OriginalPathOf(const XmlNode& root) {
         .getAttribute(QStringLiteral("Name"));
 }
 
-SendListContents ReadSendList(const QString& folder) {
+SendListContents ReadSendList(const QString& folder, const SendListReading& reading) {
+    const auto shown = [&reading](const XmlNode& element) {
+        const QString href = element.getAttribute(QStringLiteral("href"));
+        return reading.bareNames ? ReferenceFileName(href) : CleanReference(href);
+    };
     SendListContents contents;
-    for (const QString& file : StagedStoryFiles(folder)) {
+    for (const QString& file : StagedStoryFiles(folder, reading)) {
         XmlDocument document;
         const QString path = JoinPath(folder, file);
         if (!document.load(path)) {
@@ -87,11 +107,11 @@ SendListContents ReadSendList(const QString& folder) {
         // Every ImageBag/Image and FileBag/File, with or without its href.
         if (const XmlNode images = ChildElement(root, QStringLiteral("Images")); !images.isNull()) {
             for (const XmlNode& image : images.selectNodes(QStringLiteral("ImageBag/Image")))
-                story.photos << SendListName(image.getAttribute(QStringLiteral("href")));
+                story.photos << shown(image);
         }
         if (const XmlNode files = ChildElement(root, QStringLiteral("Files")); !files.isNull()) {
             for (const XmlNode& attached : files.selectNodes(QStringLiteral("FileBag/File")))
-                story.files << SendListName(attached.getAttribute(QStringLiteral("href")));
+                story.files << shown(attached);
         }
         contents.stories << story;
     }

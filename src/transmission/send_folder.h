@@ -21,9 +21,11 @@ QString WithInitialsSuffix(const QString& fileName, const QString& initials);
 // The same with the user's initials, when the configuration asks for them.
 QString StagedName(const QString& fileName);
 
-// The href of a staged copy's photo or file as the send list shows it: a leading "file:///"
-// (exactly so) taken off, every "%20" a blank, and only the base name kept.
-QString SendListName(const QString& href);
+// A photo or file reference of a story, cleaned: a leading "file:///" (exactly so) taken off, then
+// every "%20" a blank. Nothing else changes.
+QString CleanReference(const QString& href);
+// The bare file name of a cleaned reference: what follows its last "/" or "\".
+QString ReferenceFileName(const QString& href);
 
 // The path in the send folder of a name read from a staged copy or the send list; std::nullopt
 // for a name that cannot be a file there ("", "..").
@@ -33,9 +35,17 @@ std::optional<QString> SendFolderPath(const QString& name);
 // " (3)"… before its last "." (at its end without one).
 QString FreeNameInFolder(const QString& folder, const QString& name);
 
+// How a send window reads its folder. The FTP window orders names exactly and shows the bare names
+// of references; the workflow window orders names regardless of letter case, passes over links,
+// and shows each reference as it is written, cleaned.
+struct SendListReading {
+    bool ignoreCase = false;
+    bool bareNames = true;
+};
+
 // The staged stories of a folder: its files whose names end in ".xml" in any letter case, in name
 // order.
-QStringList StagedStoryFiles(const QString& folder);
+QStringList StagedStoryFiles(const QString& folder, const SendListReading& reading = {});
 
 // The send list as the send folder holds it: each staged story that parses, with the names of
 // its photos and files; the stories that do not parse, with the parser's complaint.
@@ -51,8 +61,10 @@ struct SendListUnreadable {
 struct SendListContents {
     QList<SendListStory> stories;
     QList<SendListUnreadable> unreadable;  // in listing order
+    int photoCount() const;
+    int fileCount() const;
 };
-SendListContents ReadSendList(const QString& folder);
+SendListContents ReadSendList(const QString& folder, const SendListReading& reading = {});
 
 // "Parsing error:" path ", line:" n ", pos:" n " " source line " " reason, as the send window's
 // status panel reports a story that does not parse.

@@ -1,7 +1,9 @@
 #include "transmission/story_staging.h"
 
 #include <QFile>
+#include <QDate>
 #include <QFileInfo>
+#include <QSet>
 
 #include "core/config_forms.h"
 #include "core/config_reading.h"
@@ -11,6 +13,7 @@
 #include "platform/files/atomic_write.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/file_href.h"
+#include "platform/dates/date_formats.h"
 #include "platform/files/paths.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/xml/xml_document.h"
@@ -73,7 +76,7 @@ StagingStep ParseRefusal(const QString& chosenPath, const XmlDocument& document)
 QList<StagingStep> PlanStagingTests(const StagingRequest& request, const XmlDocument& story) {
     QList<StagingStep> steps;
     const XmlNode root = story.documentElement();
-    if (!root.selectNodes(QStringLiteral("Logs/Log")).isEmpty())
+    if (request.askResend && !root.selectNodes(QStringLiteral("Logs/Log")).isEmpty())
         steps << Ask(gMsgStoryAlreadySent + kCrLf + gMsgStoryResend, MessageIcon::Question);
 
     const XmlNode metadata = ChildElement(root, QStringLiteral("Metadata"));
@@ -94,9 +97,21 @@ QList<StagingStep> PlanStagingTests(const StagingRequest& request, const XmlDocu
     const XmlNode images = ChildElement(root, QStringLiteral("Images"));
     const QList<XmlNode> photos = images.isNull() ? QList<XmlNode>() : images.selectNodes(QStringLiteral("ImageBag/Image"));
     const int photoCount = static_cast<int>(photos.size());
-    const bool rules = gControlStoryBeforeTransmission;
+    const bool rules = gControlStoryBeforeTransmission && request.control;
     const QString head = gMsgStoryLabel + QStringLiteral(": ") + request.stagedName;
     const QString typeLine = request.storyTypesCaption + QStringLiteral(": ") + typeName;
+
+    // Any story with a Form has its date checked, a type the table lacks included. A date that is
+    // not one (a cold story's "0") sets no deadline.
+    const bool typed = !ChildElement(metadata, QStringLiteral("Form")).isNull();
+    if (request.checkPublicationDate && rules && typed) {
+        const XmlNode date = ChildElement(metadata, QStringLiteral("PublicationDate"));
+        const std::optional<QDate> day = date.isNull() ? std::nullopt : ParseShortDate(date.text());
+        if (day && *day < QDate::currentDate()) {
+            steps << AskEdit({head, gMsgExpiredDate, QString(), gMsgStoryModify}, QStringLiteral("Informations"), false);
+            return steps;
+        }
+    }
 
     const XmlNode body = ChildElement(root, QStringLiteral("Body"));
     if (rules && type != -1 && !body.isNull()) {
@@ -192,7 +207,7 @@ QList<StagingStep> PlanStagingTests(const StagingRequest& request, const XmlDocu
 }
 
 StagingResult StageStory(XmlDocument& story, const QString& sourcePath, const QString& stagedName,
-                         const QString& sendFolder) {
+                         const QString& sendFolder, PhotoNames photoNames) {
     const XmlNode root = story.documentElement();
     XmlNode metadata = ChildElement(root, QStringLiteral("Metadata"));
     if (!metadata.isNull()) {
@@ -204,8 +219,10 @@ StagingResult StageStory(XmlDocument& story, const QString& sourcePath, const QS
     }
 
     QStringList copied;
-    const auto stage = [&](const QString& bags) {
+    QString error;
+    const auto stage = [&](const QString& bags, bool initials) {
         for (XmlNode element : root.selectNodes(bags)) {
+            if (!error.isEmpty()) return;
             if (!element.hasAttribute(QStringLiteral("href"))) continue;
             const QString path = HrefPath(element);
             if (!QFileInfo(path).isFile()) {
@@ -213,23 +230,62 @@ StagingResult StageStory(XmlDocument& story, const QString& sourcePath, const QS
                 continue;
             }
             // A name another staged story already uses gets a counter: each story keeps its own copy.
-            const QString name = FreeNameInFolder(sendFolder, StagedName(FileNameOf(path)));
+            const QString bare = FileNameOf(path);
+            const QString name = FreeNameInFolder(sendFolder, initials ? StagedName(bare) : bare);
             const QString target = JoinPath(sendFolder, name);
             QFile source(path);
-            if (source.open(QIODevice::ReadOnly) && WriteFileAtomically(target, source.readAll())) copied << target;
+            QString reason;
+            if (!source.open(QIODevice::ReadOnly)) {
+                reason = source.errorString();
+            } else {
+                const QByteArray bytes = source.readAll();
+                if (source.error() != QFileDevice::NoError) reason = source.errorString();
+                else if (!WriteFileAtomically(target, bytes, &reason) && reason.isEmpty()) reason = target;
+            }
+            if (!reason.isEmpty()) {
+                error = path + QStringLiteral(": ") + reason;
+                return;
+            }
+            copied << target;
             element.setAttribute(QStringLiteral("href"), name);
         }
     };
-    stage(QStringLiteral("Images/ImageBag/Image"));
-    stage(QStringLiteral("Files/FileBag/File"));
+    stage(QStringLiteral("Images/ImageBag/Image"), photoNames == PhotoNames::WithInitials);
+    stage(QStringLiteral("Files/FileBag/File"), true);
 
-    QString error;
-    if (!story.save(JoinPath(sendFolder, stagedName), &error)) {
+    // Nothing half-staged: without its copy a story leaves none of its photos behind.
+    if (error.isEmpty() && !story.save(JoinPath(sendFolder, stagedName), &error) && error.isEmpty())
+        error = JoinPath(sendFolder, stagedName);
+    if (!error.isEmpty()) {
         for (const QString& file : copied) QFile::remove(file);
         return StagingResult{false, error};
     }
     SetReadOnly(sourcePath, true);
     return StagingResult{true, QString()};
+}
+
+void RemoveStagedCopies(const QString& sendFolder, const QString& storyName, const QStringList& copies) {
+    QSet<QString> shared;
+    for (const SendListStory& other : ReadSendList(sendFolder).stories) {
+        if (other.fileName == storyName) continue;
+        for (const QString& name : other.photos + other.files) shared.insert(name);
+    }
+    for (const QString& copy : copies) {
+        const QString name = FileNameOf(copy);
+        if (name.isEmpty() || shared.contains(name)) continue;
+        if (const std::optional<QString> path = SafeChildPath(sendFolder, name)) QFile::remove(*path);
+    }
+}
+
+bool ReleaseStagedSource(const QString& copyPath, XmlParseError* error) {
+    XmlDocument copy;
+    if (!copy.load(copyPath)) {
+        if (error) *error = copy.parseError();
+        return false;
+    }
+    const QString source = OriginalPathOf(copy.documentElement());
+    if (!source.isEmpty() && QFileInfo(source).isFile()) SetReadOnly(source, false);
+    return true;
 }
 
 }  // namespace qb

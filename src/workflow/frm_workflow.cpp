@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -19,7 +20,9 @@
 #include "core/globals.h"
 #include "core/window_menus.h"
 #include "library/library_services.h"
+#include "library/story_folder_rule.h"
 #include "platform/colors/system_colors.h"
+#include "platform/files/atomic_write.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
@@ -30,11 +33,14 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/widgets/window_chrome.h"
+#include "platform/xml/xml_document.h"
 #include "platform/xml/xml_parse_error.h"
 #include "settings/ini_access.h"
 #include "settings/preferences.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
+#include "transmission/staging_prompts.h"
+#include "transmission/story_staging.h"
 #include "workflow/destinations.h"
 #include "workflow/send_list.h"
 #include "workflow/shared_folders.h"
@@ -448,15 +454,15 @@ void frmWorkflow::SetTreeUpload() {
         optControl[0]->setEnabled(true);
     }
 
-    const WorkflowSendList contents = ReadWorkflowSendList(gSendFolder);
+    const SendListContents contents = ReadSendList(gSendFolder, kWorkflowSendList);
     // A story that does not parse is left out with a beep; the last one's text stays.
-    for (const QString& error : contents.errors) {
-        SetPanel(1, error);
+    for (const SendListUnreadable& unreadable : contents.unreadable) {
+        SetPanel(1, unreadable.errorText);
         AppPrompts().Beep();
     }
     QList<QTreeWidgetItem*> nodes;
     for (int n = 0; n < contents.stories.size(); ++n) {
-        const StagedStoryEntry& story = contents.stories[n];
+        const SendListStory& story = contents.stories[n];
         QTreeWidgetItem* node = NewNode(QStringLiteral("A%1").arg(n + 1), story.fileName);
         SetNodeTag(node, kTagStory);
         SetPicture(node, ImageList2, kImageStory);
@@ -511,7 +517,7 @@ void frmWorkflow::PreviewStory(const QString& name) {
     XmlParseError error;
     const std::optional<QString> preview = StagedStoryPreview(path.value_or(QString()), &error);
     if (!preview) {
-        SetPanel(1, SendListParseError(QStringLiteral("Parsing error:"), gSendFolder + name, error));
+        SetPanel(1, SendParseErrorText(gSendFolder + name, error));
         AppPrompts().Beep();
         return;
     }
@@ -588,13 +594,95 @@ void frmWorkflow::cmdAddCurrent_Click() {
     cmdAddCurrent->setEnabled(false);
 }
 
-// Staging and sending come with the steps that check and copy stories; until then the buttons
-// leave the send folder as it is.
 void frmWorkflow::cmdAddStory_Click() {
-    mStoryToAdd.clear();
+    SetPanel(1, QString());
+    SetPanel(2, QString());
+    txtStory->SetText(QString());
+    QString path;
+    if (!ChooseStoryToAdd(cd, mStoryToAdd, &path))
+        return;
+    gOpenStoryPath = path;
+    const QString folder = FolderOf(path);
+    if (!folder.isEmpty()) {
+        gDirStories = folder;
+        // Stories are staged from the personal folder or below it only, compared by canonical
+        // path components.
+        if (!AcceptStoryFolder())
+            return;
+        WriteIniText(kSectionConfiguration, QStringLiteral("DirStories"), folder);
+    }
+    gAddStoryFileName = FileNameOf(path);
+
+    StagingRequest request;
+    request.chosenPath = path;
+    if (!gStoryFolder.isEmpty() && !gStoryFileName.isEmpty())
+        request.openStoryPath = JoinPath(gStoryFolder, gStoryFileName);
+    request.stagedName = gAddStoryFileName;
+    request.sendFolder = gSendFolder;
+    request.sendListStories = gSendListStoryCount;
+    request.sendListPhotos = gSendListImageCount;
+    request.askResend = false;
+    request.control = optControl[0]->isChecked();
+    request.checkPublicationDate = true;
+    ReadStagingCaptions(request);
+    const auto status = [this](const QString& text) { SetPanel(1, text); };
+    if (RunStagingSteps(PlanBeforeReading(request), status) != StepsOutcome::Stage)
+        return;
+
+    XmlDocument story;
+    if (!story.load(path)) {
+        RunStagingSteps({ParseRefusal(path, story)}, status);
+        SetTreeUpload();
+        return;
+    }
+    switch (RunStagingSteps(PlanStagingTests(request, story), status)) {
+    case StepsOutcome::Stage:
+        break;
+    case StepsOutcome::Stop:
+        return;
+    case StepsOutcome::Edited:
+        reject();
+        return;
+    }
+
+    const StagingResult result = StageStory(story, path, gAddStoryFileName, gSendFolder, PhotoNames::AsTheyAre);
+    if (!result.staged) {
+        ReportStagingFailure(gSendFolder + gAddStoryFileName, result.error);
+    } else if (optControl[1]->isChecked()) {
+        WriteFileAtomically(JoinPath(gSendFolder, NoControlMarkerName(gAddStoryFileName)), QByteArray());
+    }
+    SetTreeUpload();
 }
 
-void frmWorkflow::cmdRemoveStory_Click() {}
+void frmWorkflow::cmdRemoveStory_Click() {
+    SetPanel(1, QString());
+    SetPanel(2, QString());
+    const QTreeWidgetItem* node = treeUpload->currentItem();
+    if (!node || NodeTag(node) != kTagStory) {
+        SetPanel(1, gMsgSelectStory);
+        AppPrompts().Beep();
+        return;
+    }
+    const QString name = node->text(0);
+    QStringList copies;
+    for (int i = 0; i < node->childCount(); ++i)
+        copies << node->child(i)->text(0);
+    RemoveStagedCopies(gSendFolder, name, copies);
+
+    gOpenStoryPath = gSendFolder + name;
+    const std::optional<QString> path = SafeChildPath(gSendFolder, name);
+    XmlParseError error;
+    // A copy that does not parse stays with its marker: the user sees why and may look at it.
+    if (!path || !ReleaseStagedSource(*path, &error)) {
+        SetPanel(1, SendParseErrorText(gSendFolder + name, error));
+        AppPrompts().Beep();
+        return;
+    }
+    QFile::remove(*path);
+    QFile::remove(JoinPath(gSendFolder, NoControlMarkerName(name)));
+    txtStory->SetText(QString());
+    SetTreeUpload();
+}
 
 void frmWorkflow::cmdUpload_Click() {}
 

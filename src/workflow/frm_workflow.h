@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "platform/prompts/common_dialog.h"
 #include "platform/widgets/image_list.h"
 
 class QFrame;
@@ -57,6 +58,8 @@ public:
     // 2 group, 3 other destination, 4 root), at the size gClassicButtons chooses.
     ImageList ImageList1;
     ImageList ImageList2;
+
+    CommonDialog cd;
 
     // A story to stage without the open dialog; only the current-story button fills it.
     QString mStoryToAdd;

@@ -14,23 +14,13 @@
 
 namespace qb {
 
-namespace {
 
-// The cleaned href of every `item` of every `bag` under `group` (Images/ImageBag/Image), in
-// document order; a missing href gives "".
-QStringList References(const XmlNode& root, const QString& group, const QString& bag, const QString& item) {
-    QStringList references;
-    const XmlNode groupElement = ChildElement(root, group);
-    if (groupElement.isNull())
-        return references;
-    for (const XmlNode& bagElement : ChildElements(groupElement, bag)) {
-        for (const XmlNode& element : ChildElements(bagElement, item))
-            references << CleanReference(element.getAttribute(QStringLiteral("href")));
-    }
-    return references;
+QString NoControlMarkerName(const QString& storyName) {
+    const qsizetype dot = storyName.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return storyName + QStringLiteral(".nc");
+    return storyName.left(dot + 1) + QStringLiteral("nc");
 }
-
-}  // namespace
 
 void RemoveStaleNoControlMarkers(const QString& sendFolder) {
     if (FirstFile(sendFolder, kStagedStoryPattern))
@@ -41,43 +31,6 @@ void RemoveStaleNoControlMarkers(const QString& sendFolder) {
 
 bool HasNoControlMarker(const QString& sendFolder) {
     return FirstFile(sendFolder, kNoControlMarkerPattern).has_value();
-}
-
-int WorkflowSendList::photoCount() const {
-    int count = 0;
-    for (const StagedStoryEntry& story : stories)
-        count += static_cast<int>(story.photos.size());
-    return count;
-}
-
-int WorkflowSendList::fileCount() const {
-    int count = 0;
-    for (const StagedStoryEntry& story : stories)
-        count += static_cast<int>(story.files.size());
-    return count;
-}
-
-WorkflowSendList ReadWorkflowSendList(const QString& sendFolder) {
-    WorkflowSendList contents;
-    for (const QString& name : ListFiles(sendFolder, kStagedStoryPattern)) {
-        XmlDocument document;
-        if (!document.load(JoinPath(sendFolder, name))) {
-            contents.errors << SendListParseError(QStringLiteral("Parsing error: "), sendFolder + name,
-                                                  document.parseError());
-            continue;
-        }
-        const XmlNode root = document.documentElement();
-        contents.stories << StagedStoryEntry{
-            name, References(root, QStringLiteral("Images"), QStringLiteral("ImageBag"), QStringLiteral("Image")),
-            References(root, QStringLiteral("Files"), QStringLiteral("FileBag"), QStringLiteral("File"))};
-    }
-    return contents;
-}
-
-QString SendListParseError(const QString& prefix, const QString& path, const XmlParseError& error) {
-    return prefix + path + QStringLiteral(", line:") + QString::number(error.line) + QStringLiteral(", pos:") +
-           QString::number(error.linepos) + QLatin1Char(' ') + Trim(error.srcText) + QLatin1Char(' ') +
-           error.reason;
 }
 
 QString SendListCaption(int stories, int photos, int files) {

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "transmission/send_folder.h"
+
 namespace qb {
 
 struct XmlParseError;
@@ -17,30 +19,17 @@ struct XmlParseError;
 inline const QString kStagedStoryPattern = QStringLiteral("*.xml");
 inline const QString kNoControlMarkerPattern = QStringLiteral("*.nc");
 
+// The workflow window lists stories regardless of letter case and shows references as written.
+inline constexpr SendListReading kWorkflowSendList{true, false};
+
+// The marker of a story staged without its checks: the story's name up to and including its last
+// ".", then "nc" (".nc" appended to a name without a ".").
+QString NoControlMarkerName(const QString& storyName);
+
 // Markers outlive their stories when a story leaves the folder by other means: with no story left
 // they are deleted (failures ignored), so that staging with checks is offered again.
 void RemoveStaleNoControlMarkers(const QString& sendFolder);
 bool HasNoControlMarker(const QString& sendFolder);
-
-struct StagedStoryEntry {
-    QString fileName;    // as the folder listing gives it
-    QStringList photos;  // cleaned references of Images/ImageBag/Image, in document order
-    QStringList files;   // cleaned references of Files/FileBag/File
-};
-
-struct WorkflowSendList {
-    QList<StagedStoryEntry> stories;  // the stories that parse, in listing order
-    QStringList errors;               // one status text per story that does not parse, in order
-    int photoCount() const;
-    int fileCount() const;
-};
-
-// Reads every staged story of the folder. sendFolder ends with a separator, as gSendFolder does.
-WorkflowSendList ReadWorkflowSendList(const QString& sendFolder);
-
-// The status text of a staged file that does not parse: prefix, path, ", line:", line, ", pos:",
-// position, a blank, the faulty source line trimmed, a blank and the reason.
-QString SendListParseError(const QString& prefix, const QString& path, const XmlParseError& error);
 
 // The send-list frame's caption: the story and photo counts, and the file count when other files
 // are part of the interface.

@@ -156,18 +156,6 @@ std::optional<QString> FirstFile(const QString& folder, const QString& pattern) 
     return names.first();
 }
 
-QString CleanReference(const QString& href) {
-    QString cleaned = href;
-    if (cleaned.startsWith(QStringLiteral("file:///")))
-        cleaned.remove(0, 8);
-    cleaned.replace(QStringLiteral("%20"), QStringLiteral(" "));
-    return cleaned;
-}
-
-QString ReferenceFileName(const QString& href) {
-    return FileNameOf(CleanReference(href));
-}
-
 bool PublishFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
     if (!IsPlainName(name)) {
         SetError(error, QStringLiteral("not a file name: ") + name);

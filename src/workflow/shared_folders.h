@@ -48,14 +48,6 @@ QStringList ListFiles(const QString& folder, const QString& pattern);
 // The name of the first such file, std::nullopt when there is none.
 std::optional<QString> FirstFile(const QString& folder, const QString& pattern);
 
-// ---- References ------------------------------------------------------------------------------
-
-// A photo or file reference of a story as the send list shows it: a leading "file:///" taken off,
-// then every "%20" a blank. Nothing else changes.
-QString CleanReference(const QString& href);
-// The bare file name of a cleaned reference: what follows its last "/" or "\".
-QString ReferenceFileName(const QString& href);
-
 // ---- Writing and taking files -----------------------------------------------------------------
 
 // Puts bytes into the folder under `name` so that no reader ever sees them incomplete: they are

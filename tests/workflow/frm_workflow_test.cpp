@@ -237,11 +237,15 @@ TEST_F(WorkflowSendWindow, DoubleClickExpandsAndDeleteActsOnStoriesOnly) {
     w.treeUpload->setCurrentItem(story);
     w.treeUpload_DblClick();
     EXPECT_TRUE(story->isExpanded());
-    // Removing is the staging's; until it comes the key leaves the send folder as it is.
-    w.treeUpload_KeyDown(kVbKeyDelete, 0);
+    // Delete on a photo does nothing; on a story it removes the story.
     w.treeUpload->setCurrentItem(story->child(0));
     QTest::keyClick(w.treeUpload, Qt::Key_Delete);
     EXPECT_TRUE(QFile::exists(gSendFolder + QStringLiteral("a.xml")));
+    EXPECT_EQ(prompts_.BeepCount(), 0);
+    w.treeUpload->setCurrentItem(story);
+    QTest::keyClick(w.treeUpload, Qt::Key_Delete);
+    EXPECT_FALSE(QFile::exists(gSendFolder + QStringLiteral("a.xml")));
+    EXPECT_EQ(w.treeUpload->topLevelItemCount(), 0);
 }
 
 TEST_F(WorkflowSendWindow, SendFollowsTheListOnTabOneAndTheMessageOnTabTwo) {

@@ -67,7 +67,7 @@ TEST(WorkflowStoryPreview, NoBodyIsEmptyAndABrokenFileSaysWhere) {
     XmlParseError error;
     EXPECT_FALSE(StagedStoryPreview(folder.Path(QStringLiteral("broken.xml")), &error).has_value());
     EXPECT_EQ(error.line, 2);
-    EXPECT_EQ(SendListParseError(QStringLiteral("Parsing error:"), QStringLiteral("/up/broken.xml"), error),
+    EXPECT_EQ(SendParseErrorText(QStringLiteral("/up/broken.xml"), error),
               QStringLiteral("Parsing error:/up/broken.xml, line:2, pos:%1 <Body><TextBox6>x</Body> %2")
                   .arg(error.linepos)
                   .arg(error.reason));
@@ -81,7 +81,7 @@ TEST(WorkflowSendList, ListsWhatParsesWithItsReferences) {
     WriteBytes(send + QStringLiteral("a.XML"), StagedStory(QStringLiteral("<TextBox6>x</TextBox6>")));
     WriteBytes(send + QStringLiteral("c.xml"), "<Story>");
     WriteBytes(send + QStringLiteral(".d.xml"), "<Story>");
-    const WorkflowSendList contents = ReadWorkflowSendList(send);
+    const SendListContents contents = ReadSendList(send, kWorkflowSendList);
     ASSERT_EQ(contents.stories.size(), 2);
     EXPECT_EQ(contents.stories[0].fileName, QStringLiteral("a.XML"));
     EXPECT_EQ(contents.stories[1].fileName, QStringLiteral("b.xml"));
@@ -89,9 +89,10 @@ TEST(WorkflowSendList, ListsWhatParsesWithItsReferences) {
     EXPECT_EQ(contents.stories[1].files, QStringList{"doc.pdf"});
     EXPECT_EQ(contents.photoCount(), 2);
     EXPECT_EQ(contents.fileCount(), 1);
-    ASSERT_EQ(contents.errors.size(), 1);
-    EXPECT_TRUE(contents.errors[0].startsWith(QStringLiteral("Parsing error: ") + send + QStringLiteral("c.xml, line:1, pos:")))
-        << contents.errors[0].toStdString();
+    ASSERT_EQ(contents.unreadable.size(), 1);
+    EXPECT_TRUE(contents.unreadable[0].errorText.startsWith(QStringLiteral("Parsing error: ") + send +
+                                                            QStringLiteral("c.xml, line:1, pos:")))
+        << contents.unreadable[0].errorText.toStdString();
 }
 
 class WorkflowTexts : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include "core/config_workflow.h"
 #include "platform/files/paths.h"
 #include "support/test_support.h"
+#include "transmission/send_folder.h"
 #include "workflow/shared_folders.h"
 
 namespace qb {
