@@ -4,10 +4,7 @@
 namespace qb {
 
 void RunSpellChecker() {}
-void ShowInsertCharactersWindow() {}
-void ShowTeleprompterWindow() {}
 void ShowWordStatisticsWindow() {}
 void ShowSynonymsWindow() {}
-void ShowQuestionsAnswersWindow() {}
 
 }  // namespace qb
