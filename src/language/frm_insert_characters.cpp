@@ -94,8 +94,8 @@ frmInsertCharacters::frmInsertCharacters(QWidget* parent) : QDialog(parent) {
     grid->addWidget(cmdCancel, 2, 2);
     grid->setRowStretch(3, 1);
     grid->addWidget(chkUseAltGrForCaps, 4, 0, 1, 3);
-    grid->setColumnStretch(0, 2);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 2);
     connect(lstCharactersName, &QListWidget::currentRowChanged, this, [this] { lstCharactersName_Click(); });
     connect(lstCharactersSet, &QListWidget::currentRowChanged, this, [this] { lstCharactersSet_Click(); });
     connect(lstCharactersSet, &QListWidget::itemDoubleClicked, this, [this] { InsertCharacter(); });
@@ -103,7 +103,7 @@ frmInsertCharacters::frmInsertCharacters(QWidget* parent) : QDialog(parent) {
     connect(cmdOK, &QPushButton::clicked, this, [this] { InsertCharacter(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { close(); });
     Form_Load();
-    resize(480, 300);
+    resize(420, 300);
 }
 
 void frmInsertCharacters::Form_Load() {

@@ -124,7 +124,11 @@ QCheckBox* frmQuestionsAnswers::Box(int entry, int field) const {
 }
 
 void frmQuestionsAnswers::Form_Load() {
+    // Without a configured caption, the window is named as the command that opens it.
+    if (MenusUi().mnuFormatQA != nullptr)
+        setWindowTitle(MenusUi().mnuFormatQA->text());
     SetConfiguredCaption(this, gTxtFormatQuestionsAnswers);
+    SetConfiguredCaption(cmdCancel, gTxtCancel);
     for (int i = 0; i < kQAEntries; ++i) {
         const QString& title = i == kQAQuestion ? gTxtFormatQuestions : gTxtFormatAnswers;
         if (!title.isEmpty())
