@@ -122,18 +122,22 @@ TEST_F(InsertCharacters, EachInsertionGoesToThePartCurrentThenAsOneUndoStep) {
     EXPECT_TRUE(Part(6).HideSelection());
 }
 
-TEST_F(InsertCharacters, TheCaretInANoteInsertsNothing) {
+// A selection that reaches into a note is refused as a caret inside one: replacing it would cut
+// the note.
+TEST_F(InsertCharacters, TheCaretInANoteOrASelectionIntoOneInsertsNothing) {
     Configure({{"Ligatures", "\\oe"}});
-    test::PlaceText(Part(6), u"ab<no|te>cd"_qs);
     gCurrentTextBox = 6;
-    gStoryModified = false;
     frmInsertCharacters& w = Open();
     w.lstCharactersSet->setCurrentRow(0);
-    const int before = Recorded();
-    w.InsertCharacter();
-    EXPECT_EQ(Part(6).Text(), u"abnotecd"_qs);
-    EXPECT_FALSE(gStoryModified);
-    EXPECT_EQ(Recorded(), before);
+    for (const QString& marked : {u"ab<no|te>cd"_qs, u"a[b<no]te>cd"_qs}) {
+        test::PlaceText(Part(6), marked);
+        gStoryModified = false;
+        const int before = Recorded();
+        w.InsertCharacter();
+        EXPECT_EQ(Part(6).Text(), u"abnotecd"_qs) << marked.toStdString();
+        EXPECT_FALSE(gStoryModified);
+        EXPECT_EQ(Recorded(), before);
+    }
 }
 
 TEST_F(InsertCharacters, ABlankMemberInsertsABlankAndShows32) {
