@@ -4,8 +4,5 @@
 namespace qb {
 
 void RunSpellChecker() {}
-void ShowInsertCharactersWindow() {}
-void ShowTeleprompterWindow() {}
-void ShowQuestionsAnswersWindow() {}
 
 }  // namespace qb
