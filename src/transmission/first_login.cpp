@@ -57,7 +57,8 @@ QString MsgServerNotDeleted(const QString& path) {
     return Lines({QStringLiteral("Unable to delete configuration file on File Server:"), path});
 }
 
-ConfigurationFileResult InstallFetchedConfiguration(const std::function<bool(const QString& path, QString& why)>& fetch) {
+ConfigurationFileResult InstallFetchedConfiguration(const QString& source,
+                                                    const std::function<bool(const QString& path, QString& why)>& fetch) {
     const QString folder = FolderOf(gConfigurationPath);
     QTemporaryFile candidate(JoinPath(folder.isEmpty() ? QStringLiteral(".") : folder,
                                       FileNameOf(gConfigurationPath) + QStringLiteral(".login-XXXXXX")));
@@ -67,7 +68,9 @@ ConfigurationFileResult InstallFetchedConfiguration(const std::function<bool(con
     candidate.close();
     QString why;
     if (!fetch(candidate.fileName(), why)) return {false, why};
-    return InstallConfigurationFile(candidate.fileName(), false);
+    ConfigurationFileResult installed = InstallConfigurationFile(candidate.fileName(), false);
+    installed.error.replace(candidate.fileName(), source);
+    return installed;
 }
 
 }  // namespace qb

@@ -32,7 +32,9 @@ QString MsgServerNotDeleted(const QString& path);
 // Brings a candidate configuration into a temporary file beside gConfigurationPath through
 // `fetch` (which writes the file it is given and returns false, with its reason, on failure),
 // checks it and installs it over the configuration file atomically. The temporary file is gone
-// afterwards, and the configuration file is the one it was unless the result is ok.
-ConfigurationFileResult InstallFetchedConfiguration(const std::function<bool(const QString& path, QString& why)>& fetch);
+// afterwards, and the configuration file is the one it was unless the result is ok. The reasons
+// of a refusal name the file as `source` (where it came from).
+ConfigurationFileResult InstallFetchedConfiguration(const QString& source,
+                                                    const std::function<bool(const QString& path, QString& why)>& fetch);
 
 }  // namespace qb

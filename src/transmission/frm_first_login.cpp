@@ -184,7 +184,7 @@ void frmFirstLogin::FetchFromFTP() {
     // The file comes over byte for byte: an ASCII transfer would rewrite its line ends and stop
     // at the size listed for the original.
     mFTP->SetTransferBinary();
-    const ConfigurationFileResult installed = InstallFetchedConfiguration([this, &remote](const QString& path, QString& why) {
+    const ConfigurationFileResult installed = InstallFetchedConfiguration(remote, [this, &remote](const QString& path, QString& why) {
         if (mFTP->FTPDownloadFile(path, remote)) return true;
         why = mFTP->GetLastErrorMessage();
         return false;
@@ -216,7 +216,7 @@ void frmFirstLogin::FetchFromFileServer() {
         Fail(MsgServerFileMissing(path.isEmpty() ? folder : path));
         return;
     }
-    const ConfigurationFileResult installed = InstallFetchedConfiguration([&path](const QString& copy, QString& why) {
+    const ConfigurationFileResult installed = InstallFetchedConfiguration(path, [&path](const QString& copy, QString& why) {
         QFile source(path);
         QFile target(copy);
         if (!source.open(QIODevice::ReadOnly)) {

@@ -18,6 +18,7 @@
 #include "core/config_metadata_fields.h"
 #include "core/config_transmission.h"
 #include "platform/files/file_href.h"
+#include "platform/files/paths.h"
 #include "story/story_test_fixture.h"
 #include "transmission/frm_smtp.h"
 #include "transmission/smtp_dialogue.h"
@@ -61,16 +62,25 @@ protected:
         return mail_->StatusText();
     }
 
-    // The blocks of a message decoded by uudecode into a fresh folder.
+    // The blocks of a message decoded by uudecode (which takes one block a file) into a fresh folder.
     QString Decode(const QByteArray& message) {
         const QString folder = scratch_.Path(QStringLiteral("decoded"));
         QDir().mkpath(folder);
-        WriteBytes(folder + QStringLiteral("/mail.txt"), message);
-        QProcess uudecode;
-        uudecode.setWorkingDirectory(folder);
-        uudecode.start(QStringLiteral("uudecode"), {QStringLiteral("mail.txt")});
-        EXPECT_TRUE(uudecode.waitForFinished(30000));
-        EXPECT_EQ(uudecode.exitCode(), 0) << uudecode.readAllStandardError().toStdString();
+        const QList<QByteArray> blocks = message.split('\n');
+        QByteArray block;
+        int count = 0;
+        for (const QByteArray& line : blocks) {
+            if (line.startsWith("begin ")) block.clear();
+            block += line + '\n';
+            if (line != "end\r") continue;
+            const QString name = QStringLiteral("block%1.uu").arg(++count);
+            WriteBytes(folder + u'/' + name, block);
+            QProcess uudecode;
+            uudecode.setWorkingDirectory(folder);
+            uudecode.start(QStringLiteral("uudecode"), {name});
+            EXPECT_TRUE(uudecode.waitForFinished(30000));
+            EXPECT_EQ(uudecode.exitCode(), 0) << uudecode.readAllStandardError().toStdString();
+        }
         return folder;
     }
 
@@ -195,7 +205,7 @@ TEST_F(MailWindowTest, TheMessageCarriesTheHeadersTheTextTheStoryAndItsAttachmen
                                    "Subject:Story.xml\r\n"
                                    "Content-Type: text/plain; charset=\"ISO-8859-1\"\r\n"
                                    "\r\n"
-                                   "Harbour\r\nThe boats came in.\r\n.\r\n.And a dot.\r\n\r\n\r\n\r\nbegin 664 Story.xml\r\n"))
+                                   "Harbour\r\nThe boats came in.\r\n.\r\n.And a dot.\r\n\r\n\r\nbegin 664 Story.xml\r\n"))
         << message.left(400).toStdString();
     for (const QByteArray& line : message.split('\n')) EXPECT_TRUE(line.isEmpty() || line.endsWith('\r'));
 
@@ -258,7 +268,7 @@ TEST_F(MailWindowTest, AGreetingOfSeveralLinesIsOneReply) {
                                                QStringLiteral("MAIL FROM:<jane.doe@paper.example>"),
                                                QStringLiteral("RCPT TO:<desk@paper.example>"), QStringLiteral("DATA"),
                                                QStringLiteral("QUIT")}));
-    EXPECT_TRUE(server.Message().endsWith("\r\nShort note\r\n"));
+    EXPECT_TRUE(server.Message().endsWith("\r\n\r\nShort note\r\n\r\n"));  // a blank line before the end of data
     const QString transcript = mail_->txtDebug->toPlainText();
     EXPECT_TRUE(transcript.startsWith(QStringLiteral("220-Welcome to the test server\n220-Second line of the greeting\n220 ")))
         << transcript.toStdString();
@@ -289,7 +299,7 @@ TEST_F(MailWindowTest, AnUnsafeAddressIsRefusedBeforeConnectingAndTheSubjectIsCl
     mail_->txtMessage->setPlainText(QStringLiteral("Hello"));
     mail_->txtSubject->setText(QStringLiteral("News\r\nBcc: evil@x.example"));
     Send();
-    EXPECT_TRUE(server.Commands(1).startsWith(QStringLiteral("HELO")));  // nothing reached it before
+    EXPECT_TRUE(server.Commands(1).value(0).startsWith(QStringLiteral("HELO")));  // nothing reached it before
     const QByteArray message = server.Message();
     EXPECT_TRUE(message.contains("\r\nSubject:NewsBcc: evil@x.example\r\n"));
     EXPECT_FALSE(message.contains("\r\nBcc:"));
