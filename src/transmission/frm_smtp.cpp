@@ -180,8 +180,10 @@ void frmSMTP::Form_Load() {
     lblDebug->setVisible(gSMTPDebug);
     txtDebug->setVisible(gSMTPDebug);
 
-    cmdSend->setText(gTxtUpload);
-    cmdCancel->setText(gTxtCancel);
+    // A configuration without these texts leaves the design captions: a button without a caption
+    // cannot be told from the other.
+    Configure(cmdSend, gTxtUpload);
+    Configure(cmdCancel, gTxtCancel);
     Configure(lblServer, gTxtToolsSMTPLabelServer);
     Configure(lblSender, gTxtToolsSMTPLabelSender);
     Configure(lblRecipient, gTxtToolsSMTPLabelRecipient);

@@ -113,6 +113,9 @@ TEST_F(MailWindowTest, SendIsEnabledByTextAndTheStoryBoxesFollowTheStory) {
     EXPECT_EQ(mail_->lstRecipients->count(), 2);
     EXPECT_EQ(mail_->lstRecipients->currentText(), QStringLiteral("desk@paper.example"));
     EXPECT_FALSE(mail_->txtDebug->isVisibleTo(mail_.get()));
+    // Without configured texts the buttons keep captions of their own.
+    EXPECT_EQ(mail_->cmdSend->text(), QStringLiteral("Send"));
+    EXPECT_EQ(mail_->cmdCancel->text(), QStringLiteral("Cancel"));
     EXPECT_FALSE(mail_->cmdSend->isEnabled());
     EXPECT_FALSE(mail_->chkXMLStory->isEnabled());
     EXPECT_FALSE(mail_->chkImages->isEnabled());
