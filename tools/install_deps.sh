@@ -12,7 +12,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
   poppler-utils qpdf sharutils
-  python3-pyftpdlib
+  python3-pyftpdlib python3-aiosmtpd
 )
 [[ "${1:-}" == fuzz ]] && packages+=(clang libclang-rt-dev llvm)
 

@@ -3,6 +3,7 @@
 #include "core/config_required.h"
 #include "core/globals.h"
 #include "platform/files/atomic_write.h"
+#include "platform/files/paths.h"
 #include "platform/xml/xml_document.h"
 
 #include <QFile>
@@ -75,6 +76,21 @@ ConfigurationFileResult InstallConfigurationFile(const QString& candidate, bool 
 
 ConfigurationFileResult RestoreConfigurationBak() {
     return CopyWhole(ConfigurationBakPath(), gConfigurationPath);
+}
+
+bool IsPlainUserName(const QString& name) {
+    if (name.isEmpty() || name == u"." || name == u"..") return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) return false;
+    }
+    return true;
+}
+
+QString ConfigurationUpdatePathFor(const QString& updatesFolder, const QString& userName) {
+    if (updatesFolder.isEmpty() || !IsPlainUserName(userName)) return QString();
+    const QString root = NativePath(updatesFolder);
+    const QString path = JoinPath(JoinPath(root, userName.left(1).toUpper()), userName + QStringLiteral(".xml"));
+    return IsInsideFolder(path, root) ? path : QString();
 }
 
 }  // namespace qb

@@ -29,4 +29,13 @@ ConfigurationFileResult InstallConfigurationFile(const QString& candidate, bool 
 // load); the copy stays. False when there is no copy or it cannot be written.
 ConfigurationFileResult RestoreConfigurationBak();
 
+// A user name names one file: not empty, no "/" or backslash, not "." or "..", no control character.
+bool IsPlainUserName(const QString& name);
+
+// A user's own configuration in a folder of per-user files (a file server's updates folder):
+// <folder>/<first letter of the name, upper case, accent kept>/<name>.xml. "" when the folder is
+// empty, the name is not a plain name, or the path would lie outside the folder (a symbolic link
+// inside it pointing elsewhere).
+QString ConfigurationUpdatePathFor(const QString& updatesFolder, const QString& userName);
+
 }  // namespace qb

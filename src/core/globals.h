@@ -17,6 +17,7 @@ namespace qb {
 
 // ---- Program and files -------------------------------------------------------------------
 inline const QString kProductName = QStringLiteral("Quillbox");
+inline const QString kProductWebSite = QStringLiteral("https://quillbox.example.org/");
 
 extern QString gAppVersion;               // "major.minor.revision", from the build
 extern QString gIniPath;                  // Quillbox.ini in the program folder

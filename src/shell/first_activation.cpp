@@ -26,12 +26,6 @@ namespace qb {
 
 namespace {
 
-// A user name names one file: no separator, nothing that climbs out of its folder.
-bool IsPlainUserName(const QString& name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
-
 void ReportInvalidUpdate(const QString& updatePath) {
     AppPrompts().Message(gMsgConfigurationUpdatedInvalid + QStringLiteral(":\n") + updatePath + QLatin1Char('\n') +
                              gMsgConfigurationUpdatedNotChanged,
@@ -61,17 +55,6 @@ void RollBackUpdate(const QString& updatePath) {
 }
 
 }  // namespace
-
-QString ConfigurationUpdatePathFor(const QString& updatesFolder, const QString& userName) {
-    if (updatesFolder.isEmpty() || !IsPlainUserName(userName))
-        return QString();
-    const QString root = NativePath(updatesFolder);
-    const QString letterFolder = JoinPath(root, userName.left(1).toUpper());
-    const std::optional<QString> path = SafeChildPath(letterFolder, userName + QStringLiteral(".xml"));
-    if (!path || !IsInsideFolder(*path, root))
-        return QString();
-    return *path;
-}
 
 void InstallConfigurationUpdate() {
     gConfigurationUpdatePath = ConfigurationUpdatePathFor(gUpdatesDirectory, gAuthor);

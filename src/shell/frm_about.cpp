@@ -43,7 +43,6 @@ const std::array<AboutDocument, 2> kDocuments = {{
 }};
 
 const QString kMakerWebSite = QStringLiteral("https://www.example.com/");
-const QString kProductWebSite = QStringLiteral("https://quillbox.example.org/");
 
 constexpr int kLogoSide = 64;
 

@@ -13,6 +13,7 @@
 #include "shell/wire_library.h"
 #include "shell/wire_story.h"
 #include "shell/wire_texts.h"
+#include "shell/wire_transmission.h"
 #include "editor/story_parts.h"
 
 namespace qb {
@@ -64,6 +65,7 @@ frmQuillbox::frmQuillbox() {
     WireCore();
     WireTexts();
     WireLibrary();
+    WireTransmission();
 }
 
 frmQuillbox::~frmQuillbox() {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "core/configuration_install.h"
+
 namespace qb {
 
 class frmQuillbox;
@@ -22,13 +24,11 @@ void Form_QueryUnload(bool& cancel, int unloadMode);
 // Unloading: stores the window's place, removes the tray icon, closes the tracking and news windows.
 void Form_Unload(bool& cancel);
 
-// The per-user configuration update of the first activation. The file is
-// <updates folder>/<first letter of the user name, upper case>/<user name>.xml; a user name that
-// is not a plain file name (a separator, "..") gives no path. A candidate that is not a valid
-// configuration is refused before anything changes; a valid one is installed (the old file kept
-// as " BAK") and loaded, and the update file removed.
+// The per-user configuration update of the first activation, at ConfigurationUpdatePathFor(
+// gUpdatesDirectory, gAuthor). A candidate that is not a valid configuration is refused before
+// anything changes; a valid one is installed (the old file kept as " BAK") and loaded, and the
+// update file removed.
 void InstallConfigurationUpdate();
-QString ConfigurationUpdatePathFor(const QString& updatesFolder, const QString& userName);
 
 // Timers and their ticks.
 void ConnectMainWindowTimers(frmQuillbox& window);

@@ -141,8 +141,8 @@ StartupOutcome Form_Load(frmQuillbox& window, const QString& commandLine) {
     ApplyStartupBorders(window);
 
     ParseConfiguration();  // a failed load has shown why in the message panel
-    if (gForceLogin)
-        ShowFirstLoginWindow(true);
+    if (gForceLogin && !ShowFirstLoginWindow(true))
+        return StartupOutcome::EndProgram;
 
     if (gWorkflowVisible) {
         const QString missing = FirstMissingWorkflowFolder();

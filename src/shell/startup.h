@@ -14,7 +14,7 @@ class frmQuillbox;
 enum class StartupOutcome {
     ShowWindow,  // the window is ready to be shown
     StayHidden,  // no configuration yet: the first-login window is open and shows the window later
-    EndProgram,  // a shared folder of the workflow is missing; the user has been told
+    EndProgram,  // a forced login did not succeed, or a shared folder of the workflow is missing
 };
 
 // Sets the program-wide state that comes from no file, finds the files beside the program, takes

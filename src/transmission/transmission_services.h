@@ -8,7 +8,8 @@ void ShowSMTPWindow();       // frmSMTP, modal, no owner
 void ShowCheckLogsWindow();  // frmCheckLogs, modeless, no owner
 
 // frmFirstLogin: modeless when there is no configuration yet (the main window waits hidden and is
-// shown again by a successful login), modal when the configuration forces a login at every start.
-void ShowFirstLoginWindow(bool modal);
+// shown by a successful login), modal when the configuration forces a login at every start. False
+// when a modal login did not succeed: the program must end (the user has been told why).
+bool ShowFirstLoginWindow(bool modal);
 
 }  // namespace qb
