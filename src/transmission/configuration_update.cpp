@@ -20,14 +20,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-bool IsPlainUserName(const QString& name) {
-    if (name.isEmpty() || name == u"." || name == u"..") return false;
-    for (const QChar c : name) {
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
-    }
-    return true;
-}
-
 void Critical(const QString& text) { AppPrompts().Message(text, MessageIcon::Critical); }
 
 // Loads the configuration file again; the story's modified flag is not the loader's business.
