@@ -22,24 +22,16 @@
 #include "core/globals.h"
 #include "library/frm_my_stories.h"
 #include "platform/prompts/scripted_prompts.h"
+#include "generated_inputs.h"
 #include "quickest_run_reporter.h"
+#include "xml_parse_reference.h"
 #include "settings/preferences.h"
 #include "shell/frm_quillbox.h"
 
 namespace {
 
-QTemporaryDir& Scratch() {
-    static QTemporaryDir folder;
-    return folder;
-}
-
-// Generated inputs are written plainly: a synced write per file would make building them the
-// longest part of the run.
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
+using bench_inputs::Scratch;
+using bench_inputs::Write;
 
 QByteArray StoryBytes(int n) {
     QByteArray paragraph;
@@ -92,25 +84,6 @@ void BM_GetStories(benchmark::State& state) {
 }
 BENCHMARK(BM_GetStories)->Arg(10000)->Arg(20000)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// find ROOT -name '*.xml' -exec xmllint --noout {} +, the quickest of three runs, in milliseconds.
-std::optional<double> XmllintAll(const QString& root) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
-        return std::nullopt;
-    double quickest = 1e12;
-    for (int run = 0; run < 3; ++run) {
-        QProcess find;
-        QElapsedTimer timer;
-        timer.start();
-        find.start(QStringLiteral("find"), {root, QStringLiteral("-name"), QStringLiteral("*.xml"), QStringLiteral("-exec"),
-                                            QStringLiteral("xmllint"), QStringLiteral("--noout"), QStringLiteral("{}"),
-                                            QStringLiteral("+")});
-        if (!find.waitForFinished(600000) || find.exitCode() != 0)
-            return std::nullopt;
-        quickest = std::min(quickest, timer.nsecsElapsed() / 1e6);
-    }
-    return quickest;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,7 +108,7 @@ int main(int argc, char** argv) {
     std::printf("Twice the stories take %.2f times as long (at most 2.2 allowed): %s\n", growth,
                 growth <= 2.2 ? "met" : "TOO SLOW");
     for (const auto& [stories, time] : {std::pair{10000, small->second}, std::pair{20000, large->second}}) {
-        if (const std::optional<double> xmllint = XmllintAll(Library(stories))) {
+        if (const std::optional<double> xmllint = xml_reference::XmllintAllTime(Library(stories))) {
             const double ratio = time / *xmllint;
             std::printf("xmllint --noout on the same %d story files: %.0f ms; GetStories takes %.2f times as long "
                         "(at most 3 allowed): %s\n",

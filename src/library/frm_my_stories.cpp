@@ -86,15 +86,6 @@ QString LabelCaption(const QLabel* label) {
     return label != nullptr ? label->text() : QString();
 }
 
-void SetCaptionWhenNotEmpty(QWidget* control, const QString& text) {
-    if (text.isEmpty())
-        return;
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-}
-
 QString TrashQuestion(const QStringList& paths) {
     return paths.size() == 1 ? QStringLiteral("Move '%1' to the trash?").arg(FileNameOf(paths.first()))
                              : QStringLiteral("Move these %1 files to the trash?").arg(paths.size());

@@ -64,11 +64,6 @@ public:
     }
 };
 
-void Replace(QObject* control, const QString& text) {
-    if (!text.isEmpty())
-        SetCaption(control, text);
-}
-
 QString ParseErrorText(const NewsRow& row) {
     const XmlParseError& error = *row.parseError;
     return QStringLiteral("Parsing error:") + row.name + QStringLiteral(", Ligne: ") + QString::number(error.line) +
@@ -366,29 +361,29 @@ void frmNews::Form_Load() {
     lstTxtSearch->setEditText(QString());
 
     // 10. Configured captions.
-    Replace(optRepository[0], gTxtNewsCurrent);
-    Replace(optRepository[1], gTxtNewsArchives);
-    Replace(lbllblContents, gTxtSearchStoriesContents);
-    Replace(chkMatchCase, gTxtSearchTextMatchCase);
-    Replace(cmdSearch, gTxtNewsSearchList);
-    Replace(lblStatus[0], gTxtNewsEmbargoed);
-    Replace(lblStatus[1], gTxtNewsWithheld);
-    Replace(lblStatus[2], gTxtNewsCanceled);
-    Replace(mnuColumns, gTxtNewsColumns);
-    Replace(mnuDate, gTxtPreferencesBookmarksDate);
-    Replace(mnuTime, gTxtPreferencesBookmarksTime);
-    Replace(mnuCopyHeadlines, gTxtNewsCopyHeadlines);
-    Replace(mnuSelect[0], gTxtNewsSelectOnClick);
-    Replace(mnuSelect[1], gTxtNewsSelectHover);
-    Replace(lblBoldPriority, gTxtNewsBoldPriority);
-    Replace(lblNewsAlreadyCopied[0], gTxtNewsAlreadyCopied);
-    Replace(lblNewsAlreadyCopied[1], gTxtNewsPartiallyCopied);
-    Replace(lblLog, gTxtNewsLog);
-    Replace(lblLocation, gTxtNewsLocation);
-    Replace(lblOrganization, gTxtNewsOrganization);
-    Replace(cmdSortSelectedNews, gTxtNewsSort);
-    Replace(cmdCopySelection, gTxtNewsCopySelection);
-    Replace(lblNewsCategories, gNewsCategoriesName);
+    SetCaptionWhenNotEmpty(optRepository[0], gTxtNewsCurrent);
+    SetCaptionWhenNotEmpty(optRepository[1], gTxtNewsArchives);
+    SetCaptionWhenNotEmpty(lbllblContents, gTxtSearchStoriesContents);
+    SetCaptionWhenNotEmpty(chkMatchCase, gTxtSearchTextMatchCase);
+    SetCaptionWhenNotEmpty(cmdSearch, gTxtNewsSearchList);
+    SetCaptionWhenNotEmpty(lblStatus[0], gTxtNewsEmbargoed);
+    SetCaptionWhenNotEmpty(lblStatus[1], gTxtNewsWithheld);
+    SetCaptionWhenNotEmpty(lblStatus[2], gTxtNewsCanceled);
+    SetCaptionWhenNotEmpty(mnuColumns, gTxtNewsColumns);
+    SetCaptionWhenNotEmpty(mnuDate, gTxtPreferencesBookmarksDate);
+    SetCaptionWhenNotEmpty(mnuTime, gTxtPreferencesBookmarksTime);
+    SetCaptionWhenNotEmpty(mnuCopyHeadlines, gTxtNewsCopyHeadlines);
+    SetCaptionWhenNotEmpty(mnuSelect[0], gTxtNewsSelectOnClick);
+    SetCaptionWhenNotEmpty(mnuSelect[1], gTxtNewsSelectHover);
+    SetCaptionWhenNotEmpty(lblBoldPriority, gTxtNewsBoldPriority);
+    SetCaptionWhenNotEmpty(lblNewsAlreadyCopied[0], gTxtNewsAlreadyCopied);
+    SetCaptionWhenNotEmpty(lblNewsAlreadyCopied[1], gTxtNewsPartiallyCopied);
+    SetCaptionWhenNotEmpty(lblLog, gTxtNewsLog);
+    SetCaptionWhenNotEmpty(lblLocation, gTxtNewsLocation);
+    SetCaptionWhenNotEmpty(lblOrganization, gTxtNewsOrganization);
+    SetCaptionWhenNotEmpty(cmdSortSelectedNews, gTxtNewsSort);
+    SetCaptionWhenNotEmpty(cmdCopySelection, gTxtNewsCopySelection);
+    SetCaptionWhenNotEmpty(lblNewsCategories, gNewsCategoriesName);
     if (ControlRegistry<MenuControls>::Has()) {
         if (const QAction* preferences = MenusUi().mnuToolsPreferences)
             mnuPreferences->setTitle(preferences->text());

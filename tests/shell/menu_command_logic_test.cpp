@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTextCursor>
 
@@ -296,6 +298,30 @@ TEST_F(MenuLogicTest, AnOpenNewsWindowIsRestoredNotOpenedTwice) {
     mnuNewsService_Click(1);
     EXPECT_EQ(gNewsWindows[1].data(), news.get());
     EXPECT_FALSE(news->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(MenuLogicTest, ASecondUseOfAServiceRestoresItsNewsWindowAndOpensNoOther) {
+    QAction* entry = window->mnuNewsService[0];
+    entry->setText(QStringLiteral("Wire"));
+    entry->setData(folder.Path(QStringLiteral("in")) + QStringLiteral("\\"));
+    auto newsWindows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += top->objectName() == u"frmNews" && top->isVisible() ? 1 : 0;
+        return count;
+    };
+    mnuNewsService_Click(0);
+    QPointer<QWidget> opened = gNewsWindows[0];
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->windowTitle(), QStringLiteral("Wire"));
+    opened->showMinimized();
+    mnuNewsService_Click(0);
+    EXPECT_EQ(gNewsWindows[0].data(), opened.data());
+    EXPECT_FALSE(opened->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(newsWindows(), 1);
+    opened->close();  // its slot empties as it goes
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(gNewsWindows[0]);
 }
 
 // ---- Back to the metadata view ------------------------------------------------------------------
