@@ -101,6 +101,10 @@ frmNews::~frmNews() {
 
 void frmNews::BuildControls() {
     setObjectName(QStringLiteral("frmNews"));
+    // The controls' places are designed in twips for captions of 8 points.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     setCentralWidget(client_);

@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include <functional>
+#include <vector>
+
 #include "platform/vb/vb_convert.h"
 #include "platform/xml/xml_encoding.h"
 
@@ -9,12 +12,42 @@ namespace qb {
 
 namespace {
 
-QString TextAt(const XmlNode& root, const QString& path) {
-    return root.selectSingleNode(path).text();
+// A path of child element names, "NewsEnvelope/DateAndTime".
+using ElementPath = std::vector<QString>;
+
+ElementPath PathOf(const char* path) {
+    ElementPath steps;
+    for (const QString& step : QString::fromLatin1(path).split(QLatin1Char('/'))) steps.push_back(step);
+    return steps;
 }
 
-QString AttributeAt(const XmlNode& root, const QString& path, const QString& attribute) {
-    return root.selectSingleNode(path).getAttribute(attribute);
+// The first element, in document order, that the path leads to from `from` (what an XPath of
+// these names selects first), and that `accept` takes when given. Walking the children costs a
+// fraction of compiling and running an XPath expression, which each of thousands of items needs
+// several times.
+XmlNode FirstAlong(const XmlNode& from, const ElementPath& path, const std::function<bool(const XmlNode&)>& accept = {},
+                   std::size_t step = 0) {
+    for (XmlNode child = from.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElementNamed(path[step]))
+            continue;
+        if (step + 1 == path.size()) {
+            if (!accept || accept(child))
+                return child;
+            continue;
+        }
+        const XmlNode found = FirstAlong(child, path, accept, step + 1);
+        if (!found.isNull())
+            return found;
+    }
+    return XmlNode();
+}
+
+QString TextAt(const XmlNode& root, const ElementPath& path) {
+    return FirstAlong(root, path).text();
+}
+
+QString AttributeAt(const XmlNode& root, const ElementPath& path, const QString& attribute) {
+    return FirstAlong(root, path).getAttribute(attribute);
 }
 
 // The leading number of the text as a 16-bit whole number (half to even); 0 for text without a
@@ -80,34 +113,47 @@ NewsStatus NewsStatusOf(const QString& status) {
 }
 
 NewsItem ReadNewsItem(const XmlDocument& document) {
+    static const ElementPath kDate = PathOf("NewsEnvelope/DateAndTime");
+    static const ElementPath kPriority = PathOf("NewsEnvelope/Priority");
+    static const ElementPath kStatus = PathOf("NewsItem/NewsManagement/Status");
+    static const ElementPath kRevision = PathOf("NewsItem/Identification/NewsIdentifier/RevisionId");
+    static const ElementPath kLines = PathOf("NewsItem/NewsComponent/NewsLines");
+    static const ElementPath kDeeperLines = PathOf("NewsItem/NewsComponent/NewsComponent/NewsLines");
+    static const ElementPath kHeadLine = PathOf("HeadLine");
+    static const ElementPath kSlugLine = PathOf("SlugLine");
+    static const ElementPath kSubject = PathOf("NewsItem/NewsComponent/DescriptiveMetadata/SubjectCode/Subject");
+    static const ElementPath kProperty = PathOf("NewsItem/NewsComponent/ContentItem/Characteristics/Property");
+    const QString formalName = QStringLiteral("FormalName");
+
     NewsItem item;
     const XmlNode root = document.documentElement();
     if (root.isNull())
         return item;
-    item.rawDate = TextAt(root, QStringLiteral("NewsEnvelope/DateAndTime"));
-    item.priority = SmallNumber(AttributeAt(root, QStringLiteral("NewsEnvelope/Priority"), QStringLiteral("FormalName")));
-    item.status = AttributeAt(root, QStringLiteral("NewsItem/NewsManagement/Status"), QStringLiteral("FormalName"));
-    item.revision = SmallNumber(TextAt(root, QStringLiteral("NewsItem/Identification/NewsIdentifier/RevisionId")));
-    XmlNode lines = root.selectSingleNode(QStringLiteral("NewsItem/NewsComponent/NewsLines"));
+    item.rawDate = TextAt(root, kDate);
+    item.priority = SmallNumber(AttributeAt(root, kPriority, formalName));
+    item.status = AttributeAt(root, kStatus, formalName);
+    item.revision = SmallNumber(TextAt(root, kRevision));
+    XmlNode lines = FirstAlong(root, kLines);
     if (lines.isNull())
-        lines = root.selectSingleNode(QStringLiteral("NewsItem/NewsComponent/NewsComponent/NewsLines"));
-    item.headline = TextAt(lines, QStringLiteral("HeadLine"));
-    item.slugLine = TextAt(lines, QStringLiteral("SlugLine"));
-    item.category = AttributeAt(root, QStringLiteral("NewsItem/NewsComponent/DescriptiveMetadata/SubjectCode/Subject"),
-                                QStringLiteral("FormalName"));
-    item.wordCount = AttributeAt(
-        root, QStringLiteral("NewsItem/NewsComponent/ContentItem/Characteristics/Property[@FormalName='Words']"),
-        QStringLiteral("Value"));
+        lines = FirstAlong(root, kDeeperLines);
+    item.headline = TextAt(lines, kHeadLine);
+    item.slugLine = TextAt(lines, kSlugLine);
+    item.category = AttributeAt(root, kSubject, formalName);
+    const XmlNode words = FirstAlong(root, kProperty, [&formalName](const XmlNode& property) {
+        return property.getAttribute(formalName) == u"Words";
+    });
+    item.wordCount = words.getAttribute(QStringLiteral("Value"));
     return item;
 }
 
 XmlNode NewsBodyNode(const XmlDocument& document) {
+    static const ElementPath kNitf = PathOf("NewsItem/NewsComponent/ContentItem/DataContent/nitf/body/body.content");
+    static const ElementPath kDeeper = PathOf("NewsItem/NewsComponent/NewsComponent/ContentItem/DataContent");
     const XmlNode root = document.documentElement();
-    const XmlNode nitf =
-        root.selectSingleNode(QStringLiteral("NewsItem/NewsComponent/ContentItem/DataContent/nitf/body/body.content"));
+    const XmlNode nitf = FirstAlong(root, kNitf);
     if (!nitf.isNull())
         return nitf;
-    XmlNode node = root.selectSingleNode(QStringLiteral("NewsItem/NewsComponent/NewsComponent/ContentItem/DataContent"));
+    XmlNode node = FirstAlong(root, kDeeper);
     if (node.isNull())
         return node;
     // Each step goes on only from an element; a step that meets anything else keeps the node reached.
