@@ -44,6 +44,7 @@ namespace qb {
 namespace {
 
 constexpr int kFileNameRole = Qt::UserRole;  // the row's tag: the item's file name
+constexpr int kSortEachBatchRows = 1000;
 const QString kCrLf = QStringLiteral("\r\n");
 
 int PxX(int twips) { return TwipsToPixels(twips, Qt::Horizontal); }
@@ -648,6 +649,7 @@ void frmNews::lstNewsCategories_Click(int) {
 void frmNews::optRepository_Click(int index) {
     lblFolder->setToolTip(index == 0 ? lblRepository->text() : lblArchivesRepository->text());
     walk_.Cancel();
+    ++listing_;  // a listing under way belongs to the other folder
     lvNewsML->clear();
     rtfNewsML->SetText(QString());
 }
@@ -692,9 +694,17 @@ void frmNews::cmdSearch_Click() {
     listed_ = 0;
     filesRead_ = 0;
     cmdSearch->setEnabled(false);
-    walk_.OnRows([this](const QList<NewsRow>& rows) { AddRows(rows); });
-    walk_.OnProgress([this](int filesRead, int) { ShowProgress(filesRead); });
-    walk_.OnFinished([this](bool) { ListingEnded(); });
+    // What a listing given up (by a switch of folder) still delivers is dropped.
+    const int listing = ++listing_;
+    walk_.OnRows([this, listing](const QList<NewsRow>& rows) {
+        if (listing == listing_)
+            AddRows(rows);
+    });
+    walk_.OnProgress([this, listing](int filesRead, int) {
+        if (listing == listing_)
+            ShowProgress(filesRead);
+    });
+    walk_.OnFinished([this, listing](bool) { ListingEnded(listing == listing_); });
     FolderWalkOptions options;
     options.subfolders = false;
     options.acceptName = IsNewsFileName;
@@ -741,7 +751,10 @@ void frmNews::AddRows(const QList<NewsRow>& rows) {
     }
     const QSignalBlocker quiet(lvNewsML);  // rows added unchecked are no check event
     lvNewsML->addTopLevelItems(added);
-    SortList();
+    // The rows take their place as they come while the list is short; a long list is sorted once,
+    // at the end, since sorting it again at each batch would cost more than reading the files.
+    if (lvNewsML->topLevelItemCount() <= kSortEachBatchRows)
+        SortList();
 }
 
 void frmNews::ShowProgress(int filesRead) {
@@ -750,7 +763,12 @@ void frmNews::ShowProgress(int filesRead) {
     StatusBarNews->SetPanelText(2, QString::number(listed_));
 }
 
-void frmNews::ListingEnded() {
+void frmNews::ListingEnded(bool current) {
+    unsetCursor();
+    cmdSearch->setEnabled(true);
+    if (!current)
+        return;
+    SortList();
     StatusBarNews->SetPanelText(1, gTxtNewsTotal + QString::number(filesRead_));
     StatusBarNews->SetPanelText(2, gTxtNewsSelected + QString::number(listed_));
     if (!failed_.isEmpty()) {
@@ -761,8 +779,6 @@ void frmNews::ListingEnded() {
             all << ParseErrorText(row);
         StatusBarNews->SetPanelToolTip(3, all.join(QLatin1Char('\n')));
     }
-    unsetCursor();
-    cmdSearch->setEnabled(true);
 }
 
 // ---- Opening -------------------------------------------------------------------------------------

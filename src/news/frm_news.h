@@ -150,7 +150,7 @@ private:
     LayoutBindings Bindings(NewsControls& controls);
     void AddRows(const QList<NewsRow>& rows);
     void ShowProgress(int filesRead);
-    void ListingEnded();
+    void ListingEnded(bool current);
     void ReformatDates();
     void SortList();
     void ApplyHoverSelection();
@@ -159,6 +159,7 @@ private:
     QWidget* client_ = nullptr;
     FolderWalk<NewsRow> walk_;
     QList<NewsRow> failed_;
+    int listing_ = 0;  // the number of the listing whose rows are taken
     int listed_ = 0;
     int filesRead_ = 0;
     int mSortKey = kNewsColRawDate;

@@ -26,12 +26,11 @@ NewsSearch MakeNewsSearch(const QString& boxText, bool matchCase) {
 bool MatchesNewsSearch(const NewsSearch& search, const QString& headline, const QString& body, const QString& fileName) {
     if (search.text.isEmpty())
         return true;
-    if (search.matchCase) {
-        if (body.contains(search.text) || headline.contains(search.text))
-            return true;
-    } else if (body.toUpper().contains(search.text) || headline.toUpper().contains(search.text)) {
+    // Without Match case the text is upper-cased already; a comparison without regard to case
+    // finds it where the upper-cased body or headline would hold it, without copying the body.
+    const Qt::CaseSensitivity sensitivity = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (body.contains(search.text, sensitivity) || headline.contains(search.text, sensitivity))
         return true;
-    }
     return fileName.toUpper().contains(search.text.toUpper());
 }
 

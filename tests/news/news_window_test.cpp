@@ -262,6 +262,29 @@ TEST_F(NewsWindowTest, TheWindowClosedLastDecidesWhatTheNextOpensWith) {
     EXPECT_EQ(history, QStringList({"x", "b", "c", "older"}));
 }
 
+TEST_F(NewsWindowTest, ClosedMinimisedOpensNormalAtItsDesignedPlaceClosedMaximisedOpensMaximised) {
+    auto designed = Open(Folder());
+    IniFile(gIniPath).Write(QStringLiteral("NewsWindow"), QStringLiteral("WindowState"), QStringLiteral("1"));
+    IniFile(gIniPath).Write(QStringLiteral("NewsWindow"), QStringLiteral("Left"), QStringLiteral("1500"));
+    IniFile(gIniPath).Write(QStringLiteral("NewsWindow"), QStringLiteral("Width"), QStringLiteral("3000"));
+    auto minimised = Open(Folder());
+    EXPECT_FALSE(minimised->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(minimised->pos(), designed->pos());
+    EXPECT_EQ(minimised->size(), designed->size());
+    IniFile(gIniPath).Write(QStringLiteral("NewsWindow"), QStringLiteral("WindowState"), QStringLiteral("2"));
+    auto maximised = Open(Folder());
+    EXPECT_TRUE(maximised->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(NewsWindowTest, ASwitchOfFolderDropsWhatTheListingUnderWayStillDelivers) {
+    auto window = Open(Folder(), scratch_.Path(QStringLiteral("Archives")));
+    window->cmdSearch_Click();
+    window->optRepository[1]->click();
+    window->WaitForListing();
+    EXPECT_EQ(window->lvNewsML->topLevelItemCount(), 0);
+    EXPECT_TRUE(window->cmdSearch->isEnabled());
+}
+
 TEST_F(NewsWindowTest, MissingFolderIsReportedAndArchivesEmptyTheList) {
     auto window = Open(Folder(), scratch_.Path(QStringLiteral("Gone")));
     EXPECT_TRUE(window->optRepository[1]->isEnabled());
