@@ -678,13 +678,7 @@ void frmMyStories::lblSearchStories_Click() {
 // ---- The size bar ----------------------------------------------------------------------------
 
 void frmMyStories::SizeBarH_MouseMove(int button, float y) {
-    if (button != 1)
-        return;
-    SetBackColor(SizeBarH, QColor(128, 128, 128));
-    LayoutControl bar = ReadLayoutControl(*SizeBarH);
-    bar.Top += qRound(y);
-    WriteLayoutControl(*SizeBarH, bar);
-    SizeBarH->repaint();
+    DragSizeBar(*SizeBarH, button, y, Qt::Vertical);
 }
 
 void frmMyStories::SizeBarH_MouseUp() {

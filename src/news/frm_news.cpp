@@ -496,13 +496,7 @@ void frmNews::Form_Resize() {
 }
 
 void frmNews::SizeBarV_MouseMove(int button, float x) {
-    if (button != 1)
-        return;
-    SetBackColor(SizeBarV, QColor(128, 128, 128));
-    LayoutControl bar = ReadLayoutControl(*SizeBarV);
-    bar.Left += qRound(x);
-    WriteLayoutControl(*SizeBarV, bar);
-    SizeBarV->repaint();
+    DragSizeBar(*SizeBarV, button, x, Qt::Horizontal);
 }
 
 void frmNews::SizeBarV_MouseUp() {
