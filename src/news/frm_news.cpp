@@ -220,7 +220,10 @@ void frmNews::BuildControls() {
     QFont bold = lblBoldPriority->font();
     bold.setBold(true);
     lblBoldPriority->setFont(bold);
-    place(lblBoldPriority, 2268, 240, 960, 260);
+    // Its right edge is the designed one; it may reach left over the free space of its row, so
+    // that a longer configured text shows whole.
+    place(lblBoldPriority, 1560, 240, 1668, 260);
+    lblBoldPriority->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblNewsAlreadyCopied[0] = label("lblNewsAlreadyCopied0", QStringLiteral("News already copied"), FrameStatus);
     lblNewsAlreadyCopied[1] = label("lblNewsAlreadyCopied1", QStringLiteral("News partially copied"), FrameStatus);
     place(lblNewsAlreadyCopied[0], 1560, 552, 1680, 260);
@@ -389,6 +392,10 @@ void frmNews::Form_Load() {
     SetCaptionWhenNotEmpty(cmdSortSelectedNews, gTxtNewsSort);
     SetCaptionWhenNotEmpty(cmdCopySelection, gTxtNewsCopySelection);
     SetCaptionWhenNotEmpty(lblNewsCategories, gNewsCategoriesName);
+    // A configured caption longer than its designed place still shows whole on hovering.
+    for (QWidget* control : std::initializer_list<QWidget*>{optRepository[0], optRepository[1], chkMatchCase, cmdSearch,
+                                                            lblStatus[0], lblStatus[1], lblStatus[2]})
+        control->setToolTip(Caption(control));
     if (ControlRegistry<MenuControls>::Has()) {
         if (const QAction* preferences = MenusUi().mnuToolsPreferences)
             mnuPreferences->setTitle(preferences->text());
