@@ -53,16 +53,30 @@ int TwX(int pixels) { return PixelsToTwips(pixels, Qt::Horizontal); }
 int TwY(int pixels) { return PixelsToTwips(pixels, Qt::Vertical); }
 
 // Rows sort by the text of the sort column, as the list view compares texts, except priority and
-// revision, which compare as the numbers they are (as text, 10 would come before 9).
+// revision, which compare as the numbers they are (as text, 10 would come before 9). The texts
+// are kept beside the cells as they are set: a sort of thousands of rows compares them often.
 class NewsListRow : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
+
+    void setData(int column, int role, const QVariant& value) override {
+        QTreeWidgetItem::setData(column, role, value);
+        if (role == Qt::DisplayRole && column >= 0 && column < kNewsColumnCount)
+            keys_[column] = value.toString();
+    }
+
     bool operator<(const QTreeWidgetItem& other) const override {
         const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
+        const auto* row = dynamic_cast<const NewsListRow*>(&other);
+        if (row == nullptr || column < 0 || column >= kNewsColumnCount)
+            return QTreeWidgetItem::operator<(other);
         if (column == kNewsColPriority || column == kNewsColRevision)
-            return text(column).toInt() < other.text(column).toInt();
-        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+            return keys_[column].toInt() < row->keys_[column].toInt();
+        return keys_[column].compare(row->keys_[column], Qt::CaseInsensitive) < 0;
     }
+
+private:
+    std::array<QString, kNewsColumnCount> keys_;
 };
 
 QString ParseErrorText(const NewsRow& row) {
