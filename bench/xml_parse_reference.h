@@ -64,4 +64,24 @@ inline std::optional<double> XmllintTime(const QString& path) {
     return quickest;
 }
 
+// find ROOT -name PATTERN -exec xmllint --noout {} +: one xmllint over every file, the quickest
+// of three runs, in milliseconds; nothing without xmllint or when a file does not parse.
+inline std::optional<double> XmllintAllTime(const QString& root, const QString& pattern = QStringLiteral("*.xml")) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+        return std::nullopt;
+    double quickest = 1e12;
+    for (int run = 0; run < 3; ++run) {
+        QProcess find;
+        QElapsedTimer timer;
+        timer.start();
+        find.start(QStringLiteral("find"), {root, QStringLiteral("-name"), pattern, QStringLiteral("-exec"),
+                                            QStringLiteral("xmllint"), QStringLiteral("--noout"), QStringLiteral("{}"),
+                                            QStringLiteral("+")});
+        if (!find.waitForFinished(600000) || find.exitCode() != 0)
+            return std::nullopt;
+        quickest = std::min(quickest, timer.nsecsElapsed() / 1e6);
+    }
+    return quickest;
+}
+
 }  // namespace xml_reference

@@ -86,15 +86,6 @@ QString LabelCaption(const QLabel* label) {
     return label != nullptr ? label->text() : QString();
 }
 
-void SetCaptionWhenNotEmpty(QWidget* control, const QString& text) {
-    if (text.isEmpty())
-        return;
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-}
-
 QString TrashQuestion(const QStringList& paths) {
     return paths.size() == 1 ? QStringLiteral("Move '%1' to the trash?").arg(FileNameOf(paths.first()))
                              : QStringLiteral("Move these %1 files to the trash?").arg(paths.size());
@@ -682,13 +673,7 @@ void frmMyStories::lblSearchStories_Click() {
 // ---- The size bar ----------------------------------------------------------------------------
 
 void frmMyStories::SizeBarH_MouseMove(int button, float y) {
-    if (button != 1)
-        return;
-    SetBackColor(SizeBarH, QColor(128, 128, 128));
-    LayoutControl bar = ReadLayoutControl(*SizeBarH);
-    bar.Top += qRound(y);
-    WriteLayoutControl(*SizeBarH, bar);
-    SizeBarH->repaint();
+    DragSizeBar(*SizeBarH, button, y, Qt::Vertical);
 }
 
 void frmMyStories::SizeBarH_MouseUp() {

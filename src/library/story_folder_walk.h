@@ -5,31 +5,19 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
 #include <optional>
-#include <thread>
 
 #include "library/story_summary.h"
+#include "platform/files/folder_walk.h"
 #include "platform/xml/xml_document.h"
 
 namespace qb {
 
-// The walk through story folders shared by the library and the story search.
-//
-// Each folder is walked depth first: a folder's files, in the order the file system lists them,
-// before its sub-folders, each sub-folder whole before the next. Sub-folders whose name begins
-// with "." are skipped; a folder met twice (a link back up the tree) is walked once. Only regular
-// files are met: a pipe or a device named like a story is never opened. The walk runs on a thread
-// of its own with an XML document of its own, reports its progress, can be cancelled, and a second
-// walk cannot start on the same object while one runs.
+// The walk through story folders shared by the library and the story search: FolderWalk with
+// its rows delivered as signals (see platform/files/folder_walk.h for the order and the rules).
 
-// One file the walk met.
-struct StoryFolderFile {
-    int root = 0;       // the index of its folder in the list the walk was started with
-    QString path;       // the folder as given, then the sub-folders and the name as the file system spells them
-    QString relative;   // the path without the folder and the separator after it ("2006/Match.XML")
-};
+using StoryFolderFile = FolderWalkFile;
 
 // What a reader makes of one file.
 struct StoryFolderRow {
@@ -47,10 +35,6 @@ using StoryFileReader = std::function<std::optional<StoryFolderRow>(const StoryF
 // that does not parse keeps only its name and extension and carries the parse error.
 std::optional<StoryFolderRow> ReadLibraryRow(const StoryFolderFile& file, XmlDocument& document, bool includeBackups);
 
-// A folder as the walk takes it: the configuration's separators made native, a trailing
-// separator dropped (the root folder "/" stays); "" for an empty setting, which is never walked.
-QString WalkFolderPath(const QString& folder);
-
 class StoryFolderWalk : public QObject {
     Q_OBJECT
 
@@ -65,7 +49,7 @@ public:
     // The walk stops after the file it is reading; Finished(true) follows.
     void Cancel();
     // From Start until Finished has been delivered.
-    bool IsRunning() const { return running_; }
+    bool IsRunning() const { return walk_.IsRunning(); }
     // Runs the event loop until the walk has ended, so that every signal has been delivered.
     void WaitForEnd();
 
@@ -76,13 +60,7 @@ signals:
     void Finished(bool cancelled);
 
 private:
-    void Run(QStringList folders, StoryFileReader reader);
-    void Deliver(QList<StoryFolderRow> rows, int filesMet, int rowsFound);
-    void Join();
-
-    std::thread thread_;
-    std::atomic<bool> cancel_{false};
-    bool running_ = false;
+    FolderWalk<StoryFolderRow> walk_;
 };
 
 }  // namespace qb

@@ -316,6 +316,13 @@ void WriteNewsWindowSettings(const NewsWindowSettings& settings) {
     WriteSearchTerms(kSectionNewsWindow, settings.searchTerms);
 }
 
+void WriteNewsWindowPlacement(const NewsWindowSettings& settings) {
+    const IniBatch batch(gIniPath);  // one read and one write of the file
+    WriteToolWindowPlacement(kSectionNewsWindow, settings.placement);
+    WriteIfSet(kSectionNewsWindow, u"SizeBarV"_qs, settings.sizeBarV);
+    WriteSearchTerms(kSectionNewsWindow, settings.searchTerms);
+}
+
 void WriteNewsColumnWidth(int column, int width) {
     WriteIniNumber(kSectionNewsWindow, QLatin1String(kNewsColumnKeys.at(column).key), width);
 }

@@ -146,6 +146,9 @@ struct NewsWindowSettings {
 };
 NewsWindowSettings ReadNewsWindowSettings();
 void WriteNewsWindowSettings(const NewsWindowSettings& settings);
+// What a news window stores when it unloads: geometry, splitter and search terms. Its columns,
+// formats and choices are stored by the commands that change them.
+void WriteNewsWindowPlacement(const NewsWindowSettings& settings);
 void WriteNewsColumnWidth(int column, int width);  // column 0 to 4 of kNewsColumnKeys
 
 // ---- Section TrackingWindow ------------------------------------------------------------------------

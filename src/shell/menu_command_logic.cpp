@@ -23,6 +23,7 @@
 #include "platform/desktop/outside_program.h"
 #include "platform/desktop/shell_open.h"
 #include "platform/desktop/web_address.h"
+#include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_layout.h"
@@ -292,7 +293,7 @@ void mnuNewsService_Click(int index) {
         return;
     }
     const QAction* item = MainWindow().mnuNewsService.at(index);
-    slot = OpenNewsWindow(NewsWindowSetupFor(index, item->text(), item->data().toString()));
+    slot = OpenNewsWindow(NewsWindowSetupFor(index, item->text(), Tag(item)));
 }
 
 // ---- Context menus --------------------------------------------------------------------------

@@ -125,8 +125,15 @@ TEST(DemoFolder, EveryXmlFileParses) {
     while (it.hasNext())
         files << QDir(DemoPath()).relativeFilePath(it.next());
     files.sort();
-    EXPECT_EQ(files, (QStringList{"Quillbox.xml", "Stories/fete-du-port.xml", "TipOfTheDay.xml",
-                                  "XSLT/Quillbox.xsl"}));
+    // The agency feed's items: twelve current ones and two in its archives.
+    const QStringList agency = files.filter(QRegularExpression(QStringLiteral("^Depeches/")));
+    EXPECT_EQ(agency.size(), 14);
+    EXPECT_EQ(agency.filter(QStringLiteral("Depeches/Archives/")).size(), 2);
+    QStringList others = files;
+    for (const QString& item : agency)
+        others.removeOne(item);
+    EXPECT_EQ(others, (QStringList{"Quillbox.xml", "Stories/fete-du-port.xml", "TipOfTheDay.xml",
+                                   "XSLT/Quillbox.xsl"}));
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_TRUE(ParseDemoXml(file));

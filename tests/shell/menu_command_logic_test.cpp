@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QTabBar>
 #include <QTextCursor>
 
@@ -13,7 +15,10 @@
 #include "platform/richtext/run_fonts.h"
 #include "platform/desktop/outside_program.h"
 #include "platform/desktop/shell_open.h"
+#include "platform/widgets/control_tag.h"
 #include "platform/widgets/status_bar.h"
+#include "news/frm_news.h"
+#include <QRadioButton>
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
 #include "shell/menu_command_logic.h"
@@ -296,6 +301,35 @@ TEST_F(MenuLogicTest, AnOpenNewsWindowIsRestoredNotOpenedTwice) {
     mnuNewsService_Click(1);
     EXPECT_EQ(gNewsWindows[1].data(), news.get());
     EXPECT_FALSE(news->windowState() & Qt::WindowMinimized);
+}
+
+TEST_F(MenuLogicTest, ASecondUseOfAServiceRestoresItsNewsWindowAndOpensNoOther) {
+    QAction* entry = window->mnuNewsService[0];
+    entry->setText(QStringLiteral("Wire"));
+    SetTag(entry, folder.Path(QStringLiteral("in")) + QStringLiteral("\\|") + folder.Path(QStringLiteral("old")));
+    auto newsWindows = [] {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += top->objectName() == u"frmNews" && top->isVisible() ? 1 : 0;
+        return count;
+    };
+    mnuNewsService_Click(0);
+    QPointer<QWidget> opened = gNewsWindows[0];
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->windowTitle(), QStringLiteral("Wire"));
+    // The folders come from the entry's tag, as the configuration put them there.
+    const auto* news = qobject_cast<frmNews*>(opened.data());
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->CurrentFolder(), folder.Path(QStringLiteral("in")) + QStringLiteral("\\"));
+    EXPECT_TRUE(news->optRepository[1]->isEnabled());
+    opened->showMinimized();
+    mnuNewsService_Click(0);
+    EXPECT_EQ(gNewsWindows[0].data(), opened.data());
+    EXPECT_FALSE(opened->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(newsWindows(), 1);
+    opened->close();  // its slot empties as it goes
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(gNewsWindows[0]);
 }
 
 // ---- Back to the metadata view ------------------------------------------------------------------

@@ -35,6 +35,10 @@ void SetCaption(QObject* control, const QString& caption) {
     }
 }
 
+void SetCaptionWhenNotEmpty(QObject* control, const QString& caption) {
+    if (!caption.isEmpty()) SetCaption(control, caption);
+}
+
 QString Caption(const QObject* control) {
     if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();

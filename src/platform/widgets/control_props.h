@@ -14,6 +14,8 @@ namespace qb {
 
 // The text the control shows. A label shows it as plain text, never as markup.
 void SetCaption(QObject* control, const QString& caption);
+// A configured caption replaces the designed one only when it is not empty.
+void SetCaptionWhenNotEmpty(QObject* control, const QString& caption);
 QString Caption(const QObject* control);
 
 void SetShown(QObject* control, bool shown);  // a menu is shown or hidden in its parent menu

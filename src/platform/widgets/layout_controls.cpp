@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/widgets/control_props.h"
+
 #include "platform/screen/twips_geometry.h"
 
 namespace qb {
@@ -41,6 +43,16 @@ QString ControlTag(const QWidget& widget) {
 
 void SetControlTag(QWidget& widget, const QString& tag) {
     widget.setProperty(kTagProperty, tag);
+}
+
+void DragSizeBar(QWidget& bar, int button, float offset, Qt::Orientation direction) {
+    if (button != 1)
+        return;
+    SetBackColor(&bar, QColor(128, 128, 128));
+    LayoutControl place = ReadLayoutControl(bar);
+    (direction == Qt::Horizontal ? place.Left : place.Top) += qRound(offset);
+    WriteLayoutControl(bar, place);
+    bar.repaint();
 }
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 #include <utility>
 #include <vector>
@@ -48,6 +49,11 @@ void WriteLayoutControl(QWidget& widget, const LayoutControl& control);
 // geometry, and the visibility when it changed.
 void ReadLayoutControls(const LayoutBindings& bindings);
 void WriteLayoutControls(const LayoutBindings& bindings);
+
+// A size bar dragged with the left button (button 1): it turns grey and follows the pointer,
+// `offset` twips from where it was held, along `direction` (Horizontal moves its Left, Vertical
+// its Top). Other moves leave it alone.
+void DragSizeBar(QWidget& bar, int button, float offset, Qt::Orientation direction);
 
 // The configuration's mark on a control (its tag): "invisible" for a field the configuration
 // hides, "mandatory" for one it requires.

@@ -106,6 +106,10 @@ void StatusBar::SetPanelText(int panel, const QString& text) {
     PlacePanels();
 }
 
+void StatusBar::SetPanelToolTip(int panel, const QString& text) {
+    At(panel).frame->setToolTip(text);
+}
+
 QPixmap StatusBar::PanelPicture(int panel) const {
     return At(panel).picture->pixmap();
 }

@@ -35,6 +35,7 @@ public:
 
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString& text);
+    void SetPanelToolTip(int panel, const QString& text);
     QPixmap PanelPicture(int panel) const;  // null when the panel shows none
     void SetPanelPicture(int panel, const QPixmap& picture);  // a null pixmap removes it
     int PanelWidth(int panel) const;  // twips

@@ -68,6 +68,12 @@ bool XmlDocument::load(const QString& path) {
                                       detail::XmlSource::DeclaredEncoding));
 }
 
+bool XmlDocument::loadBytes(const QByteArray& bytes, const QString& path, bool asUtf8) {
+    Clear();
+    return Take(detail::ParseXmlBytes(bytes, QFileInfo(path).absoluteFilePath().toUtf8(), preserveWhiteSpace_,
+                                      asUtf8 ? detail::XmlSource::Utf8Text : detail::XmlSource::DeclaredEncoding));
+}
+
 bool XmlDocument::loadXML(const QString& text) {
     Clear();
     return Take(detail::ParseXmlBytes(text.toUtf8(), QByteArray(), preserveWhiteSpace_, detail::XmlSource::Utf8Text));

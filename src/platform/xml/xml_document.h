@@ -43,6 +43,9 @@ public:
     // False on a missing or unreadable file or a document that is not well-formed; parseError()
     // then says why and where.
     bool load(const QString& path);
+    // The same for bytes already read from the file at `path`. With `asUtf8` the bytes are read as
+    // UTF-8 whatever their declaration names (the declaration is still kept for save()).
+    bool loadBytes(const QByteArray& bytes, const QString& path, bool asUtf8 = false);
     // Parses text held as Unicode: an encoding named in its declaration is not used for reading,
     // but is kept for save().
     bool loadXML(const QString& text);

@@ -1,0 +1,193 @@
+#include "news/news_item.h"
+
+#include <QFile>
+
+#include <functional>
+#include <vector>
+
+#include "platform/vb/vb_convert.h"
+#include "platform/xml/xml_encoding.h"
+
+namespace qb {
+
+namespace {
+
+// A path of child element names, "NewsEnvelope/DateAndTime".
+using ElementPath = std::vector<QString>;
+
+ElementPath PathOf(const char* path) {
+    ElementPath steps;
+    for (const QString& step : QString::fromLatin1(path).split(QLatin1Char('/'))) steps.push_back(step);
+    return steps;
+}
+
+// The first element, in document order, that the path leads to from `from` (what an XPath of
+// these names selects first), and that `accept` takes when given. Walking the children costs a
+// fraction of compiling and running an XPath expression, which each of thousands of items needs
+// several times.
+XmlNode FirstAlong(const XmlNode& from, const ElementPath& path, const std::function<bool(const XmlNode&)>& accept = {},
+                   std::size_t step = 0) {
+    for (XmlNode child = from.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElementNamed(path[step]))
+            continue;
+        if (step + 1 == path.size()) {
+            if (!accept || accept(child))
+                return child;
+            continue;
+        }
+        const XmlNode found = FirstAlong(child, path, accept, step + 1);
+        if (!found.isNull())
+            return found;
+    }
+    return XmlNode();
+}
+
+QString TextAt(const XmlNode& root, const ElementPath& path) {
+    return FirstAlong(root, path).text();
+}
+
+QString AttributeAt(const XmlNode& root, const ElementPath& path, const QString& attribute) {
+    return FirstAlong(root, path).getAttribute(attribute);
+}
+
+// The leading number of the text as a 16-bit whole number (half to even); 0 for text without a
+// number or a number out of range.
+int SmallNumber(const QString& text) {
+    bool overflow = false;
+    const qint16 value = CInt(Val(text), &overflow);
+    return overflow ? 0 : value;
+}
+
+// Well-formed UTF-8 (no overlong form, no surrogate, nothing beyond U+10FFFF) with at least one
+// multi-byte sequence.
+bool IsUtf8WithMultiByte(const QByteArray& bytes) {
+    bool multiByte = false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p < length)
+            return false;
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
+            (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+            return false;
+        multiByte = true;
+        p += length;
+    }
+    return multiByte;
+}
+
+}  // namespace
+
+NewsStatus NewsStatusOf(const QString& status) {
+    if (status == u"Embargoed")
+        return NewsStatus::Embargoed;
+    if (status == u"Withheld")
+        return NewsStatus::Withheld;
+    if (status == u"Canceled")
+        return NewsStatus::Canceled;
+    return NewsStatus::None;
+}
+
+NewsItem ReadNewsItem(const XmlDocument& document) {
+    static const ElementPath kDate = PathOf("NewsEnvelope/DateAndTime");
+    static const ElementPath kPriority = PathOf("NewsEnvelope/Priority");
+    static const ElementPath kStatus = PathOf("NewsItem/NewsManagement/Status");
+    static const ElementPath kRevision = PathOf("NewsItem/Identification/NewsIdentifier/RevisionId");
+    static const ElementPath kLines = PathOf("NewsItem/NewsComponent/NewsLines");
+    static const ElementPath kDeeperLines = PathOf("NewsItem/NewsComponent/NewsComponent/NewsLines");
+    static const ElementPath kHeadLine = PathOf("HeadLine");
+    static const ElementPath kSlugLine = PathOf("SlugLine");
+    static const ElementPath kSubject = PathOf("NewsItem/NewsComponent/DescriptiveMetadata/SubjectCode/Subject");
+    static const ElementPath kProperty = PathOf("NewsItem/NewsComponent/ContentItem/Characteristics/Property");
+    const QString formalName = QStringLiteral("FormalName");
+
+    NewsItem item;
+    const XmlNode root = document.documentElement();
+    if (root.isNull())
+        return item;
+    item.rawDate = TextAt(root, kDate);
+    item.priority = SmallNumber(AttributeAt(root, kPriority, formalName));
+    item.status = AttributeAt(root, kStatus, formalName);
+    item.revision = SmallNumber(TextAt(root, kRevision));
+    XmlNode lines = FirstAlong(root, kLines);
+    if (lines.isNull())
+        lines = FirstAlong(root, kDeeperLines);
+    item.headline = TextAt(lines, kHeadLine);
+    item.slugLine = TextAt(lines, kSlugLine);
+    item.category = AttributeAt(root, kSubject, formalName);
+    const XmlNode words = FirstAlong(root, kProperty, [&formalName](const XmlNode& property) {
+        return property.getAttribute(formalName) == u"Words";
+    });
+    item.wordCount = words.getAttribute(QStringLiteral("Value"));
+    return item;
+}
+
+XmlNode NewsBodyNode(const XmlDocument& document) {
+    static const ElementPath kNitf = PathOf("NewsItem/NewsComponent/ContentItem/DataContent/nitf/body/body.content");
+    static const ElementPath kDeeper = PathOf("NewsItem/NewsComponent/NewsComponent/ContentItem/DataContent");
+    const XmlNode root = document.documentElement();
+    const XmlNode nitf = FirstAlong(root, kNitf);
+    if (!nitf.isNull())
+        return nitf;
+    XmlNode node = FirstAlong(root, kDeeper);
+    if (node.isNull())
+        return node;
+    // Each step goes on only from an element; a step that meets anything else keeps the node reached.
+    const XmlNode first = node.firstChild();
+    if (first.nodeType() != XmlNodeType::Element)
+        return node;
+    node = first;
+    const XmlNode head = node.firstChild();
+    if (head.nodeName() == u"head" && node.childNodes().size() > 1) {
+        const XmlNode second = head.nextSibling();
+        if (second.nodeType() == XmlNodeType::Element)
+            node = second;
+    }
+    return node;
+}
+
+bool IsMislabelledUtf8(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return true;  // the byte-order mark says what they are, whatever the declaration names
+    const detail::XmlDeclarationInfo declaration = detail::SniffXmlDeclaration(bytes);
+    if (!detail::ConverterFor(declaration.encoding).isEmpty() && detail::ConverterFor(declaration.encoding) != "WINDOWS-1252")
+        return false;  // another encoding named outright (UTF-16, ISO-8859-15, …) is believed
+    return IsUtf8WithMultiByte(bytes);
+}
+
+bool LoadNewsBytes(XmlDocument& document, const QByteArray& bytes, const QString& path) {
+    return document.loadBytes(bytes, path, IsMislabelledUtf8(bytes));
+}
+
+bool LoadNewsFile(XmlDocument& document, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return document.load(path);  // says why, as for any other file
+    return LoadNewsBytes(document, file.readAll(), path);
+}
+
+}  // namespace qb

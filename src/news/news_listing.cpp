@@ -1,0 +1,82 @@
+#include "news/news_listing.h"
+
+#include "platform/files/paths.h"
+#include "platform/vb/vb_convert.h"
+
+namespace qb {
+
+NewsCategoryCodes SplitCategoryCodes(const QString& entry) {
+    const qsizetype slash = entry.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {entry, QString()};
+    return {entry.left(slash), entry.mid(slash + 1)};
+}
+
+bool PassesCategory(const QString& category, const NewsCategoryCodes& codes) {
+    if (codes.code1.isEmpty() && codes.code2.isEmpty())
+        return true;
+    return category == codes.code1 || category == codes.code2;
+}
+
+NewsSearch MakeNewsSearch(const QString& boxText, bool matchCase) {
+    const QString text = boxText.trimmed();
+    return {matchCase ? text : text.toUpper(), matchCase};
+}
+
+bool MatchesNewsSearch(const NewsSearch& search, const QString& headline, const QString& body, const QString& fileName) {
+    if (search.text.isEmpty())
+        return true;
+    // Without Match case the text is upper-cased already; a comparison without regard to case
+    // finds it where the upper-cased body or headline would hold it, without copying the body.
+    const Qt::CaseSensitivity sensitivity = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    if (body.contains(search.text, sensitivity) || headline.contains(search.text, sensitivity))
+        return true;
+    return fileName.toUpper().contains(search.text.toUpper());
+}
+
+QStringList UpdateNewsSearchHistory(QStringList history, const QString& text) {
+    if (text.isEmpty())
+        return history;
+    if (history.removeAll(text) == 0) {
+        while (history.size() >= kNewsSearchHistory)
+            history.removeLast();
+    }
+    history.prepend(text);
+    return history;
+}
+
+QString NewsWordCountText(const QString& wordCount) {
+    if (!IsNumeric(wordCount))
+        return wordCount;
+    const double value = Val(wordCount);
+    const qint64 whole = qint64(value < 0 ? value - 0.5 : value + 0.5);
+    const QString digits = QStringLiteral("%1").arg(whole < 0 ? -whole : whole, 4, 10, QLatin1Char('0'));
+    return whole < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+bool IsNewsFileName(const QString& name) {
+    return name.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
+}
+
+std::optional<NewsRow> ReadNewsRow(const FolderWalkFile& file, XmlDocument& document, const NewsListingCriteria& criteria) {
+    NewsRow row;
+    row.name = FileNameOf(file.path);
+    if (!LoadNewsFile(document, file.path)) {
+        row.parseError = document.parseError();
+        return row;
+    }
+    row.item = ReadNewsItem(document);
+    if (!PassesCategory(row.item.category, criteria.codes))
+        return std::nullopt;
+    if (!criteria.search.text.isEmpty()) {
+        const XmlNode body = NewsBodyNode(document);
+        if (body.isNull())
+            return std::nullopt;  // an item without a body is never found by a search
+        if (!MatchesNewsSearch(criteria.search, row.item.headline, body.text(), row.name))
+            return std::nullopt;
+    }
+    row.copied = ReadNewsCopyState(file.path);
+    return row;
+}
+
+}  // namespace qb
