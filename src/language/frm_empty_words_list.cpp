@@ -18,11 +18,6 @@ namespace qb {
 
 namespace {
 
-void SetCaptionWhenNotEmpty(QObject* control, const QString& text) {
-    if (!text.isEmpty())
-        SetCaption(control, text);
-}
-
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);

@@ -29,11 +29,6 @@ QPointer<frmSynonyms> theWindow;
 // paragraph break is CR LF: its CR ends the word as its LF does.
 const QString kWordEnds = QStringLiteral(" ,;:.?!-_/\"()[]\u00B7\r\n");
 
-void SetCaptionWhenNotEmpty(QObject* control, const QString& text) {
-    if (!text.isEmpty())
-        SetCaption(control, text);
-}
-
 }  // namespace
 
 frmSynonyms::frmSynonyms(QWidget* parent) : QDialog(parent) {

@@ -63,11 +63,6 @@ QString MenuCaption(const QAction* action) {
     return caption.remove(u'&');
 }
 
-void SetCaptionWhenNotEmpty(QObject* control, const QString& text) {
-    if (!text.isEmpty())
-        SetCaption(control, text);
-}
-
 QLabel* LinkLabel(const QString& name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);

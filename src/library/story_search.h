@@ -9,7 +9,8 @@ namespace qb {
 
 class XmlDocument;
 class XmlNode;
-struct StoryFolderFile;
+struct FolderWalkFile;
+using StoryFolderFile = FolderWalkFile;
 struct StoryFolderRow;
 
 // What the story search looks for and how it judges one story file, apart from any window: the
