@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "core/config_metadata_fields.h"
@@ -18,6 +19,7 @@
 #include "platform/rtf/rtf_parser.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
+#include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_node.h"
 #include "editor/story_controls.h"
 #include "metadata/metadata_controls.h"
@@ -56,17 +58,18 @@ struct Segment {
 };
 
 // The part's content as runs of equal formatting and paragraph breaks, in the order of the nodes.
+// A long story has millions of nodes: they are walked where the parser left them, names told
+// and texts read without a handle or a copy for each.
 class PartWalk {
 public:
     explicit PartWalk(int part) : part_(part) {}
 
-    void Children(const XmlNode& element) {
-        const QList<XmlNode> children = element.childNodes();
-        for (const XmlNode& child : children) {
+    void Children(XmlCursor element) {
+        for (XmlCursor child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
             switch (child.nodeType()) {
             case XmlNodeType::Text:
             case XmlNodeType::CData:
-                Text(child.text());
+                Text(child.content());
                 break;
             case XmlNodeType::Element:
                 Element(child);
@@ -80,28 +83,31 @@ public:
     std::vector<Segment>& Segments() { return segments_; }
 
 private:
-    void Element(const XmlNode& element) {
-        const QString name = element.nodeName();
-        if (name == QLatin1String("p")) {
+    void Element(XmlCursor element) {
+        const QByteArrayView utf8 = element.localName();
+        const std::string_view name(utf8.data(), static_cast<size_t>(utf8.size()));
+        if (element.hasPrefix()) {
+            Children(element);  // another vocabulary's markup: its text stays
+        } else if (name == "p") {
             Break();
             Children(element);
-        } else if (name == QLatin1String("tab")) {
-            Append(QStringLiteral("\t"));
-        } else if (name == QLatin1String("euro")) {
-            Append(QString(QChar(0x20AC)));
-        } else if (name == QLatin1String("oe")) {
-            Append(QString(QChar(0x0153)));
-        } else if (name == QLatin1String("OE")) {
-            Append(QString(QChar(0x0152)));
-        } else if (name == QLatin1String("b")) {
+        } else if (name == "tab") {
+            Append(u"\t");
+        } else if (name == "euro") {
+            Append(u"\u20AC");
+        } else if (name == "oe") {
+            Append(u"\u0153");
+        } else if (name == "OE") {
+            Append(u"\u0152");
+        } else if (name == "b") {
             Nested(element, format_.bold);
-        } else if (name == QLatin1String("i")) {
+        } else if (name == "i") {
             Nested(element, format_.italic);
-        } else if (name == QLatin1String("u")) {
+        } else if (name == "u") {
             Nested(element, format_.underline);
-        } else if (name == QLatin1String("sup")) {
+        } else if (name == "sup") {
             Nested(element, format_.raised);
-        } else if (name == QLatin1String("note")) {
+        } else if (name == "note") {
             Nested(element, format_.note);
         } else if (const int level = InterLevel(name); level > 0) {
             InterTitle(element, level);
@@ -110,15 +116,14 @@ private:
         }
     }
 
-    static int InterLevel(const QString& name) {
-        if (name.size() == 6 && name.startsWith(QLatin1String("inter")) && name[5] >= QLatin1Char('1') &&
-            name[5] <= QLatin1Char('3'))
-            return name[5].digitValue();
+    static int InterLevel(std::string_view name) {
+        if (name.size() == 6 && name.starts_with("inter") && name[5] >= '1' && name[5] <= '3')
+            return name[5] - '0';
         return 0;
     }
 
     // Inter-titles belong to the main text; elsewhere their tags stay visible, as written.
-    void InterTitle(const XmlNode& element, int level) {
+    void InterTitle(XmlCursor element, int level) {
         if (part_ != kMainTextPart) {
             Append(QStringLiteral("<inter%1>").arg(level));
             Children(element);
@@ -131,43 +136,45 @@ private:
         format_.inter = outer;
     }
 
-    void Nested(const XmlNode& element, int& depth) {
+    void Nested(XmlCursor element, int& depth) {
         ++depth;
         Children(element);
         --depth;
     }
 
     // Line ends, tabs and paragraph separators in the file are layout, not text.
-    void Text(const QString& text) {
-        QString kept;
-        kept.reserve(text.size());
-        for (const QChar c : text) {
-            switch (c.unicode()) {
+    void Text(QByteArrayView utf8) {
+        QString text = QString::fromUtf8(utf8);
+        QChar* const chars = text.data();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            switch (chars[i].unicode()) {
             case '\r':
             case '\n':
             case '\t':
             case 0x2029:
                 break;
             default:
-                kept += c;
+                chars[kept++] = chars[i];
             }
         }
-        Append(kept);
+        text.truncate(kept);
+        Append(text);
     }
 
-    void Append(const QString& text) {
+    void Append(QStringView text) {
         qsizetype from = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (text[i] != kNonBreakingSpace)
                 continue;
             Add(text.mid(from, i - from), false);
-            Add(QString(kNonBreakingMarker), true);
+            Add(QStringView(&kNonBreakingMarker, 1), true);
             from = i + 1;
         }
         Add(text.mid(from), false);
     }
 
-    void Add(const QString& text, bool marker) {
+    void Add(QStringView text, bool marker) {
         if (text.isEmpty())
             return;
         RunFormat format = format_;
@@ -176,7 +183,7 @@ private:
             segments_.back().text += text;
             return;
         }
-        segments_.push_back({text, format, false});
+        segments_.push_back({text.toString(), format, false});
     }
 
     void Break() { segments_.push_back({QString(), format_, true}); }
@@ -478,7 +485,7 @@ void ReadNotes(StoryControls& w, const XmlNode& root) {
 
 QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChars) {
     PartWalk walk(part);
-    walk.Children(element);
+    walk.Children(XmlCursor(element));
     std::vector<Segment>& segments = walk.Segments();
     TrimEnds(segments);
     if (noteChars != nullptr)
@@ -510,7 +517,7 @@ QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChar
 
 RtfContent PartContent(const XmlNode& element, int part, double baseSize, const QFont& defaultFont, int* noteChars) {
     PartWalk walk(part);
-    walk.Children(element);
+    walk.Children(XmlCursor(element));
     std::vector<Segment>& segments = walk.Segments();
     TrimEnds(segments);
     if (noteChars != nullptr)

@@ -1,5 +1,6 @@
 #include "platform/xml/xml_node.h"
 
+#include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_serialize.h"
 #include "platform/xml/xml_tree.h"
@@ -139,25 +140,7 @@ XmlNode XmlNode::Wrap(_xmlNode* node) const {
 }
 
 XmlNodeType XmlNode::nodeType() const {
-    if (node_ == nullptr) return XmlNodeType::None;
-    switch (node_->type) {
-        case XML_ELEMENT_NODE: return XmlNodeType::Element;
-        case XML_ATTRIBUTE_NODE: return XmlNodeType::Attribute;
-        case XML_TEXT_NODE: return XmlNodeType::Text;
-        case XML_CDATA_SECTION_NODE: return XmlNodeType::CData;
-        case XML_ENTITY_REF_NODE: return XmlNodeType::EntityReference;
-        case XML_ENTITY_NODE:
-        case XML_ENTITY_DECL: return XmlNodeType::Entity;
-        case XML_PI_NODE: return XmlNodeType::ProcessingInstruction;
-        case XML_COMMENT_NODE: return XmlNodeType::Comment;
-        case XML_DOCUMENT_NODE:
-        case XML_HTML_DOCUMENT_NODE: return XmlNodeType::Document;
-        case XML_DOCUMENT_TYPE_NODE:
-        case XML_DTD_NODE: return XmlNodeType::DocumentType;
-        case XML_DOCUMENT_FRAG_NODE: return XmlNodeType::DocumentFragment;
-        case XML_NOTATION_NODE: return XmlNodeType::Notation;
-        default: return XmlNodeType::None;
-    }
+    return detail::NodeTypeOf(node_);
 }
 
 QString XmlNode::nodeName() const {

@@ -90,6 +90,7 @@ public:
 
 private:
     friend class XmlDocument;
+    friend class XmlCursor;
     XmlNode(std::shared_ptr<detail::XmlTree> tree, _xmlNode* node);
     XmlNode Wrap(_xmlNode* node) const;
 
