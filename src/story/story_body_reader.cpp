@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <cmath>
+#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -231,44 +232,57 @@ QString ColorTable() {
 class PartContentBuilder {
 public:
     PartContentBuilder(const QFont& defaultFont, int raisedSize) : raisedSize_(raisedSize) {
-        base_.family = defaultFont.family();
-        base_.points = PointSizeOf(defaultFont);
+        RtfCharProps base;
+        base.family = defaultFont.family();
+        base.points = PointSizeOf(defaultFont);
         colors_.push_back(std::nullopt);  // the table's first entry names no colour
         colors_.push_back(Rgb(gBookmarksColor));
         colors_.push_back(Rgb(gColorMarkers));
         for (const qint32 inter : gInterColor)
             colors_.push_back(Rgb(inter));
+        base_ = &StyleOf(base);
         content_.paragraphs.emplace_back();
     }
 
-    void Add(const Segment& segment) {
+    // The segment's text is taken, not copied, where it makes a run of its own.
+    void Add(Segment& segment) {
         if (segment.paragraphBreak) {
-            Break(base_);
+            Break(*base_);
             return;
         }
-        const RtfCharProps props = PropsOf(segment.format);
+        const Style& style = StyleOf(segment.format);
         qsizetype from = 0;
         const qsizetype size = segment.text.size();
+        const QChar* const chars = segment.text.constData();
         for (qsizetype i = 0; i < size; ++i) {
-            const char16_t c = segment.text[i].unicode();
+            const char16_t c = chars[i].unicode();
             const bool breaks = IsBreak(c);
             if (!breaks && !IsDropped(c))
                 continue;
-            Append(QStringView(segment.text).mid(from, i - from), props);
+            Append(QStringView(chars + from, i - from), style);
             if (breaks)
-                Break(props);
+                Break(style);
             from = i + 1;
         }
-        Append(QStringView(segment.text).mid(from), props);
+        if (from == 0)
+            Append(std::move(segment.text), style);
+        else
+            Append(QStringView(chars + from, size - from), style);
     }
 
     RtfContent Finish() {
         if (!pendingBreak_)
-            Close(base_);
+            Close(*base_);
         return std::move(content_);
     }
 
 private:
+    // One set of character properties and its format; equal properties share one.
+    struct Style {
+        RtfCharProps props;
+        QTextCharFormat format;
+    };
+
     static std::optional<QRgb> Rgb(qint32 value) {
         const QColor color = ColorFromValue(value);
         return qRgb(color.red(), color.green(), color.blue());
@@ -280,7 +294,7 @@ private:
 
     // What RunControls asks for, as the reader understands it.
     RtfCharProps PropsOf(const RunFormat& format) const {
-        RtfCharProps props = base_;
+        RtfCharProps props = base_->props;
         props.bold = format.bold > 0 || format.inter > 0;
         props.italic = format.italic > 0;
         if (format.underline > 0)
@@ -301,37 +315,53 @@ private:
         return props;
     }
 
+    // A part uses a handful of formats over and over: each is made once.
+    const Style& StyleOf(const RtfCharProps& props) {
+        for (const Style& style : styles_) {
+            if (style.props == props)
+                return style;
+        }
+        return styles_.emplace_back(Style{props, ToCharFormat(props)});
+    }
+
+    const Style& StyleOf(const RunFormat& format) {
+        for (const auto& [known, style] : byFormat_) {
+            if (known == format)
+                return *style;
+        }
+        const Style& style = StyleOf(PropsOf(format));
+        byFormat_.emplace_back(format, &style);
+        return style;
+    }
+
     // The characters the reader turns into a paragraph break, and those it leaves out.
     static bool IsBreak(char16_t c) { return c == 0x0B || c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
     static bool IsDropped(char16_t c) { return (c < 0x20 && c != u'\t') || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1; }
 
-    const QTextCharFormat& FormatOf(const RtfCharProps& props) {
-        if (!formatProps_ || !(*formatProps_ == props)) {
-            formatProps_ = props;
-            format_ = ToCharFormat(props);
-        }
-        return format_;
-    }
+    static QString Owned(QString&& text) { return std::move(text); }
+    static QString Owned(QStringView text) { return text.toString(); }
 
     // Text joins the paragraph's last run when that run has the same properties.
-    void Append(QStringView text, const RtfCharProps& props) {
+    template <class Text>
+    void Append(Text&& text, const Style& style) {
         if (text.isEmpty())
             return;
         if (pendingBreak_)
             StartParagraph();
         RtfParagraph& paragraph = content_.paragraphs.back();
-        if (paragraph.runs.empty() || !(runProps_ == props)) {
-            paragraph.runs.push_back({QString(), FormatOf(props)});
-            runProps_ = props;
+        if (paragraph.runs.empty() || runStyle_ != &style) {
+            paragraph.runs.push_back({Owned(std::forward<Text>(text)), style.format});
+            runStyle_ = &style;
+            return;
         }
         paragraph.runs.back().text.append(text);
     }
 
     // A break waits for text after it, so a part never ends on an empty paragraph of its own.
-    void Break(const RtfCharProps& props) {
+    void Break(const Style& style) {
         if (pendingBreak_)
             StartParagraph();
-        Close(props);
+        Close(style);
         pendingBreak_ = true;
     }
 
@@ -340,14 +370,14 @@ private:
         pendingBreak_ = false;
     }
 
-    void Close(const RtfCharProps& props) { content_.paragraphs.back().markFormat = FormatOf(props); }
+    void Close(const Style& style) { content_.paragraphs.back().markFormat = style.format; }
 
     const int raisedSize_;
-    RtfCharProps base_;
     std::vector<std::optional<QRgb>> colors_;
-    std::optional<RtfCharProps> formatProps_;
-    QTextCharFormat format_;
-    RtfCharProps runProps_;
+    std::deque<Style> styles_;  // a deque: the styles stay where they are as more are made
+    std::vector<std::pair<RunFormat, const Style*>> byFormat_;
+    const Style* base_ = nullptr;
+    const Style* runStyle_ = nullptr;
     RtfContent content_;
     bool pendingBreak_ = false;
 };
@@ -523,7 +553,7 @@ RtfContent PartContent(const XmlNode& element, int part, double baseSize, const 
     if (noteChars != nullptr)
         *noteChars = NoteLength(segments);
     PartContentBuilder builder(defaultFont, RaisedSize(baseSize));
-    for (const Segment& segment : segments)
+    for (Segment& segment : segments)
         builder.Add(segment);
     return builder.Finish();
 }
