@@ -442,6 +442,25 @@ TEST(XmlCursorWalk, SeesWhatTheHandlesSee) {
     EXPECT_EQ(XmlCursor().nodeType(), XmlNodeType::None);
 }
 
+// Attributes read through a cursor are those read through a handle, plain or not.
+TEST(XmlCursorWalk, AttributesReadAsTheHandlesReadThem) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML("<!DOCTYPE r [<!ENTITY e 'ent'>]><r xmlns:x='urn:x' plain='v\xc3\xa9' ref='a&amp;b' "
+                            "ent='1&e;2' empty='' x:p='q'/>"));
+    const XmlNode root = doc.documentElement();
+    const XmlCursor cursor(root);
+    for (const char* name : {"plain", "ref", "ent", "empty", "x:p", "p", "missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(cursor.attribute(QString::fromLatin1(name)), root.attribute(QString::fromLatin1(name)));
+    }
+    EXPECT_EQ(cursor.attribute(u"plain"), std::optional(QString::fromUtf8("v\xc3\xa9")));
+    EXPECT_EQ(cursor.attribute(u"ref"), std::optional(QStringLiteral("a&b")));
+    EXPECT_EQ(cursor.attribute(u"empty"), std::optional(QString()));
+    EXPECT_TRUE(cursor.isElementNamed(u"r"));
+    EXPECT_FALSE(cursor.isElementNamed(u"R"));
+    EXPECT_FALSE(XmlCursor().attribute(u"plain").has_value());
+}
+
 // ---------------------------------------------------------------- safety
 
 TEST(XmlDocumentSafety, ExternalEntitiesAndIncludesNeverReadAnything) {

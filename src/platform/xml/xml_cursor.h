@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
+#include <optional>
 
 #include "platform/xml/xml_node.h"
 
@@ -27,6 +29,11 @@ public:
     QByteArrayView localName() const;
     // Whether an element's name carries a namespace prefix ("x:b" is not "b").
     bool hasPrefix() const;
+    // An element whose qualified name is `name`, as XmlNode::isElementNamed tells it.
+    bool isElementNamed(QStringView name) const;
+    // An element's attribute by qualified name, as XmlNode::attribute reads it: missing is
+    // std::nullopt, and a plain value is decoded where it lies.
+    std::optional<QString> attribute(QStringView name) const;
     // What a text, CDATA section or comment holds, as UTF-8 where the parser keeps it (XmlNode::text
     // of such a node, without the copy); empty for any other node.
     QByteArrayView content() const;

@@ -52,7 +52,7 @@ bool QualifiedNameIs(const xmlChar* name, const xmlNs* ns, QStringView wanted) {
     return !ascii && QualifiedName(name, ns) == wanted;
 }
 
-xmlAttrPtr FindAttribute(xmlNodePtr element, const QString& name) {
+xmlAttrPtr FindAttribute(xmlNodePtr element, QStringView name) {
     if (element == nullptr || element->type != XML_ELEMENT_NODE) return nullptr;
     for (xmlAttrPtr attr = element->properties; attr != nullptr; attr = attr->next) {
         if (QualifiedNameIs(attr->name, attr->ns, name)) return attr;
@@ -202,10 +202,30 @@ QString XmlNode::xml() const {
     return QString::fromUtf8(detail::SerializeNode(node_));
 }
 
-std::optional<QString> XmlNode::attribute(const QString& name) const {
-    xmlAttrPtr attr = FindAttribute(node_, name);
+namespace {
+
+// A value written without references is one text child, read where it lies.
+std::optional<QString> AttributeValue(xmlNodePtr element, QStringView name) {
+    xmlAttrPtr attr = FindAttribute(element, name);
     if (attr == nullptr) return std::nullopt;
+    const xmlNode* only = attr->children;
+    if (only != nullptr && only->next == nullptr && only->type == XML_TEXT_NODE && only->content != nullptr)
+        return FromXml(only->content);
     return TakeXml(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attr)));
+}
+
+}  // namespace
+
+bool XmlCursor::isElementNamed(QStringView name) const {
+    return node_ != nullptr && node_->type == XML_ELEMENT_NODE && QualifiedNameIs(node_->name, node_->ns, name);
+}
+
+std::optional<QString> XmlCursor::attribute(QStringView name) const {
+    return AttributeValue(node_, name);
+}
+
+std::optional<QString> XmlNode::attribute(const QString& name) const {
+    return AttributeValue(node_, name);
 }
 
 QString XmlNode::getAttribute(const QString& name) const {
