@@ -39,6 +39,7 @@ public:
     QByteArrayView content() const;
 
 private:
+    friend class XmlNode;
     explicit XmlCursor(_xmlNode* node) : node_(node) {}
 
     _xmlNode* node_ = nullptr;

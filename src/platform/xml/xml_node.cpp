@@ -294,6 +294,13 @@ QList<XmlNode> XmlNode::childNodes() const {
     return result;
 }
 
+XmlNode XmlNode::firstChildElement(QStringView name) const {
+    for (XmlCursor child = XmlCursor(*this).firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElementNamed(name)) return Wrap(child.node_);
+    }
+    return XmlNode();
+}
+
 XmlNode XmlNode::selectSingleNode(const QString& xpath) const {
     if (node_ == nullptr) return XmlNode();
     const std::vector<xmlNodePtr> nodes = Evaluate(node_, xpath);

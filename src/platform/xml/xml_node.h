@@ -74,6 +74,9 @@ public:
     XmlNode nextSibling() const;
     XmlNode previousSibling() const;
     QList<XmlNode> childNodes() const;
+    // The first child element whose nodeName() is `name`; null when there is none. The children
+    // passed over cost no handle.
+    XmlNode firstChildElement(QStringView name) const;
 
     // XPath 1.0 with this node as context. A malformed expression or a result that is not a node set
     // gives null / an empty list.
