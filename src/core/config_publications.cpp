@@ -2,6 +2,7 @@
 
 #include "core/config_reading.h"
 #include "core/config_sections.h"
+#include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_node.h"
 
 namespace qb {
@@ -15,52 +16,68 @@ namespace {
 
 const QString kGeneralTag = QStringLiteral("CG");
 
+// Thousands of entries: they are read with cursors, names and values told where they lie.
+
+QString Attribute(XmlCursor element, QStringView name) {
+    return element.attribute(name).value_or(QString());
+}
+
 // "G" for a general classification, "L" for a local one, "" for any other Type.
-QString ClassificationLetter(const XmlNode& classification) {
-    const QString type = AttributeText(classification, QStringLiteral("Type"));
+QString ClassificationLetter(XmlCursor classification) {
+    const QString type = Attribute(classification, u"Type");
     if (type == u"General") return QStringLiteral("G");
     if (type == u"Local") return QStringLiteral("L");
     return {};
 }
 
-QString SubSectionCodes(const XmlNode& subSection) {
-    const QString code1 = AttributeText(subSection, QStringLiteral("Code1"));
-    const QString code2 = AttributeText(subSection, QStringLiteral("Code2"));
-    return code2.isEmpty() ? code1 : code1 + u'/' + code2;
+// "T" and the codes, "T1/2" or "T1" without a second code.
+QString SubSectionTag(XmlCursor subSection) {
+    const QString code1 = Attribute(subSection, u"Code1");
+    const QString code2 = Attribute(subSection, u"Code2");
+    QString tag;
+    tag.reserve(2 + code1.size() + code2.size());
+    tag += u'T';
+    tag += code1;
+    if (!code2.isEmpty()) {
+        tag += u'/';
+        tag += code2;
+    }
+    return tag;
 }
 
-PublicationsNode ReadEntry(const XmlNode& element, const QString& tag) {
-    return {AttributeText(element, QStringLiteral("Name")), tag,
-            AttributeText(element, QStringLiteral("Preferred")) != u"false", {}};
+PublicationsNode ReadEntry(XmlCursor element, const QString& tag) {
+    return {Attribute(element, u"Name"), tag, Attribute(element, u"Preferred") != u"false", {}};
 }
 
 // The children of parent called name, each read with its tag and its own children.
 template <class Read>
-QList<PublicationsNode> ReadLevel(const XmlNode& parent, const char* name, Read read) {
+QList<PublicationsNode> ReadLevel(XmlCursor parent, QStringView name, Read read) {
     QList<PublicationsNode> entries;
-    for (const XmlNode& element : ChildElements(parent, QString::fromLatin1(name))) entries.append(read(element));
+    for (XmlCursor child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElementNamed(name)) entries.append(read(child));
+    }
     return entries;
 }
 
-PublicationsNode ReadSubSection(const XmlNode& subSection) {
-    return ReadEntry(subSection, u'T' + SubSectionCodes(subSection));
+PublicationsNode ReadSubSection(XmlCursor subSection) {
+    return ReadEntry(subSection, SubSectionTag(subSection));
 }
 
-PublicationsNode ReadSection(const XmlNode& section) {
+PublicationsNode ReadSection(XmlCursor section) {
     PublicationsNode entry = ReadEntry(section, QStringLiteral("S"));
-    entry.children = ReadLevel(section, "SubSection", ReadSubSection);
+    entry.children = ReadLevel(section, u"SubSection", ReadSubSection);
     return entry;
 }
 
-PublicationsNode ReadClassification(const XmlNode& classification) {
+PublicationsNode ReadClassification(XmlCursor classification) {
     PublicationsNode entry = ReadEntry(classification, u'C' + ClassificationLetter(classification));
-    entry.children = ReadLevel(classification, "Section", ReadSection);
+    entry.children = ReadLevel(classification, u"Section", ReadSection);
     return entry;
 }
 
-PublicationsNode ReadPublication(const XmlNode& publication) {
+PublicationsNode ReadPublication(XmlCursor publication) {
     PublicationsNode entry = ReadEntry(publication, QStringLiteral("P"));
-    entry.children = ReadLevel(publication, "Classification", ReadClassification);
+    entry.children = ReadLevel(publication, u"Classification", ReadClassification);
     return entry;
 }
 
@@ -88,7 +105,7 @@ bool FirstClassificationIsGeneral(const QList<PublicationsNode>& publications) {
 }  // namespace
 
 QList<PublicationsNode> ReadPublicationsSection(const XmlNode& publications) {
-    return ReadLevel(publications, "Publication", ReadPublication);
+    return ReadLevel(XmlCursor(publications), u"Publication", ReadPublication);
 }
 
 void ParsePublications(const XmlNode& publications) {

@@ -19,10 +19,7 @@ int SixteenBitOr(double value, int defaultValue) {
 }  // namespace
 
 XmlNode ChildElement(const XmlNode& parent, const QString& name) {
-    for (XmlNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (IsElementNamed(child, name)) return child;
-    }
-    return {};
+    return parent.firstChildElement(name);
 }
 
 QList<XmlNode> ChildElements(const XmlNode& parent, const QString& name) {

@@ -230,8 +230,8 @@ int DepthOf(const QTreeWidgetItem* node) {
 class PublicationsBuilder {
 public:
     PublicationsBuilder(QTreeWidget* tree, bool showAll) : tree_(tree), showAll_(showAll) {
-        general_ = ColorFromValue(gClassificationColorGeneral);
-        local_ = ColorFromValue(gClassificationColorLocal);
+        general_ = QBrush(ColorFromValue(gClassificationColorGeneral));
+        local_ = QBrush(ColorFromValue(gClassificationColorLocal));
     }
 
     void Build(const QList<PublicationsNode>& publications) {
@@ -269,7 +269,11 @@ private:
     // below a publication the node takes its classification's colour.
     QTreeWidgetItem* Add(QTreeWidgetItem* parent, QChar letter, int number, const PublicationsNode& entry,
                          int picture, std::optional<bool> local = std::nullopt) {
-        QTreeWidgetItem* node = NewNode(letter + QString::number(number), entry.name);
+        QString key;
+        key.reserve(12);
+        key += letter;
+        key += QString::number(number);
+        QTreeWidgetItem* node = NewNode(key, entry.name);
         SetNodeImage(node, picture);
         node->setIcon(0, TreePicture(picture));
         if (parent != nullptr) parent->addChild(node);
@@ -280,8 +284,8 @@ private:
 
     QTreeWidget* tree_;
     bool showAll_;
-    QColor general_;
-    QColor local_;
+    QBrush general_;  // made once: a brush from a colour for each of thousands of nodes is not free
+    QBrush local_;
     std::array<int, 4> counts_{};
 };
 

@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <cmath>
+#include <deque>
+#include <string_view>
 #include <vector>
 
 #include "core/config_metadata_fields.h"
@@ -18,6 +20,7 @@
 #include "platform/rtf/rtf_parser.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
+#include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_node.h"
 #include "editor/story_controls.h"
 #include "metadata/metadata_controls.h"
@@ -56,17 +59,18 @@ struct Segment {
 };
 
 // The part's content as runs of equal formatting and paragraph breaks, in the order of the nodes.
+// A long story has millions of nodes: they are walked where the parser left them, names told
+// and texts read without a handle or a copy for each.
 class PartWalk {
 public:
     explicit PartWalk(int part) : part_(part) {}
 
-    void Children(const XmlNode& element) {
-        const QList<XmlNode> children = element.childNodes();
-        for (const XmlNode& child : children) {
+    void Children(XmlCursor element) {
+        for (XmlCursor child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
             switch (child.nodeType()) {
             case XmlNodeType::Text:
             case XmlNodeType::CData:
-                Text(child.text());
+                Text(child.content());
                 break;
             case XmlNodeType::Element:
                 Element(child);
@@ -80,28 +84,31 @@ public:
     std::vector<Segment>& Segments() { return segments_; }
 
 private:
-    void Element(const XmlNode& element) {
-        const QString name = element.nodeName();
-        if (name == QLatin1String("p")) {
+    void Element(XmlCursor element) {
+        const QByteArrayView utf8 = element.localName();
+        const std::string_view name(utf8.data(), static_cast<size_t>(utf8.size()));
+        if (element.hasPrefix()) {
+            Children(element);  // another vocabulary's markup: its text stays
+        } else if (name == "p") {
             Break();
             Children(element);
-        } else if (name == QLatin1String("tab")) {
-            Append(QStringLiteral("\t"));
-        } else if (name == QLatin1String("euro")) {
-            Append(QString(QChar(0x20AC)));
-        } else if (name == QLatin1String("oe")) {
-            Append(QString(QChar(0x0153)));
-        } else if (name == QLatin1String("OE")) {
-            Append(QString(QChar(0x0152)));
-        } else if (name == QLatin1String("b")) {
+        } else if (name == "tab") {
+            Append(u"\t");
+        } else if (name == "euro") {
+            Append(u"\u20AC");
+        } else if (name == "oe") {
+            Append(u"\u0153");
+        } else if (name == "OE") {
+            Append(u"\u0152");
+        } else if (name == "b") {
             Nested(element, format_.bold);
-        } else if (name == QLatin1String("i")) {
+        } else if (name == "i") {
             Nested(element, format_.italic);
-        } else if (name == QLatin1String("u")) {
+        } else if (name == "u") {
             Nested(element, format_.underline);
-        } else if (name == QLatin1String("sup")) {
+        } else if (name == "sup") {
             Nested(element, format_.raised);
-        } else if (name == QLatin1String("note")) {
+        } else if (name == "note") {
             Nested(element, format_.note);
         } else if (const int level = InterLevel(name); level > 0) {
             InterTitle(element, level);
@@ -110,15 +117,14 @@ private:
         }
     }
 
-    static int InterLevel(const QString& name) {
-        if (name.size() == 6 && name.startsWith(QLatin1String("inter")) && name[5] >= QLatin1Char('1') &&
-            name[5] <= QLatin1Char('3'))
-            return name[5].digitValue();
+    static int InterLevel(std::string_view name) {
+        if (name.size() == 6 && name.starts_with("inter") && name[5] >= '1' && name[5] <= '3')
+            return name[5] - '0';
         return 0;
     }
 
     // Inter-titles belong to the main text; elsewhere their tags stay visible, as written.
-    void InterTitle(const XmlNode& element, int level) {
+    void InterTitle(XmlCursor element, int level) {
         if (part_ != kMainTextPart) {
             Append(QStringLiteral("<inter%1>").arg(level));
             Children(element);
@@ -131,43 +137,45 @@ private:
         format_.inter = outer;
     }
 
-    void Nested(const XmlNode& element, int& depth) {
+    void Nested(XmlCursor element, int& depth) {
         ++depth;
         Children(element);
         --depth;
     }
 
     // Line ends, tabs and paragraph separators in the file are layout, not text.
-    void Text(const QString& text) {
-        QString kept;
-        kept.reserve(text.size());
-        for (const QChar c : text) {
-            switch (c.unicode()) {
+    void Text(QByteArrayView utf8) {
+        QString text = QString::fromUtf8(utf8);
+        QChar* const chars = text.data();
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            switch (chars[i].unicode()) {
             case '\r':
             case '\n':
             case '\t':
             case 0x2029:
                 break;
             default:
-                kept += c;
+                chars[kept++] = chars[i];
             }
         }
-        Append(kept);
+        text.truncate(kept);
+        Append(text);
     }
 
-    void Append(const QString& text) {
+    void Append(QStringView text) {
         qsizetype from = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (text[i] != kNonBreakingSpace)
                 continue;
             Add(text.mid(from, i - from), false);
-            Add(QString(kNonBreakingMarker), true);
+            Add(QStringView(&kNonBreakingMarker, 1), true);
             from = i + 1;
         }
         Add(text.mid(from), false);
     }
 
-    void Add(const QString& text, bool marker) {
+    void Add(QStringView text, bool marker) {
         if (text.isEmpty())
             return;
         RunFormat format = format_;
@@ -176,7 +184,7 @@ private:
             segments_.back().text += text;
             return;
         }
-        segments_.push_back({text, format, false});
+        segments_.push_back({text.toString(), format, false});
     }
 
     void Break() { segments_.push_back({QString(), format_, true}); }
@@ -224,44 +232,57 @@ QString ColorTable() {
 class PartContentBuilder {
 public:
     PartContentBuilder(const QFont& defaultFont, int raisedSize) : raisedSize_(raisedSize) {
-        base_.family = defaultFont.family();
-        base_.points = PointSizeOf(defaultFont);
+        RtfCharProps base;
+        base.family = defaultFont.family();
+        base.points = PointSizeOf(defaultFont);
         colors_.push_back(std::nullopt);  // the table's first entry names no colour
         colors_.push_back(Rgb(gBookmarksColor));
         colors_.push_back(Rgb(gColorMarkers));
         for (const qint32 inter : gInterColor)
             colors_.push_back(Rgb(inter));
+        base_ = &StyleOf(base);
         content_.paragraphs.emplace_back();
     }
 
-    void Add(const Segment& segment) {
+    // The segment's text is taken, not copied, where it makes a run of its own.
+    void Add(Segment& segment) {
         if (segment.paragraphBreak) {
-            Break(base_);
+            Break(*base_);
             return;
         }
-        const RtfCharProps props = PropsOf(segment.format);
+        const Style& style = StyleOf(segment.format);
         qsizetype from = 0;
         const qsizetype size = segment.text.size();
+        const QChar* const chars = segment.text.constData();
         for (qsizetype i = 0; i < size; ++i) {
-            const char16_t c = segment.text[i].unicode();
+            const char16_t c = chars[i].unicode();
             const bool breaks = IsBreak(c);
             if (!breaks && !IsDropped(c))
                 continue;
-            Append(QStringView(segment.text).mid(from, i - from), props);
+            Append(QStringView(chars + from, i - from), style);
             if (breaks)
-                Break(props);
+                Break(style);
             from = i + 1;
         }
-        Append(QStringView(segment.text).mid(from), props);
+        if (from == 0)
+            Append(std::move(segment.text), style);
+        else
+            Append(QStringView(chars + from, size - from), style);
     }
 
     RtfContent Finish() {
         if (!pendingBreak_)
-            Close(base_);
+            Close(*base_);
         return std::move(content_);
     }
 
 private:
+    // One set of character properties and its format; equal properties share one.
+    struct Style {
+        RtfCharProps props;
+        QTextCharFormat format;
+    };
+
     static std::optional<QRgb> Rgb(qint32 value) {
         const QColor color = ColorFromValue(value);
         return qRgb(color.red(), color.green(), color.blue());
@@ -273,7 +294,7 @@ private:
 
     // What RunControls asks for, as the reader understands it.
     RtfCharProps PropsOf(const RunFormat& format) const {
-        RtfCharProps props = base_;
+        RtfCharProps props = base_->props;
         props.bold = format.bold > 0 || format.inter > 0;
         props.italic = format.italic > 0;
         if (format.underline > 0)
@@ -294,37 +315,53 @@ private:
         return props;
     }
 
+    // A part uses a handful of formats over and over: each is made once.
+    const Style& StyleOf(const RtfCharProps& props) {
+        for (const Style& style : styles_) {
+            if (style.props == props)
+                return style;
+        }
+        return styles_.emplace_back(Style{props, ToCharFormat(props)});
+    }
+
+    const Style& StyleOf(const RunFormat& format) {
+        for (const auto& [known, style] : byFormat_) {
+            if (known == format)
+                return *style;
+        }
+        const Style& style = StyleOf(PropsOf(format));
+        byFormat_.emplace_back(format, &style);
+        return style;
+    }
+
     // The characters the reader turns into a paragraph break, and those it leaves out.
     static bool IsBreak(char16_t c) { return c == 0x0B || c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029; }
     static bool IsDropped(char16_t c) { return (c < 0x20 && c != u'\t') || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1; }
 
-    const QTextCharFormat& FormatOf(const RtfCharProps& props) {
-        if (!formatProps_ || !(*formatProps_ == props)) {
-            formatProps_ = props;
-            format_ = ToCharFormat(props);
-        }
-        return format_;
-    }
+    static QString Owned(QString&& text) { return std::move(text); }
+    static QString Owned(QStringView text) { return text.toString(); }
 
     // Text joins the paragraph's last run when that run has the same properties.
-    void Append(QStringView text, const RtfCharProps& props) {
+    template <class Text>
+    void Append(Text&& text, const Style& style) {
         if (text.isEmpty())
             return;
         if (pendingBreak_)
             StartParagraph();
         RtfParagraph& paragraph = content_.paragraphs.back();
-        if (paragraph.runs.empty() || !(runProps_ == props)) {
-            paragraph.runs.push_back({QString(), FormatOf(props)});
-            runProps_ = props;
+        if (paragraph.runs.empty() || runStyle_ != &style) {
+            paragraph.runs.push_back({Owned(std::forward<Text>(text)), style.format});
+            runStyle_ = &style;
+            return;
         }
         paragraph.runs.back().text.append(text);
     }
 
     // A break waits for text after it, so a part never ends on an empty paragraph of its own.
-    void Break(const RtfCharProps& props) {
+    void Break(const Style& style) {
         if (pendingBreak_)
             StartParagraph();
-        Close(props);
+        Close(style);
         pendingBreak_ = true;
     }
 
@@ -333,14 +370,14 @@ private:
         pendingBreak_ = false;
     }
 
-    void Close(const RtfCharProps& props) { content_.paragraphs.back().markFormat = FormatOf(props); }
+    void Close(const Style& style) { content_.paragraphs.back().markFormat = style.format; }
 
     const int raisedSize_;
-    RtfCharProps base_;
     std::vector<std::optional<QRgb>> colors_;
-    std::optional<RtfCharProps> formatProps_;
-    QTextCharFormat format_;
-    RtfCharProps runProps_;
+    std::deque<Style> styles_;  // a deque: the styles stay where they are as more are made
+    std::vector<std::pair<RunFormat, const Style*>> byFormat_;
+    const Style* base_ = nullptr;
+    const Style* runStyle_ = nullptr;
     RtfContent content_;
     bool pendingBreak_ = false;
 };
@@ -478,7 +515,7 @@ void ReadNotes(StoryControls& w, const XmlNode& root) {
 
 QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChars) {
     PartWalk walk(part);
-    walk.Children(element);
+    walk.Children(XmlCursor(element));
     std::vector<Segment>& segments = walk.Segments();
     TrimEnds(segments);
     if (noteChars != nullptr)
@@ -510,13 +547,13 @@ QString PartRtf(const XmlNode& element, int part, double baseSize, int* noteChar
 
 RtfContent PartContent(const XmlNode& element, int part, double baseSize, const QFont& defaultFont, int* noteChars) {
     PartWalk walk(part);
-    walk.Children(element);
+    walk.Children(XmlCursor(element));
     std::vector<Segment>& segments = walk.Segments();
     TrimEnds(segments);
     if (noteChars != nullptr)
         *noteChars = NoteLength(segments);
     PartContentBuilder builder(defaultFont, RaisedSize(baseSize));
-    for (const Segment& segment : segments)
+    for (Segment& segment : segments)
         builder.Add(segment);
     return builder.Finish();
 }

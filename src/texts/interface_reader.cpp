@@ -3,6 +3,8 @@
 #include "texts/text_catalogue.h"
 #include "texts/texts_services.h"
 
+#include <QHash>
+
 #include "core/config_reading.h"
 #include "platform/xml/xml_node.h"
 #include "core/window_controls.h"
@@ -14,11 +16,24 @@ namespace {
 
 // The Interface element of the last load; null when that configuration had none.
 XmlNode mInterfaceNode;
+// Its first child element of each name: the catalogue reads hundreds of rows from it, and a
+// search of its children for each would grow with the square of the configuration.
+QHash<QString, XmlNode> mRowElements;
+
+void IndexRowElements(const XmlNode& interface) {
+    mRowElements.clear();
+    for (XmlNode child = interface.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.nodeType() != XmlNodeType::Element) continue;
+        const QString name = child.nodeName();
+        if (!mRowElements.contains(name)) mRowElements.insert(name, child);
+    }
+}
 
 // The element a row reads: Interface itself for its own switches, else its first child of the
 // key's name; null when missing.
 XmlNode RowElement(const XmlNode& interface, const QString& key) {
     if (interface.isNull() || key.isEmpty()) return interface;
+    if (interface == mInterfaceNode) return mRowElements.value(key);
     return ChildElement(interface, key);
 }
 
@@ -84,6 +99,7 @@ void ParseInterface(const XmlNode& root) {
             ShowToolTipsAsPlainText(toolbar);
     }
     mInterfaceNode = root.isNull() ? XmlNode() : ChildElement(root, QStringLiteral("Interface"));
+    IndexRowElements(mInterfaceNode);
     for (const InterfaceRow& row : InterfaceCatalogue()) {
         switch (row.kind) {
         case InterfaceRow::Kind::Text:

@@ -1,4 +1,5 @@
 #include "platform/xml/xml_document.h"
+#include "platform/xml/xml_cursor.h"
 
 #include "support/test_support.h"
 
@@ -408,6 +409,56 @@ TEST(XmlNodeHandle, DocumentLevelNodesWalkLikeTheDom) {
     EXPECT_EQ(walk, (QStringList{"8:#comment: extension=txt ", "7:pi:data", "1:root:", "8:#comment: after "}));
     EXPECT_EQ(doc.documentElement().parentNode().nodeType(), XmlNodeType::Document);
     EXPECT_TRUE(doc.node().parentNode().isNull());
+}
+
+// A cursor walks what the handles walk, and tells names and texts as the handles do.
+TEST(XmlCursorWalk, SeesWhatTheHandlesSee) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML("<!DOCTYPE r [<!ENTITY e 'ent'>]><r xmlns:x='urn:x'>t&amp;\xc3\xa9<x:b>p</x:b>"
+                            "<![CDATA[<c>]]><!--k--><?pi d?>&e;<e/></r>"));
+    QStringList byHandles;
+    QStringList texts;  // what a handle gives of a text, CDATA section or comment
+    for (XmlNode n = doc.documentElement().firstChild(); !n.isNull(); n = n.nextSibling()) {
+        byHandles << QString::number(int(n.nodeType())) + ":" + n.firstChild().nodeName();
+        const bool holdsText = n.nodeType() == XmlNodeType::Text || n.nodeType() == XmlNodeType::CData ||
+                               n.nodeType() == XmlNodeType::Comment;
+        texts << (holdsText ? n.text() : QString());
+    }
+    QStringList byCursor;
+    QStringList names;
+    QStringList contents;
+    for (XmlCursor c = XmlCursor(doc.documentElement()).firstChild(); !c.isNull(); c = c.nextSibling()) {
+        const XmlCursor child = c.firstChild();
+        byCursor << QString::number(int(c.nodeType())) + ":" +
+                        (child.isNull() ? QString() : child.nodeType() == XmlNodeType::Text ? "#text" : "?");
+        names << QString::fromUtf8(c.localName()) + (c.hasPrefix() ? "+" : "");
+        contents << QString::fromUtf8(c.content());
+    }
+    EXPECT_EQ(byCursor, byHandles);
+    EXPECT_EQ(names, (QStringList{"", "b+", "", "", "", "", "e"}));
+    EXPECT_EQ(contents, texts);
+    EXPECT_EQ(contents.mid(0, 4), (QStringList{QString::fromUtf8("t&\xc3\xa9"), "", "<c>", "k"}));
+    EXPECT_TRUE(XmlCursor().firstChild().isNull());
+    EXPECT_EQ(XmlCursor().nodeType(), XmlNodeType::None);
+}
+
+// Attributes read through a cursor are those read through a handle, plain or not.
+TEST(XmlCursorWalk, AttributesReadAsTheHandlesReadThem) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML("<!DOCTYPE r [<!ENTITY e 'ent'>]><r xmlns:x='urn:x' plain='v\xc3\xa9' ref='a&amp;b' "
+                            "ent='1&e;2' empty='' x:p='q'/>"));
+    const XmlNode root = doc.documentElement();
+    const XmlCursor cursor(root);
+    for (const char* name : {"plain", "ref", "ent", "empty", "x:p", "p", "missing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(cursor.attribute(QString::fromLatin1(name)), root.attribute(QString::fromLatin1(name)));
+    }
+    EXPECT_EQ(cursor.attribute(u"plain"), std::optional(QString::fromUtf8("v\xc3\xa9")));
+    EXPECT_EQ(cursor.attribute(u"ref"), std::optional(QStringLiteral("a&b")));
+    EXPECT_EQ(cursor.attribute(u"empty"), std::optional(QString()));
+    EXPECT_TRUE(cursor.isElementNamed(u"r"));
+    EXPECT_FALSE(cursor.isElementNamed(u"R"));
+    EXPECT_FALSE(XmlCursor().attribute(u"plain").has_value());
 }
 
 // ---------------------------------------------------------------- safety

@@ -173,6 +173,14 @@ TEST_F(StoryBodyReader, CharactersOutsideTheCodePageComeBack) {
     EXPECT_EQ(Part(6).Text(), QStringLiteral("Ω \U0001F600 é"));
 }
 
+// Markup of another vocabulary and CDATA sections give their text unformatted; comments give none.
+TEST_F(StoryBodyReader, ForeignMarkupAndCDataAreText) {
+    OpenPart(6, "<x:b xmlns:x=\"urn:x\">pre</x:b><![CDATA[<b>cd</b>]]><!-- gone --><?pi gone?>\xc2\xa0" "end");
+    EXPECT_EQ(Part(6).Text(), QStringLiteral("pre<b>cd</b>\u00B7end"));
+    Select(6, 0, 12);
+    EXPECT_EQ(Part(6).SelBold(), std::optional(false));
+}
+
 // The parts are read without writing their RTF and reading it back: what they hold must be what
 // the round trip gave, to the last run, format and paragraph mark, for every kind of markup.
 TEST_F(StoryBodyReader, PartsReadAsTheirRtfWouldRead) {

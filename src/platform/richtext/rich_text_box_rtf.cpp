@@ -48,10 +48,19 @@ void RichTextBox::SetTextRTF(const QString& rtf) {
     ReplaceDocumentWithRtf(bytes);
 }
 
+// A shown box that grows a scroll bar narrows its page and lays out its first screenful again,
+// and once more when the new geometry arrives. With the bar held out while the content goes in,
+// the page has its final width at the first layout; a content too short for the bar loses it
+// afterwards, which costs a short layout.
 void RichTextBox::SetTextContent(const RtfContent& content) {
     EditScope scope(*this);
     DetachCaret();
+    const bool holdBar = isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
+    if (holdBar)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ReplaceDocumentContent(*document(), content);
+    if (holdBar)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     PutCaretAtStart();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/xml/xml_node.h"
 
+#include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_serialize.h"
 #include "platform/xml/xml_tree.h"
@@ -51,7 +52,7 @@ bool QualifiedNameIs(const xmlChar* name, const xmlNs* ns, QStringView wanted) {
     return !ascii && QualifiedName(name, ns) == wanted;
 }
 
-xmlAttrPtr FindAttribute(xmlNodePtr element, const QString& name) {
+xmlAttrPtr FindAttribute(xmlNodePtr element, QStringView name) {
     if (element == nullptr || element->type != XML_ELEMENT_NODE) return nullptr;
     for (xmlAttrPtr attr = element->properties; attr != nullptr; attr = attr->next) {
         if (QualifiedNameIs(attr->name, attr->ns, name)) return attr;
@@ -139,25 +140,7 @@ XmlNode XmlNode::Wrap(_xmlNode* node) const {
 }
 
 XmlNodeType XmlNode::nodeType() const {
-    if (node_ == nullptr) return XmlNodeType::None;
-    switch (node_->type) {
-        case XML_ELEMENT_NODE: return XmlNodeType::Element;
-        case XML_ATTRIBUTE_NODE: return XmlNodeType::Attribute;
-        case XML_TEXT_NODE: return XmlNodeType::Text;
-        case XML_CDATA_SECTION_NODE: return XmlNodeType::CData;
-        case XML_ENTITY_REF_NODE: return XmlNodeType::EntityReference;
-        case XML_ENTITY_NODE:
-        case XML_ENTITY_DECL: return XmlNodeType::Entity;
-        case XML_PI_NODE: return XmlNodeType::ProcessingInstruction;
-        case XML_COMMENT_NODE: return XmlNodeType::Comment;
-        case XML_DOCUMENT_NODE:
-        case XML_HTML_DOCUMENT_NODE: return XmlNodeType::Document;
-        case XML_DOCUMENT_TYPE_NODE:
-        case XML_DTD_NODE: return XmlNodeType::DocumentType;
-        case XML_DOCUMENT_FRAG_NODE: return XmlNodeType::DocumentFragment;
-        case XML_NOTATION_NODE: return XmlNodeType::Notation;
-        default: return XmlNodeType::None;
-    }
+    return detail::NodeTypeOf(node_);
 }
 
 QString XmlNode::nodeName() const {
@@ -219,10 +202,30 @@ QString XmlNode::xml() const {
     return QString::fromUtf8(detail::SerializeNode(node_));
 }
 
-std::optional<QString> XmlNode::attribute(const QString& name) const {
-    xmlAttrPtr attr = FindAttribute(node_, name);
+namespace {
+
+// A value written without references is one text child, read where it lies.
+std::optional<QString> AttributeValue(xmlNodePtr element, QStringView name) {
+    xmlAttrPtr attr = FindAttribute(element, name);
     if (attr == nullptr) return std::nullopt;
+    const xmlNode* only = attr->children;
+    if (only != nullptr && only->next == nullptr && only->type == XML_TEXT_NODE && only->content != nullptr)
+        return FromXml(only->content);
     return TakeXml(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attr)));
+}
+
+}  // namespace
+
+bool XmlCursor::isElementNamed(QStringView name) const {
+    return node_ != nullptr && node_->type == XML_ELEMENT_NODE && QualifiedNameIs(node_->name, node_->ns, name);
+}
+
+std::optional<QString> XmlCursor::attribute(QStringView name) const {
+    return AttributeValue(node_, name);
+}
+
+std::optional<QString> XmlNode::attribute(const QString& name) const {
+    return AttributeValue(node_, name);
 }
 
 QString XmlNode::getAttribute(const QString& name) const {
@@ -289,6 +292,13 @@ QList<XmlNode> XmlNode::childNodes() const {
     QList<XmlNode> result;
     for (XmlNode child = firstChild(); !child.isNull(); child = child.nextSibling()) result.append(child);
     return result;
+}
+
+XmlNode XmlNode::firstChildElement(QStringView name) const {
+    for (XmlCursor child = XmlCursor(*this).firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElementNamed(name)) return Wrap(child.node_);
+    }
+    return XmlNode();
 }
 
 XmlNode XmlNode::selectSingleNode(const QString& xpath) const {

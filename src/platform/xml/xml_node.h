@@ -74,6 +74,9 @@ public:
     XmlNode nextSibling() const;
     XmlNode previousSibling() const;
     QList<XmlNode> childNodes() const;
+    // The first child element whose nodeName() is `name`; null when there is none. The children
+    // passed over cost no handle.
+    XmlNode firstChildElement(QStringView name) const;
 
     // XPath 1.0 with this node as context. A malformed expression or a result that is not a node set
     // gives null / an empty list.
@@ -90,6 +93,7 @@ public:
 
 private:
     friend class XmlDocument;
+    friend class XmlCursor;
     XmlNode(std::shared_ptr<detail::XmlTree> tree, _xmlNode* node);
     XmlNode Wrap(_xmlNode* node) const;
 
