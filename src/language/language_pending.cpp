@@ -3,7 +3,6 @@
 
 namespace qb {
 
-void RunSpellChecker() {}
 void ShowInsertCharactersWindow() {}
 void ShowTeleprompterWindow() {}
 void ShowQuestionsAnswersWindow() {}
