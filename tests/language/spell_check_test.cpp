@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLabel>
 
@@ -16,12 +17,14 @@
 #include "editor/editor_state.h"
 #include "editor/notes_fixture.h"
 #include "editor/undo_ring.h"
+#include "language/frm_word_statistics.h"
 #include "language/language_services.h"
 #include "language/spell_check.h"
 #include "language/spell_correction.h"
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
+#include "settings/ini_access.h"
 #include "settings/preferences.h"
 #include "shell/display_controls.h"
 #include "support/test_support.h"
@@ -253,6 +256,51 @@ TEST_F(SpellCheck, AFailureUnmarksThePartAndTheClipboardSurvives) {
     RunSpellChecker();
     EXPECT_EQ(Part(0).Text(), QStringLiteral("vol"));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's own"));
+}
+
+TEST_F(SpellCheck, UnknownWordsAreMarkedAndListedOnceForBothCheckers) {
+    test::ScratchDir home;
+    qputenv("QUILLBOX_HOME", home.Path().toLocal8Bit());
+    gIniPath = home.Path(QStringLiteral("Quillbox.ini"));
+    PlaceText(Part(0), QStringLiteral("zut vol zut l'avion <JD zot> avoin"));
+    MenusUi().mnuToolsWordStatistics->setEnabled(false);
+    ShowWordStatisticsWindow();
+    frmWordStatistics& w = *WordStatisticsWindow();
+    auto rows = [](const QTreeWidget& list) {
+        QStringList shown;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list.topLevelItem(i);
+            const bool red = item->foreground(0).color() == QColor(255, 0, 0) &&
+                             item->foreground(1).color() == QColor(255, 0, 0) && !item->icon(0).isNull();
+            shown.append(item->text(0) + u' ' + item->text(1) + (red ? QStringLiteral(" red") : QString()));
+        }
+        return shown;
+    };
+    for (int type : {1, 0, 1}) {
+        gCheckSpellingType = type;
+        w.lblUnknownWords_Click();
+        EXPECT_EQ(rows(*w.lvWords[1]), (QStringList{"zut 2 red", "avoin 1 red"})) << type;
+        EXPECT_EQ(rows(*w.lvWords[0]), (QStringList{"zut 2 red", "avion 1", "avoin 1 red", "vol 1"})) << type;
+        EXPECT_TRUE(w.chkDisplayUnknownOnly->isEnabled());
+    }
+
+    gCheckSpellingType = 2;  // another checker: the list is emptied, nothing marked
+    w.lblUnknownWords_Click();
+    EXPECT_EQ(w.lvWords[1]->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.chkDisplayUnknownOnly->isEnabled());
+
+    gSpellDictionaryFolder = test::FixturePath(QStringLiteral("no-such-folder"));
+    gCheckSpellingType = 1;
+    w.lblUnknownWords_Click();
+    ASSERT_EQ(prompts_.Messages().size(), 1);
+    EXPECT_EQ(prompts_.Messages()[0].text, QStringLiteral("Cordial\r\nUnable to open dll"));
+    gCheckSpellingType = 0;
+    w.lblUnknownWords_Click();
+    EXPECT_EQ(w.lblStatus->text(), QStringLiteral("Word not installed"));
+    EXPECT_FALSE(gWordAvailable);
+    EXPECT_EQ(w.lvWords[1]->topLevelItemCount(), 0);
+    delete &w;
+    qunsetenv("QUILLBOX_HOME");
 }
 
 }  // namespace
