@@ -94,10 +94,11 @@ SpellAnswer frmSpellCorrection::Ask(const SpellQuestion& question) {
     txtContext->setTextCursor(at);
     txtContext->ensureCursorVisible();
 
+    const QStringList suggestions = question.Suggestions();
     lstSuggestions->clear();
-    lstSuggestions->addItems(question.suggestions);
-    txtReplacement->setText(question.suggestions.isEmpty() ? word : question.suggestions.first());
-    if (!question.suggestions.isEmpty())
+    lstSuggestions->addItems(suggestions);
+    txtReplacement->setText(suggestions.isEmpty() ? word : suggestions.first());
+    if (!suggestions.isEmpty())
         lstSuggestions->setCurrentRow(0);
     cmdAdd->setEnabled(question.canAdd);
     txtReplacement->setFocus();

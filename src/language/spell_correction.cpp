@@ -39,9 +39,9 @@ SpellCorrection CorrectText(SpellSession& session, const QString& text, const QL
         if (session.ignored.contains(word) || (session.ignoreUppercase && AllCapitals(word)) ||
             session.checker.IsKnown(word))
             continue;
-        SpellQuestion question{text, span.start, span.end, {}, !session.checker.UserDictionary().isEmpty()};
+        SpellQuestion question{text, span.start, span.end, !session.checker.UserDictionary().isEmpty(), {}};
         if (session.alwaysSuggest)
-            question.suggestions = session.checker.Suggestions(word);
+            question.suggest = [&checker = session.checker, word] { return checker.Suggestions(word); };
         const SpellAnswer answer = session.dialog.Ask(question);
         switch (answer.action) {
         case SpellAction::Replace:

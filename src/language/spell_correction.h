@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QList>
+
+#include <functional>
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -9,15 +12,16 @@ namespace qb {
 
 class SpellChecker;
 
-// One unknown word put to the user: the text it stands in, its place there, what the checker
-// suggests (nothing when suggestions are not wanted), and whether it may go into the user
-// dictionary.
+// One unknown word put to the user: the text it stands in, its place there, whether it may go
+// into the user dictionary, and what the checker suggests. Suggestions cost a dictionary search
+// each, so they are made when the dialog shows them; none when they are not wanted.
 struct SpellQuestion {
     QString text;
     int start = 0;
     int end = 0;
-    QStringList suggestions;
     bool canAdd = false;
+    std::function<QStringList()> suggest;
+    QStringList Suggestions() const { return suggest ? suggest() : QStringList(); }
 };
 
 enum class SpellAction { Replace, Ignore, IgnoreAll, Add, Stop };

@@ -52,7 +52,7 @@ public:
         if (throwAtNext)
             throw std::runtime_error("checker failed");
         asked.append(q.text + u'|' + q.text.mid(q.start, q.end - q.start));
-        suggestions.append(q.suggestions);
+        suggestions.append(q.Suggestions());
         return script.isEmpty() ? SpellAnswer{SpellAction::Ignore, {}} : script.takeFirst();
     }
 };
