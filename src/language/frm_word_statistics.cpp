@@ -19,15 +19,19 @@
 #include "language/empty_words.h"
 #include "language/frm_empty_words_list.h"
 #include "language/language_services.h"
+#include "language/spell_check.h"
 #include "language/word_marking.h"
 #include "language/word_statistics.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
+#include "platform/spell/spell_checker.h"
 #include "platform/widgets/control_props.h"
+#include "settings/preferences.h"
 #include "settings/stored_window_placement.h"
 #include "settings/tool_window_settings.h"
 #include "texts/interface_texts.h"
+#include "texts/message_texts.h"
 
 namespace qb {
 
@@ -107,6 +111,7 @@ frmWordStatistics::frmWordStatistics(QWidget* parent) : QDialog(parent) {
     lblEmptyWords = LinkLabel(QStringLiteral("lblEmptyWords"),
                               QStringLiteral("Define empty words list (i.e. words not counted in statistics)"), this);
     lblEmptyWords->installEventFilter(this);
+    lblUnknownWords->installEventFilter(this);
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setTextFormat(Qt::PlainText);
@@ -255,10 +260,71 @@ void frmWordStatistics::lblEmptyWords_Click() {
     chkIgnoreEmptyWords->setEnabled(gEmptyWordsLoaded);
 }
 
+void frmWordStatistics::lblUnknownWords_Click() {
+    lvWords[1]->clear();
+    chkDisplayUnknownOnly->setEnabled(false);
+    setCursor(Qt::WaitCursor);
+    if (gCheckSpellingType == 0)
+        UnknownWordsUsingWord();
+    else if (gCheckSpellingType == 1)
+        UnknownWordsUsingCordial();
+    chkDisplayUnknownOnly->setEnabled(true);
+    unsetCursor();
+}
+
+void frmWordStatistics::UnknownWordsUsingCordial() {
+    SpellChecker checker;
+    if (!checker.Open(kSpellLanguageFrench, SpellDictionaryFolder(), SpellUserDictionaryPath())) {
+        AppPrompts().Message(gTxtPreferencesSpellCheckerCordial + QStringLiteral("\r\nUnable to open dll"),
+                             MessageIcon::Critical, MessageButtons::OK, DefaultButton::First,
+                             kProductName + QStringLiteral(" - ") + gAppVersion);
+        return;
+    }
+    // The word as a sentence would begin with it.
+    MarkUnknownWords([&](const QString& word) { return checker.IsKnown(word.left(1).toUpper() + word.mid(1)); });
+}
+
+void frmWordStatistics::UnknownWordsUsingWord() {
+    if (!gWordAvailable)
+        return;
+    SpellChecker checker;
+    if (!checker.Open(kSpellLanguageFrench, SpellDictionaryFolder(), SpellUserDictionaryPath())) {
+        lblStatus->setText(gMsgWordNotInstalled);
+        gWordAvailable = false;
+        return;
+    }
+    MarkUnknownWords([&](const QString& word) { return checker.IsKnown(word); });
+}
+
+void frmWordStatistics::MarkUnknownWords(const std::function<bool(const QString&)>& known) {
+    const QIcon unknown = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QColor red(255, 0, 0);
+    QList<QTreeWidgetItem*> unknownRows;
+    for (int i = 0; i < lvWords[0]->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = lvWords[0]->topLevelItem(i);
+        if (known(item->text(kWordColumn)))
+            continue;
+        for (QTreeWidgetItem* row : {item, static_cast<QTreeWidgetItem*>(new WordRow(item->text(kWordColumn),
+                                                                           item->data(kCountColumn, kCountRole).toInt()))}) {
+            row->setForeground(kWordColumn, red);
+            row->setForeground(kCountColumn, red);
+            row->setIcon(kWordColumn, unknown);
+            if (row != item)
+                unknownRows.append(row);
+        }
+    }
+    lvWords[1]->addTopLevelItems(unknownRows);
+}
+
 bool frmWordStatistics::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblEmptyWords && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && lblEmptyWords->isEnabled()) {
         lblEmptyWords_Click();
+        return true;
+    }
+    if (watched == lblUnknownWords && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && lblUnknownWords->isEnabled()) {
+        lblUnknownWords_Click();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -43,6 +44,10 @@ public:
     void lvWords_DblClick(int index);
     void chkDisplayUnknownOnly_Click();
     void lblEmptyWords_Click();
+    void lblUnknownWords_Click();
+    // Mark the words of lvWords(0) the spell checker does not know and list them in lvWords(1).
+    void UnknownWordsUsingCordial();
+    void UnknownWordsUsingWord();
 
 protected:
     void done(int result) override;
@@ -50,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void MarkUnknownWords(const std::function<bool(const QString&)>& known);
     void Form_Load();
     void Form_Unload();
 

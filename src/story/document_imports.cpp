@@ -58,6 +58,8 @@ void ImportFile(int fileType) {
     StoryWindow()->unsetCursor();
 }
 
+}  // namespace
+
 void SwitchOffWordProcessor() {
     ShowStatusMessage(gMsgWordNotInstalled, true);
     gWordAvailable = false;
@@ -65,8 +67,6 @@ void SwitchOffWordProcessor() {
         button->setEnabled(false);
     MenusUi().mnuToolsSpellChecker->setEnabled(false);
 }
-
-}  // namespace
 
 std::optional<QString> DocumentConverter() {
     if (!ChosenConverter().isEmpty()) {

@@ -25,4 +25,8 @@ QString SetDocumentConverter(const QString& program);
 // timeoutMs.
 std::optional<QByteArray> ConvertToRtf(const QString& converter, const QString& document, int timeoutMs);
 
+// "Word not installed" in the status bar with the warning picture; the word-processor features
+// (gWordAvailable, the "SpellChecker" button, mnuToolsSpellChecker) are off until the next start.
+void SwitchOffWordProcessor();
+
 }  // namespace qb

@@ -1,8 +1,0 @@
-// The language tools not built yet: their commands do nothing for now.
-#include "language/language_services.h"
-
-namespace qb {
-
-void RunSpellChecker() {}
-
-}  // namespace qb
