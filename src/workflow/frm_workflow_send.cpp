@@ -160,8 +160,9 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
     const auto report = [&](LogItem item, const QString& name, bool sent) {
         const QString tail = (sent ? QString() : QStringLiteral(" - ") + kNotSent) + QStringLiteral("\r\n");
         txtStory->SetSelStart(txtStory->TextLength());
+        // The caret takes the look of the text before it: each line sets its own weight.
+        txtStory->SetSelBold(item == LogItem::Story);
         if (item == LogItem::Story) {
-            txtStory->SetSelBold(true);
             txtStory->SetSelText(name + tail);
             txtStory->SetSelBold(false);
         } else {

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "core/config_export_exchange.h"
@@ -82,7 +84,6 @@ protected:
                                              QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
                                              QStringLiteral(".htm")));
     }
-    static QString Clock() { return QTime::currentTime().toString(QStringLiteral("HH:mm")); }
 };
 
 TEST_F(WorkflowSend, AGroupGetsTheStoryWithItsPhotosAndTheSourceItsHistoryAndBmlName) {
@@ -103,8 +104,9 @@ TEST_F(WorkflowSend, AGroupGetsTheStoryWithItsPhotosAndTheSourceItsHistoryAndBml
     EXPECT_EQ(ReadBytes(gTrackingTextsDirectory + QStringLiteral("/A.xml")), bml);
     EXPECT_EQ(ReadBytes(gTrackingImagesDirectory + QStringLiteral("/p2.jpg")), QByteArray("JPEG p2.jpg"));
 
-    const QString log = Log();
-    const QString at = Clock();
+    // The clock may turn a minute during the send: the times are compared by their form.
+    const QString log = Log().replace(QRegularExpression(QStringLiteral("\\b\\d\\d:\\d\\d\\b")), QStringLiteral("hh:mm"));
+    const QString at = QStringLiteral("hh:mm");
     EXPECT_TRUE(log.contains(QStringLiteral("<ul>\r\n<li>%1 - <i>Story</i> <b>A.xml</b> - Jane -> Sport</li>\r\n"
                                             "<ul><li>%1 - <i>Photo</i> p1.jpg - Jane -> Sport</li></ul>\r\n"
                                             "<ul><li>%1 - <i>Photo</i> p2.jpg - Jane -> Sport</li></ul>\r\n"
@@ -115,6 +117,11 @@ TEST_F(WorkflowSend, AGroupGetsTheStoryWithItsPhotosAndTheSourceItsHistoryAndBml
         << W().txtStory->Text().toStdString();
     EXPECT_FALSE(W().cmdUpload->isEnabled());
     EXPECT_EQ(W().treeUpload->topLevelItemCount(), 0);
+    if (!qEnvironmentVariableIsEmpty("QB_SHOT")) {
+        W().show();
+        QTest::qWait(800);
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), qEnvironmentVariable("QB_SHOT")});
+    }
 }
 
 TEST_F(WorkflowSend, NamesAreEscapedInTheLogAndTheBmlNameIsTheFilesOwn) {
