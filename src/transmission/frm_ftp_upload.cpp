@@ -72,8 +72,10 @@ QString RemoteItemPath(const QString& folder, const QString& name) {
 }
 
 QString BmlPathOf(const QString& path) {
+    // The extension is the file's own: a "." of a folder above it does not count.
     const qsizetype dot = path.lastIndexOf(u'.');
-    return dot < 0 ? QString() : path.left(dot) + QStringLiteral(".bml");
+    const qsizetype separator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return dot <= separator + 1 ? QString() : path.left(dot) + QStringLiteral(".bml");
 }
 
 void frmFTP::cmdUpload_Click() {
@@ -117,14 +119,7 @@ void frmFTP::cmdUpload_Click() {
         run.logs = CreateHTMLLog() && AppendHTMLLogLines({QStringLiteral("<ul>")});
     }
 
-    txtStory->SetText(QString());
-    txtStory->SetSelBold(true);
-    txtStory->SetSelFontSize(10);
-    txtStory->SetSelAlignment(RichTextBox::kAlignCenter);
-    txtStory->SetSelText(CheckLogsCaption() + QStringLiteral("\r\n"));
-    txtStory->SetSelBold(false);
-    txtStory->SetSelFontSize(8);
-    txtStory->SetSelAlignment(RichTextBox::kAlignLeft);
+    StartSendReport(*txtStory);
 
     StartNextItem();
 }

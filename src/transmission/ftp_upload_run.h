@@ -22,8 +22,8 @@ QList<QTreeWidgetItem*> UploadOrder(const QTreeWidget& tree, const QString& expo
 // Where a photo or file goes on the server: folder & "/" & name, or the bare name without folder.
 QString RemoteItemPath(const QString& folder, const QString& name);
 
-// The previous-version name of a story: its path up to the last "." followed by ".bml"; "" for a
-// path without ".".
+// The previous-version name of a story: its path up to the last "." of its file name followed by
+// ".bml"; "" for a file name without "." (or with a leading "." only).
 QString BmlPathOf(const QString& path);
 
 // One upload of the frmFTP window, from the click to its end.

@@ -13,6 +13,7 @@
 #include "platform/dates/date_formats.h"
 #include "platform/files/atomic_write.h"
 #include "platform/files/file_href.h"
+#include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
 #include "settings/preferences.h"
 #include "texts/interface_texts.h"
@@ -160,6 +161,21 @@ QString CheckLogsCaption() {
     if (ControlRegistry<MenuControls>::Has() && MenusUi().mnuToolsCheckLogs)
         return MenusUi().mnuToolsCheckLogs->text();
     return QStringLiteral("Sending Logs");
+}
+
+}  // namespace qb
+
+namespace qb {
+
+void StartSendReport(RichTextBox& box) {
+    box.SetText(QString());
+    box.SetSelBold(true);
+    box.SetSelFontSize(10);
+    box.SetSelAlignment(RichTextBox::kAlignCenter);
+    box.SetSelText(CheckLogsCaption() + QStringLiteral("\r\n"));
+    box.SetSelBold(false);
+    box.SetSelFontSize(8);
+    box.SetSelAlignment(RichTextBox::kAlignLeft);
 }
 
 }  // namespace qb

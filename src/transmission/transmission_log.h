@@ -7,6 +7,8 @@
 
 namespace qb {
 
+class RichTextBox;
+
 // The daily transmission log: one HTML page a day in gLogsFolder, written by the FTP upload and
 // the workflow send, read by people (the log browser opens it in the desktop's HTML viewer).
 // The page is single-byte text, lines ended by CR LF; a character the code page lacks is written
@@ -53,5 +55,9 @@ QString FormatDuration(double seconds);
 // The title of the log page, the log browser's caption and the head of the upload's progress
 // text: the caption of Tools > Check logs ("Sending Logs" without a main window).
 QString CheckLogsCaption();
+
+// Starts a send's report in the box: emptied, the caption above in bold, 10 points, centred, then
+// plain 8-point left-aligned text for the lines that follow.
+void StartSendReport(RichTextBox& box);
 
 }  // namespace qb

@@ -684,8 +684,6 @@ void frmWorkflow::cmdRemoveStory_Click() {
     SetTreeUpload();
 }
 
-void frmWorkflow::cmdUpload_Click() {}
-
 void frmWorkflow::cmdCancel_Click() {
     reject();
 }

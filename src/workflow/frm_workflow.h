@@ -16,6 +16,7 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace qb {
 
@@ -96,6 +97,10 @@ private:
     void PreviewPicture(const QString& name);
     void PreviewStory(const QString& name);
     void SetPanel(int panel, const QString& text);
+
+    // The send command's two halves (frm_workflow_send.cpp).
+    void SendMessage(const QTreeWidgetItem& destination);
+    void SendStories(const QTreeWidgetItem& destination);
 };
 
 }  // namespace qb

@@ -156,17 +156,23 @@ std::optional<QString> FirstFile(const QString& folder, const QString& pattern) 
     return names.first();
 }
 
-bool PublishFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
+namespace {
+
+// Writes the bytes under a hidden temporary name, reads them back, then renames them into place:
+// over a file of that name when replace is set, else only where no file has the name.
+PublishResult Publish(const QString& folder, const QString& name, const QByteArray& bytes, bool replace,
+                      QString* error) {
     if (!IsPlainName(name)) {
         SetError(error, QStringLiteral("not a file name: ") + name);
-        return false;
+        return PublishResult::Failed;
     }
     const QString temporary = JoinPath(folder, HiddenTemporaryName(name));
     const QByteArray temporaryName = QFile::encodeName(temporary);
+    const QByteArray target = QFile::encodeName(JoinPath(folder, name));
     const auto fail = [&](const QString& reason) {
         ::unlink(temporaryName.constData());
         SetError(error, reason);
-        return false;
+        return PublishResult::Failed;
     };
     QString reason;
     if (!WriteFileAtomically(temporary, bytes, &reason))
@@ -176,9 +182,27 @@ bool PublishFile(const QString& folder, const QString& name, const QByteArray& b
         return fail(reason);
     if (written != bytes)
         return fail(QStringLiteral("the file written differs from what was sent"));
-    if (::rename(temporaryName.constData(), QFile::encodeName(JoinPath(folder, name)).constData()) != 0)
-        return fail(SystemError(errno));
-    return true;
+    if (replace) {
+        if (::rename(temporaryName.constData(), target.constData()) != 0)
+            return fail(SystemError(errno));
+        return PublishResult::Published;
+    }
+    if (RenameNoReplace(temporaryName, target))
+        return PublishResult::Published;
+    struct stat info {};
+    const bool taken = ::lstat(target.constData(), &info) == 0;
+    fail(taken ? QStringLiteral("a file of that name is there") : SystemError(errno));
+    return taken ? PublishResult::Taken : PublishResult::Failed;
+}
+
+}  // namespace
+
+bool PublishFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
+    return Publish(folder, name, bytes, true, error) == PublishResult::Published;
+}
+
+PublishResult PublishNewFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
+    return Publish(folder, name, bytes, false, error);
 }
 
 MoveResult MoveFileInto(const QString& source, const QString& folder, const QString& name, QString* error) {

@@ -56,6 +56,15 @@ std::optional<QString> FirstFile(const QString& folder, const QString& pattern);
 // half file), the temporary file is gone, and false comes back with the reason in *error.
 bool PublishFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error = nullptr);
 
+enum class PublishResult {
+    Published,  // the file is in place under its name
+    Taken,      // a file of that name was there first (or arrived meanwhile): it stays, nothing changed
+    Failed,     // nothing was published; the reason is in *error
+};
+// PublishFile that never replaces: of two workstations publishing the same name, one gets it.
+PublishResult PublishNewFile(const QString& folder, const QString& name, const QByteArray& bytes,
+                             QString* error = nullptr);
+
 enum class MoveResult {
     Moved,       // the copy is in place and the source is gone
     SourceKept,  // the copy is in place, but the source could not be deleted

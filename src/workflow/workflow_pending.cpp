@@ -6,7 +6,6 @@ namespace qb {
 void ShowReceiveWindow() {}
 void ShowInterceptWindow() {}
 void ShowListLogsWindow() {}
-void StoreStoryInTextML(const QString& /*folder*/, const QString& /*fileName*/) {}
 
 int CheckWorkflowInbox() { return 0; }  // not built yet: nothing waits
 void BlinkTrayIcon() {}
