@@ -12,6 +12,7 @@
 #include "shell/wire_metadata.h"
 #include "shell/wire_library.h"
 #include "shell/wire_story.h"
+#include "shell/wire_setup.h"
 #include "shell/wire_texts.h"
 #include "editor/story_parts.h"
 
@@ -64,6 +65,7 @@ frmQuillbox::frmQuillbox() {
     WireCore();
     WireTexts();
     WireLibrary();
+    WireSetup();
 }
 
 frmQuillbox::~frmQuillbox() {
