@@ -660,7 +660,7 @@ void frmPreferences::ConnectButtons() {
     enum Which { kBackground, kBookmarks, kInformations, kInter, kGeneral, kLocal };
     for (int slot = 0; slot < 4; ++slot)
         connect(Find<QPushButton>(IndexedName("cmdBackgroundColor", slot)), &QPushButton::clicked, this,
-                [=] { PickColor(kBackground, slot); });
+                [=, this] { PickColor(kBackground, slot); });
     connect(Find<QPushButton>(QStringLiteral("cmdBookmarksColor")), &QPushButton::clicked, this,
             [this] { PickColor(kBookmarks, 0); });
     connect(Find<QPushButton>(QStringLiteral("cmdInformationsColor")), &QPushButton::clicked, this,
@@ -677,7 +677,7 @@ void frmPreferences::ConnectButtons() {
     };
     for (int slot = 0; slot < kFontSlots; ++slot)
         connect(Find<QPushButton>(ControlName(QStringLiteral("cmdFont"), slot)), &QPushButton::clicked, this,
-                [=] { PickFont(slot); });
+                [=, this] { PickFont(slot); });
     connect(Find<QPushButton>(QStringLiteral("cmdClearMRU")), &QPushButton::clicked, this, [this] { ClearMRU(); });
     connect(Find<QPushButton>(QStringLiteral("cmdClearMRUOld")), &QPushButton::clicked, this, [] {
         if (!ControlRegistry<MenuControls>::Has())
