@@ -5,6 +5,7 @@
 #include "settings/preferences.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QVariant>
 
 namespace qb {
@@ -30,6 +31,12 @@ int PlaceOf(const QString& path, const MruMenu& menu) {
 void ShiftTagsDown(MruMenu& menu, int last) {
     for (int place = last; place >= 1; --place)
         menu.SetTag(place + 1, menu.Tag(place));
+}
+
+void EmptyPlace(MruMenu& menu, int place) {
+    menu.SetCaption(place, QString());
+    menu.SetTag(place, QString());
+    menu.SetVisible(place, false);
 }
 
 void ShowAndStore(MruMenu& menu) {
@@ -86,6 +93,33 @@ void AddToMRU(const QString& path, MruMenu& menu) {
         return;
     ShiftTagsDown(menu, place == 0 ? MruMenu::kPlaces - 1 : place - 1);
     menu.SetTag(1, path);
+    ShowAndStore(menu);
+}
+
+void ClearMRU(MruMenu& menu) {
+    menu.SetSeparatorVisible(false);
+    for (int place = 1; place <= MruMenu::kPlaces; ++place) {
+        EmptyPlace(menu, place);
+        WriteIniKey(kMruSection, QStringLiteral("File%1").arg(place), std::nullopt);
+    }
+}
+
+void ClearMRUOld(MruMenu& menu) {
+    for (int place = 1; place <= MruMenu::kPlaces; ++place) {
+        const QString path = menu.Tag(place);
+        if (!path.isEmpty() && !QFileInfo(path).isFile())
+            EmptyPlace(menu, place);
+    }
+    // One pass from the bottom: an entry climbs one place at most, so a gap above it can stay.
+    for (int place = MruMenu::kPlaces; place >= 2; --place) {
+        if (menu.Tag(place).isEmpty() || !menu.Tag(place - 1).isEmpty())
+            continue;
+        menu.SetTag(place - 1, menu.Tag(place));
+        menu.SetCaption(place - 1, FileNameOf(menu.Tag(place)));
+        menu.SetVisible(place - 1, true);
+        EmptyPlace(menu, place);
+    }
+    menu.SetSeparatorVisible(false);
     ShowAndStore(menu);
 }
 

@@ -49,4 +49,11 @@ private:
 // happens when the list is switched off or the file is already first.
 void AddToMRU(const QString& path, MruMenu& menu);
 
+// Empties the four entries, hides them and the separator, and deletes keys "File1" to "File4".
+void ClearMRU(MruMenu& menu);
+
+// Drops the entries whose file is gone, moves each remaining entry up at most one place into an
+// emptied place above it (from the fourth up), and stores the four keys again from the entries.
+void ClearMRUOld(MruMenu& menu);
+
 }  // namespace qb

@@ -428,9 +428,12 @@ std::array<std::optional<QString>, 4> ReadRecentFiles() {
     return files;
 }
 
-void WritePreferences() {
+void WritePreferences(bool storeXSLT) {
     const IniBatch batch(gIniPath);  // one read and one write of the file
     for (const char* key : kOkKeys) {
+        if (!storeXSLT && QLatin1String(key) == QLatin1String("XSLT")) {
+            continue;
+        }
         WritePreferenceKey(QLatin1String(key));
     }
     WriteIniBool(kSectionFileMRU, u"UseMRU"_qs, gUseMRU);

@@ -141,8 +141,9 @@ std::array<std::optional<QString>, 4> ReadRecentFiles();
 // ---- Writers ----------------------------------------------------------------------------------------
 
 // What the preferences dialog's OK stores, from the variables, in its order: the keys of section
-// Preferences but the colours and fonts, then UseMRU. An empty gXSLT deletes the key.
-void WritePreferences();
+// Preferences but the colours and fonts, then UseMRU. An empty gXSLT deletes the key; without
+// storeXSLT the key "XSLT" is left as the file holds it (a style sheet that was refused).
+void WritePreferences(bool storeXSLT = true);
 
 // The keys written at once by the controls that change them.
 void WriteLockMetadata();             // gLockMetadata

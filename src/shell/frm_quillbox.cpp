@@ -12,6 +12,7 @@
 #include "shell/wire_metadata.h"
 #include "shell/wire_library.h"
 #include "shell/wire_story.h"
+#include "shell/wire_setup.h"
 #include "shell/wire_texts.h"
 #include "shell/wire_transmission.h"
 #include "editor/story_parts.h"
@@ -66,6 +67,7 @@ frmQuillbox::frmQuillbox() {
     WireTexts();
     WireLibrary();
     WireTransmission();
+    WireSetup();
 }
 
 frmQuillbox::~frmQuillbox() {

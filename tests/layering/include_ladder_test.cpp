@@ -18,7 +18,7 @@ const QStringList kLadder = {
     QStringLiteral("attachments"), QStringLiteral("story"),     QStringLiteral("library"),
     QStringLiteral("export"),   QStringLiteral("transmission"), QStringLiteral("workflow"),
     QStringLiteral("tracking"), QStringLiteral("news"),         QStringLiteral("language"),
-    QStringLiteral("shell"),
+    QStringLiteral("setup"),    QStringLiteral("shell"),
 };
 
 // "src/editor/notes.cpp includes metadata/keywords.h" for every include of a project header
