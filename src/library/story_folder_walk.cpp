@@ -1,5 +1,7 @@
 #include "library/story_folder_walk.h"
 
+#include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace qb {
@@ -20,7 +22,21 @@ std::optional<StoryFolderRow> ReadLibraryRow(const StoryFolderFile& file, XmlDoc
     return row;
 }
 
-StoryFolderWalk::StoryFolderWalk(QObject* parent) : QObject(parent) {
+namespace {
+
+// Reading is parsing, which scales with the cores; past four, the user interface taking the rows
+// is the slower side.
+constexpr int kMostReaders = 4;
+
+int DefaultReaderCount() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores, 1, kMostReaders);
+}
+
+}  // namespace
+
+StoryFolderWalk::StoryFolderWalk(QObject* parent, int readers)
+    : QObject(parent), readerCount_(readers > 0 ? readers : DefaultReaderCount()) {
     walk_.OnRows([this](const QList<StoryFolderRow>& rows) { emit RowsFound(rows); });
     walk_.OnProgress([this](int filesMet, int rowsFound) { emit Progress(filesMet, rowsFound); });
     walk_.OnFinished([this](bool cancelled) { emit Finished(cancelled); });
@@ -29,7 +45,9 @@ StoryFolderWalk::StoryFolderWalk(QObject* parent) : QObject(parent) {
 StoryFolderWalk::~StoryFolderWalk() = default;
 
 bool StoryFolderWalk::Start(const QStringList& folders, StoryFileReader reader) {
-    return walk_.Start(folders, std::move(reader));
+    FolderWalkOptions options;
+    options.readers = readerCount_;
+    return walk_.Start(folders, std::move(reader), std::move(options));
 }
 
 void StoryFolderWalk::Cancel() {

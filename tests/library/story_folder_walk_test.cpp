@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
+
 #include "library/story_folder_walk.h"
 #include "support/test_support.h"
 
@@ -31,7 +34,7 @@ protected:
 
     // Every row of a finished walk, in the order delivered.
     QList<StoryFolderRow> Walk(const QStringList& folders, bool includeBackups = true) {
-        StoryFolderWalk walk;
+        StoryFolderWalk walk(nullptr, 3);
         QList<StoryFolderRow> rows;
         QObject::connect(&walk, &StoryFolderWalk::RowsFound, [&](const QList<StoryFolderRow>& found) { rows += found; });
         EXPECT_TRUE(walk.Start(folders, [includeBackups](const StoryFolderFile& file, XmlDocument& document) {
@@ -168,6 +171,96 @@ TEST_F(StoryFolderWalkTest, DestroyedWhileRunningStopsTheWalk) {
     walk.reset();
     QCoreApplication::processEvents();  // nothing posted by the stopped walk may arrive
     EXPECT_EQ(delivered, 0);
+}
+
+
+// Counts the reader calls under way and the most seen at once.
+struct ReaderGauge {
+    std::atomic<int> active{0};
+    std::atomic<int> most{0};
+    std::atomic<int> calls{0};
+
+    StoryFileReader Reader(int slowEvery, int microseconds) {
+        return [this, slowEvery, microseconds](const StoryFolderFile& file, XmlDocument& document) {
+            const int now = ++active;
+            ++calls;
+            int seen = most;
+            while (now > seen && !most.compare_exchange_weak(seen, now)) {}
+            // Some files take longer than others, so that readers finish out of walk order.
+            if (slowEvery > 0 && qHash(file.relative) % slowEvery == 0)
+                ::usleep(microseconds);
+            std::optional<StoryFolderRow> row = ReadLibraryRow(file, document, true);
+            --active;
+            return row;
+        };
+    }
+};
+
+TEST_F(StoryFolderWalkTest, SeveralReadersHandTheRowsOnInWalkOrderWithGrowingCounts) {
+    for (int i = 0; i < 300; ++i) Put(QStringLiteral("f%1/g%2/s%3.xml").arg(i % 5).arg(i % 3).arg(i));
+    for (int i = 0; i < 40; ++i) Put(QStringLiteral("top%1.xml").arg(i));
+    Put(QStringLiteral("f1/Broken.xml"), "<Story><Body></Story>");
+    Put(QStringLiteral("f2/Photo.jpg"), "jpeg");
+    const QStringList inOrder = Relatives(Walk({Root()}));  // three readers, quick ones
+    ASSERT_EQ(inOrder.size(), 342);
+
+    for (const int readers : {1, 4}) {
+        StoryFolderWalk walk(nullptr, readers);
+        ASSERT_EQ(walk.ReaderCount(), readers);
+        ReaderGauge gauge;
+        QList<StoryFolderRow> rows;
+        int lastFiles = 0;
+        bool countsFollowRows = true;
+        QObject::connect(&walk, &StoryFolderWalk::RowsFound, [&](const QList<StoryFolderRow>& found) { rows += found; });
+        QObject::connect(&walk, &StoryFolderWalk::Progress, [&](int filesMet, int rowsFound) {
+            countsFollowRows = countsFollowRows && filesMet >= lastFiles && rowsFound == rows.size();
+            lastFiles = filesMet;
+        });
+        ASSERT_TRUE(walk.Start({Root()}, gauge.Reader(3, 3000)));
+        walk.WaitForEnd();
+        EXPECT_EQ(Relatives(rows), inOrder) << readers << " readers";
+        EXPECT_TRUE(countsFollowRows) << readers << " readers";
+        EXPECT_EQ(lastFiles, 342);
+        EXPECT_EQ(gauge.most > 1, readers > 1) << gauge.most;
+        // The broken story's error comes with its row, in its place.
+        const qsizetype broken = inOrder.indexOf(QStringLiteral("f1/Broken.xml"));
+        ASSERT_GE(broken, 0);
+        EXPECT_TRUE(rows[broken].parseError.has_value());
+    }
+}
+
+TEST_F(StoryFolderWalkTest, CancelOrDestructionMidWalkLeavesNoReaderRunning) {
+    for (int i = 0; i < 400; ++i) Put(QStringLiteral("f%1/s%2.xml").arg(i % 4).arg(i));
+    ReaderGauge gauge;
+    StoryFolderWalk walk(nullptr, 4);
+    int activeAtEnd = -1;
+    int filesAtEnd = -1;
+    QObject::connect(&walk, &StoryFolderWalk::Progress, [&](int filesMet, int) { filesAtEnd = filesMet; });
+    QObject::connect(&walk, &StoryFolderWalk::Finished, [&](bool cancelled) {
+        EXPECT_TRUE(cancelled);
+        activeAtEnd = gauge.active;
+    });
+    ASSERT_TRUE(walk.Start({Root()}, gauge.Reader(1, 2000)));
+    while (gauge.calls < 8) ::usleep(500);  // the readers are at work
+    walk.Cancel();
+    walk.WaitForEnd();
+    EXPECT_EQ(activeAtEnd, 0);
+    const int calls = gauge.calls;
+    EXPECT_LT(calls, 100);  // stopped promptly: at most the files under way when cancelled were read
+    EXPECT_LE(filesAtEnd, calls);
+    ::usleep(20000);
+    EXPECT_EQ(gauge.calls, calls);
+
+    // The destructor waits for every reader as well.
+    ReaderGauge second;
+    auto doomed = std::make_unique<StoryFolderWalk>(nullptr, 4);
+    ASSERT_TRUE(doomed->Start({Root()}, second.Reader(1, 2000)));
+    while (second.calls < 8) ::usleep(500);
+    doomed.reset();
+    EXPECT_EQ(second.active, 0);
+    const int afterDestruction = second.calls;
+    ::usleep(20000);
+    EXPECT_EQ(second.calls, afterDestruction);
 }
 
 }  // namespace
