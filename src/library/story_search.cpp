@@ -6,6 +6,7 @@
 #include "core/config_reading.h"
 #include "core/shared_helpers.h"
 #include "library/story_folder_walk.h"
+#include "library/story_summary.h"
 #include "platform/xml/xml_document.h"
 
 namespace qb {
@@ -20,13 +21,9 @@ const std::array<QString, 5> kUnsearchedMetadata = {
     QStringLiteral("CreationDate"), QStringLiteral("CreationTime"), QStringLiteral("LastSaveDate"),
     QStringLiteral("LastSaveTime"), QStringLiteral("LastSaveAuthor")};
 
-bool IsElementNamed(const XmlNode& node, const QString& name) {
-    return node.nodeType() == XmlNodeType::Element && node.nodeName() == name;
-}
-
 bool IsUnsearchedMetadata(const XmlNode& node) {
-    return node.nodeType() == XmlNodeType::Element &&
-           std::find(kUnsearchedMetadata.begin(), kUnsearchedMetadata.end(), node.nodeName()) != kUnsearchedMetadata.end();
+    return std::any_of(kUnsearchedMetadata.begin(), kUnsearchedMetadata.end(),
+                       [&](const QString& name) { return node.isElementNamed(name); });
 }
 
 // The text of Metadata as it reads once the creation and last-save elements are gone; the
@@ -117,13 +114,11 @@ QString StorySearchText(const XmlNode& root, SearchScope scope) {
             text += body.text() + kCrLf;
     }
     if (Wants(scope, SearchScope::ImageFields)) {
-        const QString images = QStringLiteral("Images");
-        const QString imageBag = QStringLiteral("ImageBag");
         for (XmlNode group = root.firstChild(); !group.isNull(); group = group.nextSibling()) {
-            if (!IsElementNamed(group, images))
+            if (!group.isElementNamed(u"Images"))
                 continue;
             for (XmlNode bag = group.firstChild(); !bag.isNull(); bag = bag.nextSibling())
-                if (IsElementNamed(bag, imageBag))
+                if (bag.isElementNamed(u"ImageBag"))
                     AppendImageFields(bag, text);
         }
     }
@@ -158,8 +153,7 @@ std::optional<StoryFolderRow> ReadSearchRow(const StoryFolderFile& file, XmlDocu
     if (row.summary[kSummaryCharTotal].isEmpty())
         row.summary[kSummaryCharTotal] = QStringLiteral("00000");
     if (row.summary[kSummaryImageCount].isEmpty())
-        row.summary[kSummaryImageCount] =
-            QString::number(document.documentElement().selectNodes(QStringLiteral("Images/ImageBag/Image")).size());
+        row.summary[kSummaryImageCount] = QString::number(StoryImageCount(document.documentElement()));
     return row;
 }
 

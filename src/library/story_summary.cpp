@@ -1,5 +1,8 @@
 #include "library/story_summary.h"
 
+#include <QHash>
+#include <QLocale>
+
 #include <cmath>
 
 #include "core/config_metadata_fields.h"
@@ -44,6 +47,38 @@ QString PublicationPath(const XmlNode& metadata) {
             path += QLatin1Char('/') + element.text();
     }
     return path;
+}
+
+// The elements named so in no namespace: what an XPath step of that name selects.
+template <typename Visit>
+void ForEachChildElement(const XmlNode& parent, QStringView name, Visit visit) {
+    for (XmlNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isElementNamed(name) && child.namespaceURI().isEmpty())
+            visit(child);
+    }
+}
+
+// ParseShortDate of a publication date. Reading a date by the locale's format costs far more
+// than the rest of a row, and the stories of a folder share few dates: each thread keeps the
+// dates it has read while the locale and its format stay the same.
+std::optional<QDate> PublicationSortDate(const QString& text) {
+    constexpr qsizetype kMostKept = 4096;
+    struct Kept {
+        QLocale locale;
+        QString format;
+        QHash<QString, std::optional<QDate>> dates;
+    };
+    thread_local Kept kept;
+    const QLocale locale;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!(locale == kept.locale) || format != kept.format || kept.dates.size() >= kMostKept) {
+        kept.locale = locale;
+        kept.format = format;
+        kept.dates.clear();
+    }
+    if (const auto known = kept.dates.constFind(text); known != kept.dates.cend())
+        return *known;
+    return *kept.dates.insert(text, ParseShortDate(text, locale));
 }
 
 // The replacements that turn a part's markup into preview text, in the order they must run: the
@@ -122,7 +157,7 @@ void ReadStorySummary(const XmlDocument& document, StorySummary& row) {
     QString date = ChildText(metadata, QStringLiteral("PublicationDate"));
     if (date != u"0") {
         // A text that is no date sorts with the cold stories rather than under a made-up date.
-        const std::optional<QDate> value = ParseShortDate(date);
+        const std::optional<QDate> value = PublicationSortDate(date);
         row[kSummarySortDate] = value ? value->toString(QStringLiteral("yyyyMMdd")) : QString();
     } else {
         date = gColdStoryName;
@@ -132,7 +167,17 @@ void ReadStorySummary(const XmlDocument& document, StorySummary& row) {
     const QString form = ChildText(metadata, QStringLiteral("Form"));
     if (!form.isEmpty())
         row[kSummaryStoryType] = form;
-    row[kSummaryImageCount] = QString::number(root.selectNodes(QStringLiteral("Images/ImageBag/Image")).size());
+    row[kSummaryImageCount] = QString::number(StoryImageCount(root));
+}
+
+int StoryImageCount(const XmlNode& root) {
+    int count = 0;
+    ForEachChildElement(root, u"Images", [&](const XmlNode& images) {
+        ForEachChildElement(images, u"ImageBag", [&](const XmlNode& bag) {
+            ForEachChildElement(bag, u"Image", [&](const XmlNode&) { ++count; });
+        });
+    });
+    return count;
 }
 
 StoryBodyText ReadStoryBodyText(const XmlNode& body) {

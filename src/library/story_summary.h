@@ -47,6 +47,10 @@ void SetStoryFileColumns(const QString& relativePath, StorySummary& row);
 // character total, without Metadata none of the other four.
 void ReadStorySummary(const XmlDocument& document, StorySummary& row);
 
+// The number of Images/ImageBag/Image elements under a story's root element, counted as that
+// XPath counts them (elements in no namespace), without building an XPath evaluation.
+int StoryImageCount(const XmlNode& root);
+
 // The preview of a story's Body: each part present as one line of plain text (paragraph marks
 // become line breaks, the story's markup and notes anchored in the text are left out, character
 // references decoded) and the totals of the parts' stored CharCount and WordCount.

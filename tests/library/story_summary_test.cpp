@@ -57,6 +57,45 @@ TEST(StorySummaryTest, RowsOfFixtureStories) {
     }
 }
 
+TEST(StorySummaryTest, ImagesAreCountedAsTheirXPathCountsThem) {
+    const char* stories[] = {
+        "<Story><Images><ImageBag><Image/><Image/></ImageBag><ImageBag><Caption/><Image/></ImageBag></Images>"
+        "<Images><ImageBag><Image/></ImageBag></Images><ImageBag><Image/></ImageBag></Story>",
+        "<Story xmlns='urn:other'><Images><ImageBag><Image/></ImageBag></Images></Story>",
+        "<Story xmlns:p='urn:p'><p:Images><ImageBag><Image/></ImageBag></p:Images>"
+        "<Images><ImageBag><Image xmlns='urn:x'/><p:Image/><Image/></ImageBag></Images></Story>",
+        "<Story><Images><ImageBag>text<!--Image--><Image><Image/></Image></ImageBag></Images></Story>",
+    };
+    for (const char* story : stories) {
+        SCOPED_TRACE(story);
+        XmlDocument document;
+        ASSERT_TRUE(document.loadXML(QString::fromUtf8(story)));
+        const XmlNode root = document.documentElement();
+        EXPECT_EQ(StoryImageCount(root), root.selectNodes(QStringLiteral("Images/ImageBag/Image")).size());
+    }
+}
+
+TEST(StorySummaryTest, TheSortDateFollowsTheLocaleOfTheMoment) {
+    const QLocale before;
+    const auto sortDate = [](const char* date) {
+        XmlDocument document;
+        EXPECT_TRUE(document.loadXML(QStringLiteral("<Story><Metadata><PublicationDate>%1</PublicationDate></Metadata></Story>")
+                                         .arg(QLatin1String(date))));
+        StorySummary row;
+        ReadStorySummary(document, row);
+        return row[kSummarySortDate];
+    };
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(sortDate("3/5/2024"), QStringLiteral("20240305"));
+    EXPECT_EQ(sortDate("3/5/2024"), QStringLiteral("20240305"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(sortDate("3/5/2024"), QStringLiteral("20240503"));  // a date read before is read again
+    EXPECT_EQ(sortDate("13/5/2024"), QStringLiteral("20240513"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(sortDate("13/5/2024"), QString());
+    QLocale::setDefault(before);
+}
+
 TEST(StorySummaryTest, NameAndExtensionFromTheRelativePath) {
     struct Case {
         const char* relative;

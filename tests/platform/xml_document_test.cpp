@@ -365,6 +365,21 @@ TEST(XmlNodeHandle, NamesMatchWholeWithTheirPrefix) {
     EXPECT_FALSE(a.selectSingleNode("@n").isElementNamed(u"n"));
 }
 
+TEST(XmlNodeHandle, NamespaceIsTheDeclaredOneDefaultIncluded) {
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadXML("<r xmlns:p='urn:p' p:n='1' n='2'><a xmlns='urn:d'><b/></a><c/>text</r>"));
+    const XmlNode r = doc.documentElement();
+    EXPECT_EQ(r.namespaceURI(), "");
+    EXPECT_EQ(r.attributes()[0].namespaceURI(), "urn:p");  // p:n: a declaration is no attribute
+    EXPECT_EQ(r.selectSingleNode("@n").namespaceURI(), "");
+    const XmlNode a = r.firstChild();
+    EXPECT_EQ(a.namespaceURI(), "urn:d");
+    EXPECT_EQ(a.firstChild().namespaceURI(), "urn:d");  // inherited
+    EXPECT_EQ(a.nextSibling().namespaceURI(), "");
+    EXPECT_EQ(r.lastChild().namespaceURI(), "");  // a text
+    EXPECT_TRUE(r.selectSingleNode("a").isNull());  // XPath sees "a" only outside any namespace
+}
+
 TEST(XmlNodeHandle, ForbiddenTreeChangesAreRefused) {
     XmlDocument doc;
     ASSERT_TRUE(doc.loadXML("<a><b><c/></b></a>"));

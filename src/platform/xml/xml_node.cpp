@@ -161,6 +161,17 @@ bool XmlNode::isElementNamed(QStringView name) const {
     return nodeType() == XmlNodeType::Element && QualifiedNameIs(node_->name, node_->ns, name);
 }
 
+QString XmlNode::namespaceURI() const {
+    switch (nodeType()) {
+        case XmlNodeType::Element: return node_->ns != nullptr ? FromXml(node_->ns->href) : QString();
+        case XmlNodeType::Attribute: {
+            const xmlNs* ns = reinterpret_cast<xmlAttrPtr>(node_)->ns;
+            return ns != nullptr ? FromXml(ns->href) : QString();
+        }
+        default: return QString();
+    }
+}
+
 QString XmlNode::text() const {
     switch (nodeType()) {
         case XmlNodeType::None:

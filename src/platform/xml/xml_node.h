@@ -47,6 +47,9 @@ public:
     QString nodeName() const;
     // An element whose nodeName() is `name`, told without building the name.
     bool isElementNamed(QStringView name) const;
+    // The namespace of an element or attribute, a default namespace included; "" for none and for
+    // other nodes. XPath names without a prefix match only nodes in no namespace.
+    QString namespaceURI() const;
 
     // All the text of the node and its descendants, as written (entity references replaced); the
     // value of an attribute; the content of a text, comment or processing instruction.
