@@ -37,14 +37,50 @@ QString FivePadded(double total) {
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-QString PublicationPath(const XmlNode& metadata) {
-    static const char* const kLevels[] = {"Classification", "SectionGeneral", "SubSectionGeneral", "SectionLocal",
-                                          "SubSectionLocal"};
-    QString path = ChildText(metadata, QStringLiteral("Publication"));
-    for (const char* level : kLevels) {
-        const XmlNode element = ChildElement(metadata, QLatin1String(level));
-        if (!element.isNull())
-            path += QLatin1Char('/') + element.text();
+// The first child element of each name, as ChildElement finds it, in one pass over the children:
+// the rows of a folder walk ask for a dozen names of every story.
+template <std::size_t N>
+std::array<XmlNode, N> FirstChildElements(const XmlNode& parent, const std::array<QStringView, N>& names) {
+    std::array<XmlNode, N> found;
+    std::size_t missing = N;
+    for (XmlNode child = parent.firstChild(); !child.isNull() && missing > 0; child = child.nextSibling()) {
+        if (child.nodeType() != XmlNodeType::Element)
+            continue;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (found[i].isNull() && child.isElementNamed(names[i])) {
+                found[i] = child;
+                --missing;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The Metadata elements a row shows, in this order.
+enum ShownField {
+    kShownPublication,
+    kShownClassification,
+    kShownSectionGeneral,
+    kShownSubSectionGeneral,
+    kShownSectionLocal,
+    kShownSubSectionLocal,
+    kShownPublicationDate,
+    kShownForm,
+    kShownFieldCount
+};
+constexpr std::array<QStringView, kShownFieldCount> kShownFields = {
+    u"Publication", u"Classification", u"SectionGeneral", u"SubSectionGeneral", u"SectionLocal",
+    u"SubSectionLocal", u"PublicationDate", u"Form"};
+constexpr std::array<QStringView, kPartCount> kPartNames = {u"TextBox0", u"TextBox1", u"TextBox2", u"TextBox3",
+                                                            u"TextBox4", u"TextBox5", u"TextBox6"};
+
+// Publication, then each level present after a "/".
+QString PublicationPath(const std::array<XmlNode, kShownFieldCount>& fields) {
+    QString path = fields[kShownPublication].text();
+    for (int level = kShownClassification; level <= kShownSubSectionLocal; ++level) {
+        if (!fields[level].isNull())
+            path += QLatin1Char('/') + fields[level].text();
     }
     return path;
 }
@@ -141,20 +177,20 @@ void SetStoryFileColumns(const QString& relativePath, StorySummary& row) {
 
 void ReadStorySummary(const XmlDocument& document, StorySummary& row) {
     const XmlNode root = document.documentElement();
-    const XmlNode body = ChildElement(root, QStringLiteral("Body"));
-    const XmlNode metadata = ChildElement(root, QStringLiteral("Metadata"));
+    const auto [body, metadata] = FirstChildElements<2>(root, {u"Body", u"Metadata"});
     if (!body.isNull()) {
         double total = 0;
-        for (int part = 0; part < kPartCount; ++part)
-            total += AttributeNumber(ChildElement(body, PartName(part)), QStringLiteral("CharCount"));
+        for (const XmlNode& part : FirstChildElements(body, kPartNames))
+            total += AttributeNumber(part, QStringLiteral("CharCount"));
         row[kSummaryCharTotal] = FivePadded(total);
     }
     if (metadata.isNull())
         return;
-    const QString path = PublicationPath(metadata);
+    const std::array<XmlNode, kShownFieldCount> fields = FirstChildElements(metadata, kShownFields);
+    const QString path = PublicationPath(fields);
     if (!path.isEmpty())
         row[kSummaryPublication] = path;
-    QString date = ChildText(metadata, QStringLiteral("PublicationDate"));
+    QString date = fields[kShownPublicationDate].text();
     if (date != u"0") {
         // A text that is no date sorts with the cold stories rather than under a made-up date.
         const std::optional<QDate> value = PublicationSortDate(date);
@@ -164,7 +200,7 @@ void ReadStorySummary(const XmlDocument& document, StorySummary& row) {
     }
     if (!date.isEmpty())
         row[kSummaryShownDate] = date;
-    const QString form = ChildText(metadata, QStringLiteral("Form"));
+    const QString form = fields[kShownForm].text();
     if (!form.isEmpty())
         row[kSummaryStoryType] = form;
     row[kSummaryImageCount] = QString::number(StoryImageCount(root));

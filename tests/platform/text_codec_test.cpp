@@ -28,6 +28,8 @@ TEST(Windows1252, EveryByteSurvivesADecodeAndEncode) {
 TEST(Windows1252, UTF8BytesSpellTheDecodedCharacters) {
     EXPECT_EQ(Windows1252ToUtf8(AllBytes()), DecodeWindows1252(AllBytes()).toUtf8());
     EXPECT_EQ(Windows1252ToUtf8(QByteArray()), QByteArray());
+    EXPECT_EQ(Windows1252ToUtf8(AllBytes().left(0x80)), AllBytes().left(0x80));  // ASCII stays as it is
+    EXPECT_EQ(Windows1252ToUtf8("plain \x80"), QByteArray("plain \xE2\x82\xAC"));  // one high byte is enough
 }
 
 TEST(Windows1252, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {

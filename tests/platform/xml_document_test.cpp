@@ -75,12 +75,13 @@ TEST(XmlDocumentParseError, FixtureFileGivesTheLineOfTheFault) {
 
 TEST(XmlDocumentParseError, MissingFileOrFolderFailsWithAReason) {
     ScratchDir dir;
-    for (const QString& path : {dir.Path("absent.xml"), dir.Path()}) {
+    for (const auto& [path, reason] : {std::pair{dir.Path("absent.xml"), "The file does not exist"},
+                                       std::pair{dir.Path(), "The path is a folder"}}) {
         XmlDocument doc;
         EXPECT_FALSE(doc.load(path));
         EXPECT_NE(doc.parseError().errorCode, 0);
         EXPECT_EQ(doc.parseError().line, 0);
-        EXPECT_FALSE(doc.parseError().reason.isEmpty());
+        EXPECT_EQ(doc.parseError().reason, QString::fromUtf8(reason));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/text/text_codec.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qb {
@@ -115,6 +116,9 @@ QString DecodeWindows1252(const QByteArray& bytes) {
 
 // Sized first, then written: a long file is mostly ASCII, which is copied as it stands.
 QByteArray Windows1252ToUtf8(const QByteArray& bytes) {
+    // Plain ASCII, as most stories are, reads the same in both: the bytes are shared, not copied.
+    if (std::none_of(bytes.cbegin(), bytes.cend(), [](char byte) { return (byte & 0x80) != 0; }))
+        return bytes;
     qsizetype size = 0;
     for (const char byte : bytes) {
         const char16_t c = Windows1252Character(static_cast<unsigned char>(byte));

@@ -54,10 +54,12 @@ bool XmlDocument::Take(detail::XmlParseOutcome&& outcome) {
 bool XmlDocument::load(const QString& path) {
     Clear();
     const QFileInfo info(path);
-    if (!info.exists()) return Take({nullptr, ReadFailure(XML_IO_ENOENT, QStringLiteral("The file does not exist")), {}});
-    if (info.isDir()) return Take({nullptr, ReadFailure(XML_IO_EISDIR, QStringLiteral("The path is a folder")), {}});
+    // Opened first, and asked why only when that fails: the walks through story folders load
+    // thousands of files, and each question is one more look-up of the path.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
+        if (!info.exists()) return Take({nullptr, ReadFailure(XML_IO_ENOENT, QStringLiteral("The file does not exist")), {}});
+        if (info.isDir()) return Take({nullptr, ReadFailure(XML_IO_EISDIR, QStringLiteral("The path is a folder")), {}});
         return Take({nullptr, ReadFailure(XML_IO_LOAD_ERROR, file.errorString()), {}});
     }
     const QByteArray bytes = file.readAll();
