@@ -24,9 +24,31 @@ QString LabelText(const QLabel* label) {
     return label != nullptr ? label->text() : QString();
 }
 
+// A row keeps the texts it was made with beside the item's own display data: placing each of
+// thousands of rows takes a dozen comparisons, and the item hands out its texts only as copies.
+class StoryListRow : public QTreeWidgetItem {
+public:
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+
+    explicit StoryListRow(const StorySummary& summary) : QTreeWidgetItem(kType), summary_(summary) {
+        for (int column = 0; column < kSummaryColumnCount; ++column)
+            setText(column, summary[column]);
+    }
+
+    static int Compare(const QTreeWidgetItem* a, const QTreeWidgetItem* b, int column) {
+        if (a->type() == kType && b->type() == kType)
+            return QString::compare(static_cast<const StoryListRow*>(a)->summary_[column],
+                                    static_cast<const StoryListRow*>(b)->summary_[column]);
+        return QString::compare(a->text(column), b->text(column));
+    }
+
+private:
+    StorySummary summary_;  // the texts never change: the list has no editing
+};
+
 // The ordering the rows are kept in: the texts of the sort column, compared as texts.
 bool RowBefore(const QTreeWidgetItem* a, const QTreeWidgetItem* b, int column, Qt::SortOrder order) {
-    const int compared = QString::compare(a->text(column), b->text(column));
+    const int compared = StoryListRow::Compare(a, b, column);
     return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
 }
 
@@ -119,9 +141,7 @@ void StoryList::AddStoryRows(const QList<std::pair<StorySummary, QString>>& rows
     const int sortColumn = sortColumn_;
     const Qt::SortOrder order = sortOrder_;
     for (const auto& [summary, path] : rows) {
-        auto* row = new QTreeWidgetItem;
-        for (int column = 0; column < kSummaryColumnCount; ++column)
-            row->setText(column, summary[column]);
+        auto* row = new StoryListRow(summary);
         for (int column = 5; column < kSummaryColumnCount; ++column)
             row->setTextAlignment(column, Qt::AlignCenter);
         if (summary[kSummaryExtension] != u"xml")
