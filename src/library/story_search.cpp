@@ -26,24 +26,24 @@ bool IsUnsearchedMetadata(const XmlNode& node) {
                        [&](const QString& name) { return node.isElementNamed(name); });
 }
 
-// The text of Metadata as it reads once the creation and last-save elements are gone; the
-// document itself is left whole for the row that follows.
-QString MetadataText(const XmlNode& metadata) {
-    QString text;
+// The text of Metadata as it reads once the creation and last-save elements are gone, added to
+// `text`; the document itself is left whole for the row that follows.
+void AppendMetadataText(const XmlNode& metadata, QString& text) {
     for (XmlNode child = metadata.firstChild(); !child.isNull(); child = child.nextSibling()) {
         const XmlNodeType type = child.nodeType();
         if (type == XmlNodeType::Comment || type == XmlNodeType::ProcessingInstruction || IsUnsearchedMetadata(child))
             continue;
         text += child.text();
     }
-    return text;
 }
 
 void AppendImageFields(const XmlNode& bag, QString& text) {
     for (const QString& name : {QStringLiteral("Caption"), QStringLiteral("Credit"), QStringLiteral("IPTCKeywords")}) {
         const XmlNode field = ChildElement(bag, name);
-        if (!field.isNull())
-            text += field.text() + kCrLf;
+        if (!field.isNull()) {
+            text += field.text();
+            text += kCrLf;
+        }
     }
     text += bag.text();
 }
@@ -105,13 +105,17 @@ QString StorySearchText(const XmlNode& root, SearchScope scope) {
     QString text;
     if (Wants(scope, SearchScope::Metadata)) {
         const XmlNode metadata = ChildElement(root, QStringLiteral("Metadata"));
-        if (!metadata.isNull())
-            text += MetadataText(metadata) + kCrLf;
+        if (!metadata.isNull()) {
+            AppendMetadataText(metadata, text);
+            text += kCrLf;
+        }
     }
     if (Wants(scope, SearchScope::StoryText)) {
         const XmlNode body = ChildElement(root, QStringLiteral("Body"));
-        if (!body.isNull())
-            text += body.text() + kCrLf;
+        if (!body.isNull()) {
+            text += body.text();
+            text += kCrLf;
+        }
     }
     if (Wants(scope, SearchScope::ImageFields)) {
         for (XmlNode group = root.firstChild(); !group.isNull(); group = group.nextSibling()) {
