@@ -53,14 +53,27 @@ int TwX(int pixels) { return PixelsToTwips(pixels, Qt::Horizontal); }
 int TwY(int pixels) { return PixelsToTwips(pixels, Qt::Vertical); }
 
 // Rows sort by the text of the sort column, as the list view compares texts: without regard to
-// case, which is why numbers are padded and dates written "yyyymmdd".
+// case, which is why numbers are padded and dates written "yyyymmdd". A row keeps the texts it
+// was made with beside the item's display data, which the item hands out only as copies: sorting
+// a large library compares them hundreds of thousands of times.
 class StoryRow : public QTreeWidgetItem {
 public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+    static constexpr int kType = QTreeWidgetItem::UserType + 1;
+
+    explicit StoryRow(const StorySummary& summary) : QTreeWidgetItem(kType), summary_(summary) {
+        for (int column = 0; column < kSummaryColumnCount; ++column)
+            setText(column, summary[column]);
+    }
+
     bool operator<(const QTreeWidgetItem& other) const override {
         const int column = treeWidget() != nullptr ? treeWidget()->sortColumn() : 0;
+        if (other.type() == kType && column >= 0 && column < kSummaryColumnCount)
+            return summary_[column].compare(static_cast<const StoryRow&>(other).summary_[column], Qt::CaseInsensitive) < 0;
         return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
+
+private:
+    StorySummary summary_;  // the texts never change: the lists have no editing
 };
 
 QString Extension(const QTreeWidgetItem* row) {
@@ -438,9 +451,7 @@ void frmMyStories::GetStories() {
 void frmMyStories::AddRows(const QList<StoryFolderRow>& rows) {
     std::array<QList<QTreeWidgetItem*>, 2> added;
     for (const StoryFolderRow& found : rows) {
-        auto* row = new StoryRow;
-        for (int column = 0; column < kSummaryColumnCount; ++column)
-            row->setText(column, found.summary[column]);
+        auto* row = new StoryRow(found.summary);
         for (int column = kSummaryImageCount; column < kSummaryColumnCount; ++column)
             row->setTextAlignment(column, Qt::AlignHCenter | Qt::AlignVCenter);
         row->setData(0, kPathRole, found.file.path);
