@@ -24,17 +24,37 @@ QString LabelText(const QLabel* label) {
     return label != nullptr ? label->text() : QString();
 }
 
-// A row keeps the texts it was made with beside the item's own display data: placing each of
-// thousands of rows takes a dozen comparisons, and the item hands out its texts only as copies.
+// A row as it was found: its texts, its path, its look. The item asks for them when the list
+// shows the row, rather than storing each as display data when the row is made: a search adds
+// thousands of rows, most never shown, and places each with a dozen comparisons of its texts.
+// Anything set on the row later (setText, setForeground, ...) takes precedence, as on any item.
 class StoryListRow : public QTreeWidgetItem {
 public:
     static constexpr int kType = QTreeWidgetItem::UserType + 1;
 
-    explicit StoryListRow(const StorySummary& summary) : QTreeWidgetItem(kType), summary_(summary) {
-        for (int column = 0; column < kSummaryColumnCount; ++column)
-            setText(column, summary[column]);
+    StoryListRow(const StorySummary& summary, const QString& path)
+        : QTreeWidgetItem(kType), summary_(summary), path_(path), story_(summary[kSummaryExtension] == u"xml") {}
+
+    QVariant data(int column, int role) const override {
+        QVariant set = QTreeWidgetItem::data(column, role);
+        if (set.isValid() || column < 0 || column >= kSummaryColumnCount)
+            return set;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return summary_[column];
+        case Qt::TextAlignmentRole:  // the counts and dates centred
+            return column >= kSummaryImageCount ? QVariant(int(Qt::AlignCenter)) : set;
+        case Qt::ForegroundRole:  // anything but a story in light red, but for the hidden column
+            return !story_ && column < StoryList::kSortDateColumn ? QVariant(QBrush(kLightRed)) : set;
+        case kPathRole:
+            return column == 0 ? QVariant(path_) : set;
+        default:
+            return set;
+        }
     }
 
+    // The text of the row as made; the list's rows are never edited.
     static int Compare(const QTreeWidgetItem* a, const QTreeWidgetItem* b, int column) {
         if (a->type() == kType && b->type() == kType)
             return QString::compare(static_cast<const StoryListRow*>(a)->summary_[column],
@@ -43,7 +63,9 @@ public:
     }
 
 private:
-    StorySummary summary_;  // the texts never change: the list has no editing
+    StorySummary summary_;
+    QString path_;
+    bool story_;
 };
 
 // The ordering the rows are kept in: the texts of the sort column, compared as texts.
@@ -141,13 +163,7 @@ void StoryList::AddStoryRows(const QList<std::pair<StorySummary, QString>>& rows
     const int sortColumn = sortColumn_;
     const Qt::SortOrder order = sortOrder_;
     for (const auto& [summary, path] : rows) {
-        auto* row = new StoryListRow(summary);
-        for (int column = 5; column < kSummaryColumnCount; ++column)
-            row->setTextAlignment(column, Qt::AlignCenter);
-        if (summary[kSummaryExtension] != u"xml")
-            for (int column = 0; column < kSortDateColumn; ++column)
-                row->setForeground(column, kLightRed);
-        row->setData(0, kPathRole, path);
+        auto* row = new StoryListRow(summary, path);
         // Binary search for the row's place: after every row it does not sort before.
         int low = 0;
         int high = topLevelItemCount();

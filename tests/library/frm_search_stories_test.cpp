@@ -123,6 +123,15 @@ TEST_F(SearchStoriesTest, AnEmptySearchListsEveryStoryBothListsAndTheirCounts) {
     ASSERT_NE(backup, nullptr);
     EXPECT_EQ(backup->foreground(0).color(), QColor(255, 0, 0));
     EXPECT_EQ(backup->foreground(6).color(), QColor(255, 0, 0));
+    EXPECT_EQ(backup->foreground(7).style(), Qt::NoBrush);  // the hidden sort key
+    EXPECT_EQ(match->foreground(0).style(), Qt::NoBrush);
+    // The counts and dates centred, the rest as the list sets them; what is set later shows.
+    EXPECT_EQ(match->textAlignment(5), int(Qt::AlignCenter));
+    EXPECT_EQ(match->textAlignment(7), int(Qt::AlignCenter));
+    EXPECT_EQ(match->textAlignment(4), 0);
+    backup->setText(4, QStringLiteral("Renamed"));
+    EXPECT_EQ(backup->text(4), QStringLiteral("Renamed"));
+    EXPECT_TRUE(StoryList::RowPath(backup).endsWith(QStringLiteral("/Harbour.bml"))) << StoryList::RowPath(backup).toStdString();
 
     S().chkIncludeBackupStories->click();
     EXPECT_TRUE(gIncludeBackupStories);
