@@ -12,6 +12,11 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace qb {
 
 namespace {
@@ -19,6 +24,41 @@ namespace {
 std::shared_ptr<detail::XmlTree> NewEmptyTree() {
     detail::EnsureXmlLibraries();
     return std::make_shared<detail::XmlTree>(xmlNewDoc(BAD_CAST "1.0"));
+}
+
+// A regular file read whole with the system's own calls: the walks through story folders load
+// files by thousands, and QFile's open and read cost more than the reading. Nothing when the path
+// is no regular file or cannot be opened or read; QFile then tells why, as for any other path.
+std::optional<QByteArray> ReadRegularFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<QByteArray> result;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        // One byte more than the size, so that the end of the file is met without growing.
+        QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+        qsizetype done = 0;
+        bool failed = false;
+        for (;;) {
+            if (done == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew meanwhile
+            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (got > 0) {
+                done += got;
+            } else if (got == 0) {
+                break;
+            } else if (errno != EINTR) {
+                failed = true;
+                break;
+            }
+        }
+        if (!failed) {
+            bytes.truncate(done);
+            result = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return result;
 }
 
 XmlParseError ReadFailure(int code, const QString& reason) {
@@ -54,12 +94,14 @@ bool XmlDocument::Take(detail::XmlParseOutcome&& outcome) {
 bool XmlDocument::load(const QString& path) {
     Clear();
     const QFileInfo info(path);
-    // Opened first, and asked why only when that fails: the walks through story folders load
-    // thousands of files, and each question is one more look-up of the path.
+    if (std::optional<QByteArray> bytes = ReadRegularFile(path)) {
+        return Take(detail::ParseXmlBytes(*bytes, info.absoluteFilePath().toUtf8(), preserveWhiteSpace_,
+                                          detail::XmlSource::DeclaredEncoding));
+    }
+    if (!info.exists()) return Take({nullptr, ReadFailure(XML_IO_ENOENT, QStringLiteral("The file does not exist")), {}});
+    if (info.isDir()) return Take({nullptr, ReadFailure(XML_IO_EISDIR, QStringLiteral("The path is a folder")), {}});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (!info.exists()) return Take({nullptr, ReadFailure(XML_IO_ENOENT, QStringLiteral("The file does not exist")), {}});
-        if (info.isDir()) return Take({nullptr, ReadFailure(XML_IO_EISDIR, QStringLiteral("The path is a folder")), {}});
         return Take({nullptr, ReadFailure(XML_IO_LOAD_ERROR, file.errorString()), {}});
     }
     const QByteArray bytes = file.readAll();
