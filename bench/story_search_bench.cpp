@@ -37,7 +37,8 @@ namespace {
 using generated_library::Library;
 using generated_library::Scratch;
 
-// In every tenth story or so, in its text; "word5" also stands inside "word50" to "word59".
+// In the text of most stories: "word5" also stands inside "word50" to "word59", so nearly every
+// file is a result and is read for its row as well.
 const QString kWord = QStringLiteral("WORD5");
 
 std::unique_ptr<qb::frmSearchStories> SearchWindow(const QString& folder, const QString& text) {
