@@ -451,7 +451,8 @@ void frmPreferences::BuildPages() {
          {std::tuple{"lblMonthColumns", "txtMonthColumns", "udMonthColumns"},
           std::tuple{"lblMonthRows", "txtMonthRows", "udMonthRows"}}) {
         QHBoxLayout* r = row(kFrameCalendar);
-        label(kFrameCalendar, QLatin1String(labelName), r)->setFixedWidth(TwipsToPixels(1500, Qt::Horizontal));
+        // The designed width, or more when the configured caption needs it.
+        label(kFrameCalendar, QLatin1String(labelName), r)->setMinimumWidth(TwipsToPixels(1500, Qt::Horizontal));
         auto* box = new QLineEdit(Frame[kFrameCalendar]);
         box->setReadOnly(true);
         box->setFixedWidth(TwipsToPixels(500, Qt::Horizontal));
