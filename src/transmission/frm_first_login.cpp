@@ -15,6 +15,7 @@
 #include "core/configuration.h"
 #include "core/configuration_install.h"
 #include "core/globals.h"
+#include "platform/widgets/control_factory.h"
 #include "platform/desktop/shell_open.h"
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/bundled_icons.h"
@@ -38,15 +39,8 @@ public:
     WaitPointer& operator=(const WaitPointer&) = delete;
 };
 
-template <typename T>
-T* Named(QWidget* parent, const QString& name) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = Named<QLabel>(parent, name);
+    auto* label = NewControl<QLabel>(parent, name);
     label->setText(caption);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -68,7 +62,7 @@ frmFirstLogin::~frmFirstLogin() = default;
 
 void frmFirstLogin::BuildControls() {
     auto* layout = new QGridLayout(this);
-    ImageLogo = Named<QLabel>(this, QStringLiteral("ImageLogo"));
+    ImageLogo = NewControl<QLabel>(this, QStringLiteral("ImageLogo"));
     ImageLogo->setPixmap(BundledIcon(QStringLiteral("logo"), kLogoSide).pixmap(kLogoSide, kLogoSide));
     ImageLogo->setCursor(Qt::PointingHandCursor);
     ImageLogo->setToolTip(kProductWebSite);
@@ -78,7 +72,7 @@ void frmFirstLogin::BuildControls() {
     static const char* const roads[] = {"Remote mode [send stories using FTP or emails]",
                                         "Editorial mode [use builtin workflow]"};
     for (int i = 0; i < 2; ++i) {
-        optServer[i] = Named<QRadioButton>(this, QStringLiteral("optServer(%1)").arg(i));
+        optServer[i] = NewControl<QRadioButton>(this, QStringLiteral("optServer(%1)").arg(i));
         optServer[i]->setText(QString::fromLatin1(roads[i]));
         layout->addWidget(optServer[i], i, 1, 1, 3);
         connect(optServer[i], &QRadioButton::toggled, this, [this](bool on) {
@@ -87,13 +81,13 @@ void frmFirstLogin::BuildControls() {
     }
 
     lblServer = Label(this, QStringLiteral("lblServer"), QStringLiteral("FTP Server"));
-    txtServer = Named<QLineEdit>(this, QStringLiteral("txtServer"));
-    cmdBrowse = Named<QPushButton>(this, QStringLiteral("cmdBrowse"));
+    txtServer = NewControl<QLineEdit>(this, QStringLiteral("txtServer"));
+    cmdBrowse = NewControl<QPushButton>(this, QStringLiteral("cmdBrowse"));
     cmdBrowse->setText(QStringLiteral("Browse"));
     lblUser = Label(this, QStringLiteral("lblUser"), QStringLiteral("User"));
-    txtUser = Named<QLineEdit>(this, QStringLiteral("txtUser"));
+    txtUser = NewControl<QLineEdit>(this, QStringLiteral("txtUser"));
     lblPassword = Label(this, QStringLiteral("lblPassword"), QStringLiteral("Password"));
-    txtPassword = Named<QLineEdit>(this, QStringLiteral("txtPassword"));
+    txtPassword = NewControl<QLineEdit>(this, QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     layout->addWidget(lblServer, 2, 1);
     layout->addWidget(txtServer, 2, 2);
@@ -105,10 +99,10 @@ void frmFirstLogin::BuildControls() {
     layout->setColumnStretch(2, 1);
 
     auto* buttons = new QHBoxLayout;
-    cmdOK = Named<QPushButton>(this, QStringLiteral("cmdOK"));
+    cmdOK = NewControl<QPushButton>(this, QStringLiteral("cmdOK"));
     cmdOK->setText(QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdCancel = Named<QPushButton>(this, QStringLiteral("cmdCancel"));
+    cmdCancel = NewControl<QPushButton>(this, QStringLiteral("cmdCancel"));
     cmdCancel->setText(QStringLiteral("Cancel"));
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);

@@ -25,6 +25,7 @@
 #include "editor/story_controls.h"
 #include "library/library_services.h"
 #include "metadata/metadata_controls.h"
+#include "platform/widgets/control_factory.h"
 #include "platform/colors/system_colors.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/paths.h"
@@ -60,29 +61,17 @@ const QString kTagStory = QStringLiteral("S");
 const QString kTagPhoto = QStringLiteral("I");
 const QString kTagFile = QStringLiteral("F");
 
-template <typename T>
-T* Named(QWidget* parent, const QString& name) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = Named<QPushButton>(parent, name);
+    auto* button = NewControl<QPushButton>(parent, name);
     button->setText(caption);
     return button;
 }
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption = QString()) {
-    auto* label = Named<QLabel>(parent, name);
+    auto* label = NewControl<QLabel>(parent, name);
     label->setText(caption);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-// A configured text in place of the design caption, when the configuration gives one.
-void Configure(QWidget* control, const QString& text) {
-    if (!text.isEmpty()) SetCaption(control, text);
 }
 
 QIcon TreeIcon(int image) {
@@ -109,17 +98,17 @@ frmFTP::~frmFTP() {
 void frmFTP::BuildControls() {
     auto* layout = new QGridLayout(this);
 
-    FrameConnection = Named<QGroupBox>(this, QStringLiteral("FrameConnection"));
+    FrameConnection = NewControl<QGroupBox>(this, QStringLiteral("FrameConnection"));
     FrameConnection->setTitle(QStringLiteral("FTP connexion"));
     auto* connection = new QGridLayout(FrameConnection);
     lblServer = Label(FrameConnection, QStringLiteral("lblServer"), QStringLiteral("Server"));
-    lstServers = Named<QComboBox>(FrameConnection, QStringLiteral("lstServers"));
+    lstServers = NewControl<QComboBox>(FrameConnection, QStringLiteral("lstServers"));
     lbllblFormat = Label(FrameConnection, QStringLiteral("lbllblFormat"), QStringLiteral("Format"));
     lblFormat = Label(FrameConnection, QStringLiteral("lblFormat"));
     lblUser = Label(FrameConnection, QStringLiteral("lblUser"), QStringLiteral("User"));
-    txtUser = Named<QLineEdit>(FrameConnection, QStringLiteral("txtUser"));
+    txtUser = NewControl<QLineEdit>(FrameConnection, QStringLiteral("txtUser"));
     lblPassword = Label(FrameConnection, QStringLiteral("lblPassword"), QStringLiteral("Password"));
-    txtPassword = Named<QLineEdit>(FrameConnection, QStringLiteral("txtPassword"));
+    txtPassword = NewControl<QLineEdit>(FrameConnection, QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     cmdConnect = Button(FrameConnection, QStringLiteral("cmdConnect"), QStringLiteral("Connect"));
     cmdDisconnect = Button(FrameConnection, QStringLiteral("cmdDisconnect"), QStringLiteral("Disconnect"));
@@ -142,10 +131,10 @@ void frmFTP::BuildControls() {
     connection->addWidget(cmdRefresh, 1, 5);
     layout->addWidget(FrameConnection, 0, 0, 1, 2);
 
-    FrameStories = Named<QGroupBox>(this, QStringLiteral("FrameStories"));
+    FrameStories = NewControl<QGroupBox>(this, QStringLiteral("FrameStories"));
     FrameStories->setTitle(QStringLiteral("Stories"));
     auto* stories = new QGridLayout(FrameStories);
-    treeUpload = Named<QTreeWidget>(FrameStories, QStringLiteral("treeUpload"));
+    treeUpload = NewControl<QTreeWidget>(FrameStories, QStringLiteral("treeUpload"));
     treeUpload->setHeaderHidden(true);
     treeUpload->installEventFilter(this);
     cmdAddStory = Button(FrameStories, QStringLiteral("cmdAddStory"), QStringLiteral("Add"));
@@ -164,19 +153,19 @@ void frmFTP::BuildControls() {
     static const char* const helps[] = {"1 - Add stories in list", "2 - Select FTP server and enter password",
                                         "3 - Upload stories"};
     for (int i = 0; i < 3; ++i) {
-        FrameHelp[i] = Named<QFrame>(this, QStringLiteral("FrameHelp(%1)").arg(i));
+        FrameHelp[i] = NewControl<QFrame>(this, QStringLiteral("FrameHelp(%1)").arg(i));
         FrameHelp[i]->setFrameStyle(QFrame::StyledPanel);
         auto* help = new QVBoxLayout(FrameHelp[i]);
         lblHelp[i] = Label(FrameHelp[i], QStringLiteral("lblHelp(%1)").arg(i), QString::fromLatin1(helps[i]));
         help->addWidget(lblHelp[i]);
         preview->addWidget(FrameHelp[i]);
     }
-    txtStory = Named<RichTextBox>(this, QStringLiteral("txtStory"));
+    txtStory = NewControl<RichTextBox>(this, QStringLiteral("txtStory"));
     txtStory->setReadOnly(true);
     Image1 = Label(this, QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->hide();
-    lv = Named<QTreeWidget>(this, QStringLiteral("lv"));
+    lv = NewControl<QTreeWidget>(this, QStringLiteral("lv"));
     lv->setRootIsDecorated(false);
     lv->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Last Accessed"),
                          QStringLiteral("Attributes")});
@@ -192,7 +181,7 @@ void frmFTP::BuildControls() {
 
     auto* bottom = new QHBoxLayout;
     lblSentFile = Label(this, QStringLiteral("lblSentFile"));
-    pb = Named<QProgressBar>(this, QStringLiteral("pb"));
+    pb = NewControl<QProgressBar>(this, QStringLiteral("pb"));
     pb->setTextVisible(false);
     cmdUpload = Button(this, QStringLiteral("cmdUpload"), QStringLiteral("Upload"));
     QFont bold = cmdUpload->font();
@@ -244,22 +233,22 @@ void frmFTP::Form_Load() {
     mFTP->SetTransferBinary();
     setWindowTitle(kProductName + u' ' + gAppVersion + QStringLiteral(" - ") + gMsgFTPNotConnected);
 
-    Configure(FrameConnection, gTxtConnexion);
-    Configure(lblServer, gTxtServerLabel);
-    Configure(lbllblFormat, gTxtFormatLabel);
-    Configure(lblUser, gTxtUserLabel);
-    Configure(lblPassword, gTxtPasswordLabel);
-    Configure(cmdConnect, gTxtConnect);
-    Configure(cmdDisconnect, gTxtDisconnect);
-    Configure(cmdRefresh, gTxtRefresh);
-    Configure(cmdUpload, gTxtUpload);
-    Configure(cmdCancel, gTxtCancel);
-    Configure(cmdAddStory, gTxtAddLabel);
-    Configure(cmdAddCurrent, gTxtCurrentStoryLabel);
-    Configure(cmdRemoveStory, gTxtRemoveLabel);
-    Configure(lblHelp[0], gTxtStorySendHelp1);
-    Configure(lblHelp[1], gTxtStorySendHelp2);
-    Configure(lblHelp[2], gTxtStorySendHelp3);
+    SetCaptionWhenNotEmpty(FrameConnection, gTxtConnexion);
+    SetCaptionWhenNotEmpty(lblServer, gTxtServerLabel);
+    SetCaptionWhenNotEmpty(lbllblFormat, gTxtFormatLabel);
+    SetCaptionWhenNotEmpty(lblUser, gTxtUserLabel);
+    SetCaptionWhenNotEmpty(lblPassword, gTxtPasswordLabel);
+    SetCaptionWhenNotEmpty(cmdConnect, gTxtConnect);
+    SetCaptionWhenNotEmpty(cmdDisconnect, gTxtDisconnect);
+    SetCaptionWhenNotEmpty(cmdRefresh, gTxtRefresh);
+    SetCaptionWhenNotEmpty(cmdUpload, gTxtUpload);
+    SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);
+    SetCaptionWhenNotEmpty(cmdAddStory, gTxtAddLabel);
+    SetCaptionWhenNotEmpty(cmdAddCurrent, gTxtCurrentStoryLabel);
+    SetCaptionWhenNotEmpty(cmdRemoveStory, gTxtRemoveLabel);
+    SetCaptionWhenNotEmpty(lblHelp[0], gTxtStorySendHelp1);
+    SetCaptionWhenNotEmpty(lblHelp[1], gTxtStorySendHelp2);
+    SetCaptionWhenNotEmpty(lblHelp[2], gTxtStorySendHelp3);
 
     QStringList limits;
     if (gMaxStories != 0) limits << gMsgMaxStories + u'=' + QString::number(gMaxStories);

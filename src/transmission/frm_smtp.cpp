@@ -18,6 +18,7 @@
 #include "core/globals.h"
 #include "core/window_menus.h"
 #include "editor/story_controls.h"
+#include "platform/widgets/control_factory.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
@@ -38,23 +39,11 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-template <typename T>
-T* Named(QWidget* parent, const QString& name) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption) {
-    auto* label = Named<QLabel>(parent, name);
+    auto* label = NewControl<QLabel>(parent, name);
     label->setText(caption);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-// A configured text in place of the design caption, when the configuration gives one.
-void Configure(QWidget* control, const QString& text) {
-    if (!text.isEmpty()) SetCaption(control, text);
 }
 
 // Each part that holds more than blanks, as plain text followed by a line break.
@@ -103,24 +92,24 @@ void frmSMTP::BuildControls() {
     lblSender = Label(this, QStringLiteral("lblSender"), QStringLiteral("Sender email"));
     txtSender = Label(this, QStringLiteral("txtSender"), QString());
     lblRecipient = Label(this, QStringLiteral("lblRecipient"), QStringLiteral("Recipient email"));
-    lstRecipients = Named<QComboBox>(this, QStringLiteral("lstRecipients"));
+    lstRecipients = NewControl<QComboBox>(this, QStringLiteral("lstRecipients"));
     lstRecipients->setEditable(true);
     lblSubject = Label(this, QStringLiteral("lblSubject"), QStringLiteral("Subject"));
-    txtSubject = Named<QLineEdit>(this, QStringLiteral("txtSubject"));
-    chkCurrentStory = Named<QCheckBox>(this, QStringLiteral("chkCurrentStory"));
+    txtSubject = NewControl<QLineEdit>(this, QStringLiteral("txtSubject"));
+    chkCurrentStory = NewControl<QCheckBox>(this, QStringLiteral("chkCurrentStory"));
     chkCurrentStory->setText(QStringLiteral("Send current story"));
-    chkXMLStory = Named<QCheckBox>(this, QStringLiteral("chkXMLStory"));
+    chkXMLStory = NewControl<QCheckBox>(this, QStringLiteral("chkXMLStory"));
     chkXMLStory->setText(QStringLiteral("Send XML story"));
-    chkImages = Named<QCheckBox>(this, QStringLiteral("chkImages"));
+    chkImages = NewControl<QCheckBox>(this, QStringLiteral("chkImages"));
     chkImages->setText(QStringLiteral("Send photos"));
     lblMessage = Label(this, QStringLiteral("lblMessage"), QStringLiteral("Message text"));
-    txtMessage = Named<QPlainTextEdit>(this, QStringLiteral("txtMessage"));
+    txtMessage = NewControl<QPlainTextEdit>(this, QStringLiteral("txtMessage"));
     lblDebug = Label(this, QStringLiteral("lblDebug"), QStringLiteral("Debug"));
-    txtDebug = Named<QPlainTextEdit>(this, QStringLiteral("txtDebug"));
+    txtDebug = NewControl<QPlainTextEdit>(this, QStringLiteral("txtDebug"));
     txtDebug->setReadOnly(true);
-    cmdSend = Named<QPushButton>(this, QStringLiteral("cmdSend"));
+    cmdSend = NewControl<QPushButton>(this, QStringLiteral("cmdSend"));
     cmdSend->setText(QStringLiteral("Send"));
-    cmdCancel = Named<QPushButton>(this, QStringLiteral("cmdCancel"));
+    cmdCancel = NewControl<QPushButton>(this, QStringLiteral("cmdCancel"));
     cmdCancel->setText(QStringLiteral("Cancel"));
     StatusBarSMTP = new StatusBar(1, this);
     StatusBarSMTP->setObjectName(QStringLiteral("StatusBarSMTP"));
@@ -182,16 +171,16 @@ void frmSMTP::Form_Load() {
 
     // A configuration without these texts leaves the design captions: a button without a caption
     // cannot be told from the other.
-    Configure(cmdSend, gTxtUpload);
-    Configure(cmdCancel, gTxtCancel);
-    Configure(lblServer, gTxtToolsSMTPLabelServer);
-    Configure(lblSender, gTxtToolsSMTPLabelSender);
-    Configure(lblRecipient, gTxtToolsSMTPLabelRecipient);
-    Configure(lblSubject, gTxtToolsSMTPLabelSubject);
-    Configure(lblMessage, gTxtToolsSMTPLabelMessage);
-    Configure(chkCurrentStory, gTxtToolsSMTPCurrentStory);
-    Configure(chkXMLStory, gTxtToolsSMTPXMLStory);
-    Configure(chkImages, gTxtToolsSMTPImages);
+    SetCaptionWhenNotEmpty(cmdSend, gTxtUpload);
+    SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);
+    SetCaptionWhenNotEmpty(lblServer, gTxtToolsSMTPLabelServer);
+    SetCaptionWhenNotEmpty(lblSender, gTxtToolsSMTPLabelSender);
+    SetCaptionWhenNotEmpty(lblRecipient, gTxtToolsSMTPLabelRecipient);
+    SetCaptionWhenNotEmpty(lblSubject, gTxtToolsSMTPLabelSubject);
+    SetCaptionWhenNotEmpty(lblMessage, gTxtToolsSMTPLabelMessage);
+    SetCaptionWhenNotEmpty(chkCurrentStory, gTxtToolsSMTPCurrentStory);
+    SetCaptionWhenNotEmpty(chkXMLStory, gTxtToolsSMTPXMLStory);
+    SetCaptionWhenNotEmpty(chkImages, gTxtToolsSMTPImages);
 
     chkCurrentStory->setEnabled(!gStoryFileName.isEmpty() && !gStoryFolder.isEmpty());
     chkXMLStory->setEnabled(false);

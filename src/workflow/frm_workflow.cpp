@@ -21,6 +21,7 @@
 #include "core/window_menus.h"
 #include "library/library_services.h"
 #include "library/story_folder_rule.h"
+#include "platform/widgets/control_factory.h"
 #include "platform/colors/system_colors.h"
 #include "platform/files/atomic_write.h"
 #include "platform/files/paths.h"
@@ -65,30 +66,17 @@ const QString kTagFile = QStringLiteral("F");
 constexpr int kColorWindow = 5;
 constexpr int kColorButtonFace = 15;
 
-template <typename T>
-T* Named(QWidget* parent, const QString& name) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
-    auto* button = Named<QPushButton>(parent, name);
+    auto* button = NewControl<QPushButton>(parent, name);
     button->setText(caption);
     button->setAutoDefault(false);
     return button;
 }
 
 QRadioButton* Option(QWidget* parent, const QString& name, const QString& caption) {
-    auto* option = Named<QRadioButton>(parent, name);
+    auto* option = NewControl<QRadioButton>(parent, name);
     option->setText(caption);
     return option;
-}
-
-// A configured text in place of the design caption, when the configuration gives one.
-void Configure(QObject* control, const QString& text) {
-    if (!text.isEmpty())
-        SetCaption(control, text);
 }
 
 // A menu caption as a title: the mnemonic marks go, a doubled one stands for itself.
@@ -163,18 +151,18 @@ frmWorkflow::~frmWorkflow() = default;
 void frmWorkflow::BuildControls() {
     auto* layout = new QGridLayout(this);
 
-    TabSend = Named<QTabBar>(this, QStringLiteral("TabSend"));
+    TabSend = NewControl<QTabBar>(this, QStringLiteral("TabSend"));
     TabSend->addTab(QString());
     TabSend->addTab(QString());
     TabSend->setDrawBase(false);
     layout->addWidget(TabSend, 0, 0, 1, 2, Qt::AlignLeft);
 
-    FrameStories = Named<QGroupBox>(this, QStringLiteral("FrameStories"));
+    FrameStories = NewControl<QGroupBox>(this, QStringLiteral("FrameStories"));
     auto* stories = new QGridLayout(FrameStories);
-    treeUpload = Named<QTreeWidget>(FrameStories, QStringLiteral("treeUpload"));
+    treeUpload = NewControl<QTreeWidget>(FrameStories, QStringLiteral("treeUpload"));
     treeUpload->setHeaderHidden(true);
     treeUpload->installEventFilter(this);
-    txtMessage = Named<QLineEdit>(FrameStories, QStringLiteral("txtMessage"));
+    txtMessage = NewControl<QLineEdit>(FrameStories, QStringLiteral("txtMessage"));
     txtMessage->hide();
     cmdAddStory = Button(FrameStories, QStringLiteral("cmdAddStory"), QStringLiteral("Add"));
     cmdAddCurrent = Button(FrameStories, QStringLiteral("cmdAddCurrent"), QStringLiteral("Current story"));
@@ -185,7 +173,7 @@ void frmWorkflow::BuildControls() {
     optControl[1] = Option(FrameStories, QStringLiteral("optControl(1)"),
                            QStringLiteral("do not control story when you add it in list"));
     optControl[0]->setChecked(true);
-    lblControl = Named<QLabel>(FrameStories, QStringLiteral("lblControl"));
+    lblControl = NewControl<QLabel>(FrameStories, QStringLiteral("lblControl"));
     lblControl->setTextFormat(Qt::PlainText);
     stories->addWidget(treeUpload, 0, 0, 1, 3);
     stories->addWidget(txtMessage, 0, 0, 1, 3, Qt::AlignTop);
@@ -205,19 +193,19 @@ void frmWorkflow::BuildControls() {
     }
     layout->addWidget(FrameStories, 1, 0);
 
-    PreviewArea = Named<QWidget>(this, QStringLiteral("PreviewArea"));
+    PreviewArea = NewControl<QWidget>(this, QStringLiteral("PreviewArea"));
     auto* preview = new QGridLayout(PreviewArea);
     preview->setContentsMargins(0, 0, 0, 0);
-    txtStory = Named<RichTextBox>(PreviewArea, QStringLiteral("txtStory"));
+    txtStory = NewControl<RichTextBox>(PreviewArea, QStringLiteral("txtStory"));
     txtStory->setReadOnly(true);
     preview->addWidget(txtStory, 0, 0);
-    Image1 = Named<QLabel>(PreviewArea, QStringLiteral("Image1"));
+    Image1 = NewControl<QLabel>(PreviewArea, QStringLiteral("Image1"));
     Image1->setScaledContents(true);
     Image1->hide();
     layout->addWidget(PreviewArea, 1, 1);
 
     auto* users = new QGridLayout;
-    treeUsers = Named<QTreeWidget>(this, QStringLiteral("treeUsers"));
+    treeUsers = NewControl<QTreeWidget>(this, QStringLiteral("treeUsers"));
     treeUsers->setHeaderHidden(true);
     optPreferred[0] = Option(this, QStringLiteral("optPreferred(0)"), QStringLiteral("Preferred destinations"));
     optPreferred[1] = Option(this, QStringLiteral("optPreferred(1)"), QStringLiteral("Other destinations"));
@@ -256,7 +244,7 @@ void frmWorkflow::BuildControls() {
 
     static const char* const helps[] = {"1 - Add stories in list", "2 - Select user or group", "3 - Upload stories"};
     for (int i = 0; i < 3; ++i) {
-        FrameHelp[i] = Named<QFrame>(this, QStringLiteral("FrameHelp(%1)").arg(i));
+        FrameHelp[i] = NewControl<QFrame>(this, QStringLiteral("FrameHelp(%1)").arg(i));
         FrameHelp[i]->setAutoFillBackground(true);
         QPalette balloon = FrameHelp[i]->palette();
         balloon.setColor(QPalette::Window, balloon.color(QPalette::ToolTipBase));
@@ -264,7 +252,7 @@ void frmWorkflow::BuildControls() {
         FrameHelp[i]->setPalette(balloon);
         auto* help = new QVBoxLayout(FrameHelp[i]);
         help->setContentsMargins(12, 8, 12, 8);
-        lblHelp[i] = Named<QLabel>(FrameHelp[i], QStringLiteral("lblHelp(%1)").arg(i));
+        lblHelp[i] = NewControl<QLabel>(FrameHelp[i], QStringLiteral("lblHelp(%1)").arg(i));
         lblHelp[i]->setTextFormat(Qt::PlainText);
         lblHelp[i]->setText(QString::fromLatin1(helps[i]));
         help->addWidget(lblHelp[i]);
@@ -315,18 +303,18 @@ void frmWorkflow::Form_Load() {
         command = WithoutMnemonics(Caption(MenusUi().mnuToolsSendWorkflow));
     setWindowTitle(kProductName + QLatin1Char(' ') + gAppVersion + QStringLiteral(" - ") + command);
 
-    Configure(cmdCancel, gTxtCancel);
-    Configure(cmdUpload, gTxtUpload);
-    Configure(optControl[0], gTxtUploadControl);
-    Configure(optControl[1], gTxtUploadNoControl);
-    Configure(optPreferred[0], gTxtUploadPreferred);
-    Configure(optPreferred[1], gTxtUploadNotPreferred);
-    Configure(cmdAddStory, gTxtAddLabel);
-    Configure(cmdAddCurrent, gTxtCurrentStoryLabel);
-    Configure(cmdRemoveStory, gTxtRemoveLabel);
-    Configure(lblHelp[0], gTxtStorySendHelp1);
-    Configure(lblHelp[1], gTxtStorySendHelp4);
-    Configure(lblHelp[2], gTxtStorySendHelp3);
+    SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);
+    SetCaptionWhenNotEmpty(cmdUpload, gTxtUpload);
+    SetCaptionWhenNotEmpty(optControl[0], gTxtUploadControl);
+    SetCaptionWhenNotEmpty(optControl[1], gTxtUploadNoControl);
+    SetCaptionWhenNotEmpty(optPreferred[0], gTxtUploadPreferred);
+    SetCaptionWhenNotEmpty(optPreferred[1], gTxtUploadNotPreferred);
+    SetCaptionWhenNotEmpty(cmdAddStory, gTxtAddLabel);
+    SetCaptionWhenNotEmpty(cmdAddCurrent, gTxtCurrentStoryLabel);
+    SetCaptionWhenNotEmpty(cmdRemoveStory, gTxtRemoveLabel);
+    SetCaptionWhenNotEmpty(lblHelp[0], gTxtStorySendHelp1);
+    SetCaptionWhenNotEmpty(lblHelp[1], gTxtStorySendHelp4);
+    SetCaptionWhenNotEmpty(lblHelp[2], gTxtStorySendHelp3);
 
     lblControl->setText(TransmissionLimitsText());
     // Captions of a tab strip take "&&" for one ampersand, as a QTabBar does.
