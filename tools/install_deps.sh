@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the editor need, when any is missing.
 # With "fuzz", also clang with libFuzzer and the symbolizer of its reports (tools/fuzz.sh).
+# With "converter", also the office suite's headless converter that the Word import starts, so
+# that its tests run for real (test.sh); any LibreOffice already installed serves, and is never
+# replaced (the headless package conflicts with the full writer).
 set -euo pipefail
 
 packages=(
@@ -14,7 +17,13 @@ packages=(
   poppler-utils qpdf sharutils
   python3-pyftpdlib python3-aiosmtpd
 )
-[[ "${1:-}" == fuzz ]] && packages+=(clang libclang-rt-dev llvm)
+for option in "$@"; do
+  case "$option" in
+    fuzz) packages+=(clang libclang-rt-dev llvm) ;;
+    converter) command -v soffice >/dev/null || command -v libreoffice >/dev/null || packages+=(libreoffice-writer-nogui) ;;
+    *) echo "install_deps.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

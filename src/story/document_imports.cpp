@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 
 #include "core/globals.h"
+#include "platform/desktop/bounded_process.h"
 #include "editor/editor_services.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
@@ -91,32 +92,39 @@ QString SetDocumentConverter(const QString& program) {
     return previous;
 }
 
-std::optional<QByteArray> ConvertToRtf(const QString& converter, const QString& document, int timeoutMs) {
+std::optional<QByteArray> ConvertDocument(const QString& converter, const QString& document, const QString& format,
+                                          int timeoutMs) {
     QTemporaryDir work;
     if (!work.isValid())
         return std::nullopt;
-    // A profile of its own: the converter neither reads the user's settings nor waits on a
-    // running office suite.
-    const QString profile = QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString();
+    // The converter reads a copy under a plain name: whatever the document is called, it cannot
+    // be taken for an option, and nothing (a lock file) is written beside the user's file.
+    QString suffix = QFileInfo(document).suffix().toLower();
+    if (!std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 0x80; }))
+        suffix.clear();
+    const QString input = work.filePath(suffix.isEmpty() ? QStringLiteral("document") : QStringLiteral("document.") + suffix);
+    if (!QFile::copy(document, input))
+        return std::nullopt;
     const QString output = work.filePath(QStringLiteral("out"));
+    const QString temporary = work.filePath(QStringLiteral("tmp"));
     QDir().mkpath(output);
-    QProcess process;
-    process.setWorkingDirectory(work.path());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(converter, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
-                              QStringLiteral("--norestore"), QStringLiteral("--convert-to"), QStringLiteral("rtf"),
-                              QStringLiteral("--outdir"), output, QFileInfo(document).absoluteFilePath()});
-    if (!process.waitForStarted() || !process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
+    QDir().mkpath(temporary);
+    BoundedRun run;
+    run.program = converter;
+    // A profile of its own: the converter neither reads the user's settings nor hands the work
+    // to an office suite the user has open.
+    run.arguments = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+                     QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
+                     QStringLiteral("--outdir"), output, input};
+    run.workingDirectory = work.path();
+    run.environment = {{QStringLiteral("TMPDIR"), temporary}};
+    run.timeoutMs = timeoutMs;
+    if (!RunBounded(run).Succeeded())
         return std::nullopt;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    QFile converted(QDir(output).filePath(QStringLiteral("document.") + format.section(QLatin1Char(':'), 0, 0)));
+    if (!converted.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QFile rtf(QDir(output).filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".rtf")));
-    if (!rtf.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return rtf.readAll();
+    return converted.readAll();
 }
 
 void ImportRTFFile() {
@@ -138,9 +146,11 @@ void ImportWordDocument() {
         return;
     }
     StoryWindow()->setCursor(Qt::WaitCursor);
-    InitializeStory();
-    const std::optional<QByteArray> rtf = ConvertToRtf(*converter, gOpenStoryPath, kConversionTimeoutMs);
+    // Converted before the editor is reset: a document the converter cannot read costs the
+    // journalist nothing of the story on screen.
+    const std::optional<QByteArray> rtf = ConvertDocument(*converter, gOpenStoryPath, QStringLiteral("rtf"), kConversionTimeoutMs);
     if (rtf) {
+        InitializeStory();
         w.rtfDraft->SetTextRTF(DecodeWindows1252(*rtf));
         PutDraftIntoMainText(w);
         w.TextBox[kMainTextPart]->setFocus();

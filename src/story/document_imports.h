@@ -12,7 +12,8 @@ namespace qb {
 // own reader (objects, fields and pictures skipped); a word-processor document is first turned
 // into RTF by the office suite's headless converter, started with an argument list, in a private
 // temporary folder, within a time limit. Without a converter the Word import reports "Word not
-// installed" in the status bar and word-processor features are switched off.
+// installed" in the status bar and word-processor features are switched off; a document the
+// converter cannot read is reported and leaves the current story as it was.
 
 // The converter program: the office suite's "soffice" (or "libreoffice") found on the PATH, or
 // the program given to SetDocumentConverter. Nothing when there is none.
@@ -21,9 +22,11 @@ std::optional<QString> DocumentConverter();
 // Uses `program` as the converter ("" searches the PATH again); returns the previous choice.
 QString SetDocumentConverter(const QString& program);
 
-// The RTF the converter makes of a document, or nothing when it fails or takes longer than
-// timeoutMs.
-std::optional<QByteArray> ConvertToRtf(const QString& converter, const QString& document, int timeoutMs);
+// The file the converter makes of a document in `format`: the output's extension, optionally
+// followed by ":" and the converter's filter name ("rtf", "docx", "txt:Text"). Nothing when the
+// converter fails, makes no file (a damaged document) or takes longer than timeoutMs.
+std::optional<QByteArray> ConvertDocument(const QString& converter, const QString& document, const QString& format,
+                                          int timeoutMs);
 
 // "Word not installed" in the status bar with the warning picture; the word-processor features
 // (gWordAvailable, the "SpellChecker" button, mnuToolsSpellChecker) are off until the next start.

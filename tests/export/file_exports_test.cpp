@@ -13,7 +13,9 @@
 #include "platform/desktop/shell_open.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/xml/xml_document.h"
+#include "story/document_imports.h"
 #include "story/story_test_fixture.h"
+#include "support/converted_documents.h"
 
 namespace qb {
 namespace {
@@ -146,12 +148,11 @@ TEST_F(FileExports, TheRtfReadsBackWithItsTextFormattingAndSignature) {
     EXPECT_EQ(read.SelAlignment(), std::optional<int>(RichTextBox::kAlignRight));
     EXPECT_EQ(W().rtfDraft->Text(), expected);  // the draft box holds the story afterwards
 
-    // LibreOffice, where installed, reads the same text.
-    if (const auto converted = test::RunTool(QStringLiteral("soffice"),
-                                             {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text"),
-                                              QStringLiteral("--outdir"), scratch_.Path(QStringLiteral("lo")), path})) {
-        const QString text = QString::fromUtf8(ReadBytes(scratch_.Path(QStringLiteral("lo/Story.txt"))));
-        EXPECT_EQ(text.simplified(), QString(expected).simplified()) << converted->toStdString();
+    // A word processor reads the same text (the office suite's converter, which test.sh installs).
+    if (const auto converter = test::InstalledConverter()) {
+        const auto text = ConvertDocument(*converter, path, QStringLiteral("txt:Text"), 120000);
+        ASSERT_TRUE(text);
+        EXPECT_EQ(QString::fromUtf8(*text).simplified(), QString(expected).simplified());
     }
 }
 

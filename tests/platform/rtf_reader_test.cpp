@@ -70,6 +70,9 @@ TEST(RtfReader, ReadsCharactersInEverySpelling) {
         {"\\uN with its fallback skipped per \\ucN",
          "{\\rtf1 caf\\u233?s \\uc2\\u8364\\'80\\'80 x\\uc0\\u8212 y}", QString::fromUtf16(u"caf\u00e9s \u20ac x\u2014y")},
         {"\\uN outside the BMP, as signed numbers", "{\\u-10179?\\u-8704?}", QString::fromUtf16(u"\U0001F600")},
+        // LibreOffice's spelling: unsigned, and a skip count of its own for each half.
+        {"\\uN outside the BMP, halves apart by \\ucN", "{\\uc0 \\u55357\\uc1 \\u56832\\'3fx}",
+         QString::fromUtf16(u"\U0001F600x")},
         {"\\'hh and raw bytes as Windows-1252", "{\\rtf1 \\'e9t\\'E9 \xe9\x80\x92}",
          QString::fromUtf16(u"\u00e9t\u00e9 \u00e9\u20ac\u2019")},
         {"literal tab and \\tab", "{a\tb\\tab c}", "a\tb\tc"},

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/status_bar.h"
@@ -14,6 +12,7 @@
 #include "story/document_imports.h"
 #include "story/story_services.h"
 #include "story_test_fixture.h"
+#include "support/converted_documents.h"
 
 namespace qb {
 namespace {
@@ -143,38 +142,120 @@ TEST_F(DocumentImports, AWordDocumentGoesThroughTheConverterIntoTheMainText) {
     EXPECT_EQ(ReadBytes(gOpenStoryPath), QByteArray("doc"));
 }
 
-TEST_F(DocumentImports, AConverterThatFailsOrHangsEndsTheImport) {
-    const QString failing = FakeConverter(scratch_, "exit 1");
-    EXPECT_FALSE(ConvertToRtf(failing, scratch_.Path(QStringLiteral("a.doc")), 5000));
+TEST_F(DocumentImports, AConverterThatFailsOrHangsEndsTheImportAndKeepsTheStory) {
+    SetDocumentConverter(FakeConverter(scratch_, "exit 1"));
+    SetPart(0, QStringLiteral("Headline"));
+    SetPart(6, QStringLiteral("Current story"));
+    gOpenStoryPath = scratch_.Path(QStringLiteral("a.doc"));
+    WriteBytes(gOpenStoryPath, "doc");
+    ImportWordDocument();
+    EXPECT_EQ(Status(), QStringLiteral("Unknown story: ") + gOpenStoryPath);
+    EXPECT_EQ(Part(0).Text(), QStringLiteral("Headline"));
+    EXPECT_EQ(Part(6).Text(), QStringLiteral("Current story"));
+    EXPECT_TRUE(gWordAvailable);
+
     const QString hanging = FakeConverter(scratch_, "exec sleep 30");
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(ConvertToRtf(hanging, scratch_.Path(QStringLiteral("a.doc")), 300));
+    EXPECT_FALSE(ConvertDocument(hanging, gOpenStoryPath, QStringLiteral("rtf"), 300));
     EXPECT_LT(timer.elapsed(), 5000);
 }
 
-// Documents the office suite writes itself, imported through the same converter. Needs the
-// suite ("soffice"), which the build does not install.
-TEST_F(DocumentImports, DocxAndOdtWrittenByTheConverterImport) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice is not installed";
-    const QString source = scratch_.Path(QStringLiteral("council.rtf"));
-    WriteBytes(source, ReadBytes(FixturePath(QStringLiteral("rtf/wordpad_council.rtf"))));
-    for (const char* format : {"docx", "odt"}) {
+// The real converter, given documents it wrote itself. Its tests need the office suite, which
+// test.sh installs; elsewhere they are skipped.
+#define REQUIRE_CONVERTER()                   \
+    if (!test::InstalledConverter())          \
+    GTEST_SKIP() << "the office suite's converter (soffice) is not installed"
+
+// A document with what a journalist's Word file holds: formats, accents, text in other
+// scripts (from fonts of other code pages), a table and a picture.
+const QByteArray kWordSource =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1\\fcharset204 Arial Cyr;}"
+    "{\\f2\\fcharset238 Arial CE;}}\n"
+    "\\pard {\\b Bold} {\\i italic} {\\ul underlined} caf\\'e9 \\'e0 l\\'92heure 5\\'80\\par\n"
+    "{\\f1 \\'cc\\'ee\\'f1\\'ea\\'e2\\'e0} {\\f2 \\'a3\\'f3d\\'9f} \\uc1\\u945?\\u946? \\u26481?\\u20140?\\par\n"
+    "\\trowd\\cellx2000\\cellx4000 \\pard\\intbl Cell one\\cell Cell two\\cell\\row\n"
+    "\\pard Before {\\pict\\pngblip\\picw1\\pich1\\picwgoal300\\pichgoal300 "
+    "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c4944415478"
+    "9c63f8cfc0000003010100c9fe92ef0000000049454e44ae426082} after\\par\n"
+    "Last line\\par}";
+
+TEST_F(DocumentImports, WordDocumentsWrittenByTheConverterComeInWithTextAndFormatting) {
+    REQUIRE_CONVERTER();
+    for (const char* format : {"doc", "docx", "odt"}) {
         SCOPED_TRACE(format);
-        QProcess convert;
-        convert.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + scratch_.Path(QStringLiteral("profile")),
-                                QStringLiteral("--headless"), QStringLiteral("--convert-to"), QLatin1String(format),
-                                QStringLiteral("--outdir"), scratch_.Path(), source});
-        ASSERT_TRUE(convert.waitForFinished(120000));
-        gOpenStoryPath = scratch_.Path(QStringLiteral("council.") + QLatin1String(format));
-        ASSERT_TRUE(QFile::exists(gOpenStoryPath));
+        const std::optional<QString> document = test::ConvertedDocument(kWordSource, QStringLiteral("rtf"), QLatin1String(format));
+        ASSERT_TRUE(document);
+        SetPart(0, QStringLiteral("Previous headline"));
         gStoryModified = false;
+        gOpenStoryPath = *document;
         ImportWordDocument();
-        EXPECT_TRUE(Part(6).Text().startsWith(QStringLiteral("Conseil municipal"))) << Part(6).Text().toStdString();
-        EXPECT_TRUE(gStoryModified);
+        EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
+        const QString text = Part(6).Text();
+        const QStringList paragraphs = text.split(QStringLiteral("\r\n"));
+        ASSERT_GE(paragraphs.size(), 4) << text.toStdString();
+        EXPECT_EQ(paragraphs[0], QStringLiteral("Bold italic underlined café à l’heure 5€"));
+        EXPECT_EQ(paragraphs[1], QStringLiteral("Москва Łódź αβ 東京"));
+        EXPECT_TRUE(text.contains(QStringLiteral("Cell one")) && text.contains(QStringLiteral("Cell two"))) << text.toStdString();
+        // The picture is left out, and nothing stands in its place.
+        EXPECT_TRUE(paragraphs.filter(QStringLiteral("Before")).value(0).simplified() == QStringLiteral("Before after"))
+            << text.toStdString();
+        EXPECT_EQ(paragraphs.last(), QStringLiteral("Last line"));
+        struct Format {
+            const char* words;
+            std::optional<bool> (RichTextBox::*get)() const;
+            bool on;
+        } const formats[] = {
+            {"Bold", &RichTextBox::SelBold, true},        {"italic", &RichTextBox::SelItalic, true},
+            {"underlined", &RichTextBox::SelUnderline, true}, {"café", &RichTextBox::SelBold, false},
+            {"café", &RichTextBox::SelItalic, false},     {"café", &RichTextBox::SelUnderline, false},
+        };
+        for (const Format& f : formats) {
+            const QString words = QString::fromUtf8(f.words);
+            Select(6, text.indexOf(words), words.size());
+            EXPECT_EQ((Part(6).*f.get)(), std::optional(f.on)) << f.words;
+        }
         ExpectMainTextFont();
+        EXPECT_TRUE(Part(0).Text().isEmpty());
+        EXPECT_TRUE(gStoryFileName.isEmpty());
+        EXPECT_TRUE(gStoryModified);
+    }
+}
+
+// The code pages of real documents from elsewhere (a Japanese RTF with Central European,
+// Cyrillic and Greek fonts) come through the converter as they come through our own reader.
+TEST_F(DocumentImports, CodePagesOfRealDocumentsSurviveTheConverter) {
+    REQUIRE_CONVERTER();
+    const std::optional<QString> document =
+        test::ConvertedDocument(ReadBytes(FixturePath(QStringLiteral("rtf/code_pages.rtf"))), QStringLiteral("rtf"), QStringLiteral("docx"));
+    ASSERT_TRUE(document);
+    gOpenStoryPath = *document;
+    ImportWordDocument();
+    EXPECT_EQ(Part(6).Text(), QString::fromUtf16(u"\u6771\u4eac\u306e\u5929\u6c17\u306f\u6674\u308c\u3002\r\n"
+                                                 u"\u0141\u00f3d\u017a, \u017c\u00f3\u0142w \u041c\u043e\u0441\u043a\u0432\u0430 "
+                                                 u"\u0391\u03b8\u03ae\u03bd\u03b1\r\n"
+                                                 u"\u3053\U0001F600kept"));
+}
+
+TEST_F(DocumentImports, ADamagedDocxIsReportedAndLeavesTheStoryAsItWas) {
+    REQUIRE_CONVERTER();
+    const std::optional<QString> document = test::ConvertedDocument(kWordSource, QStringLiteral("rtf"), QStringLiteral("docx"));
+    ASSERT_TRUE(document);
+    const QByteArray whole = ReadBytes(*document);
+    for (const QByteArray& damaged : {whole.left(whole.size() / 2), QByteArray("PK\x03\x04 not a zip archive")}) {
+        SetPart(0, QStringLiteral("Headline"));
+        SetPart(6, QStringLiteral("Current story"));
+        gStoryModified = false;
+        gOpenStoryPath = scratch_.Path(QStringLiteral("damaged.docx"));
+        WriteBytes(gOpenStoryPath, damaged);
+        ImportWordDocument();
+        EXPECT_EQ(Status(), QStringLiteral("Unknown story: ") + gOpenStoryPath);
+        EXPECT_FALSE(W().StatusBarQuillbox->PanelPicture(kPanelMessage).isNull());
+        EXPECT_EQ(Part(0).Text(), QStringLiteral("Headline"));
+        EXPECT_EQ(Part(6).Text(), QStringLiteral("Current story"));
+        EXPECT_FALSE(gStoryModified);
+        EXPECT_TRUE(gWordAvailable);
+        EXPECT_EQ(ReadBytes(gOpenStoryPath), damaged);
     }
 }
 

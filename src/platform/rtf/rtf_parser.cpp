@@ -72,10 +72,12 @@ public:
         for (;;) {
             const RtfToken token = tokenizer.Next();
             // Bytes gather until something else comes, so that the two bytes of a double-byte
-            // character meet; a high surrogate from \u waits for the \u of its low half.
+            // character meet; a high surrogate from \u waits for the \u of its low half, past a
+            // change of the fallback count (LibreOffice writes one before each half).
             if (!IsTextBytes(token)) {
                 FlushBytes();
-                if (token.kind != RtfToken::Kind::ControlWord || token.text != "u") FlushHighSurrogate();
+                if (token.kind != RtfToken::Kind::ControlWord || (token.text != "u" && token.text != "uc"))
+                    FlushHighSurrogate();
             }
             const bool groupStart = atGroupStart_;
             atGroupStart_ = token.kind == RtfToken::Kind::GroupOpen;
