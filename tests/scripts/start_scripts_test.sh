@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the README's two commands build: run.sh the editor and its program folder only (a first
-# start does not wait for every test and benchmark), test.sh everything. The scripts run in a copy
+# start does not wait for every test and benchmark, nor for the office suite's converter),
+# test.sh everything, with the converter that the Word import's tests start. The scripts run in a copy
 # of the checkout whose cmake, ctest, package check and editor only write down how they were called.
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -24,10 +25,14 @@ QT_QPA_PLATFORM=offscreen "$copy/run.sh" story.xml
 builds=$(grep '^cmake --build' "$calls") || fail "run.sh built nothing"
 [[ "$builds" == *" --target Quillbox demo_folder" ]] || fail "run.sh builds more than the editor: $builds"
 grep -qx 'Quillbox story.xml' "$calls" || fail "run.sh did not start the editor with its arguments"
+! grep -q '^install_deps.sh .*converter' "$calls" || fail "run.sh installs the converter"
 
 : > "$calls"
 "$copy/test.sh"
 builds=$(grep '^cmake --build' "$calls") || fail "test.sh built nothing"
 [[ "$builds" != *--target* ]] || fail "test.sh builds only some targets: $builds"
 grep -q '^ctest ' "$calls" || fail "test.sh ran no test"
+first_install=$(grep -n '^install_deps.sh converter$' "$calls" | head -1 | cut -d: -f1)
+first_ctest=$(grep -n '^ctest ' "$calls" | head -1 | cut -d: -f1)
+[[ -n "$first_install" && "$first_install" -lt "$first_ctest" ]] || fail "test.sh does not install the converter before the tests"
 echo "run.sh builds the editor only; test.sh builds everything"
