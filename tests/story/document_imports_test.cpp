@@ -1,6 +1,7 @@
 // Documents written elsewhere become new stories in the main text.
 
 #include <QAction>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -186,11 +187,16 @@ TEST_F(DocumentImports, WordDocumentsWrittenByTheConverterComeInWithTextAndForma
         SCOPED_TRACE(format);
         const std::optional<QString> document = test::ConvertedDocument(kWordSource, QStringLiteral("rtf"), QLatin1String(format));
         ASSERT_TRUE(document);
+        // Every format comes named .doc, the one name the open command gives the Word import.
+        const QString folder = scratch_.Path(QLatin1String(format));
+        gOpenStoryPath = folder + QStringLiteral("/report.doc");
+        WriteBytes(gOpenStoryPath, ReadBytes(*document));
         SetPart(0, QStringLiteral("Previous headline"));
         gStoryModified = false;
-        gOpenStoryPath = *document;
         ImportWordDocument();
         EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
+        // Nothing is left beside the document.
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"report.doc"});
         const QString text = Part(6).Text();
         const QStringList paragraphs = text.split(QStringLiteral("\r\n"));
         ASSERT_GE(paragraphs.size(), 4) << text.toStdString();
