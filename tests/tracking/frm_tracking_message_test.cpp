@@ -26,6 +26,7 @@
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
 #include "tracking/frm_tracking_message.h"
+#include "tracking/story_finder.h"
 #include "workflow/message_file.h"
 #include "workflow/workflow_services.h"
 
@@ -336,6 +337,21 @@ TEST_F(OpenStoryTest, ANeverSavedStoryWhoseSaveIsCancelledKeepsTheWindowOpen) {
     EXPECT_EQ(gOpenStoryPath, QString());
     EXPECT_EQ(Waiting(), (WorkflowMessage{"bob", "jane", "1/2/2026 10:00", "Flood.xml", "see"}));
     EXPECT_EQ(prompts_.PendingAnswers(), 0);
+}
+
+TEST(FindStoryFile, FilesOfAFolderComeBeforeItsSubFoldersAndTheWalkStopsAtTheFirst) {
+    test::ScratchDir tree;
+    for (const char* file : {"a/Flood.xml", "FLOOD.xml", "b/c/x.xml", "b/.hidden/y.xml"})
+        WriteBytes(tree.Path(QLatin1String(file)), "x");
+    EXPECT_EQ(FindStoryFile(tree.Path(), QStringLiteral("flood.XML")), tree.Path("FLOOD.xml"));
+    EXPECT_EQ(FindStoryFile(tree.Path() + QStringLiteral("/"), QStringLiteral("X.XML")), tree.Path("b/c/x.xml"));
+    EXPECT_EQ(FindStoryFile(tree.Path(), QStringLiteral("y.xml")), std::nullopt);
+    EXPECT_EQ(FindStoryFile(tree.Path(), QStringLiteral("*.xml")), std::nullopt);  // no wildcard
+    EXPECT_EQ(FindStoryFile(tree.Path(), QStringLiteral("Flood")), std::nullopt);  // whole names
+    EXPECT_EQ(FindStoryFile(tree.Path(), QString()), std::nullopt);
+    EXPECT_EQ(FindStoryFile(tree.Path("missing"), QStringLiteral("x.xml")), std::nullopt);
+    WriteBytes(tree.Path(QStringLiteral("b/c/\u00C9t\u00E9.xml")), "x");
+    EXPECT_EQ(FindStoryFile(tree.Path(), QStringLiteral("\u00E9t\u00C9.XML")), tree.Path(QStringLiteral("b/c/\u00C9t\u00E9.xml")));
 }
 
 }  // namespace
