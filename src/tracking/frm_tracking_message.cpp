@@ -131,6 +131,10 @@ void frmTrackingMessage::SetCaptions() {
     SetCaptionWhenNotEmpty(lblDate, gTxtTrackingMessageDateTime);
     SetCaptionWhenNotEmpty(lblMessage, gTxtToolsSMTPLabelMessage);
     lblStory->setText(gMsgStoryLabel);
+    // The design's width was drawn for a smaller system font: the label widens as its text needs.
+    TwipsRect messageLabel = TwipsGeometry(*lblMessage);
+    messageLabel.Width = std::max(messageLabel.Width, PixelsToTwips(lblMessage->sizeHint().width(), Qt::Horizontal));
+    SetTwipsGeometry(*lblMessage, messageLabel);
     SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);
     if (HasWindowControls())
         cmdOpen->setText(MenusUi().mnuFileOpen->text());
