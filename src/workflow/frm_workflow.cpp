@@ -79,14 +79,6 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
     return option;
 }
 
-// A menu caption as a title: the mnemonic marks go, a doubled one stands for itself.
-QString WithoutMnemonics(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
-
 // Head and shoulders, one person or two side by side; the built-in pictures have no people.
 QIcon PeopleIcon(int people, int side) {
     QIcon icon;
@@ -300,7 +292,7 @@ void frmWorkflow::Form_Load() {
 
     QString command;
     if (ControlRegistry<MenuControls>::Has())
-        command = WithoutMnemonics(Caption(MenusUi().mnuToolsSendWorkflow));
+        command = CaptionWithoutMnemonics(Caption(MenusUi().mnuToolsSendWorkflow));
     setWindowTitle(kProductName + QLatin1Char(' ') + gAppVersion + QStringLiteral(" - ") + command);
 
     SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);

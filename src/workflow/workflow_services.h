@@ -14,8 +14,10 @@ void ShowInterceptWindow();  // frmIntercept, modal, no owner
 void ShowListLogsWindow();   // frmListLogs (the story's history), modal, no owner
 
 // ---- Inbox poll -------------------------------------------------------------------------------
-// The number of stories waiting for the user and the user's group (0 outside workflow mode); on the
-// way shows the tray icon and starts Timer2 while stories wait, removes both when none do.
+// How many of the user's two workflow folders (login, group) hold stories: 0, 1 or 2, and 0 without
+// a workflow root. While stories wait the tray icon blinks (Timer2) and the Receive command and
+// button are enabled; when none do, all three stop. A message waiting in the login folder is
+// shown instead and gives 0, leaving the icon and the command as they were.
 int CheckWorkflowInbox();
 void BlinkTrayIcon();  // the next phase of the tray icon's picture
 

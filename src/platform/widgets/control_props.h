@@ -38,4 +38,7 @@ void SetWidthTwips(QWidget* control, int twips);
 void SetHeightPixels(QWidget* control, int pixels);
 void SetWidthPixels(QWidget* control, int pixels);
 
+// A menu caption as a window title: the mnemonic marks go, a doubled one stands for itself.
+QString CaptionWithoutMnemonics(QString caption);
+
 }  // namespace qb
