@@ -37,6 +37,8 @@ protected:
         gNotesVisible = true;
         gNewsBookmark = true;
         gNewsAutoTypography = false;
+        gTextRecipient = kDefaultTextRecipient;
+        gHeadLineRecipient = kDefaultHeadLineRecipient;
         gTxtNewsBookmark = QStringLiteral("Agency copy");
         gTxtNewsConfirm = QStringLiteral("Go on?");
         gTxtNewsEmbargoedVerify = QStringLiteral("Embargoed.");
