@@ -201,6 +201,9 @@ private:
     // The checks before a copy: status, earlier copies, a story part already holding text. False
     // when the copy must not go on.
     bool CopyChecksPass(QTreeWidgetItem* row);
+    bool RowChecksPass(QTreeWidgetItem* row);  // the status and earlier-copy questions of a check or a copy
+    bool Confirmed(const QString& text);        // the text and the confirmation, Yes or No
+    QString LogWholeCopy(QTreeWidgetItem* row);  // whole line, row marked copied whole; the headline without mark
     bool AppendLogLine(QTreeWidgetItem* row, const QString& line);
     void MarkRowCopied(QTreeWidgetItem* row, NewsCopyState state);
     void Form_Load();

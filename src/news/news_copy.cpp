@@ -69,19 +69,10 @@ void AddNewsNote(const QStringList& fileNames) {
 }
 
 bool frmNews::CopyChecksPass(QTreeWidgetItem* row) {
-    const auto confirmed = [this](const QString& text) {
-        return AppPrompts().Message(text + kCrLf + gTxtNewsConfirm, MessageIcon::Question, MessageButtons::YesNo,
-                                    DefaultButton::First, windowTitle()) == PromptAnswer::Yes;
-    };
-    const NewsStatus status = RowStatus(row);
-    if (status == NewsStatus::Withheld || status == NewsStatus::Canceled)
-        return false;
-    if (status == NewsStatus::Embargoed && !confirmed(gTxtNewsEmbargoedVerify))
-        return false;
-    if (IsRowCopied(row) && !confirmed(gTxtNewsAlreadyCopied))
+    if (!RowChecksPass(row))
         return false;
     const RichTextBox* recipient = StoryPart(gTextRecipient);
-    if (recipient != nullptr && recipient->TextLength() > 0 && !confirmed(gTxtNewsNonEmptyStory))
+    if (recipient != nullptr && recipient->TextLength() > 0 && !Confirmed(gTxtNewsNonEmptyStory))
         return false;
     return true;
 }
@@ -105,6 +96,20 @@ void frmNews::MarkRowCopied(QTreeWidgetItem* row, NewsCopyState state) {
     const QString headline = row->text(kNewsColHeadline);
     if (!headline.startsWith(kCopiedMark))
         row->setText(kNewsColHeadline, kCopiedMark + headline);
+}
+
+QString frmNews::LogWholeCopy(QTreeWidgetItem* row) {
+    AppendLogLine(row, NewsWholeLogLine(gAuthor, QDateTime::currentDateTime()));
+    QString headline = row->text(kNewsColHeadline);
+    if (headline.startsWith(kCopiedMark))
+        headline = headline.mid(kCopiedMark.size());
+    MarkRowCopied(row, NewsCopyState::Whole);
+    return headline;
+}
+
+bool frmNews::Confirmed(const QString& text) {
+    return AppPrompts().Message(text + kCrLf + gTxtNewsConfirm, MessageIcon::Question, MessageButtons::YesNo,
+                                DefaultButton::First, windowTitle()) == PromptAnswer::Yes;
 }
 
 void frmNews::CopySelection() {
@@ -138,11 +143,7 @@ void frmNews::CopyAll() {
     if (row != nullptr) {
         if (!CopyChecksPass(row))
             return;
-        AppendLogLine(row, NewsWholeLogLine(gAuthor, QDateTime::currentDateTime()));
-        QString headline = row->text(kNewsColHeadline);
-        if (headline.startsWith(kCopiedMark))
-            headline = headline.mid(kCopiedMark.size());
-        MarkRowCopied(row, NewsCopyState::Whole);
+        const QString headline = LogWholeCopy(row);
         RichTextBox* headlinePart = StoryPart(gHeadLineRecipient);
         if (mnuCopyHeadlines->isChecked() && headlinePart != nullptr && headlinePart->Enabled()) {
             CaretToEnd(*headlinePart);
@@ -171,11 +172,7 @@ void frmNews::AppendShownItemToStory(bool withHeadline) {
     QTreeWidgetItem* row = shown_;
     if (row == nullptr)
         return;
-    AppendLogLine(row, NewsWholeLogLine(gAuthor, QDateTime::currentDateTime()));
-    QString headline = row->text(kNewsColHeadline);
-    if (headline.startsWith(kCopiedMark))
-        headline = headline.mid(kCopiedMark.size());
-    MarkRowCopied(row, NewsCopyState::Whole);
+    const QString headline = LogWholeCopy(row);
     if (RichTextBox* recipient = StoryPart(gTextRecipient)) {
         if (withHeadline) {
             CaretToEnd(*recipient);

@@ -16,7 +16,6 @@
 #include "news/news_copy_log.h"
 #include "news/news_item_view.h"
 #include "platform/colors/system_colors.h"
-#include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/rtf/rtf_parser.h"
 #include "platform/widgets/control_props.h"
@@ -208,34 +207,27 @@ void frmNews::lvNewsML_ItemCheck(QTreeWidgetItem* item) {
     const bool checked = item->checkState(0) == Qt::Checked;
     if (checked == item->data(0, kNewsAcceptedCheckRole).toBool())
         return;  // another change of the row's first cell
-    if (checked) {
-        const auto refuse = [this, item] {
-            const QSignalBlocker quiet(lvNewsML);
-            item->setCheckState(0, Qt::Unchecked);
-        };
-        const auto confirmed = [this](const QString& text) {
-            return AppPrompts().Message(text + kCrLf + gTxtNewsConfirm, MessageIcon::Question, MessageButtons::YesNo,
-                                        DefaultButton::First, windowTitle()) == PromptAnswer::Yes;
-        };
-        const NewsStatus status = StatusOfRow(item);
-        if (status == NewsStatus::Withheld || status == NewsStatus::Canceled) {
-            refuse();
-            return;
-        }
-        if (status == NewsStatus::Embargoed && !confirmed(gTxtNewsEmbargoedVerify)) {
-            refuse();
-            return;
-        }
-        if (IsRowCopied(item) && !confirmed(gTxtNewsAlreadyCopied)) {
-            refuse();
-            return;
-        }
+    if (checked && !RowChecksPass(item)) {
+        const QSignalBlocker quiet(lvNewsML);  // a refused mark is no change of the count
+        item->setCheckState(0, Qt::Unchecked);
+        return;
     }
     {
         const QSignalBlocker quiet(lvNewsML);
         item->setData(0, kNewsAcceptedCheckRole, checked);
     }
     ShowCheckedCount();
+}
+
+// Withheld and canceled items are refused without a word; an embargoed item, then an item copied
+// before, each ask first.
+bool frmNews::RowChecksPass(QTreeWidgetItem* row) {
+    const NewsStatus status = StatusOfRow(row);
+    if (status == NewsStatus::Withheld || status == NewsStatus::Canceled)
+        return false;
+    if (status == NewsStatus::Embargoed && !Confirmed(gTxtNewsEmbargoedVerify))
+        return false;
+    return !IsRowCopied(row) || Confirmed(gTxtNewsAlreadyCopied);
 }
 
 void frmNews::UncheckRow(QTreeWidgetItem* row) {
