@@ -93,6 +93,20 @@ TEST_F(NewsItemPaneTest, AnUnreadableFileAfterAGoodOneLeavesThePanesAndShowsNoth
     EXPECT_EQ(news.ShownItem(), nullptr);
 }
 
+TEST_F(NewsItemPaneTest, AnUnreadableLogShowsTheItemUncoloured) {
+    AddItem(QStringLiteral("storm.xml"), QStringLiteral("Storm"), QStringLiteral("20060415T103000+0000"),
+            QStringLiteral("Usable"), kStorm);
+    frmNews& news = Listed();
+    QDir().mkpath(ItemFile(QStringLiteral("storm.xml.log")));  // there, but no file to read
+    QTreeWidgetItem* row = Shown(QStringLiteral("storm.xml"));
+    news.rtfNewsML->SetSelStart(0);
+    news.rtfNewsML->SetSelLength(news.rtfNewsML->TextLength());
+    EXPECT_EQ(news.rtfNewsML->SelColor(), gColorText);
+    EXPECT_TRUE(news.lstCopiedStart.isEmpty());
+    EXPECT_TRUE(news.rtfLog->Text().isEmpty());
+    EXPECT_EQ(row->text(kNewsColHeadline), QStringLiteral("!!Storm"));
+}
+
 TEST_F(NewsItemPaneTest, CheckRulesAskInOrderAndTheCountFollows) {
     const QString date = QStringLiteral("20060415T103000+0000");
     for (const char* name : {"plain.xml", "other.xml", "copied.xml"})
