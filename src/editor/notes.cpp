@@ -178,6 +178,35 @@ void ShowNotesCount() {
                              QLatin1Char(']'));
 }
 
+QTreeWidgetItem* AppendNoteAtEnd(int part, const QString& text, const QDateTime& now) {
+    QTreeWidgetItem* root = NotesRoot();
+    if (root == nullptr)
+        return nullptr;
+    const QString stamp = NewNoteStamp(now);
+    QTreeWidgetItem* node = NewNode(QString(), stamp);
+    root->insertChild(0, node);
+    SetNodeTag(node, text);
+    node->setBackground(0, ColorFromValue(gBookmarksColor));
+    StoryUi().treeNotes->setCurrentItem(node);
+    ShowNotesCount();
+    gStoryModified = true;
+    if (part < 0 || part >= kStoryPartCount)
+        return node;
+    RichTextBox& box = *StoryUi().TextBox[part];
+    box.SetSelStart(box.TextLength());
+    box.SetSelLength(0);
+    box.SetSelBold(false);
+    box.SetSelItalic(false);
+    box.SetSelUnderline(false);
+    box.SetSelColor(gColorText);
+    box.SetSelRTF(NoteRunRtf(stamp));
+    gTextBoxNoteChars[part] += static_cast<int>(stamp.size());
+    box.SetSelStart(box.TextLength());
+    box.SetSelLength(0);
+    box.SetSelProtected(false);
+    return node;
+}
+
 void TakeBookmarkRunsOut(const QString& stamp, bool windowForm) {
     if (stamp.isEmpty())
         return;

@@ -43,7 +43,6 @@ namespace qb {
 
 namespace {
 
-constexpr int kFileNameRole = Qt::UserRole;  // the row's tag: the item's file name
 constexpr int kSortEachBatchRows = 1000;
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -105,6 +104,7 @@ frmNews::frmNews(QWidget* owner) : QMainWindow(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
     BuildMenus();
+    BuildPopupMenus();
     Form_Load();
 }
 
@@ -195,21 +195,24 @@ void frmNews::BuildControls() {
         if (mnuSelect[1]->isChecked())
             lvNewsML->setCurrentItem(row);
     });
-    connect(lvNewsML, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
-        if (column != 0)
-            return;
-        int checked = 0;
-        for (int i = 0; i < lvNewsML->topLevelItemCount(); ++i)
-            checked += lvNewsML->topLevelItem(i)->checkState(0) == Qt::Checked ? 1 : 0;
-        mCheckedCount = checked;
-        StatusBarNews->SetPanelText(4, mCheckedCount > 0 ? gTxtNewsToCopy + QString::number(mCheckedCount) : QString());
+    connect(lvNewsML, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* row, int column) {
+        if (column == 0)
+            lvNewsML_ItemCheck(row);
     });
+    connect(lvNewsML, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* row) { lvNewsML_ItemClick(row); });
+    // The menu comes once the press has done its work on the list's selection.
+    lvNewsML->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvNewsML, &QWidget::customContextMenuRequested, this, [this] { lvNewsML_MouseDown(2); });
     SizeBarV = new QFrame(area);
     SizeBarV->setObjectName(QStringLiteral("SizeBarV"));
     SizeBarV->setCursor(Qt::SizeHorCursor);
     SizeBarV->setAutoFillBackground(true);
     SizeBarV->installEventFilter(this);
     rtfNewsML = box("rtfNewsML");
+    connect(rtfNewsML, &RichTextBox::Click, this, &frmNews::rtfNewsML_Click);
+    connect(rtfNewsML, &RichTextBox::GotFocus, this, &frmNews::rtfNewsML_GotFocus);
+    connect(rtfNewsML, &RichTextBox::SelChange, this, &frmNews::rtfNewsML_SelChange);
+    connect(rtfNewsML, &RichTextBox::MouseDown, this, [this](int button) { rtfNewsML_MouseDown(button); });
 
     FrameStatus = new QGroupBox(area);
     FrameStatus->setObjectName(QStringLiteral("FrameStatus"));
@@ -255,6 +258,8 @@ void frmNews::BuildControls() {
     cmdSortSelectedNews->setObjectName(QStringLiteral("cmdSortSelectedNews"));
     cmdCopySelection->setEnabled(false);
     cmdSortSelectedNews->setEnabled(false);
+    connect(cmdCopySelection, &QPushButton::clicked, this, &frmNews::cmdCopySelection_Click);
+    connect(cmdSortSelectedNews, &QPushButton::clicked, this, &frmNews::cmdSortSelectedNews_Click);
     StatusBarNews = new StatusBar(4, area);
     StatusBarNews->setObjectName(QStringLiteral("StatusBarNews"));
 
@@ -451,6 +456,22 @@ void frmNews::SetUp(const NewsWindowSetup& setup) {
 
 QString frmNews::CurrentFolder() const {
     return lblFolder->toolTip();
+}
+
+QString frmNews::ListingFolder() const {
+    const QString folder = WalkFolderPath(CurrentFolder());
+    // A folder named without its place is taken beside the program, where the configuration is.
+    if (!folder.isEmpty() && QFileInfo(folder).isRelative())
+        return ProgramFile(folder);
+    return folder;
+}
+
+QString frmNews::ItemPath(const QString& fileName) const {
+    return ListingFolder() + QLatin1Char('/') + qb::FileNameOf(fileName);
+}
+
+QString frmNews::FileNameOf(const QTreeWidgetItem* row) {
+    return row != nullptr ? row->data(0, kFileNameRole).toString() : QString();
 }
 
 void frmNews::Form_Unload() {
@@ -666,17 +687,14 @@ void frmNews::optRepository_Click(int index) {
     walk_.Cancel();
     ++listing_;  // a listing under way belongs to the other folder
     lvNewsML->clear();
-    rtfNewsML->SetText(QString());
+    ForgetShownItem();
 }
 
 void frmNews::cmdSearch_Click() {
     if (walk_.IsRunning())
         return;  // the listing under way is the one asked for
-    rtfNewsML->SetText(QString());
-    QString folder = WalkFolderPath(CurrentFolder());
-    // A folder named without its place is taken beside the program, where the configuration is.
-    if (!folder.isEmpty() && QFileInfo(folder).isRelative())
-        folder = ProgramFile(folder);
+    ForgetShownItem();
+    const QString folder = ListingFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         AppPrompts().Message(gMsgInvalidDirectory + kCrLf + CurrentFolder(), MessageIcon::Exclamation,
                              MessageButtons::OK, DefaultButton::First, windowTitle());
@@ -705,6 +723,7 @@ void frmNews::cmdSearch_Click() {
     mSearchText = criteria.search.text;
 
     lvNewsML->clear();
+    mCurrentItem = nullptr;
     failed_.clear();
     listed_ = 0;
     filesRead_ = 0;
@@ -750,8 +769,10 @@ void frmNews::AddRows(const QList<NewsRow>& rows) {
         const NewsStatus status = NewsStatusOf(item.status);
         if (status != NewsStatus::None)
             row->setIcon(kNewsColHeadline, ImageListStatus.Image(int(status)));
+        row->setData(kNewsColHeadline, kNewsStatusRole, int(status));
         row->setData(0, kFileNameRole, found.name);
         row->setCheckState(0, Qt::Unchecked);
+        row->setData(0, kNewsAcceptedCheckRole, false);
         if (item.priority < 3) {
             QFont bold = row->font(kNewsColHeadline);
             bold.setBold(true);

@@ -28,6 +28,11 @@ class StatusBar;
 
 // Columns of the news list, from 0: the date text, headline, slug line, category code, priority,
 // revision, word count, and the raw date that sorts the first.
+// What a row of the news list keeps beside its cells.
+inline constexpr int kFileNameRole = Qt::UserRole;            // column 0: the item's file name
+inline constexpr int kNewsAcceptedCheckRole = Qt::UserRole + 1;  // column 0: the check mark the rules let stand
+inline constexpr int kNewsStatusRole = Qt::UserRole + 2;       // headline column: the status icon, 0 to 3
+
 enum NewsColumn {
     kNewsColDate = 0,
     kNewsColHeadline,
@@ -84,6 +89,16 @@ public:
     ImageList ImageListHeaders;
     ImageList ImageListStatus;
 
+    // The popup menus of the item pane and of the list.
+    QMenu* mnuPopupCopy = nullptr;
+    QAction* mnuCopySelection = nullptr;
+    QAction* mnuCopyAll = nullptr;
+    QAction* mnuPrint = nullptr;
+    QMenu* mnuPopupCopyListView = nullptr;
+    QAction* mnuCopyAllListView = nullptr;
+    QAction* mnuSortSelectedNews = nullptr;
+    QAction* mnuPrintListView = nullptr;
+
     QMenu* mnuColumns = nullptr;
     QAction* mnuSlug = nullptr;
     QAction* mnuCategory = nullptr;
@@ -98,6 +113,12 @@ public:
     QAction* mnuCopyHeadlines = nullptr;
     std::array<QAction*, 2> mnuSelect{};
 
+    // The copied ranges of the item shown, row for row: start, end (exclusive), description.
+    QStringList lstCopiedStart;
+    QStringList lstCopiedEnd;
+    QStringList lstCopiedText;
+
+    QTreeWidgetItem* mCurrentItem = nullptr;  // the row under the last popup menu
     int mCheckedCount = 0;
     int mDateFormat = 0;
     int mTimeFormat = 0;
@@ -108,6 +129,7 @@ public:
     // What the News Services menu gives a new window before showing it.
     void SetUp(const NewsWindowSetup& setup);
     QString CurrentFolder() const;
+    QString ListingFolder() const;  // the current folder as a path of this system
 
     // Public operations of the window.
     void CheckColumns();
@@ -130,6 +152,35 @@ public:
     void SizeBarV_MouseUp();
     void Form_Resize();
 
+    // The item view. Shows the row's item in the pane and the side panes; the commands then act
+    // on that row, whatever row the list selects later (hovering moves the selection). False, with
+    // the parse error in panel 1 and nothing shown, when the file cannot be read.
+    bool ShowNewsItem(QTreeWidgetItem* item);
+    QTreeWidgetItem* ShownItem() const { return shown_; }
+    QString ItemPath(const QString& fileName) const;  // the item's file in the current folder
+    static QString FileNameOf(const QTreeWidgetItem* row);
+
+    // Selection and commands.
+    void lvNewsML_ItemCheck(QTreeWidgetItem* item);
+    void lvNewsML_ItemClick(QTreeWidgetItem* item);
+    void lvNewsML_MouseDown(int button);
+    void rtfNewsML_Click();
+    void rtfNewsML_GotFocus();
+    void rtfNewsML_MouseDown(int button);
+    void rtfNewsML_SelChange();
+    void cmdCopySelection_Click();
+    void cmdSortSelectedNews_Click();
+    void CopySelection();
+    void CopyAll();
+    void PrintCurrentStory();
+    // The checked rows' count, panel 4 and the ordered-copy button, from the list itself.
+    void ShowCheckedCount();
+    // Unchecks a row from code: no question, the count follows.
+    void UncheckRow(QTreeWidgetItem* row);
+    // Copies the shown item whole at the end of the text recipient (the ordered copy's step):
+    // the log's whole line, the row's colour and mark; with the headline first when asked.
+    void AppendShownItemToStory(bool withHeadline);
+
     // A listing under way, and its end.
     bool Listing() const { return walk_.IsRunning(); }
     void WaitForListing() { walk_.WaitForEnd(); }
@@ -145,6 +196,16 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void BuildPopupMenus();
+    void ForgetShownItem();
+    // The checks before a copy: status, earlier copies, a story part already holding text. False
+    // when the copy must not go on.
+    bool CopyChecksPass(QTreeWidgetItem* row);
+    bool RowChecksPass(QTreeWidgetItem* row);  // the status and earlier-copy questions of a check or a copy
+    bool Confirmed(const QString& text);        // the text and the confirmation, Yes or No
+    QString LogWholeCopy(QTreeWidgetItem* row);  // whole line, row marked copied whole; the headline without mark
+    bool AppendLogLine(QTreeWidgetItem* row, const QString& line);
+    void MarkRowCopied(QTreeWidgetItem* row, NewsCopyState state);
     void Form_Load();
     void Form_Unload();
     LayoutBindings Bindings(NewsControls& controls);
@@ -165,7 +226,19 @@ private:
     int mSortKey = kNewsColRawDate;
     Qt::SortOrder mSortOrder = Qt::DescendingOrder;
     bool unloaded_ = false;
+    QTreeWidgetItem* shown_ = nullptr;  // the row whose item the pane shows
 };
+
+// What the list row says of its item: its status icon, and whether its headline has a copied colour.
+NewsStatus RowStatus(const QTreeWidgetItem* row);
+bool IsRowCopied(const QTreeWidgetItem* row);
+
+// A copy's note at the end of the text recipient, naming the files copied, when notes and the
+// news-note preference are on.
+void AddNewsNote(const QStringList& fileNames);
+
+// Shows the row's item in the news window of the slot (gNewsWindows), as a click in its list does.
+bool ShowNewsItem(QTreeWidgetItem* item, int slot);
 
 // The headline cell's colour for a copy state; invalid (the list's own) for none.
 QColor NewsCopyColor(NewsCopyState state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace qb {
@@ -19,5 +20,16 @@ QString NewsCopyLogPath(const QString& itemPath);
 NewsCopyState NewsCopyStateOfLog(const QByteArray& contents);
 // None when there is no log file.
 NewsCopyState ReadNewsCopyState(const QString& itemPath);
+
+// The lines a copy appends: "start length\user date time" for a copy of part of the text,
+// "user date time" for the whole item; the date in the short date format, the time with seconds.
+QString NewsRangeLogLine(int start, int length, const QString& user, const QDateTime& now);
+QString NewsWholeLogLine(const QString& user, const QDateTime& now);
+
+// Appends the line and CR LF to the item's log, in Windows-1252, as one write to a file opened
+// for appending: several workstations copying from one agency folder append to the same log, and
+// a line written in one piece is never torn by another's. A log whose file is read-only is not
+// written. False, with the reason, when the line could not be appended whole.
+bool AppendNewsCopyLog(const QString& itemPath, const QString& line, QString* error = nullptr);
 
 }  // namespace qb

@@ -274,6 +274,15 @@ QList<XmlNode> XmlNode::attributes() const {
     return result;
 }
 
+QList<std::pair<QString, QString>> XmlNode::namespaceDeclarations() const {
+    QList<std::pair<QString, QString>> result;
+    if (nodeType() != XmlNodeType::Element) return result;
+    for (const xmlNs* ns = node_->nsDef; ns != nullptr; ns = ns->next) {
+        result.append({ns->prefix != nullptr ? FromXml(ns->prefix) : QString(), FromXml(ns->href)});
+    }
+    return result;
+}
+
 XmlNode XmlNode::parentNode() const {
     if (node_ == nullptr || node_->type == XML_ATTRIBUTE_NODE) return XmlNode();
     return Wrap(node_->parent);

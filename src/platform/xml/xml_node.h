@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct _xmlNode;
 
@@ -69,6 +70,9 @@ public:
     // False when there was no such attribute.
     bool removeAttribute(const QString& name);
     QList<XmlNode> attributes() const;
+    // The namespace declarations written on an element's own start tag, in order: (prefix, URI),
+    // the prefix "" for a default namespace. They are no attributes here, as in libxml2.
+    QList<std::pair<QString, QString>> namespaceDeclarations() const;
 
     // The document node is the parent of the root element; an attribute has no parent, as in the DOM.
     XmlNode parentNode() const;

@@ -1,0 +1,207 @@
+// Copying agency text into the story: the recipient and headline parts, the copy log's bytes, the
+// row's and the pane's marks, the note and its protected marker, the questions and refusals, and
+// the item the pane shows as the one copied.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QRegularExpression>
+
+#include "news/news_fixture.h"
+#include "platform/colors/system_colors.h"
+
+namespace qb {
+namespace {
+
+const QString kStorm = QStringLiteral("<p>A STORM warning covers the whole coast.</p><p>Ferries stay in port.</p>");
+const QString kStormText = QStringLiteral("A STORM warning covers the whole coast.\r\nFerries stay in port.");
+const char* const kWhen = " \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d\r\n";
+
+class NewsCopyTest : public test::NewsWindowFixture {
+protected:
+    void SetUp() override {
+        NewsWindowFixture::SetUp();
+        AddItem(QStringLiteral("storm.xml"), QStringLiteral("Storm"), QStringLiteral("20060415T103000+0000"),
+                QStringLiteral("Usable"), kStorm);
+        AddItem(QStringLiteral("calm.xml"), QStringLiteral("Calm"), QStringLiteral("20060414T103000+0000"),
+                QStringLiteral("Usable"), QStringLiteral("<p>All calm.</p>"));
+        Listed();
+    }
+    static bool Matches(const QByteArray& bytes, const QString& pattern) {
+        return QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"))
+            .match(QString::fromLatin1(bytes))
+            .hasMatch();
+    }
+    static QColor HeadlineColour(const QTreeWidgetItem* row) { return row->foreground(kNewsColHeadline).color(); }
+    std::optional<bool> ProtectedAt(RichTextBox& box, int start, int length) {
+        box.SetSelStart(start);
+        box.SetSelLength(length);
+        return box.SelProtected();
+    }
+};
+
+TEST_F(NewsCopyTest, EachCopyFillsTheStoryLogsAndMarks) {
+    const struct {
+        const char* what;
+        bool all;           // CopyAll, else CopySelection
+        int start, length;  // the pane's selection for CopySelection
+        bool headlines;
+        QString inserted;   // after the marker in the text recipient
+        QString headlinePart;
+        QString logPattern;
+        qint32 colour;
+    } cases[] = {
+        {"part", false, 12, 5, true, QStringLiteral("ing c"), QString(), QStringLiteral("12 5\\\\Jane Doe") + kWhen,
+         gColorNewsPartiallyCopied},
+        {"whole selection", false, 0, 62, false, kStormText, QString(), QStringLiteral("0 62\\\\Jane Doe") + kWhen,
+         gColorNewsAlreadyCopied},
+        {"all with headline", true, 0, 0, true, kStormText, QStringLiteral("Storm"), QStringLiteral("Jane Doe") + kWhen,
+         gColorNewsAlreadyCopied},
+        {"all without headline", true, 0, 0, false, kStormText, QString(), QStringLiteral("Jane Doe") + kWhen,
+         gColorNewsAlreadyCopied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < kStoryPartCount; ++i)
+            Part(i).SetText(QString());
+        QFile::remove(ItemFile(QStringLiteral("storm.xml.log")));
+        frmNews& news = Listed();
+        news.mnuCopyHeadlines->setChecked(c.headlines);
+        QTreeWidgetItem* row = Shown(QStringLiteral("storm.xml"));
+        news.rtfNewsML->SetSelStart(c.start);
+        news.rtfNewsML->SetSelLength(c.length);
+        const int notesBefore = NotesRootNode()->childCount();
+        if (c.all)
+            news.CopyAll();
+        else
+            news.CopySelection();
+
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        // The note: first under the root, naming the file; the root counts it.
+        QTreeWidgetItem* note = NotesRootNode()->child(0);
+        ASSERT_EQ(NotesRootNode()->childCount(), notesBefore + 1);
+        EXPECT_EQ(NotesRootNode()->text(0), QStringLiteral("Notes [%1]").arg(notesBefore + 1));
+        EXPECT_EQ(NodeTag(note), QStringLiteral("Agency copy\r\nstorm.xml"));
+        EXPECT_EQ(note->background(0).color(), ColorFromValue(gBookmarksColor));
+        const QString stamp = note->text(0);
+        EXPECT_TRUE(stamp.startsWith(QStringLiteral("JD ")));
+        // The marker is protected, the news text after it is not.
+        RichTextBox& recipient = Part(gTextRecipient);
+        EXPECT_EQ(recipient.Text(), stamp + c.inserted);
+        EXPECT_EQ(ProtectedAt(recipient, 0, static_cast<int>(stamp.size())), true);
+        EXPECT_EQ(ProtectedAt(recipient, static_cast<int>(stamp.size()), static_cast<int>(c.inserted.size())), false);
+        EXPECT_EQ(Part(gHeadLineRecipient).Text(), c.headlinePart);
+        EXPECT_TRUE(Matches(Log(QStringLiteral("storm.xml")), c.logPattern)) << Log(QStringLiteral("storm.xml")).constData();
+        EXPECT_EQ(HeadlineColour(row), ColorFromValue(c.colour));
+        EXPECT_EQ(row->text(kNewsColHeadline), QStringLiteral("!!Storm"));
+        news.rtfNewsML->SetSelStart(c.start + 1);
+        news.rtfNewsML->SetSelLength(1);
+        EXPECT_EQ(news.rtfNewsML->SelColor(), c.colour);
+        EXPECT_TRUE(news.isMinimized());
+        news.showNormal();
+    }
+    // The headline keeps the row's mark out of the story: copied again, "!!Storm" gives "Storm".
+    for (int i = 0; i < kStoryPartCount; ++i)
+        Part(i).SetText(QString());
+    News().mnuCopyHeadlines->setChecked(true);
+    prompts_.Answer(PromptAnswer::Yes);
+    News().CopyAll();
+    EXPECT_EQ(Part(gHeadLineRecipient).Text(), QStringLiteral("Storm"));
+}
+
+TEST_F(NewsCopyTest, QuestionsComeInOrderAndANoWritesNothing) {
+    AddItem(QStringLiteral("emb.xml"), QStringLiteral("Emb"), QStringLiteral("20060416T103000+0000"),
+            QStringLiteral("Embargoed"), QStringLiteral("<p>Under embargo.</p>"));
+    test::WriteBytes(ItemFile(QStringLiteral("emb.xml.log")), "0 3\\Ann 15/04/2006 10:31:00\r\n");
+    frmNews& news = Listed();
+    Part(gTextRecipient).SetText(QStringLiteral("Already here."));
+    for (int noAt = 0; noAt < 3; ++noAt) {
+        prompts_.Clear();
+        for (int i = 0; i < noAt; ++i)
+            prompts_.Answer(PromptAnswer::Yes);
+        prompts_.Answer(PromptAnswer::No);
+        Shown(QStringLiteral("emb.xml"));
+        news.CopyAll();
+        QStringList asked;
+        for (const RecordedPrompt& prompt : prompts_.Messages())
+            asked << prompt.text;
+        const QStringList all = {"Embargoed.\r\nGo on?", "Copied before.\r\nGo on?", "Story not empty.\r\nGo on?"};
+        EXPECT_EQ(asked, all.mid(0, noAt + 1));
+        EXPECT_EQ(Log(QStringLiteral("emb.xml")), QByteArray("0 3\\Ann 15/04/2006 10:31:00\r\n"));
+        EXPECT_EQ(Part(gTextRecipient).Text(), QStringLiteral("Already here."));
+        EXPECT_EQ(NotesRootNode()->childCount(), 0);
+        EXPECT_FALSE(news.isMinimized());
+    }
+    // Yes to all three: the copy goes after the text already there.
+    prompts_.Clear();
+    prompts_.Answer(PromptAnswer::Yes).Answer(PromptAnswer::Yes).Answer(PromptAnswer::Yes);
+    Shown(QStringLiteral("emb.xml"));
+    news.CopyAll();
+    EXPECT_TRUE(Part(gTextRecipient).Text().startsWith(QStringLiteral("Already here.JD ")));
+    EXPECT_TRUE(Part(gTextRecipient).Text().endsWith(QStringLiteral("Under embargo.")));
+}
+
+TEST_F(NewsCopyTest, WithheldOrNothingShownCopiesNothingSilently) {
+    AddItem(QStringLiteral("held.xml"), QStringLiteral("Held"), QStringLiteral("20060416T103000+0000"),
+            QStringLiteral("Withheld"), QStringLiteral("<p>Held back.</p>"));
+    frmNews& news = Listed();
+    news.CopyAll();  // nothing shown yet
+    Shown(QStringLiteral("held.xml"));
+    news.CopyAll();
+    news.rtfNewsML->SetSelStart(0);
+    news.rtfNewsML->SetSelLength(4);
+    news.CopySelection();
+    EXPECT_TRUE(prompts_.Asked().isEmpty());
+    EXPECT_FALSE(QFile::exists(ItemFile(QStringLiteral("held.xml.log"))));
+    EXPECT_TRUE(Part(gTextRecipient).Text().isEmpty());
+    EXPECT_EQ(NotesRootNode()->childCount(), 0);
+    EXPECT_EQ(Row(QStringLiteral("held.xml"))->text(kNewsColHeadline), QStringLiteral("Held"));
+}
+
+TEST_F(NewsCopyTest, ThePaneShowingAnotherItemThanTheSelectedRowCopiesTheShownOne) {
+    frmNews& news = News();
+    Shown(QStringLiteral("storm.xml"));
+    // Hovering moved the selection to another row meanwhile.
+    news.lvNewsML->setCurrentItem(Row(QStringLiteral("calm.xml")));
+    news.CopyAll();
+    EXPECT_TRUE(Matches(Log(QStringLiteral("storm.xml")), QStringLiteral("Jane Doe") + kWhen));
+    EXPECT_FALSE(QFile::exists(ItemFile(QStringLiteral("calm.xml.log"))));
+    EXPECT_EQ(Row(QStringLiteral("storm.xml"))->text(kNewsColHeadline), QStringLiteral("!!Storm"));
+    EXPECT_EQ(Row(QStringLiteral("calm.xml"))->text(kNewsColHeadline), QStringLiteral("Calm"));
+    EXPECT_EQ(NodeTag(NotesRootNode()->child(0)), QStringLiteral("Agency copy\r\nstorm.xml"));
+    EXPECT_TRUE(Part(gTextRecipient).Text().endsWith(kStormText));
+}
+
+TEST_F(NewsCopyTest, AnyStampStaysWholeAndTheNewsTextIsNeverProtected) {
+    gInitials = QStringLiteral(" 7\\{odd} ");
+    Part(gTextRecipient).SetText(QString());
+    Shown(QStringLiteral("calm.xml"));
+    News().CopyAll();
+    const QString stamp = NotesRootNode()->child(0)->text(0);
+    ASSERT_TRUE(stamp.startsWith(QStringLiteral(" 7\\{odd}  ")));
+    RichTextBox& recipient = Part(gTextRecipient);
+    EXPECT_EQ(recipient.Text(), stamp + QStringLiteral("All calm."));
+    EXPECT_EQ(ProtectedAt(recipient, 0, static_cast<int>(stamp.size())), true);
+    EXPECT_EQ(ProtectedAt(recipient, static_cast<int>(stamp.size()), 9), false);
+}
+
+TEST_F(NewsCopyTest, ALogThatCannotBeWrittenDoesNotStopTheCopy) {
+    QDir().mkpath(ItemFile(QStringLiteral("calm.xml.log")));  // no file can be opened there
+    Shown(QStringLiteral("calm.xml"));
+    News().CopyAll();
+    EXPECT_TRUE(Part(gTextRecipient).Text().endsWith(QStringLiteral("All calm.")));
+    EXPECT_TRUE(MainStatus().startsWith(QStringLiteral("Copy log not written: "))) << MainStatus().toStdString();
+    EXPECT_EQ(Row(QStringLiteral("calm.xml"))->text(kNewsColHeadline), QStringLiteral("!!Calm"));
+}
+
+TEST_F(NewsCopyTest, NotesOffLeaveTheNotesAlone) {
+    gNewsBookmark = false;
+    Shown(QStringLiteral("calm.xml"));
+    News().CopyAll();
+    EXPECT_EQ(Part(gTextRecipient).Text(), QStringLiteral("All calm."));
+    EXPECT_EQ(NotesRootNode()->childCount(), 0);
+    EXPECT_EQ(NotesRootNode()->text(0), QStringLiteral("Notes [0]"));
+}
+
+}  // namespace
+}  // namespace qb
