@@ -46,6 +46,7 @@
 #include "tracking/frm_tracking_message.h"
 #include "tracking/tracking_services.h"
 #include "tracking/tracking_state.h"
+#include "workflow/history_entry_look.h"
 
 namespace qb {
 
@@ -162,6 +163,8 @@ void frmTracking::BuildControls() {
     QWidget* area = client_;
 
     FillTreeImages(ImageListSmall, *style());
+    ImageList1_16x16 = HistoryImageList(16);
+    ImageList1_20x20 = HistoryImageList(20);
     ImageListHeaders.Add(style()->standardIcon(QStyle::SP_ArrowDown));
     ImageListHeaders.Add(style()->standardIcon(QStyle::SP_ArrowUp));
 
