@@ -434,7 +434,7 @@ bool frmTracking::eventFilter(QObject* watched, QEvent* event) {
             SizeBarV_MouseMove(mouse.button, mouse.x);
         return true;
     }
-    if (watched == treeTracking->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (treeTracking != nullptr && watched == treeTracking->viewport() && event->type() == QEvent::MouseButtonPress) {
         const VbMouseArguments mouse = VbMouseArgumentsOf(*static_cast<QMouseEvent*>(event));
         treeTracking_MouseDown(mouse.button, mouse.shift, mouse.x, mouse.y);
         // The popup acts on the node last clicked, not on the one under the pointer.
