@@ -150,6 +150,9 @@ frmTracking::frmTracking() : QMainWindow(nullptr, Qt::Window) {
 
 frmTracking::~frmTracking() {
     walk_.Cancel();
+    // gNode is shared by every tree of the program: it must not outlive this one's nodes.
+    if (gNode != nullptr && gNode->treeWidget() == treeTracking)
+        gNode = nullptr;
 }
 
 // ---- Controls ----------------------------------------------------------------------------------------
@@ -243,6 +246,7 @@ void frmTracking::BuildControls() {
     lvLogs->setRootIsDecorated(false);
     lvLogs->setColumnCount(1);
     lvLogs->setHeaderHidden(true);
+    lvLogs->header()->setStretchLastSection(false);  // the column keeps the width loading gives it
     txtStoryDraft = NewControl<RichTextBox>(this, QStringLiteral("txtStoryDraft"));
     txtStoryDraft->hide();
 

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -119,6 +120,7 @@ TEST_F(TrackingWindowTest, WithoutKeysItOpensAsDesignedAndBuildsTheTree) {
     EXPECT_FALSE(w.mnuPopupSendMessage->isVisible());
     EXPECT_EQ(w.lstTxtSearch->count(), 0);
     EXPECT_EQ(w.TabStripLogs->currentIndex(), 0);
+    EXPECT_NEAR(PixelsToTwips(w.lvLogs->columnWidth(0), Qt::Horizontal), 5362, 15);
     EXPECT_EQ(w.ShownModel().totals, (TrackingScanTotals{2, 1, 1, 0, 0}));
     EXPECT_EQ(Stories().size(), 2);
     EXPECT_TRUE(w.treeTracking->isEnabled());
@@ -297,6 +299,17 @@ TEST_F(TrackingWindowTest, AScanAskedForWhileOneRunsFollowsIt) {
     EXPECT_EQ(TopTexts(), (QStringList{"Ann", "Bob"}));
     EXPECT_EQ(w.ShownModel().totals.StoriesRead, 302);
     EXPECT_TRUE(w.cmdUpdate->isEnabled());
+
+    // Escape stops a scan: the window shows what was read and can scan again.
+    w.cmdUpdate_Click();
+    ASSERT_TRUE(w.ScanRunning());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&w, &escape);
+    w.WaitForScan();
+    EXPECT_LE(w.ShownModel().totals.StoriesRead, 302);
+    EXPECT_TRUE(w.cmdUpdate->isEnabled());
+    EXPECT_TRUE(w.treeTracking->isEnabled());
+    EXPECT_FALSE(w.lblTreeTracking->isVisibleTo(&w));
 }
 
 TEST_F(TrackingWindowTest, RightClicksShowThePopupAsTheNodeAndTheRightsSay) {
