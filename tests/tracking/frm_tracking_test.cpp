@@ -127,6 +127,9 @@ TEST_F(TrackingWindowTest, WithoutKeysItOpensAsDesignedAndBuildsTheTree) {
     EXPECT_FALSE(w.lblTreeTracking->isVisibleTo(&w));
     EXPECT_EQ(w.txtStory->Text(), QStringLiteral("Stories: 2\r\nEditorial: 1\r\nLayout: 1\r\nPhotos: 0"));
     EXPECT_FALSE(gTrackingAutomaticUpdate);
+    // The caption tells when the tree was built.
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral(" [")));
+    EXPECT_TRUE(w.windowTitle().endsWith(u']'));
 }
 
 TEST_F(TrackingWindowTest, KeysReadAtLoading) {
@@ -213,7 +216,11 @@ TEST_F(TrackingWindowTest, ClosingStoresPlaceBarAndSearchesAndAPlaceOffEveryScre
 
     Key(QStringLiteral("Left"), QStringLiteral("-900000"));
     Key(QStringLiteral("Top"), QStringLiteral("-900000"));
+    Key(QStringLiteral("Width"), QStringLiteral("9000"));
+    Key(QStringLiteral("Height"), QStringLiteral("6000"));
     frmTracking& w = Open();
+    EXPECT_NEAR(PixelsToTwips(w.width(), Qt::Horizontal), 9000, 15);
+    EXPECT_NEAR(PixelsToTwips(w.height(), Qt::Vertical), 6000, 15);
     const QRect screens = QApplication::primaryScreen()->virtualGeometry();
     EXPECT_TRUE(screens.intersects(w.geometry())) << w.x() << "," << w.y();
     EXPECT_NEAR(ReadLayoutControl(*w.SizeBarV).Left, 4000, 15);
