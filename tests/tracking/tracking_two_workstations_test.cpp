@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QRegularExpression>
 
 #include <iostream>
@@ -35,7 +36,7 @@ QString CopyName(int n) {
 QByteArray Version(int n, int v) {
     test::CopyFields fields;
     fields.headline = QStringLiteral("v%1-n%2").arg(v).arg(n);
-    fields.body = QString(20000, QLatin1Char('a' + v % 26));
+    fields.body = QString(20000, QLatin1Char('a' + v % 20));  // never the "zzz" the scans search
     fields.logs = v % 2 == 1 ? QStringList{QStringLiteral("L")} : QStringList{QStringLiteral("U")};
     for (int k = 0; k < 1 + n % 3; ++k)
         fields.photos << QStringLiteral("file:///photos/n%1-%2.jpg").arg(n).arg(k);
@@ -68,6 +69,12 @@ TEST(TrackingTwoWorkstations, EveryScanShowsEveryStoryWholeWhileTheOtherReplaces
                 {QStringLiteral("--gtest_also_run_disabled_tests"),
                  QStringLiteral("--gtest_filter=TrackingWorkstationChild.DISABLED_ReplacesCopies")});
     ASSERT_TRUE(other.waitForStarted(20000));
+    // A loaded machine can take seconds to start the other process: the scans count from its
+    // first replaced copy.
+    QElapsedTimer starting;
+    starting.start();
+    while (test::ReadBytes(folder.Path(CopyName(0))) == Version(0, 0) && starting.elapsed() < 60000)
+        QThread::msleep(5);
 
     const QRegularExpression storyText(QStringLiteral("^\\[s(\\d+)\\.xml\\] v(\\d+)-n(\\d+)$"));
     TrackingScanOptions options;
