@@ -173,6 +173,7 @@ protected:
         window = std::make_unique<frmQuillbox>();
         window->resize(1024, 700);
         ASSERT_EQ(Form_Load(*window, QString()), StartupOutcome::ShowWindow);
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         prompts.AnswerPath(home.Path(QStringLiteral("Stories/fete-du-port.xml")));
