@@ -37,19 +37,8 @@
 namespace qb {
 namespace {
 
-QString DemoFolder() {
-    return QDir::cleanPath(QStringLiteral(QB_FIXTURES_DIR "/../../demo"));
-}
-
-void CopyFolder(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-}
+using test::CopyFolder;
+using test::DemoFolder;
 
 QString Describe(const QWidget* w) {
     QString name = w->objectName();
