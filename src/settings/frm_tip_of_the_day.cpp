@@ -69,10 +69,12 @@ void frmTipOfTheDay::BuildControls() {
     lblText = PlainLabel(FrameTipOfTheDay, QStringLiteral("lblText"), QString());
     lblText->setWordWrap(true);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblText->setFixedSize(kTextWidth, kTextHeight);
+    lblText->setMinimumSize(kTextWidth, kTextHeight);
     frame->addWidget(ImageTipOfTheDay, 0, 0, 2, 1, Qt::AlignTop);
     frame->addWidget(lblTitle, 0, 1);
     frame->addWidget(lblText, 1, 1);
+    frame->setColumnStretch(1, 1);
+    frame->setRowStretch(1, 1);
     outer->addWidget(FrameTipOfTheDay);
 
     auto* buttons = new QHBoxLayout;
