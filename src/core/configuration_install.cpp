@@ -32,12 +32,6 @@ ConfigurationFileResult WriteWhole(const QString& path, const QByteArray& bytes)
     return {true, QString()};
 }
 
-ConfigurationFileResult CopyWhole(const QString& from, const QString& to) {
-    QByteArray bytes;
-    const ConfigurationFileResult read = ReadWhole(from, bytes);
-    return read.ok ? WriteWhole(to, bytes) : read;
-}
-
 bool SameFile(const QString& a, const QString& b) {
     const QFileInfo first(a), second(b);
     return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
@@ -74,8 +68,14 @@ ConfigurationFileResult InstallConfigurationFile(const QString& candidate, bool 
     return {true, QString()};
 }
 
+ConfigurationFileResult CopyWholeFile(const QString& from, const QString& to) {
+    QByteArray bytes;
+    const ConfigurationFileResult read = ReadWhole(from, bytes);
+    return read.ok ? WriteWhole(to, bytes) : read;
+}
+
 ConfigurationFileResult RestoreConfigurationBak() {
-    return CopyWhole(ConfigurationBakPath(), gConfigurationPath);
+    return CopyWholeFile(ConfigurationBakPath(), gConfigurationPath);
 }
 
 bool IsPlainUserName(const QString& name) {

@@ -25,6 +25,10 @@ QString ConfigurationBakPath();
 // as it was. Installing the installed file itself only checks it.
 ConfigurationFileResult InstallConfigurationFile(const QString& candidate, bool keepBakCopy);
 
+// Copies a file of the configuration set (a tips file) through a temporary file renamed over the
+// target: a copy that fails leaves the target as it was.
+ConfigurationFileResult CopyWholeFile(const QString& from, const QString& to);
+
 // Puts the " BAK" copy back in place of the configuration file (after the new one failed to
 // load); the copy stays. False when there is no copy or it cannot be written.
 ConfigurationFileResult RestoreConfigurationBak();

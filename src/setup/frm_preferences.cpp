@@ -41,6 +41,7 @@
 #include "settings/mru.h"
 #include "settings/preferences.h"
 #include "settings/settings_services.h"
+#include "setup/dialog_owner.h"
 #include "setup/preference_writers.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
@@ -913,8 +914,7 @@ void frmPreferences::cmdOK_Click() {
 }
 
 void ShowPreferencesWindow() {
-    QWidget* owner = ControlRegistry<StoryControls>::Has() ? StoryWindow() : nullptr;
-    frmPreferences window(owner);
+    frmPreferences window(DialogOwner());
     window.exec();
 }
 

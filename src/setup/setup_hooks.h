@@ -4,11 +4,12 @@
 
 namespace qb {
 
-// What the preferences window asks of the main window above it; the main window fills these in
+// What the setup windows ask of the main window above them; the main window fills these in
 // when it is built. An empty hook does nothing (a test of this folder alone).
 struct SetupHooks {
     std::function<void()> ResizeStatusBarPanels;  // the date and time panels follow their preferences
     std::function<void()> RepaintMainWindow;
+    std::function<void()> ResizeMainWindow;  // the whole layout again, after another configuration
 };
 SetupHooks& setupHooks();
 

@@ -3,6 +3,7 @@
 #include "setup/setup_hooks.h"
 #include "shell/display_controls.h"
 #include "shell/frm_quillbox.h"
+#include "shell/main_window_layout.h"
 
 namespace qb {
 
@@ -10,6 +11,7 @@ void WireSetup() {
     SetupHooks& hooks = setupHooks();
     hooks.ResizeStatusBarPanels = ResizeStatusBarPanels;
     hooks.RepaintMainWindow = [] { MainWindow().update(); };
+    hooks.ResizeMainWindow = ResizeMainWindow;
 }
 
 }  // namespace qb

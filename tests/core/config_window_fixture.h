@@ -6,6 +6,7 @@
 
 #include "config_test_fixture.h"
 #include "shell/frm_quillbox.h"
+#include "settings/preferences.h"
 
 namespace qb::test {
 
@@ -15,6 +16,7 @@ protected:
     void SetUp() override {
         ConfigurationTest::SetUp();
         window = std::make_unique<frmQuillbox>();
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
     }
     void TearDown() override {
         window.reset();

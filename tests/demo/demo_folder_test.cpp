@@ -132,15 +132,16 @@ TEST(DemoFolder, EveryXmlFileParses) {
     QStringList others = files;
     for (const QString& item : agency)
         others.removeOne(item);
-    EXPECT_EQ(others, (QStringList{"Quillbox.xml", "Stories/fete-du-port.xml", "TipOfTheDay.xml",
-                                   "XSLT/Quillbox.xsl"}));
+    EXPECT_EQ(others, (QStringList{"Quillbox-Quotidien.xml", "Quillbox-Sport.xml", "Quillbox.xml",
+                                   "Stories/fete-du-port.xml", "TipOfTheDay-Quotidien.xml", "TipOfTheDay-Sport.xml",
+                                   "TipOfTheDay.xml", "XSLT/Quillbox.xsl"}));
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_TRUE(ParseDemoXml(file));
     }
 }
 
-TEST(DemoFolder, AboutBoxDocumentsArePlainTextAndNoFakeHelpDocument) {
+TEST(DemoFolder, AboutBoxDocumentsArePlainText) {
     for (const char* name : {"History/History.txt", "History/InspirationAndCredits.txt"}) {
         SCOPED_TRACE(name);
         const QByteArray bytes = ReadBytes(DemoPath(QString::fromLatin1(name)));
@@ -148,7 +149,22 @@ TEST(DemoFolder, AboutBoxDocumentsArePlainTextAndNoFakeHelpDocument) {
         // ASCII reads the same whatever single-byte code page the about box assumes.
         EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }));
     }
-    EXPECT_TRUE(QDir(DemoPath(QStringLiteral("Help"))).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+}
+
+// The help documents are the project's own: two small one-page PDF files that say what the
+// demonstration holds, written by tools/make_help_pdfs.py.
+TEST(DemoFolder, HelpHoldsTwoSmallPdfDocuments) {
+    const QDir help(DemoPath(QStringLiteral("Help")));
+    const QStringList documents = help.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(documents, (QStringList{"Configurations et astuces.pdf", "Guide de demarrage.pdf"}));
+    for (const QString& name : documents) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = ReadBytes(help.filePath(name));
+        EXPECT_TRUE(bytes.startsWith("%PDF-1.")) << "not a PDF file";
+        EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+        EXPECT_LT(bytes.size(), 8 * 1024);
+        EXPECT_TRUE(bytes.contains("/Producer (Quillbox demonstration)"));
+    }
 }
 
 // ---------------------------------------------------------------- the configuration
@@ -309,10 +325,51 @@ TEST_F(DemoConfiguration, ClassificationsAreOfTheTwoKindsTheTreeColours) {
     EXPECT_GE(Count("Publications//*[@Preferred='false']"), 1);
 }
 
+// ---------------------------------------------------------------- the stored configuration sets
+
+QStringList StoredSetNames(const char* prefix) {
+    QStringList names;
+    for (const QString& file : QDir(DemoPath()).entryList({QLatin1String(prefix) + QStringLiteral("-*.xml")},
+                                                            QDir::Files, QDir::Name))
+        names << file.mid(int(qstrlen(prefix)) + 1).chopped(4);
+    return names;
+}
+
+// The daily set is the active one as shipped, so the demonstration can always come back to it.
+TEST(DemoConfigurationSets, EachDeskHasAConfigurationAndTipsAndTheDailySetIsTheActiveOne) {
+    EXPECT_EQ(StoredSetNames("Quillbox"), (QStringList{"Quotidien", "Sport"}));
+    EXPECT_EQ(StoredSetNames("TipOfTheDay"), (QStringList{"Quotidien", "Sport"}));
+    EXPECT_EQ(ReadBytes(DemoPath(QStringLiteral("Quillbox-Quotidien.xml"))),
+              ReadBytes(DemoPath(QStringLiteral("Quillbox.xml"))));
+    EXPECT_EQ(ReadBytes(DemoPath(QStringLiteral("TipOfTheDay-Quotidien.xml"))),
+              ReadBytes(DemoPath(QStringLiteral("TipOfTheDay.xml"))));
+}
+
+TEST(DemoConfigurationSets, TheSportsDeskHasItsOwnStoryTypesAndPartsOnTheSameSafeGround) {
+    const QByteArray bytes = ReadBytes(DemoPath(QStringLiteral("Quillbox-Sport.xml")));
+    EXPECT_EQ(DeclaredEncoding(bytes), "ISO-8859-1");
+    Doc sport = ParseDemoXml(QStringLiteral("Quillbox-Sport.xml"));
+    ASSERT_TRUE(sport);
+    for (const char* xpath : {"FTPTransmission/FTPServer", "Metadata/Forms/Form", "Story", "Publications/Publication",
+                              "Interface", "Messages"}) {
+        SCOPED_TRACE(xpath);
+        EXPECT_FALSE(Nodes(sport.get(), xpath).empty());
+    }
+    EXPECT_EQ(Texts(sport.get(), "Metadata/Forms/Form/@Name"),
+              (QStringList{"Compte rendu", QStringLiteral("R\u00e9sultats"), QStringLiteral("Br\u00e8ve sportive")}));
+    EXPECT_EQ(Texts(sport.get(), "Story/TextBox6/@Name"), QStringList{"Fiche technique"});
+    EXPECT_EQ(Texts(sport.get(), "/*/@Client"), QStringList{QStringLiteral("Le Courrier du Quai \u2013 Sports")});
+    EXPECT_TRUE(Nodes(sport.get(), "//@Password[string-length(.) > 0]").empty());
+    EXPECT_EQ(Texts(sport.get(), "FTPTransmission/FTPServer/@IPNumber"),
+              QStringList({QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}));
+}
+
 // ---------------------------------------------------------------- the tips
 
-TEST(DemoTips, RootCaptionsAndSeveralTips) {
-    Doc tips = ParseDemoXml(QStringLiteral("TipOfTheDay.xml"));
+class DemoTips : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DemoTips, RootCaptionsAndSeveralTips) {
+    Doc tips = ParseDemoXml(QLatin1String(GetParam()));
     ASSERT_TRUE(tips);
     xmlNode* root = xmlDocGetRootElement(tips.get());
     for (const char* caption : {"Title", "ShowTipsAtStartup", "NextTip", "PreviousTip"})
@@ -323,6 +380,9 @@ TEST(DemoTips, RootCaptionsAndSeveralTips) {
         EXPECT_FALSE(text.trimmed().isEmpty());
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) { return t.count('\n') >= 2; }));
 }
+
+// The tips of the active set and of the sports desk's set (written in Windows-1252).
+INSTANTIATE_TEST_SUITE_P(EachTipsFile, DemoTips, ::testing::Values("TipOfTheDay.xml", "TipOfTheDay-Sport.xml"));
 
 // ---------------------------------------------------------------- the style sheet
 

@@ -46,6 +46,7 @@ protected:
         ResetPreferences();
         ResetInterfaceTexts();
         window_ = std::make_unique<frmQuillbox>();
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
     }
     void TearDown() override {
         window_.reset();

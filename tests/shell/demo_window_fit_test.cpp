@@ -37,19 +37,8 @@
 namespace qb {
 namespace {
 
-QString DemoFolder() {
-    return QDir::cleanPath(QStringLiteral(QB_FIXTURES_DIR "/../../demo"));
-}
-
-void CopyFolder(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-}
+using test::CopyFolder;
+using test::DemoFolder;
 
 QString Describe(const QWidget* w) {
     QString name = w->objectName();
@@ -173,6 +162,7 @@ protected:
         window = std::make_unique<frmQuillbox>();
         window->resize(1024, 700);
         ASSERT_EQ(Form_Load(*window, QString()), StartupOutcome::ShowWindow);
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         prompts.AnswerPath(home.Path(QStringLiteral("Stories/fete-du-port.xml")));

@@ -21,6 +21,7 @@ protected:
         ResetProgramState();
         ResetPreferences();
         window_ = std::make_unique<frmQuillbox>();
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
     }
     void TearDown() override {
         window_.reset();

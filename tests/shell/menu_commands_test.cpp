@@ -15,6 +15,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "shell/frm_quillbox.h"
 #include "shell/menu_commands.h"
+#include "settings/preferences.h"
 
 namespace qb {
 namespace {
@@ -46,6 +47,7 @@ protected:
     MenuCommandsTest() {
         ResetProgramState();
         window = std::make_unique<frmQuillbox>();
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         SetCommandProbe([this](const QString& call, int argument) { calls << Call(call, argument); });
     }
     ~MenuCommandsTest() override { SetCommandProbe({}); }

@@ -179,6 +179,7 @@ protected:
         ResetPreferences();
         ResetConfiguration();
         window_ = std::make_unique<frmQuillbox>();
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         window_->resize(1200, 800);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

@@ -62,6 +62,7 @@ protected:
         gTaxonomyVisible = true;
         gKeywordsVisible = true;
         window_ = std::make_unique<frmQuillbox>();
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         for (QWidget* tree : {static_cast<QWidget*>(window_->treeTaxonomy), static_cast<QWidget*>(window_->SizeBarH),
                               static_cast<QWidget*>(window_->treeKeywords), static_cast<QWidget*>(window_->SizeBar2H)})
             tree->show();

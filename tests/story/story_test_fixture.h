@@ -50,6 +50,7 @@ protected:
         gAppVersion = QStringLiteral("1.0.0");
         gStoriesEncoding = QStringLiteral("ISO-8859-1");
         window_ = std::make_unique<frmQuillbox>();
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         prompts_.SetUnexpectedHandler([](const QString& d) { ADD_FAILURE() << "unscripted prompt: " << d.toStdString(); });
         gStoryFolder = scratch_.Path();
         gStoryFileName = QStringLiteral("Story.xml");

@@ -3,6 +3,7 @@
 #include "platform/files/atomic_write.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
@@ -11,6 +12,20 @@ namespace qb::test {
 
 QString FixturePath(const QString& name) {
     return QStringLiteral(QB_FIXTURES_DIR) + QLatin1Char('/') + name;
+}
+
+QString DemoFolder() {
+    return QDir::cleanPath(QStringLiteral(QB_FIXTURES_DIR "/../../demo"));
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(source);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
 }
 
 QByteArray ReadBytes(const QString& path) {

@@ -9,6 +9,12 @@ namespace qb::test {
 // Full path of a file in tests/fixtures.
 QString FixturePath(const QString& name);
 
+// The demonstration program folder (demo/ of the source tree).
+QString DemoFolder();
+
+// Copies every file below `from` to the same place below `to`, making the folders.
+void CopyFolder(const QString& from, const QString& to);
+
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 

@@ -1,0 +1,164 @@
+// The setup windows as the main window opens them, on a copy of the demonstration program folder:
+// the tip of the day at the first activation and from its menu item, the help list with the
+// demonstration's two documents, and the sports desk's configuration set chosen and shown at once.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "core/configuration.h"
+#include "core/globals.h"
+#include "editor/story_controls.h"
+#include "metadata/metadata_controls.h"
+#include "platform/desktop/shell_open.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "settings/frm_tip_of_the_day.h"
+#include "settings/preferences.h"
+#include "setup/frm_help.h"
+#include "setup/frm_select_configuration.h"
+#include "shell/frm_quillbox.h"
+#include "shell/main_window_events.h"
+#include "shell/startup.h"
+#include "support/test_support.h"
+#include "texts/interface_texts.h"
+
+namespace qb {
+namespace {
+
+using test::CopyFolder;
+using test::DemoFolder;
+
+QStringList Items(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+class SetupWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CopyFolder(DemoFolder(), home.Path());
+        qputenv("QUILLBOX_HOME", home.Path().toUtf8());
+        ResetProgramState();
+        ResetPreferences();
+        ResetConfiguration();
+        ResetInterfaceTexts();
+        window = std::make_unique<frmQuillbox>();
+        ASSERT_EQ(Form_Load(*window, QString()), StartupOutcome::ShowWindow);
+    }
+    void TearDown() override {
+        window.reset();
+        qunsetenv("QUILLBOX_HOME");
+        ResetConfiguration();
+        ResetPreferences();
+        ResetProgramState();
+    }
+
+    // Runs `open` and hands the modal window of type Window it shows to `use`, then closes it if
+    // `use` did not. Gives how many such windows were shown.
+    template <class Window>
+    int WithModal(const std::function<void()>& open, const std::function<void(Window&)>& use) {
+        int shown = 0;
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal)
+                return;
+            if (auto* found = dynamic_cast<Window*>(modal)) {
+                ++shown;
+                use(*found);
+            }
+            if (modal->isVisible())
+                modal->close();
+        });
+        watcher.start(10);
+        open();
+        return shown;
+    }
+
+    test::ScratchDir home;
+    ScriptedPrompts prompts;
+    ScopedAppPrompts scopedPrompts{prompts};
+    std::unique_ptr<frmQuillbox> window;
+};
+
+TEST_F(SetupWindows, TheTipShowsAtTheFirstActivationWhenWantedAndAlwaysFromItsMenuItem) {
+    QString caption;
+    const auto read = [&](frmTipOfTheDay& tip) { caption = tip.windowTitle(); };
+    gFirstActivation = true;
+    gShowTipsAtStartup = true;
+    EXPECT_EQ(WithModal<frmTipOfTheDay>(Form_Activate, read), 1);
+    EXPECT_EQ(caption, QStringLiteral("Astuce du jour 1/7"));
+
+    Form_Deactivate();
+    gFirstActivation = true;
+    gShowTipsAtStartup = false;
+    EXPECT_EQ(WithModal<frmTipOfTheDay>(Form_Activate, read), 0);
+    EXPECT_EQ(WithModal<frmTipOfTheDay>([&] { window->mnuTipOfTheDay->trigger(); }, read), 1);
+    EXPECT_EQ(caption, QStringLiteral("Astuce du jour 2/7"));
+}
+
+TEST_F(SetupWindows, HelpListsTheDemonstrationDocumentsAndOpensTheChosenOne) {
+    QStringList opened;
+    ScopedUrlOpener opener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    QString caption;
+    QStringList entries;
+    EXPECT_EQ(WithModal<frmHelp>([&] { window->mnuHelpHelp->trigger(); },
+                                 [&](frmHelp& help) {
+                                     caption = help.windowTitle();
+                                     for (int row = 0; row < help.lstHelp->count(); ++row)
+                                         entries << help.lstHelp->item(row)->text();
+                                     EXPECT_EQ(help.cmdOpen->text(), window->mnuFileOpen->text());
+                                     help.lstHelp->setCurrentRow(1);
+                                     help.cmdOpen->click();
+                                 }),
+              1);
+    EXPECT_EQ(caption, window->mnuHelpHelp->text() + QStringLiteral(" [") + home.Path(QStringLiteral("Help/*.pdf")) +
+                           QLatin1Char(']'));
+    EXPECT_EQ(entries, (QStringList{"Configurations et astuces.pdf", "Guide de demarrage.pdf"}));
+    EXPECT_EQ(opened, QStringList{home.Path(QStringLiteral("Help/Guide de demarrage.pdf"))});
+}
+
+TEST_F(SetupWindows, TheChosenSetIsShownAtOnceAndItsTipsAtTheNextTip) {
+    MetadataControls& metadata = MetadataUi();
+    ASSERT_EQ(Items(metadata.lstStoryTypes), (QStringList{"Article", QStringLiteral("Br\u00e8ve"), "Portrait"}));
+    EXPECT_EQ(WithModal<frmSelectConfiguration>([&] { window->mnuConfiguration->trigger(); },
+                                                [&](frmSelectConfiguration& choice) {
+                                                    EXPECT_EQ(choice.windowTitle(), window->mnuConfiguration->text());
+                                                    choice.lstQuillbox->setCurrentRow(1);  // Quotidien, Sport
+                                                    choice.lstQuillboxTipOfTheDay->setCurrentRow(1);
+                                                    choice.cmdOK->click();
+                                                }),
+              1);
+    EXPECT_TRUE(prompts.Messages().isEmpty());
+    EXPECT_EQ(test::ReadBytes(gConfigurationPath), test::ReadBytes(DemoFolder() + QStringLiteral("/Quillbox-Sport.xml")));
+    EXPECT_EQ(Items(metadata.lstStoryTypes),
+              (QStringList{"Compte rendu", QStringLiteral("R\u00e9sultats"), QStringLiteral("Br\u00e8ve sportive")}));
+    EXPECT_EQ(metadata.lblStoryTypes->text(), QStringLiteral("Type de papier"));
+    EXPECT_EQ(StoryUi().lblTextBox[5]->text(), QStringLiteral("Fiche technique"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Le Courrier du Quai \u2013 Sports")))
+        << window->windowTitle().toStdString();
+
+    QString title;
+    WithModal<frmTipOfTheDay>([&] { window->mnuTipOfTheDay->trigger(); },
+                              [&](frmTipOfTheDay& tip) { title = tip.lblTitle->text(); });
+    EXPECT_EQ(title, QStringLiteral("Le saviez-vous ? (sports)"));
+}
+
+}  // namespace
+}  // namespace qb
