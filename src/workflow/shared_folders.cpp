@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -205,11 +206,23 @@ PublishResult PublishNewFile(const QString& folder, const QString& name, const Q
     return Publish(folder, name, bytes, false, error);
 }
 
+namespace {
+
+bool CopyBytesInto(const QString& source, const QString& folder, const QString& name, QByteArray& bytes,
+                   QString* error) {
+    return ReadWhole(source, bytes, error) && PublishFile(folder, name, bytes, error);
+}
+
+}  // namespace
+
+bool CopyFileInto(const QString& source, const QString& folder, const QString& name, QString* error) {
+    QByteArray bytes;
+    return CopyBytesInto(source, folder, name, bytes, error);
+}
+
 MoveResult MoveFileInto(const QString& source, const QString& folder, const QString& name, QString* error) {
     QByteArray bytes;
-    if (!ReadWhole(source, bytes, error))
-        return MoveResult::Failed;
-    if (!PublishFile(folder, name, bytes, error))
+    if (!CopyBytesInto(source, folder, name, bytes, error))
         return MoveResult::Failed;
     // Another sender may replace the copy at any moment; what must hold is that a whole file of
     // the source's size was there when the source goes.
@@ -226,19 +239,36 @@ MoveResult MoveFileInto(const QString& source, const QString& folder, const QStr
     return MoveResult::Moved;
 }
 
-QString WorkstationClaimTag() {
+namespace {
+
+const QString kClaimMark = QStringLiteral(".claim-");
+
+QString ClaimHost() {
     QString host = QSysInfo::machineHostName();
     host.removeIf([](QChar c) { return !c.isLetterOrNumber() && c != u'-' && c != u'_'; });
     if (host.isEmpty())
         host = QStringLiteral("host");
-    return host + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
+    return host;
+}
+
+// Whether a process of this machine may still be taking the file: it runs (or cannot be asked).
+bool ProcessMayRun(qint64 pid) {
+    if (pid <= 0 || pid == QCoreApplication::applicationPid())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+}  // namespace
+
+QString WorkstationClaimTag() {
+    return ClaimHost() + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
 }
 
 std::optional<ClaimedFile> ClaimFile(const QString& folder, const QString& name) {
     if (!IsPlainName(name) || IsHiddenName(name))
         return std::nullopt;
     ClaimedFile claim{folder, name,
-                      JoinPath(folder, QLatin1Char('.') + name + QStringLiteral(".claim-") + WorkstationClaimTag())};
+                      JoinPath(folder, QLatin1Char('.') + name + kClaimMark + WorkstationClaimTag())};
     const QByteArray from = QFile::encodeName(JoinPath(folder, name));
     if (!IsRegularFile(from))
         return std::nullopt;
@@ -249,6 +279,28 @@ std::optional<ClaimedFile> ClaimFile(const QString& folder, const QString& name)
 
 bool ReleaseClaim(const ClaimedFile& claim) {
     return RenameNoReplace(QFile::encodeName(claim.claimPath), QFile::encodeName(JoinPath(claim.folder, claim.name)));
+}
+
+int PutBackStaleClaims(const QString& folder) {
+    if (folder.isEmpty())
+        return 0;
+    // A claim name is "." + name + ".claim-" + host + "-" + process; host names hold no ".".
+    const QString ours = kClaimMark + ClaimHost() + QLatin1Char('-');
+    int released = 0;
+    const QStringList hidden = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& file : hidden) {
+        const qsizetype mark = file.lastIndexOf(ours);
+        if (!IsHiddenName(file) || mark <= 1)
+            continue;
+        bool number = false;
+        const qint64 pid = file.mid(mark + ours.size()).toLongLong(&number);
+        if (!number || ProcessMayRun(pid))
+            continue;
+        const ClaimedFile claim{folder, file.mid(1, mark - 1), JoinPath(folder, file)};
+        if (IsPlainName(claim.name) && ReleaseClaim(claim))
+            ++released;
+    }
+    return released;
 }
 
 }  // namespace qb

@@ -65,6 +65,11 @@ enum class PublishResult {
 PublishResult PublishNewFile(const QString& folder, const QString& name, const QByteArray& bytes,
                              QString* error = nullptr);
 
+// Copies a file into a folder under `name` as a publish of its bytes (replacing a file of that
+// name); the source is left where it is. False, with the reason in *error, when the source cannot
+// be read or nothing was published.
+bool CopyFileInto(const QString& source, const QString& folder, const QString& name, QString* error = nullptr);
+
 enum class MoveResult {
     Moved,       // the copy is in place and the source is gone
     SourceKept,  // the copy is in place, but the source could not be deleted
@@ -91,5 +96,10 @@ std::optional<ClaimedFile> ClaimFile(const QString& folder, const QString& name)
 // Gives the file its name back. A file that arrived under that name meanwhile is not replaced:
 // the claim then stays and false comes back.
 bool ReleaseClaim(const ClaimedFile& claim);
+// Gives back their names to the files of the folder that a program of this workstation claimed
+// and can no longer finish with: its process has ended (a take-in that was interrupted), or it is
+// this program, which holds no claim between two of its commands. Claims of other workstations,
+// and of programs of this one that still run, are left alone. The number of files given back.
+int PutBackStaleClaims(const QString& folder);
 
 }  // namespace qb

@@ -3,8 +3,6 @@
 
 namespace qb {
 
-void ShowReceiveWindow() {}
-void ShowInterceptWindow() {}
 void ShowListLogsWindow() {}
 
 int CheckWorkflowInbox() { return 0; }  // not built yet: nothing waits
