@@ -38,6 +38,21 @@ inline QByteArray WaitingStory(const QString& metadata, const QStringList& photo
 inline const QString kSenderMetadata =
     QStringLiteral("<Author>paul</Author><LastSaveAuthor>paul</LastSaveAuthor><Form>Brief</Form>");
 
+// The workflow folders jane, desk and sport, personal and tracking folders under `base`; tracking on.
+inline void UseTakeInFolders(const QString& base) {
+    gWorkflowDirectory = base + QStringLiteral("/Workflow");
+    for (const char* folder : {"jane", "desk", "sport"})
+        QDir().mkpath(gWorkflowDirectory + QLatin1Char('/') + QLatin1String(folder));
+    gPersonalTextsDirectory = base + QStringLiteral("/Texts");
+    gPersonalImagesDirectory = base + QStringLiteral("/Images");
+    gTrackingTextsDirectory = base + QStringLiteral("/Tracking/Texts");
+    gTrackingImagesDirectory = base + QStringLiteral("/Tracking/Images");
+    for (const QString& folder : {gPersonalTextsDirectory, gPersonalImagesDirectory, gTrackingTextsDirectory,
+                                  gTrackingImagesDirectory})
+        QDir().mkpath(folder);
+    gTrackingEnabled = true;
+}
+
 // The user "jane" of the group "desk", with the workflow folders jane, desk and sport, personal
 // and tracking folders, tracking on, and the desktop trash, all in the scratch folder.
 class TakeInTest : public WorkflowWindowTest {
@@ -55,19 +70,7 @@ protected:
         WorkflowWindowTest::TearDown();
     }
 
-    static void UseFolders(const QString& base) {
-        gWorkflowDirectory = base + QStringLiteral("/Workflow");
-        for (const char* folder : {"jane", "desk", "sport"})
-            QDir().mkpath(gWorkflowDirectory + QLatin1Char('/') + QLatin1String(folder));
-        gPersonalTextsDirectory = base + QStringLiteral("/Texts");
-        gPersonalImagesDirectory = base + QStringLiteral("/Images");
-        gTrackingTextsDirectory = base + QStringLiteral("/Tracking/Texts");
-        gTrackingImagesDirectory = base + QStringLiteral("/Tracking/Images");
-        for (const QString& folder : {gPersonalTextsDirectory, gPersonalImagesDirectory, gTrackingTextsDirectory,
-                                      gTrackingImagesDirectory})
-            QDir().mkpath(folder);
-        gTrackingEnabled = true;
-    }
+    static void UseFolders(const QString& base) { UseTakeInFolders(base); }
 
     static QString Inbox(const QString& folder = QStringLiteral("jane")) {
         return gWorkflowDirectory + QLatin1Char('/') + folder;
