@@ -44,6 +44,8 @@ public:
     QString mReceivedStoryPath;
     // The story nodes the last listing added.
     int WaitingCount() const { return waitingCount_; }
+    // What the last Get or Get all took in.
+    const WorkflowTakeInCounters& Counters() const { return counters_; }
 
     void treeReceive_Click();
     void treeReceive_DblClick();

@@ -53,6 +53,11 @@ inline void UseTakeInFolders(const QString& base) {
     gTrackingEnabled = true;
 }
 
+// Every file of the folder, hidden ones included, by name.
+inline QStringList FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
 // The user "jane" of the group "desk", with the workflow folders jane, desk and sport, personal
 // and tracking folders, tracking on, and the desktop trash, all in the scratch folder.
 class TakeInTest : public WorkflowWindowTest {
@@ -78,10 +83,7 @@ protected:
     static void Wait(const QString& name, const QByteArray& bytes, const QString& folder = QStringLiteral("jane")) {
         WriteBytes(Inbox(folder) + QLatin1Char('/') + name, bytes);
     }
-    // Every file of the folder, hidden ones included, by name.
-    static QStringList FilesIn(const QString& folder) {
-        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+    static QStringList FilesIn(const QString& folder) { return test::FilesIn(folder); }
 
     TakeInResult Take(const QString& name, TakeInVariant variant = TakeInVariant::Receive,
                       const QString& folder = QStringLiteral("jane")) {
