@@ -24,6 +24,9 @@ constexpr int kPictureGroup = 2;
 const QString kUserKey = QStringLiteral("U");
 const QString kGroupKey = QStringLiteral("G");
 
+// Sources waiting for their copies to reach the disk: a few hundred stories' worth.
+constexpr qsizetype kBatchRemovals = 1000;
+
 }  // namespace
 
 frmReceive::frmReceive(QWidget* parent) : TakeInWindow(QStringLiteral("frmReceive"), TakeInVariant::Receive, parent) {
@@ -62,18 +65,24 @@ void frmReceive::cmdGetAll_Click() {
     ClearPreview();
     counters_ = {};
     // The tree stays as it was listed: a story another workstation took meanwhile is simply gone.
+    // The copies reach the disk a batch at a time; the sources go after each batch.
+    PublishBatch batch;
     for (const QTreeWidgetItem* node : AllNodes(*treeReceive)) {
         if (NodeTag(node).isEmpty())
             continue;
         const std::optional<QString> folder = SourceFolderOf(*node);
         if (!folder) {
+            batch.Commit();
             ReportFilesLeft(counters_);
             return;
         }
-        const TakeInOutcome outcome = TakeIn(*node, *folder).outcome;
+        const TakeInOutcome outcome = TakeIn(*node, *folder, batch).outcome;
         if (outcome == TakeInOutcome::Refused || outcome == TakeInOutcome::NoParser)
             break;
+        if (batch.PendingRemovals() >= kBatchRemovals)
+            batch.Commit();
     }
+    batch.Commit();
     ShowTakeInSummary(counters_);
     accept();
 }

@@ -159,10 +159,40 @@ std::optional<QString> FirstFile(const QString& folder, const QString& pattern) 
 
 namespace {
 
+// A new file holding the bytes, left to the system to bring to the disk (PublishBatch syncs).
+bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            SetError(error, SystemError(written == 0 ? ENOSPC : errno));
+            ::close(fd);
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    if (::close(fd) != 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    return true;
+}
+
+enum class Durability { SyncEach, SyncLater };
+
 // Writes the bytes under a hidden temporary name, reads them back, then renames them into place:
 // over a file of that name when replace is set, else only where no file has the name.
 PublishResult Publish(const QString& folder, const QString& name, const QByteArray& bytes, bool replace,
-                      QString* error) {
+                      QString* error, Durability durability = Durability::SyncEach) {
     if (!IsPlainName(name)) {
         SetError(error, QStringLiteral("not a file name: ") + name);
         return PublishResult::Failed;
@@ -176,7 +206,9 @@ PublishResult Publish(const QString& folder, const QString& name, const QByteArr
         return PublishResult::Failed;
     };
     QString reason;
-    if (!WriteFileAtomically(temporary, bytes, &reason))
+    const bool stored = durability == Durability::SyncEach ? WriteFileAtomically(temporary, bytes, &reason)
+                                                             : WriteNewFile(temporary, bytes, &reason);
+    if (!stored)
         return fail(reason);
     QByteArray written;
     if (!ReadWhole(temporary, written, &reason))
@@ -259,6 +291,44 @@ bool ProcessMayRun(qint64 pid) {
 }
 
 }  // namespace
+
+PublishBatch::~PublishBatch() {
+    Commit();
+}
+
+bool PublishBatch::Publish(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
+    if (qb::Publish(folder, name, bytes, true, error, Durability::SyncLater) != PublishResult::Published)
+        return false;
+    if (!folders_.contains(folder))
+        folders_ << folder;
+    return true;
+}
+
+bool PublishBatch::CopyInto(const QString& source, const QString& folder, const QString& name, QString* error) {
+    QByteArray bytes;
+    return ReadWhole(source, bytes, error) && Publish(folder, name, bytes, error);
+}
+
+void PublishBatch::RemoveAfterSync(const QString& path) {
+    removals_ << path;
+}
+
+bool PublishBatch::Commit() {
+    bool synced = true;
+    for (const QString& folder : std::as_const(folders_)) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        synced = fd >= 0 && ::syncfs(fd) == 0 && synced;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    folders_.clear();
+    if (synced) {
+        for (const QString& path : std::as_const(removals_))
+            ::unlink(QFile::encodeName(path).constData());
+    }
+    removals_.clear();
+    return synced;
+}
 
 QString WorkstationClaimTag() {
     return ClaimHost() + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());

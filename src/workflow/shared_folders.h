@@ -80,6 +80,30 @@ enum class MoveResult {
 MoveResult MoveFileInto(const QString& source, const QString& folder, const QString& name,
                         QString* error = nullptr);
 
+// Many files taken over by one command (the take-in): each copy is published as PublishFile
+// publishes it (hidden temporary name, read back, renamed into place), but the batch does not wait
+// for each to reach the disk. Commit syncs the file systems written to once, and only then deletes
+// the sources handed to RemoveAfterSync: an interruption before that leaves copies and sources
+// both, and nothing is lost. A batch commits when it ends.
+class PublishBatch {
+public:
+    PublishBatch() = default;
+    ~PublishBatch();
+    PublishBatch(const PublishBatch&) = delete;
+    PublishBatch& operator=(const PublishBatch&) = delete;
+
+    bool Publish(const QString& folder, const QString& name, const QByteArray& bytes, QString* error = nullptr);
+    bool CopyInto(const QString& source, const QString& folder, const QString& name, QString* error = nullptr);
+    void RemoveAfterSync(const QString& path);
+    // False when the copies could not be synced: the sources then stay where they are.
+    bool Commit();
+    qsizetype PendingRemovals() const { return removals_.size(); }
+
+private:
+    QStringList folders_;
+    QStringList removals_;
+};
+
 // This workstation's part of a claim name: host name and process, so that two programs never
 // share one.
 QString WorkstationClaimTag();

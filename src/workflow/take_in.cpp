@@ -68,9 +68,9 @@ struct AttachedFile {
 class TakeIn {
 public:
     TakeIn(const QString& name, const QString& path, const QString& sourceFolder, TakeInVariant variant,
-           WorkflowTakeInCounters& counters, const QString& caption)
+           WorkflowTakeInCounters& counters, const QString& caption, PublishBatch& batch)
         : name_(name), path_(path), sourceFolder_(NativePath(sourceFolder)), variant_(variant),
-          counters_(counters), caption_(caption) {}
+          counters_(counters), caption_(caption), batch_(batch) {}
 
     TakeInResult Run();
 
@@ -80,7 +80,7 @@ private:
     void ReportUnfinished(const QString& reason);
     void TakeAttachedFiles(const XmlNode& root, const QString& parent, const QString& bag, bool photos);
     bool CopyAttachedFile(const QString& fileName, bool photo);
-    bool PlaceStory(XmlDocument& document, bool changed, const QString& personalPath, QString& reason);
+    bool PlaceStory(XmlDocument& document, bool changed, QString& reason);
     void Leave(const QString& fileName);
 
     QString name_;
@@ -89,6 +89,7 @@ private:
     TakeInVariant variant_;
     WorkflowTakeInCounters& counters_;
     QString caption_;
+    PublishBatch& batch_;
     std::optional<ClaimedFile> claim_;
     QList<AttachedFile> taken_;
     QStringList left_;
@@ -131,10 +132,14 @@ bool TakeIn::CopyAttachedFile(const QString& fileName, bool photo) {
     // Another story's photo of the same name is not destroyed: the trash keeps it.
     if (QFileInfo::exists(*target) && !SameBytes(*source, *target) && !RecycleFile(*target, AppPrompts()))
         return false;
-    if (!CopyFileInto(*source, folder, fileName))
+    QFile file(*source);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !batch_.Publish(folder, fileName, bytes))
         return false;
     if (gTrackingEnabled && !gTrackingImagesDirectory.isEmpty())
-        CopyFileInto(*source, NativePath(gTrackingImagesDirectory), fileName);
+        batch_.Publish(NativePath(gTrackingImagesDirectory), fileName, bytes);
     taken_ << AttachedFile{*source, photo};
     return true;
 }
@@ -162,20 +167,26 @@ void TakeIn::TakeAttachedFiles(const XmlNode& root, const QString& parent, const
 
 // The personal copy: the document as changed, or the claimed file as it lies when nothing in it
 // changes. Then the tracking copy, made from the personal one.
-bool TakeIn::PlaceStory(XmlDocument& document, bool changed, const QString& personalPath, QString& reason) {
+bool TakeIn::PlaceStory(XmlDocument& document, bool changed, QString& reason) {
     const QString folder = NativePath(gPersonalTextsDirectory);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         reason = gMsgInvalidDirectory + kCrLf + folder;
         return false;
     }
+    std::optional<QByteArray> bytes;
     if (changed) {
-        if (!document.save(personalPath, &reason))
-            return false;
-    } else if (!CopyFileInto(claim_->claimPath, folder, name_, &reason)) {
-        return false;
+        bytes = document.bytes(&reason);
+    } else {
+        QFile file(claim_->claimPath);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        else
+            reason = file.errorString();
     }
+    if (!bytes || !batch_.Publish(folder, name_, *bytes, &reason))
+        return false;
     if (gTrackingEnabled && !gTrackingTextsDirectory.isEmpty())
-        CopyFileInto(personalPath, NativePath(gTrackingTextsDirectory), name_);
+        batch_.Publish(NativePath(gTrackingTextsDirectory), name_, *bytes);
     return true;
 }
 
@@ -212,7 +223,7 @@ TakeInResult TakeIn::Run() {
     }
 
     QString reason;
-    if (!PlaceStory(document, changed, personalPath, reason)) {
+    if (!PlaceStory(document, changed, reason)) {
         // The copies made so far stay; every source is still there, and the story waits again.
         if (!ReleaseClaim(*claim_))
             reason += kCrLf + claim_->claimPath;
@@ -220,10 +231,10 @@ TakeInResult TakeIn::Run() {
         return {TakeInOutcome::Unfinished, {}};
     }
     for (const AttachedFile& file : std::as_const(taken_)) {
-        QFile::remove(file.source);  // a file named twice is copied twice and removed once
+        batch_.RemoveAfterSync(file.source);  // a file named twice is copied twice and removed once
         CountOne(file.photo ? counters_.photos : counters_.files);
     }
-    QFile::remove(claim_->claimPath);
+    batch_.RemoveAfterSync(claim_->claimPath);
     CountOne(counters_.stories);
     counters_.left << left_;
     return {TakeInOutcome::TakenIn, personalPath};
@@ -233,8 +244,15 @@ TakeInResult TakeIn::Run() {
 
 TakeInResult TakeInWorkflowStory(const QString& name, const QString& path, const QString& sourceFolder,
                                  TakeInVariant variant, WorkflowTakeInCounters& counters,
+                                 const QString& windowCaption, PublishBatch& batch) {
+    return TakeIn(name, path, sourceFolder, variant, counters, windowCaption, batch).Run();
+}
+
+TakeInResult TakeInWorkflowStory(const QString& name, const QString& path, const QString& sourceFolder,
+                                 TakeInVariant variant, WorkflowTakeInCounters& counters,
                                  const QString& windowCaption) {
-    return TakeIn(name, path, sourceFolder, variant, counters, windowCaption).Run();
+    PublishBatch batch;
+    return TakeInWorkflowStory(name, path, sourceFolder, variant, counters, windowCaption, batch);
 }
 
 QString InterceptionText() {

@@ -5,6 +5,8 @@
 
 namespace qb {
 
+class PublishBatch;
+
 // Taking a story in from a workflow folder: the story file into the personal texts folder, its
 // photos and other files into the personal images folder, copies into the tracking folders when
 // tracking is on, and nothing left in the workflow folder. No window of its own: its questions
@@ -50,10 +52,17 @@ struct TakeInResult {
 };
 
 // Takes in the story `name` whose file is `path`; its photos and files lie in `sourceFolder`.
-// `windowCaption` titles the question about replacing a story of the same name.
+// `windowCaption` titles the question about replacing a story of the same name. Everything is in
+// place and the sources are gone when it returns.
 TakeInResult TakeInWorkflowStory(const QString& name, const QString& path, const QString& sourceFolder,
                                  TakeInVariant variant, WorkflowTakeInCounters& counters,
                                  const QString& windowCaption);
+// The same for one of many take-ins of a command: the copies join the batch, and the sources (the
+// claimed story among them) go when the batch commits. The command commits before it lists the
+// folders again.
+TakeInResult TakeInWorkflowStory(const QString& name, const QString& path, const QString& sourceFolder,
+                                 TakeInVariant variant, WorkflowTakeInCounters& counters,
+                                 const QString& windowCaption, PublishBatch& batch);
 
 // The history text of an interception: short date, time, " - ", gMsgInterceptedBy, " ", the
 // author label's caption (the user's login without a main window).

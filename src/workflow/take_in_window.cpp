@@ -234,8 +234,9 @@ void TakeInWindow::treeReceive_Click() {
 
 // ---- Commands -----------------------------------------------------------------------------------
 
-TakeInResult TakeInWindow::TakeIn(const QTreeWidgetItem& story, const QString& sourceFolder) {
-    return TakeInWorkflowStory(story.text(0), NodeTag(&story), sourceFolder, variant_, counters_, windowTitle());
+TakeInResult TakeInWindow::TakeIn(const QTreeWidgetItem& story, const QString& sourceFolder, PublishBatch& batch) {
+    return TakeInWorkflowStory(story.text(0), NodeTag(&story), sourceFolder, variant_, counters_, windowTitle(),
+                               batch);
 }
 
 void TakeInWindow::cmdGet_Click() {
@@ -258,7 +259,9 @@ void TakeInWindow::cmdGet_Click() {
     if (!folder)
         return;
     ClearPreview();
-    const TakeInResult result = TakeIn(*node, *folder);
+    PublishBatch batch;
+    const TakeInResult result = TakeIn(*node, *folder, batch);
+    batch.Commit();
     switch (result.outcome) {
     case TakeInOutcome::Refused:
         return;

@@ -16,6 +16,7 @@ class QTreeWidgetItem;
 
 namespace qb {
 
+class PublishBatch;
 class RichTextBox;
 class StatusBar;
 
@@ -76,8 +77,9 @@ protected:
     void AddStoryNodes(QTreeWidgetItem* folderNode, const QString& keyPrefix, const std::optional<QString>& folder);
     void EndListing(const QList<QPushButton*>& takeButtons);
 
-    // One take-in of the story node, with the window's caption over its question.
-    TakeInResult TakeIn(const QTreeWidgetItem& story, const QString& sourceFolder);
+    // One take-in of the story node, with the window's caption over its question; its sources
+    // go when the batch commits.
+    TakeInResult TakeIn(const QTreeWidgetItem& story, const QString& sourceFolder, PublishBatch& batch);
     // The box of the workflow folder of a login or group that does not exist, titled as asked,
     // after a beep.
     static void ReportMissingFolder(const QString& name, const QString& title);
