@@ -121,18 +121,23 @@ void TakeIn::Leave(const QString& fileName) {
     left_ << fileName + QStringLiteral(" (") + sourceFolder_ + QLatin1Char(')');
 }
 
+// The name is a plain one (ReferencedName): joined to a folder it names a file directly in it. Only
+// a symbolic link could lead elsewhere, and none is read; the copy replaces a link, never follows it.
 bool TakeIn::CopyAttachedFile(const QString& fileName, bool photo) {
-    const std::optional<QString> source = SafeChildPath(sourceFolder_, fileName);
-    if (!source || !QFileInfo(*source).isFile() || QFileInfo(*source).isSymLink())
+    const QString source = JoinPath(sourceFolder_, fileName);
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile() || sourceInfo.isSymLink())
         return false;
     const QString folder = NativePath(gPersonalImagesDirectory);
-    const std::optional<QString> target = SafeChildPath(folder, fileName);
-    if (folder.isEmpty() || !target)
+    if (folder.isEmpty())
         return false;
+    const QString target = JoinPath(folder, fileName);
     // Another story's photo of the same name is not destroyed: the trash keeps it.
-    if (QFileInfo::exists(*target) && !SameBytes(*source, *target) && !RecycleFile(*target, AppPrompts()))
+    const QFileInfo targetInfo(target);
+    if ((targetInfo.exists() || targetInfo.isSymLink()) && !SameBytes(source, target) &&
+        !RecycleFile(target, AppPrompts()))
         return false;
-    QFile file(*source);
+    QFile file(source);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
@@ -140,7 +145,7 @@ bool TakeIn::CopyAttachedFile(const QString& fileName, bool photo) {
         return false;
     if (gTrackingEnabled && !gTrackingImagesDirectory.isEmpty())
         batch_.Publish(NativePath(gTrackingImagesDirectory), fileName, bytes);
-    taken_ << AttachedFile{*source, photo};
+    taken_ << AttachedFile{source, photo};
     return true;
 }
 
