@@ -23,6 +23,7 @@
 #include "core/config_workflow.h"
 #include "core/configuration.h"
 #include "core/globals.h"
+#include "generated_inputs.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "quickest_run_reporter.h"
 #include "settings/preferences.h"
@@ -33,18 +34,8 @@ namespace {
 constexpr int kPhotos = 2;
 constexpr int kPhotoBytes = 32 * 1024;
 
-QTemporaryDir& Scratch() {
-    static QTemporaryDir folder;
-    return folder;
-}
-
-// Generated inputs are written plainly: a synced write per file would make building them the
-// longest part of the run.
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
+using bench_inputs::Scratch;
+using bench_inputs::Write;
 
 QString PhotoName(int n, int photo) {
     return QStringLiteral("s%1-%2.jpg").arg(n).arg(photo);
@@ -53,15 +44,7 @@ QString PhotoName(int n, int photo) {
 // A story as the send leaves it in a workflow folder: about 20 KB of metadata and seven parts,
 // two photos named by their bare names, a history entry.
 QByteArray WaitingStoryBytes(int n) {
-    QByteArray paragraph;
-    for (int word = 0; word < 78; ++word) paragraph += "word" + QByteArray::number((n + word) % 97) + ' ';
-    QByteArray body;
-    for (int part = 0; part < 7; ++part) {
-        const QByteArray name = "TextBox" + QByteArray::number(part);
-        body += "<" + name + " CharCount=\"2400\" WordCount=\"400\">";
-        for (int block = 0; block < 5; ++block) body += paragraph + "<b>bold</b> <i>it</i><p/>";
-        body += "</" + name + ">\r\n";
-    }
+    const QByteArray body = bench_inputs::TwentyKilobyteParts(n);
     QByteArray images;
     for (int photo = 1; photo <= kPhotos; ++photo)
         images += "<ImageBag><Image href=\"" + PhotoName(n, photo).toLatin1() +

@@ -140,7 +140,8 @@ void TakeInWindow::Form_Load(const QObject* menuCommand, const QString& getCapti
     ImageList1.Add(BundledIcon(QStringLiteral("story"), side));
     treeReceive->setIconSize(QSize(side, side));
 
-    SetCaption(cmdCancel, gTxtCancel);
+    // A Cancel without a configured text keeps its own caption rather than showing a blank button.
+    SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);
     SetCaptionWhenNotEmpty(cmdGet, getCaption);
     SetCaptionWhenNotEmpty(cmdGetAndOpen, getAndOpenCaption);
 }

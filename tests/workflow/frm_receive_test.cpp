@@ -75,7 +75,7 @@ TEST_F(TakeInWindows, TheReceiveTreeListsTheUsersAndTheGroupsStories) {
     EXPECT_EQ(w.WaitingCount(), 5);
     EXPECT_EQ(w.StatusBarReceive->PanelText(1), "Waiting stories: 5");
     EXPECT_EQ(Buttons({w.cmdGet, w.cmdGetAll, w.cmdGetAndOpen, w.cmdCancel}),
-              QStringList({"Get", "Get all", "Get and open", ""}));
+              QStringList({"Get", "Get all", "Get and open", "Cancel"}));
 }
 
 TEST_F(TakeInWindows, TheReceiveTreeFollowsTheLoginTheGroupAndTheRoot) {

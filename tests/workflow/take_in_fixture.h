@@ -18,18 +18,7 @@ inline QByteArray WaitingStory(const QString& metadata, const QStringList& photo
     if (!metadata.isNull())
         xml += QStringLiteral("<Metadata>") + metadata + QStringLiteral("</Metadata>\r\n");
     xml += QStringLiteral("<Body><TextBox0 CharCount=\"12\" WordCount=\"2\">Harbour news</TextBox0></Body>\r\n");
-    if (!photos.isEmpty()) {
-        xml += QStringLiteral("<Images>");
-        for (const QString& photo : photos)
-            xml += QStringLiteral("<ImageBag><Image href=\"%1\"/></ImageBag>").arg(photo);
-        xml += QStringLiteral("</Images>\r\n");
-    }
-    if (!files.isEmpty()) {
-        xml += QStringLiteral("<Files><FileBag>");
-        for (const QString& file : files)
-            xml += QStringLiteral("<File href=\"%1\"/>").arg(file);
-        xml += QStringLiteral("</FileBag></Files>\r\n");
-    }
+    xml += AttachmentElements(photos, files);
     if (!logs.isNull())
         xml += QStringLiteral("<Logs>") + logs + QStringLiteral("</Logs>\r\n");
     return (xml + QStringLiteral("</Story>\r\n")).toLatin1();

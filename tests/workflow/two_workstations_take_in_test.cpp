@@ -187,6 +187,19 @@ protected:
                   kStories);
     }
 
+    // This workstation's counters and the other's add up to every story, photo and file, and
+    // neither was asked anything.
+    void ExpectSummariesAddUp(const WorkflowTakeInCounters& mine) {
+        const QList<int> theirs = TheirResult();
+        ASSERT_EQ(theirs.size(), 5);
+        EXPECT_EQ(mine.stories + theirs[0], kStories);
+        EXPECT_EQ(mine.photos + theirs[1], 2 * kStories);
+        EXPECT_EQ(mine.files + theirs[2], kStories);
+        EXPECT_EQ(mine.left.size() + theirs[3], 0);
+        EXPECT_EQ(theirs[4], 0) << "the other workstation was asked something";
+        EXPECT_TRUE(prompts_.Asked().isEmpty());
+    }
+
     test::ScratchDir folder_;
     QProcess other_;
     QString output_;
@@ -199,15 +212,7 @@ TEST_F(TwoWorkstationsTakeIn, TwoGroupMembersGetAllTogetherAndEachStoryEndsInOne
     Fill("desk");
     StartTogether("DISABLED_GroupMemberGetsAll");
     BecomeWorkstation(QStringLiteral("jane"));
-    const WorkflowTakeInCounters mine = RunTogether(GetAll);
-    const QList<int> theirs = TheirResult();
-    ASSERT_EQ(theirs.size(), 5);
-    EXPECT_EQ(mine.stories + theirs[0], kStories);
-    EXPECT_EQ(mine.photos + theirs[1], 2 * kStories);
-    EXPECT_EQ(mine.files + theirs[2], kStories);
-    EXPECT_EQ(mine.left.size() + theirs[3], 0);
-    EXPECT_EQ(theirs[4], 0) << "the other workstation was asked nothing";
-    EXPECT_TRUE(prompts_.Asked().isEmpty());
+    ExpectSummariesAddUp(RunTogether(GetAll));
     ExpectEachStoryOnce("jane", "paul", "desk");
 }
 
@@ -215,13 +220,7 @@ TEST_F(TwoWorkstationsTakeIn, AReceiverAndAnInterceptorTakeFromOneFolderTogether
     Fill("jane");
     StartTogether("DISABLED_InterceptorTakesJanesStories");
     BecomeWorkstation(QStringLiteral("jane"));
-    const WorkflowTakeInCounters mine = RunTogether(GetAll);
-    const QList<int> theirs = TheirResult();
-    ASSERT_EQ(theirs.size(), 5);
-    EXPECT_EQ(mine.stories + theirs[0], kStories);
-    EXPECT_EQ(mine.photos + theirs[1], 2 * kStories);
-    EXPECT_EQ(mine.files + theirs[2], kStories);
-    EXPECT_EQ(theirs[4], 0);
+    ExpectSummariesAddUp(RunTogether(GetAll));
     ExpectEachStoryOnce("jane", "chief", "jane");
     // The intercepted ones carry the interceptor's history entry, the received ones none.
     for (const QString& name : test::FilesIn(folder_.Path("chief/Texts")))
