@@ -11,6 +11,7 @@
 #include "take_in_fixture.h"
 #include "workflow/frm_intercept.h"
 #include "workflow/frm_receive.h"
+#include "workflow/shared_folders.h"
 
 namespace qb {
 namespace {
@@ -76,6 +77,15 @@ TEST_F(TakeInWindows, TheReceiveTreeListsTheUsersAndTheGroupsStories) {
     EXPECT_EQ(w.StatusBarReceive->PanelText(1), "Waiting stories: 5");
     EXPECT_EQ(Buttons({w.cmdGet, w.cmdGetAll, w.cmdGetAndOpen, w.cmdCancel}),
               QStringList({"Get", "Get all", "Get and open", "Cancel"}));
+}
+
+TEST_F(TakeInWindows, AStoryLeftClaimedByAnEndedTakeInIsListedAgain) {
+    const QString tag = WorkstationClaimTag();
+    const QString host = tag.left(tag.lastIndexOf('-'));
+    Wait(".a.xml.claim-" + host + "-999999999", WaitingStory(test::kSenderMetadata));
+    Wait(".b.xml.claim-elsewhere-7", WaitingStory(test::kSenderMetadata));
+    frmReceive& w = OpenReceive();
+    EXPECT_EQ(Nodes(*w.treeReceive), QStringList({"U|jane||1", "U0|a.xml|" + Inbox() + "/a.xml|3", "G|desk||2"}));
 }
 
 TEST_F(TakeInWindows, TheReceiveTreeFollowsTheLoginTheGroupAndTheRoot) {
