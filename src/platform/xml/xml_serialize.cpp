@@ -86,8 +86,11 @@ QByteArray SingleByteXml(const QByteArray& utf8) {
         while (end < view.size() && view[end].unicode() < 0x80 && view[end].unicode() != stop)
             ++end;
         if (end > i) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + (end - i));
+            char* out = bytes.data() + at;
             for (qsizetype k = i; k < end; ++k)
-                bytes += static_cast<char>(view[k].unicode());
+                *out++ = static_cast<char>(view[k].unicode());
             i = end;
             continue;
         }
