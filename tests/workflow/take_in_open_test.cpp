@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "core/window_display.h"
+#include "platform/dates/date_formats.h"
 #include "platform/widgets/status_bar.h"
 #include "story/story_test_fixture.h"
 #include "take_in_fixture.h"
@@ -88,6 +89,15 @@ TEST_F(GetAndOpen, ADeclinedGetNeitherSavesNorOpens) {
     EXPECT_TRUE(gStoryModified);
     EXPECT_EQ(gStoryFileName, "Story.xml");
     EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(GetAndOpen, TheInterceptionIsSignedWithTheAuthorLabel) {
+    W().lblTxtAuthor->setText("Jane Doe");
+    const QString before = FormatShortDate(QDate::currentDate()) + " ";
+    const QString text = InterceptionText();
+    const QString after = FormatShortDate(QDate::currentDate()) + " ";
+    EXPECT_TRUE(text.endsWith(" - Intercepted by Jane Doe")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(before) || text.startsWith(after)) << text.toStdString();
 }
 
 }  // namespace

@@ -238,20 +238,25 @@ TEST_F(TakeIn, APhotoThatCannotBeCopiedStaysWithEverySourceAndIsNamed) {
     EXPECT_TRUE(prompts_.Messages()[0].text.contains("Scores.pdf"));
 }
 
+// Neither variant writes anything back under the story's name in the workflow folder.
 TEST_F(TakeIn, AStoryThatCannotBePlacedWaitsAgainWithAllItsFiles) {
     gPersonalTextsDirectory = scratch_.Path("NoSuchFolder");
     const QByteArray story = WaitingStory(test::kSenderMetadata, {"Goal.jpg"});
-    Wait("Match.xml", story);
-    Wait("Goal.jpg", "jpeg");
-    prompts_.Answer(PromptAnswer::OK);
+    for (const TakeInVariant variant : {TakeInVariant::Receive, TakeInVariant::Intercept}) {
+        SCOPED_TRACE(variant == TakeInVariant::Receive ? "receive" : "intercept");
+        prompts_.Clear();
+        Wait("Match.xml", story);
+        Wait("Goal.jpg", "jpeg");
+        prompts_.Answer(PromptAnswer::OK);
 
-    EXPECT_EQ(Take("Match.xml").outcome, TakeInOutcome::Unfinished);
-    EXPECT_EQ(FilesIn(Inbox()), QStringList({"Goal.jpg", "Match.xml"}));
-    EXPECT_EQ(test::ReadBytes(Inbox() + "/Match.xml"), story);
-    EXPECT_EQ(counters_.stories + counters_.photos, 0);
-    EXPECT_EQ(prompts_.BeepCount(), 1);
-    ASSERT_EQ(prompts_.Messages().size(), 1);
-    EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Critical);
+        EXPECT_EQ(Take("Match.xml", variant).outcome, TakeInOutcome::Unfinished);
+        EXPECT_EQ(FilesIn(Inbox()), QStringList({"Goal.jpg", "Match.xml"}));
+        EXPECT_EQ(test::ReadBytes(Inbox() + "/Match.xml"), story);
+        EXPECT_EQ(counters_.stories + counters_.photos, 0);
+        EXPECT_EQ(prompts_.BeepCount(), 1);
+        ASSERT_EQ(prompts_.Messages().size(), 1);
+        EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Critical);
+    }
 }
 
 TEST_F(TakeIn, AStoryThatDoesNotParseIsReportedAndStaysAsItWas) {
