@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "core/globals.h"
+#include "generated_inputs.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "quickest_run_reporter.h"
 #include "settings/preferences.h"
@@ -42,15 +43,7 @@ void Write(const QString& path, const QByteArray& bytes) {
 
 // A staged copy of about 20 KB: metadata, seven parts of marked-up text, three photos.
 QByteArray StagedStoryBytes(int n) {
-    QByteArray paragraph;
-    for (int word = 0; word < 78; ++word) paragraph += "word" + QByteArray::number((n + word) % 97) + ' ';
-    QByteArray body;
-    for (int part = 0; part < 7; ++part) {
-        const QByteArray name = "TextBox" + QByteArray::number(part);
-        body += "<" + name + " CharCount=\"2400\" WordCount=\"400\">";
-        for (int block = 0; block < 5; ++block) body += paragraph + "<b>bold</b> <i>it</i><p/>";
-        body += "</" + name + ">\r\n";
-    }
+    const QByteArray body = bench_inputs::TwentyKilobyteParts(n);
     QByteArray images;
     for (int photo = 1; photo <= kPhotos; ++photo)
         images += "<ImageBag><Image href=\"s" + QByteArray::number(n) + "-" + QByteArray::number(photo) +

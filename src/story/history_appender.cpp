@@ -26,22 +26,12 @@ void ReportParseError(const QString& path, const XmlParseError& error) {
     AppPrompts().Beep();
 }
 
-// Replaces the first child `name` of `parent` by a new one at its end.
-XmlNode ReplaceAtEnd(XmlDocument& document, XmlNode& parent, const QString& name, const QString& text) {
-    const XmlNode old = parent.selectSingleNode(name);
-    if (!old.isNull())
-        parent.removeChild(old);
-    XmlNode element = document.createElement(name);
-    element.setText(text);
-    return parent.appendChild(element);
-}
-
 void RefreshLastSave(XmlDocument& document, XmlNode& metadata) {
     const QDateTime now = QDateTime::currentDateTime();
-    XmlNode date = ReplaceAtEnd(document, metadata, QStringLiteral("LastSaveDate"), FormatShortDate(now.date()));
+    XmlNode date = ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveDate"), FormatShortDate(now.date()));
     date.setAttribute(QStringLiteral("Name"), HasWindowControls() ? MetadataUi().lblLastSaveDate->text() : QString());
-    ReplaceAtEnd(document, metadata, QStringLiteral("LastSaveTime"), FormatTime(now.time()));
-    ReplaceAtEnd(document, metadata, QStringLiteral("LastSaveAuthor"), gAuthor);
+    ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveTime"), FormatTime(now.time()));
+    ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveAuthor"), gAuthor);
 }
 
 XmlNode LogsOf(XmlDocument& document, XmlNode& root) {
@@ -52,6 +42,24 @@ XmlNode LogsOf(XmlDocument& document, XmlNode& root) {
 }
 
 }  // namespace
+
+XmlNode ReplaceChildAtEnd(XmlDocument& document, XmlNode& parent, const QString& name, const QString& text) {
+    const XmlNode old = parent.selectSingleNode(name);
+    if (!old.isNull())
+        parent.removeChild(old);
+    XmlNode element = document.createElement(name);
+    element.setText(text);
+    return parent.appendChild(element);
+}
+
+void AppendHistoryEntry(XmlDocument& document, XmlNode& root, const QString& logType, const QString& text) {
+    XmlNode logs = LogsOf(document, root);
+    XmlNode entry = document.createElement(QStringLiteral("Log"));
+    if (!logType.isEmpty())
+        entry.setAttribute(QStringLiteral("Type"), logType);
+    entry.setText(text);
+    logs.appendChild(entry);
+}
 
 bool AddLogToStoryFile(QString& logType) {
     const QString path = gLogStoryFile;
@@ -64,12 +72,7 @@ bool AddLogToStoryFile(QString& logType) {
     XmlNode metadata = root.selectSingleNode(QStringLiteral("Metadata"));
     if (!metadata.isNull())
         RefreshLastSave(document, metadata);
-    XmlNode logs = LogsOf(document, root);
-    XmlNode entry = document.createElement(QStringLiteral("Log"));
-    if (!logType.isEmpty())
-        entry.setAttribute(QStringLiteral("Type"), logType);
-    entry.setText(gLogText);
-    logs.appendChild(entry);
+    AppendHistoryEntry(document, root, logType, gLogText);
     if (!path.isEmpty() && QFileInfo(path).isFile() && !IsHidden(path))
         SetReadOnly(path, false);
     return document.save(path);

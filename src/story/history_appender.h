@@ -4,6 +4,17 @@
 
 namespace qb {
 
+class XmlDocument;
+class XmlNode;
+
+// Replaces the first child element `name` of `parent` by a new element holding `text`, appended
+// as the last child; the new element.
+XmlNode ReplaceChildAtEnd(XmlDocument& document, XmlNode& parent, const QString& name, const QString& text);
+
+// Appends a Log entry (its Type when `logType` is not empty, its text) as the last child of the
+// root's Logs, which is made as the root's last child when missing.
+void AppendHistoryEntry(XmlDocument& document, XmlNode& root, const QString& logType, const QString& text);
+
 // Appends a history entry to the stored story gLogStoryFile (AddLogToStoryFile in
 // story_services.h): the text gLogText, with the attribute Type when logType is not empty. The
 // last-save stamp is refreshed as the writer writes it (LastSaveDate the date, LastSaveTime the

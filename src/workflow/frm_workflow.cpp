@@ -18,6 +18,7 @@
 #include "attachments/image_preview_sizing.h"
 #include "attachments/picture_file.h"
 #include "core/globals.h"
+#include "core/window_controls.h"
 #include "core/window_menus.h"
 #include "library/library_services.h"
 #include "library/story_folder_rule.h"
@@ -46,6 +47,7 @@
 #include "workflow/send_list.h"
 #include "workflow/shared_folders.h"
 #include "workflow/workflow_services.h"
+#include "workflow/workflow_window_look.h"
 
 namespace qb {
 
@@ -77,38 +79,6 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
     auto* option = NewControl<QRadioButton>(parent, name);
     option->setText(caption);
     return option;
-}
-
-// Head and shoulders, one person or two side by side; the built-in pictures have no people.
-QIcon PeopleIcon(int people, int side) {
-    QIcon icon;
-    for (const int size : {side, 2 * side}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal unit = size / 20.0;
-        painter.scale(unit, unit);
-        painter.setPen(QPen(QColor(0x2e, 0x34, 0x40), 1.0));
-        const auto person = [&painter](qreal x, const QColor& colour) {
-            painter.setBrush(colour);
-            painter.drawEllipse(QPointF(x, 6.5), 3.2, 3.2);
-            QPainterPath body;
-            body.moveTo(x - 5.5, 18.5);
-            body.cubicTo(x - 5.5, 12, x + 5.5, 12, x + 5.5, 18.5);
-            body.closeSubpath();
-            painter.drawPath(body);
-        };
-        if (people == 1) {
-            person(10, QColor(0x4c, 0x8b, 0xd6));
-        } else {
-            person(13.5, QColor(0x8a, 0xb6, 0x6a));
-            person(7, QColor(0x4c, 0x8b, 0xd6));
-        }
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
 }
 
 void FillImageLists(ImageList& destinations, ImageList& sendList, int side) {
@@ -290,9 +260,7 @@ void frmWorkflow::Form_Load() {
     treeUsers->setIconSize(QSize(side, side));
     treeUpload->setIconSize(QSize(side, side));
 
-    QString command;
-    if (ControlRegistry<MenuControls>::Has())
-        command = CaptionWithoutMnemonics(Caption(MenusUi().mnuToolsSendWorkflow));
+    const QString command = HasWindowControls() ? MenuCaptionAsTitle(MenusUi().mnuToolsSendWorkflow) : QString();
     setWindowTitle(kProductName + QLatin1Char(' ') + gAppVersion + QStringLiteral(" - ") + command);
 
     SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <dirent.h>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,10 +203,40 @@ bool HoldsStoryFile(const QString& folder) {
 
 namespace {
 
+// A new file holding the bytes, left to the system to bring to the disk (PublishBatch syncs).
+bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            SetError(error, SystemError(written == 0 ? ENOSPC : errno));
+            ::close(fd);
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    if (::close(fd) != 0) {
+        SetError(error, SystemError(errno));
+        return false;
+    }
+    return true;
+}
+
+enum class Durability { SyncEach, SyncLater };
+
 // Writes the bytes under a hidden temporary name, reads them back, then renames them into place:
 // over a file of that name when replace is set, else only where no file has the name.
 PublishResult Publish(const QString& folder, const QString& name, const QByteArray& bytes, bool replace,
-                      QString* error) {
+                      QString* error, Durability durability = Durability::SyncEach) {
     if (!IsPlainName(name)) {
         SetError(error, QStringLiteral("not a file name: ") + name);
         return PublishResult::Failed;
@@ -219,7 +250,9 @@ PublishResult Publish(const QString& folder, const QString& name, const QByteArr
         return PublishResult::Failed;
     };
     QString reason;
-    if (!WriteFileAtomically(temporary, bytes, &reason))
+    const bool stored = durability == Durability::SyncEach ? WriteFileAtomically(temporary, bytes, &reason)
+                                                             : WriteNewFile(temporary, bytes, &reason);
+    if (!stored)
         return fail(reason);
     QByteArray written;
     if (!ReadWhole(temporary, written, &reason))
@@ -249,11 +282,23 @@ PublishResult PublishNewFile(const QString& folder, const QString& name, const Q
     return Publish(folder, name, bytes, false, error);
 }
 
+namespace {
+
+bool CopyBytesInto(const QString& source, const QString& folder, const QString& name, QByteArray& bytes,
+                   QString* error) {
+    return ReadWhole(source, bytes, error) && PublishFile(folder, name, bytes, error);
+}
+
+}  // namespace
+
+bool CopyFileInto(const QString& source, const QString& folder, const QString& name, QString* error) {
+    QByteArray bytes;
+    return CopyBytesInto(source, folder, name, bytes, error);
+}
+
 MoveResult MoveFileInto(const QString& source, const QString& folder, const QString& name, QString* error) {
     QByteArray bytes;
-    if (!ReadWhole(source, bytes, error))
-        return MoveResult::Failed;
-    if (!PublishFile(folder, name, bytes, error))
+    if (!CopyBytesInto(source, folder, name, bytes, error))
         return MoveResult::Failed;
     // Another sender may replace the copy at any moment; what must hold is that a whole file of
     // the source's size was there when the source goes.
@@ -270,19 +315,74 @@ MoveResult MoveFileInto(const QString& source, const QString& folder, const QStr
     return MoveResult::Moved;
 }
 
-QString WorkstationClaimTag() {
+namespace {
+
+const QString kClaimMark = QStringLiteral(".claim-");
+
+QString ClaimHost() {
     QString host = QSysInfo::machineHostName();
     host.removeIf([](QChar c) { return !c.isLetterOrNumber() && c != u'-' && c != u'_'; });
     if (host.isEmpty())
         host = QStringLiteral("host");
-    return host + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
+    return host;
+}
+
+// Whether a process of this machine may still be taking the file: it runs (or cannot be asked).
+bool ProcessMayRun(qint64 pid) {
+    if (pid <= 0 || pid == QCoreApplication::applicationPid())
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+}  // namespace
+
+PublishBatch::~PublishBatch() {
+    Commit();
+}
+
+bool PublishBatch::Publish(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
+    if (qb::Publish(folder, name, bytes, true, error, Durability::SyncLater) != PublishResult::Published)
+        return false;
+    if (!folders_.contains(folder))
+        folders_ << folder;
+    return true;
+}
+
+bool PublishBatch::CopyInto(const QString& source, const QString& folder, const QString& name, QString* error) {
+    QByteArray bytes;
+    return ReadWhole(source, bytes, error) && Publish(folder, name, bytes, error);
+}
+
+void PublishBatch::RemoveAfterSync(const QString& path) {
+    removals_ << path;
+}
+
+bool PublishBatch::Commit() {
+    bool synced = true;
+    for (const QString& folder : std::as_const(folders_)) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        synced = fd >= 0 && ::syncfs(fd) == 0 && synced;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    folders_.clear();
+    if (synced) {
+        for (const QString& path : std::as_const(removals_))
+            ::unlink(QFile::encodeName(path).constData());
+    }
+    removals_.clear();
+    return synced;
+}
+
+QString WorkstationClaimTag() {
+    return ClaimHost() + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
 }
 
 std::optional<ClaimedFile> ClaimFile(const QString& folder, const QString& name) {
     if (!IsPlainName(name) || IsHiddenName(name))
         return std::nullopt;
     ClaimedFile claim{folder, name,
-                      JoinPath(folder, QLatin1Char('.') + name + QStringLiteral(".claim-") + WorkstationClaimTag())};
+                      JoinPath(folder, QLatin1Char('.') + name + kClaimMark + WorkstationClaimTag())};
     const QByteArray from = QFile::encodeName(JoinPath(folder, name));
     if (!IsRegularFile(from))
         return std::nullopt;
@@ -293,6 +393,28 @@ std::optional<ClaimedFile> ClaimFile(const QString& folder, const QString& name)
 
 bool ReleaseClaim(const ClaimedFile& claim) {
     return RenameNoReplace(QFile::encodeName(claim.claimPath), QFile::encodeName(JoinPath(claim.folder, claim.name)));
+}
+
+int PutBackStaleClaims(const QString& folder) {
+    if (folder.isEmpty())
+        return 0;
+    // A claim name is "." + name + ".claim-" + host + "-" + process; host names hold no ".".
+    const QString ours = kClaimMark + ClaimHost() + QLatin1Char('-');
+    int released = 0;
+    const QStringList hidden = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QString& file : hidden) {
+        const qsizetype mark = file.lastIndexOf(ours);
+        if (!IsHiddenName(file) || mark <= 1)
+            continue;
+        bool number = false;
+        const qint64 pid = file.mid(mark + ours.size()).toLongLong(&number);
+        if (!number || ProcessMayRun(pid))
+            continue;
+        const ClaimedFile claim{folder, file.mid(1, mark - 1), JoinPath(folder, file)};
+        if (IsPlainName(claim.name) && ReleaseClaim(claim))
+            ++released;
+    }
+    return released;
 }
 
 }  // namespace qb

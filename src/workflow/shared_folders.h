@@ -73,6 +73,11 @@ enum class PublishResult {
 PublishResult PublishNewFile(const QString& folder, const QString& name, const QByteArray& bytes,
                              QString* error = nullptr);
 
+// Copies a file into a folder under `name` as a publish of its bytes (replacing a file of that
+// name); the source is left where it is. False, with the reason in *error, when the source cannot
+// be read or nothing was published.
+bool CopyFileInto(const QString& source, const QString& folder, const QString& name, QString* error = nullptr);
+
 enum class MoveResult {
     Moved,       // the copy is in place and the source is gone
     SourceKept,  // the copy is in place, but the source could not be deleted
@@ -82,6 +87,30 @@ enum class MoveResult {
 // against the source before the source is deleted, so a failure never loses the file.
 MoveResult MoveFileInto(const QString& source, const QString& folder, const QString& name,
                         QString* error = nullptr);
+
+// Many files taken over by one command (the take-in): each copy is published as PublishFile
+// publishes it (hidden temporary name, read back, renamed into place), but the batch does not wait
+// for each to reach the disk. Commit syncs the file systems written to once, and only then deletes
+// the sources handed to RemoveAfterSync: an interruption before that leaves copies and sources
+// both, and nothing is lost. A batch commits when it ends.
+class PublishBatch {
+public:
+    PublishBatch() = default;
+    ~PublishBatch();
+    PublishBatch(const PublishBatch&) = delete;
+    PublishBatch& operator=(const PublishBatch&) = delete;
+
+    bool Publish(const QString& folder, const QString& name, const QByteArray& bytes, QString* error = nullptr);
+    bool CopyInto(const QString& source, const QString& folder, const QString& name, QString* error = nullptr);
+    void RemoveAfterSync(const QString& path);
+    // False when the copies could not be synced: the sources then stay where they are.
+    bool Commit();
+    qsizetype PendingRemovals() const { return removals_.size(); }
+
+private:
+    QStringList folders_;
+    QStringList removals_;
+};
 
 // This workstation's part of a claim name: host name and process, so that two programs never
 // share one.
@@ -99,5 +128,10 @@ std::optional<ClaimedFile> ClaimFile(const QString& folder, const QString& name)
 // Gives the file its name back. A file that arrived under that name meanwhile is not replaced:
 // the claim then stays and false comes back.
 bool ReleaseClaim(const ClaimedFile& claim);
+// Gives back their names to the files of the folder that a program of this workstation claimed
+// and can no longer finish with: its process has ended (a take-in that was interrupted), or it is
+// this program, which holds no claim between two of its commands. Claims of other workstations,
+// and of programs of this one that still run, are left alone. The number of files given back.
+int PutBackStaleClaims(const QString& folder);
 
 }  // namespace qb

@@ -19,12 +19,9 @@
 
 namespace qb::test {
 
-// A staged story copy: its parts and its photo and file references as written in the file.
-inline QByteArray StagedStory(const QString& body, const QStringList& photos = {}, const QStringList& files = {}) {
-    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Story>\r\n<Metadata>"
-                                 "<OriginalPath Name=\"/home/jane/Story.xml\"/></Metadata>\r\n");
-    if (!body.isNull())
-        xml += QStringLiteral("<Body>") + body + QStringLiteral("</Body>\r\n");
+// The Images and Files elements of a story with these photo and file references, each one line.
+inline QString AttachmentElements(const QStringList& photos, const QStringList& files) {
+    QString xml;
     if (!photos.isEmpty()) {
         xml += QStringLiteral("<Images>");
         for (const QString& photo : photos)
@@ -37,6 +34,16 @@ inline QByteArray StagedStory(const QString& body, const QStringList& photos = {
             xml += QStringLiteral("<File href=\"%1\"/>").arg(file);
         xml += QStringLiteral("</FileBag></Files>\r\n");
     }
+    return xml;
+}
+
+// A staged story copy: its parts and its photo and file references as written in the file.
+inline QByteArray StagedStory(const QString& body, const QStringList& photos = {}, const QStringList& files = {}) {
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Story>\r\n<Metadata>"
+                                 "<OriginalPath Name=\"/home/jane/Story.xml\"/></Metadata>\r\n");
+    if (!body.isNull())
+        xml += QStringLiteral("<Body>") + body + QStringLiteral("</Body>\r\n");
+    xml += AttachmentElements(photos, files);
     return (xml + QStringLiteral("</Story>\r\n")).toLatin1();
 }
 

@@ -123,19 +123,24 @@ bool XmlDocument::loadXML(const QString& text) {
     return Take(detail::ParseXmlBytes(text.toUtf8(), QByteArray(), preserveWhiteSpace_, detail::XmlSource::Utf8Text));
 }
 
-bool XmlDocument::save(const QString& path, QString* error) const {
+std::optional<QByteArray> XmlDocument::bytes(QString* error) const {
     if (documentElement().isNull()) {
         if (error != nullptr) *error = QStringLiteral("The document has no root element");
-        return false;
+        return std::nullopt;
     }
     QByteArray bytes;
     if (!detail::DocumentBytes(*tree_, bytes)) {
         if (error != nullptr) {
             *error = QStringLiteral("Cannot write the encoding %1").arg(QString::fromLatin1(tree_->declaredEncoding));
         }
-        return false;
+        return std::nullopt;
     }
-    return WriteFileAtomically(path, bytes, error);
+    return bytes;
+}
+
+bool XmlDocument::save(const QString& path, QString* error) const {
+    const std::optional<QByteArray> written = bytes(error);
+    return written && WriteFileAtomically(path, *written, error);
 }
 
 QString XmlDocument::xml() const {

@@ -56,6 +56,8 @@ public:
     // new one is complete. Characters the encoding lacks become character references. False (with
     // the reason in *error) when the document is empty or the file cannot be written.
     bool save(const QString& path, QString* error = nullptr) const;
+    // The bytes save() writes; std::nullopt (with the reason in *error) when it could not.
+    std::optional<QByteArray> bytes(QString* error = nullptr) const;
     // The whole document as text, its declaration (when it had one) without the encoding.
     QString xml() const;
 

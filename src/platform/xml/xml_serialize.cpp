@@ -79,7 +79,23 @@ QByteArray SingleByteXml(const QByteArray& utf8) {
     bytes.reserve(utf8.size());
     const LiteralSection* literal = nullptr;
     for (qsizetype i = 0; i < view.size();) {
-        if (literal == nullptr) {
+        // A run of ASCII is the same bytes in or out of a section; the run stops where a section
+        // may open ("<") or close (its first character).
+        const char16_t stop = literal != nullptr ? char16_t(literal->close.front().unicode()) : u'<';
+        qsizetype end = i;
+        while (end < view.size() && view[end].unicode() < 0x80 && view[end].unicode() != stop)
+            ++end;
+        if (end > i) {
+            const qsizetype at = bytes.size();
+            bytes.resize(at + (end - i));
+            char* out = bytes.data() + at;
+            for (qsizetype k = i; k < end; ++k)
+                *out++ = static_cast<char>(view[k].unicode());
+            i = end;
+            continue;
+        }
+        // Every section opens with "<", and a close is looked for only where its first character stands.
+        if (literal == nullptr && view[i] == u'<') {
             for (const LiteralSection& section : kLiteralSections) {
                 if (view.mid(i).startsWith(section.open)) {
                     literal = &section;
@@ -91,7 +107,8 @@ QByteArray SingleByteXml(const QByteArray& utf8) {
                 i += literal->open.size();
                 continue;
             }
-        } else if (view.mid(i).startsWith(literal->close)) {
+        } else if (literal != nullptr && view[i] == literal->close.front() &&
+                   view.mid(i).startsWith(literal->close)) {
             bytes += QByteArray(literal->close.data(), literal->close.size());
             i += literal->close.size();
             literal = nullptr;
