@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
 #include "core/config_metadata_fields.h"
@@ -127,9 +128,13 @@ void BM_WorkflowSendOntoLongLog(benchmark::State& state) { Send(state, kLongLog)
 BENCHMARK(BM_WorkflowSend)->Arg(200)->Arg(400)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorkflowSendOntoLongLog)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The disk is shared with whatever else the machine does: the two sizes take turns, round after
+// The disk is shared with whatever else the machine does: the sizes take turns, round after
 // round, so that a busy spell does not fall on one size alone, and the quickest round counts.
+// Every other round runs them in the opposite order: a file system may make files more slowly
+// for a while after many were deleted, as every send deletes its staged files, and no size should
+// always come after the others.
 constexpr int kRounds = 4;
+const char* const kTurns[] = {"^BM_WorkflowSend/200/", "^BM_WorkflowSend/400/", "^BM_WorkflowSendOntoLongLog/200/"};
 
 }  // namespace
 
@@ -148,7 +153,11 @@ int main(int argc, char** argv) {
     qb::gIniPath = Path(QStringLiteral("Quillbox.ini"));
     benchmark::Initialize(&argc, argv);
     QuickestRunReporter reporter;
-    for (int round = 0; round < kRounds; ++round) benchmark::RunSpecifiedBenchmarks(&reporter);
+    constexpr int kTurnCount = int(std::size(kTurns));
+    for (int round = 0; round < kRounds; ++round) {
+        for (int turn = 0; turn < kTurnCount; ++turn)
+            benchmark::RunSpecifiedBenchmarks(&reporter, kTurns[round % 2 == 0 ? turn : kTurnCount - 1 - turn]);
+    }
     for (const QuickestRunReporter::Clock clock : {QuickestRunReporter::Clock::Real, QuickestRunReporter::Clock::Processor}) {
         const auto time = [&](const std::string& name, const std::string& stories) {
             const QuickestRunReporter::Times times = reporter.TimesOf(name, clock);
