@@ -109,15 +109,9 @@ bool CreateHTMLLog() {
     return WriteFileAtomically(gHTMLLogFile, Lines(HeaderLines(QDate::currentDate())));
 }
 
+// The day's log grows all day: its lines are added at its end, never by rewriting all of it.
 bool AppendHTMLLogLines(const QStringList& lines) {
-    QByteArray bytes;
-    QFile file(gHTMLLogFile);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        bytes = file.readAll();
-        file.close();
-    }
-    return WriteFileAtomically(gHTMLLogFile, bytes + Lines(lines));
+    return AppendToFile(gHTMLLogFile, Lines(lines));
 }
 
 QString FTPLogLine(LogItem item, const QTime& at, const QString& name, const QString& sourcePath, double seconds,

@@ -33,8 +33,8 @@ QStringList DailyLogNames(const QString& folder);
 // counts as 10), then the file is written with its header. False when it could not be written.
 bool CreateHTMLLog();
 
-// Appends lines to gHTMLLogFile (each followed by CR LF), replacing the file whole so that a
-// failed write leaves it as it was. False when it could not be written.
+// Appends lines to gHTMLLogFile (each followed by CR LF) at its end, without rewriting what it
+// holds; a failed write leaves it as it was. False when it could not be written.
 bool AppendHTMLLogLines(const QStringList& lines);
 
 // The seven forms of an entry line. Every text is HTML-escaped; a source story path is written as

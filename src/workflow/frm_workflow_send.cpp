@@ -4,8 +4,8 @@
 // A story goes as a unit. Its writer runs first; then its photos and files are copied and the
 // story itself last, each copy published whole and checked, so a receiving workstation never
 // sees a story without its photos. Only when every copy is in place does the item count as sent:
-// the history entry, the tracking copies, the removal of its staged files and the ".bml" rename
-// follow. An item that did not go keeps its staged files and stays on the send list.
+// the copy in the document base, the history entry, the tracking copies, the removal of its
+// staged files and the ".bml" rename follow. An item that did not go keeps its staged files and stays on the send list.
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -170,6 +170,8 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
         const QString name = unit.story->text(0);
         gNode = unit.story;
         SetPanel(1, name);
+        // The second panel speaks of this item alone.
+        SetPanel(2, QString());
         gExportSourceStory.clear();
         gLogStoryFile.clear();
         gLogText = SendHistoryText(author, destinationName);
@@ -196,7 +198,6 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
         const QString staged = gSendFolder + name;
         const std::optional<QByteArray> stagedBytes = FileBytes(staged);
         bool written = false;
-        bool storedInTextML = false;
         QString type = historyType;
         if (toExport) {
             int mode = kExportModeWorkflow;
@@ -205,8 +206,6 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
             written = ExportForDestination(exportFormat, type, mode);
             if (DestinationWriterFor(exportFormat) == DestinationWriter::QuillboxML)
                 gExportSourceStory.clear();  // its output is the staged copy itself
-            if (written && StoresExportInTextML(exportFormat))
-                storedInTextML = StoreExportInTextML(gSendFolder, name);
         } else {
             int mode = kExportModeUser;
             gExportFile = staged;
@@ -277,6 +276,9 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
             continue;
         }
 
+        // Only a story that went is kept in the document base: one that stays listed would be
+        // stored again at its next send.
+        const bool storedInTextML = toExport && StoresExportInTextML(exportFormat) && StoreExportInTextML(gSendFolder, name);
         const bool source = !gLogStoryFile.isEmpty() && QFileInfo(gLogStoryFile).isFile();
         if (source && (gDisplayLogsVisible || gTrackingEnabled))
             AddLogToStoryFile(type);

@@ -84,6 +84,26 @@ TEST_F(AtomicWrite, ThePreviousVersionIsTheOldFileOnceTheNewOneIsInPlace) {
     EXPECT_FALSE(QFile::exists(Path("b.bml")));
 }
 
+// A log grows at its end; a failed append leaves it as it was, a missing one is made.
+TEST_F(AtomicWrite, AppendsAddToTheEndAndAFailedOneLeavesTheFileAsItWas) {
+    ASSERT_TRUE(AppendToFile(Path("log.htm"), kOld));
+    ASSERT_TRUE(AppendToFile(Path("log.htm"), kNew));
+    EXPECT_EQ(ReadBytes(Path("log.htm")), kOld + kNew);
+    for (const AtomicWriteStep step : {AtomicWriteStep::Write, AtomicWriteStep::Sync}) {
+        SCOPED_TRACE(int(step));
+        FailAtomicWriteStepForTesting(step);
+        QString error;
+        EXPECT_FALSE(AppendToFile(Path("log.htm"), "more", &error));
+        EXPECT_FALSE(error.isEmpty());
+        FailAtomicWriteStepForTesting(std::nullopt);
+        EXPECT_EQ(ReadBytes(Path("log.htm")), kOld + kNew);
+    }
+    EXPECT_EQ(Entries(), QStringList{"log.htm"});
+    QString error;
+    EXPECT_FALSE(AppendToFile(Path("missing/log.htm"), kNew, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
 // A real full disk: a small memory file system, where the test may mount one.
 TEST_F(AtomicWrite, OnAFullFileSystemTheOldFileStays) {
     const QString mountPoint = Path("small");

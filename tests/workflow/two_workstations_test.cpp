@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QThread>
 
@@ -14,6 +13,7 @@
 
 #include "support/test_support.h"
 #include "workflow/message_file.h"
+#include "workflow/peer_workstation.h"
 #include "workflow/shared_folders.h"
 
 namespace qb {
@@ -70,44 +70,23 @@ TEST(WorkflowWorkstationChild, DISABLED_ClaimsStories) {
 class TwoWorkstations : public ::testing::Test {
 protected:
     void SetUp() override { qputenv(kSharedFolder, folder_.Path().toUtf8()); }
-    void TearDown() override {
-        if (other_.state() != QProcess::NotRunning) {
-            other_.kill();
-            other_.waitForFinished();
-        }
-        qunsetenv(kSharedFolder);
-    }
+    void TearDown() override { qunsetenv(kSharedFolder); }
 
     void Start(const char* childCase) {
-        other_.setProcessChannelMode(QProcess::SeparateChannels);
-        other_.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=WorkflowWorkstationChild.") + QString::fromLatin1(childCase)});
-        ASSERT_TRUE(other_.waitForStarted(20000));
+        ASSERT_TRUE(other_.Start(QStringLiteral("WorkflowWorkstationChild.") + QString::fromLatin1(childCase)));
     }
-    // Everything the other workstation wrote to its output until it ended.
-    QString Finish() {
-        other_.waitForFinished(60000);
-        output_ += QString::fromUtf8(other_.readAllStandardOutput());
-        return output_;
-    }
-    QString Result() {
-        const QString output = Finish();
-        const qsizetype at = output.indexOf(QStringLiteral("RESULT:"));
-        return at < 0 ? QStringLiteral("no result: ") + output : output.mid(at + 7, output.indexOf(u'\n', at) - at - 7);
-    }
+    QString Result() { return other_.Result(); }
 
     test::ScratchDir folder_;
-    QProcess other_;
-    QString output_;
+    test::PeerWorkstation other_;
 };
 
 TEST_F(TwoWorkstations, AReaderMeetsOnlyWholeMessagesWhileTheOtherWrites) {
     Start("DISABLED_WritesMessages");
     int read = 0;
     int last = 0;
-    while (other_.state() != QProcess::NotRunning) {
-        other_.waitForFinished(0);
+    while (other_.Running()) {
+        other_.Poll();
         const std::optional<WorkflowMessage> message = ReadMessageFile(folder_.Path());
         if (!message)
             continue;
@@ -128,9 +107,7 @@ TEST_F(TwoWorkstations, AReaderMeetsOnlyWholeMessagesWhileTheOtherWrites) {
 TEST_F(TwoWorkstations, OfTwoClaimsOfOneStoryOneWinsAndTheStoryStaysOnce) {
     for (int n = 0; n < kStories; ++n) test::WriteBytes(folder_.Path(StoryName(n)), StoryName(n).toLatin1());
     Start("DISABLED_ClaimsStories");
-    while (!output_.contains(QStringLiteral("READY")) && other_.waitForReadyRead(20000))
-        output_ += QString::fromUtf8(other_.readAllStandardOutput());
-    ASSERT_TRUE(output_.contains(QStringLiteral("READY"))) << output_.toStdString();
+    ASSERT_TRUE(other_.WaitFor(QStringLiteral("READY"))) << other_.Output().toStdString();
     test::WriteBytes(GoFile(), QByteArray());
     const QStringList mine = ClaimAll();
     const QString result = Result();

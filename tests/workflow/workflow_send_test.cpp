@@ -10,6 +10,7 @@
 #include "core/config_export_exchange.h"
 #include "core/config_metadata_fields.h"
 #include "core/config_transmission.h"
+#include "platform/docbase/doc_base.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/status_bar.h"
 #include "workflow/message_file.h"
@@ -265,6 +266,100 @@ TEST_F(WorkflowSend, AMissingExportImagesFolderKeepsTheStoryListed) {
     EXPECT_EQ(ReadBytes(gSendFolder + QStringLiteral("A.xml")), staged);
     EXPECT_EQ(QDir(gSendFolder).entryList(QDir::Files), (QStringList{"A.xml", "p.jpg"}));
     EXPECT_EQ(W().treeUpload->topLevelItemCount(), 1);
+}
+
+TEST_F(WorkflowSend, WithLogsDisabledNoLogIsTouchedAndTheStoryStillGoes) {
+    gLogsEnabled = false;
+    const QByteArray earlier = "an earlier send of the day";
+    const QString today = gLogsFolder + QStringLiteral("Log Quillbox ") +
+                          QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".htm");
+    WriteBytes(today, earlier);
+    Destination(QStringLiteral("Sport"), QStringLiteral("G"));
+    StageStory(QStringLiteral("A.xml"), QStringLiteral("home/A.xml"), {QStringLiteral("p.jpg")});
+    Open();
+    Send();
+    EXPECT_EQ(ReadBytes(today), earlier);
+    EXPECT_EQ(QDir(gLogsFolder).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_TRUE(QFile::exists(Shared(QStringLiteral("Sport/A.xml"))));
+    EXPECT_EQ(ReadBytes(Shared(QStringLiteral("Sport/p.jpg"))), QByteArray("JPEG p.jpg"));
+    EXPECT_TRUE(ReadBytes(scratch_.Path(QStringLiteral("home/A.bml"))).contains("<Log Type=\"G\">"));
+    EXPECT_TRUE(W().txtStory->Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).contains(QStringLiteral("A.xml\n\tPhoto: p.jpg")))
+        << W().txtStory->Text().toStdString();
+    EXPECT_EQ(W().treeUpload->topLevelItemCount(), 0);
+}
+
+// "Saved on TextML" is said of the item just sent, and only when its store ran and succeeded.
+class WorkflowSendToTextML : public WorkflowSend {
+protected:
+    void SetUp() override {
+        WorkflowSend::SetUp();
+        gExportTextsDirectory = scratch_.Path(QStringLiteral("export/texts"));
+        gExportImagesDirectory = scratch_.Path(QStringLiteral("export/images"));
+        QDir().mkpath(gExportTextsDirectory);
+        QDir().mkpath(gExportImagesDirectory);
+        gTextMLExportDocBaseName = QStringLiteral("Export");
+        gNewsMLTextML = true;
+        gTextMLExport = true;
+    }
+    QString Store() const { return scratch_.Path(QStringLiteral("store")); }
+    void EmptyStore() {
+        QDir(Store()).removeRecursively();
+        QDir().mkpath(Store() + QStringLiteral("/Export"));
+        gTextMLServerName = Store();
+    }
+    bool Stored(const QString& name) {
+        auto base = ConnectDocServer(Store())->OpenBase(QStringLiteral("Export"));
+        return base && !base->FindByName(QStringLiteral("/"), name).isEmpty();
+    }
+    QString SecondPanel() { return W().StatusBarWorkflow->PanelText(2); }
+};
+
+TEST_F(WorkflowSendToTextML, TheStatusSaysSavedOnlyWhenTheStoreRanAndSucceeded) {
+    struct Case {
+        QString format;
+        bool preference;     // gTextMLExport
+        bool serverRunning;  // else the server names a missing folder
+        bool stored;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("NewsML"), true, true, true},
+        // The NewsML flag is set, but a layout format is never stored: nothing is claimed.
+        {QStringLiteral("InDesign"), true, true, false},
+        {QStringLiteral("NewsML"), false, true, false},
+        {QStringLiteral("NewsML"), true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format.toStdString() + (c.preference ? " preferred" : "") + (c.serverRunning ? " running" : ""));
+        EmptyStore();
+        if (!c.serverRunning) gTextMLServerName = scratch_.Path(QStringLiteral("missing"));
+        gTextMLExport = c.preference;
+        Destination(QStringLiteral("Web"), QStringLiteral("L ") + c.format);
+        StageStory(QStringLiteral("A.xml"), QStringLiteral("home/A.xml"));
+        Open();
+        prompts_.Clear();
+        if (!c.serverRunning) prompts_.Answer(PromptAnswer::OK);
+        Send();
+        EXPECT_EQ(W().treeUpload->topLevelItemCount(), 0);
+        EXPECT_EQ(Stored(QStringLiteral("A.xml")), c.stored);
+        EXPECT_EQ(SecondPanel().toStdString(), c.stored ? "Saved on TextML" : "");
+        EXPECT_EQ(prompts_.Messages().size(), c.serverRunning ? 0 : 1);
+        if (!c.serverRunning) EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Critical);
+        QFile::remove(scratch_.Path(QStringLiteral("home/A.bml")));
+    }
+}
+
+TEST_F(WorkflowSendToTextML, AStoryThatDidNotGoIsNeitherStoredNorSaidToBe) {
+    EmptyStore();
+    Destination(QStringLiteral("Web"), QStringLiteral("L NewsML"));
+    StageStory(QStringLiteral("A.xml"), QStringLiteral("home/A.xml"));
+    StageStory(QStringLiteral("B.xml"), QStringLiteral("home/B.xml"), {QStringLiteral("p.jpg")});
+    QDir(gExportImagesDirectory).removeRecursively();  // B's photo has nowhere to go
+    Open();
+    Send();
+    EXPECT_TRUE(Stored(QStringLiteral("A.xml")));
+    EXPECT_FALSE(Stored(QStringLiteral("B.xml")));
+    EXPECT_EQ(W().treeUpload->topLevelItemCount(), 1);
+    EXPECT_EQ(SecondPanel().toStdString(), "") << "the panel speaks of the last item, which did not go";
 }
 
 TEST_F(WorkflowSend, TheMessageTabWritesOnlyIntoTheFolderOfAValidName) {

@@ -174,6 +174,34 @@ bool ReplaceFileKeepingPrevious(const QString& path, const QByteArray& bytes, co
     return true;
 }
 
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error) {
+    const QByteArray target = QFile::encodeName(path);
+    const bool existed = ::access(target.constData(), F_OK) == 0;
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (error)
+            *error = SystemError(errno);
+        return false;
+    }
+    struct stat before {};
+    const bool sized = ::fstat(fd, &before) == 0;
+    bool done = WriteAll(fd, bytes);
+    if (done && (Injected(AtomicWriteStep::Sync) || ::fdatasync(fd) != 0))
+        done = false;
+    const int code = errno;
+    if (!done && sized)
+        (void)::ftruncate(fd, before.st_size);
+    const bool closed = ::close(fd) == 0;
+    if (!done || !closed) {
+        if (error)
+            *error = SystemError(done ? errno : code);
+        return false;
+    }
+    if (!existed)
+        SyncFolderOf(target);
+    return true;
+}
+
 void FailAtomicWriteStepForTesting(std::optional<AtomicWriteStep> step) {
     gFailingStep = step;
 }

@@ -24,7 +24,14 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 bool ReplaceFileKeepingPrevious(const QString& path, const QByteArray& bytes, const QString& previous,
                                 QString* error = nullptr);
 
-// The steps of WriteFileAtomically that a test can make fail as a full disk would.
+// Adds bytes at the end of a file that only grows (a log), making it when it is missing: what
+// is there is never rewritten, so the cost of an append does not grow with the file. The bytes
+// are synced to the disk before it returns; a failed write or sync cuts the file back to what it
+// held, so a failure leaves it as it was. Returns false with `error` set on failure.
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// The steps of WriteFileAtomically (and of AppendToFile: Write and Sync) that a test can make
+// fail as a full disk would.
 enum class AtomicWriteStep { Write, Sync, Rename };
 
 // Makes every following WriteFileAtomically fail at that step with "no space left on device",
