@@ -87,6 +87,10 @@ TEST_F(TextRecoveryGolden, PartsAreThoseOfTheFirstRecovery) {
          "<TextBox1>x<sup>2</sup></TextBox1><TextBox3><b>b</b><p/>c</TextBox3>\r\n"
          "<TextBox5><inter1>a</TextBox5><TextBox6 CharCount=\"9\">Body</inter1><inter1>I</inter1><p/>more"
          "</TextBox6>\r\n<Signature>JD</Signature>"},
+        {"parts_across_paragraphs",
+         "<TextBox0>a<p/>b</TextBox0><p/><TextBox1><p/>c</TextBox1><p/><TextBox2><b>d</b><p/></TextBox2>"
+         "<p/><TextBox6><p/><i>e</i></TextBox6>"},
+        {"part_after_a_pair", "<inter1>x</inter1><p/><TextBox0>a</TextBox0><p/><TextBox6>y<p/></TextBox6>"},
         {"escaped_tags", "<TextBox6>&lt;inter1&gt;a&lt;/inter1&gt; {\\par} <euro/> caf\xe9 &amp;</TextBox6>"},
         {"many_pairs",
          "<TextBox6>" + Repeated("<inter1>Council</inter1> meets <b>x</b>a<sup>2</sup> <i>y</i><p/>", 40) +
