@@ -1,0 +1,228 @@
+#include "story/draft_runs.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "platform/richtext/char_formats.h"
+#include "platform/richtext/rich_text_box.h"
+
+namespace qb {
+
+namespace {
+
+// Walks sorted, separate ranges along positions that only grow.
+template <class Range>
+class RangeWalk {
+public:
+    explicit RangeWalk(const std::vector<Range>& ranges) : ranges_(ranges) {}
+
+    // The range holding `position`, or nullptr.
+    const Range* At(int position) {
+        while (next_ < ranges_.size() && ranges_[next_].to <= position)
+            ++next_;
+        if (next_ < ranges_.size() && ranges_[next_].from <= position)
+            return &ranges_[next_];
+        return nullptr;
+    }
+    // Where the next range starts after `position`, or `limit`.
+    int NextStart(int position, int limit) {
+        At(position);
+        return next_ < ranges_.size() && ranges_[next_].from > position ? std::min(limit, ranges_[next_].from) : limit;
+    }
+    size_t Index(const Range* range) const { return static_cast<size_t>(range - ranges_.data()); }
+
+private:
+    const std::vector<Range>& ranges_;
+    size_t next_ = 0;
+};
+
+// The runs of [from, to) of a paragraph, in paragraph offsets.
+std::vector<RtfRun> RunsBetween(const DraftParagraph& paragraph, int from, int to) {
+    std::vector<RtfRun> runs;
+    int start = 0;
+    for (const RtfRun& run : paragraph.runs) {
+        const int end = start + static_cast<int>(run.text.size());
+        const int a = std::max(start, from);
+        const int b = std::min(end, to);
+        if (a < b)
+            runs.push_back({run.text.mid(a - start, b - a), run.format});
+        start = end;
+    }
+    return runs;
+}
+
+}  // namespace
+
+DraftRuns ReadDraftRuns(const QTextDocument& document) {
+    DraftRuns runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        DraftParagraph paragraph;
+        paragraph.blockFormat = block.blockFormat();
+        paragraph.markFormat = block.charFormat();
+        paragraph.length = block.length() - 1;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            paragraph.runs.push_back({fragment.text(), fragment.charFormat()});
+        }
+        runs.push_back(std::move(paragraph));
+    }
+    return runs;
+}
+
+void WriteDraftRuns(RichTextBox& box, const DraftRuns& runs, size_t first, size_t last) {
+    RtfContent content;
+    for (size_t i = first; i <= last; ++i) {
+        RtfParagraph paragraph;
+        paragraph.runs = runs[i].runs;
+        paragraph.markFormat = runs[i].markFormat;
+        content.paragraphs.push_back(std::move(paragraph));
+    }
+    box.SetTextContent(content);
+    // Filled anew, a paragraph takes its layout and its mark from the one before; those that had
+    // others get theirs back.
+    QTextDocument& document = *box.document();
+    QTextCursor edit(&document);
+    edit.beginEditBlock();
+    size_t i = first;
+    for (QTextBlock block = document.begin(); block.isValid() && i <= last; block = block.next(), ++i) {
+        if (block.blockFormat() == runs[i].blockFormat && block.charFormat() == runs[i].markFormat)
+            continue;
+        QTextCursor cursor(block);
+        cursor.setBlockFormat(runs[i].blockFormat);
+        cursor.setBlockCharFormat(runs[i].markFormat);
+    }
+    edit.endEditBlock();
+}
+
+DraftPositions::DraftPositions(const DraftRuns& runs) {
+    int box = 0;
+    int position = 0;
+    for (const DraftParagraph& paragraph : runs) {
+        boxStarts_.push_back(box);
+        documentStarts_.push_back(position);
+        lengths_.push_back(paragraph.length);
+        box += paragraph.length + 2;
+        position += paragraph.length + 1;
+    }
+}
+
+int DraftPositions::DocumentPosition(int boxPosition) const {
+    const auto after = std::upper_bound(boxStarts_.begin(), boxStarts_.end(), boxPosition);
+    const size_t paragraph = after == boxStarts_.begin() ? 0 : static_cast<size_t>(after - boxStarts_.begin() - 1);
+    return documentStarts_[paragraph] + std::min(boxPosition - boxStarts_[paragraph], lengths_[paragraph]);
+}
+
+size_t DraftPositions::ParagraphAt(int documentPosition) const {
+    const auto after = std::upper_bound(documentStarts_.begin(), documentStarts_.end(), documentPosition);
+    return after == documentStarts_.begin() ? 0 : static_cast<size_t>(after - documentStarts_.begin() - 1);
+}
+
+DraftRuns ChangeDraftRuns(const DraftRuns& runs, const std::vector<DraftFormatChange>& changes,
+                          const std::vector<DraftCut>& cuts) {
+    DraftRuns changed;
+    changed.reserve(runs.size());
+    RangeWalk<DraftFormatChange> changeWalk(changes);
+    RangeWalk<DraftCut> cutWalk(cuts);
+    int base = 0;  // where the paragraph starts
+    std::optional<QTextCharFormat> nextMark;
+    for (const DraftParagraph& paragraph : runs) {
+        DraftParagraph result;
+        result.blockFormat = paragraph.blockFormat;
+        result.markFormat = nextMark ? *nextMark : paragraph.markFormat;
+        nextMark.reset();
+        int start = base;
+        for (const RtfRun& run : paragraph.runs) {
+            const int end = start + static_cast<int>(run.text.size());
+            for (int position = start; position < end;) {
+                const DraftFormatChange* change = changeWalk.At(position);
+                const DraftCut* cut = cutWalk.At(position);
+                int pieceEnd = change ? std::min(end, change->to) : changeWalk.NextStart(position, end);
+                pieceEnd = cut ? std::min(pieceEnd, cut->to) : cutWalk.NextStart(position, pieceEnd);
+                if (!cut) {
+                    QTextCharFormat format = run.format;
+                    if (change)
+                        format.merge(change->modifier);
+                    result.runs.push_back({run.text.mid(position - start, pieceEnd - position), format});
+                    result.length += pieceEnd - position;
+                }
+                position = pieceEnd;
+            }
+            start = end;
+        }
+        const int separator = base + paragraph.length;
+        if (const DraftFormatChange* change = changeWalk.At(separator)) {
+            if (&paragraph != &runs.back()) {
+                nextMark = (&paragraph + 1)->markFormat;
+                nextMark->merge(change->modifier);
+            }
+        }
+        changed.push_back(std::move(result));
+        base = separator + 1;
+    }
+    return changed;
+}
+
+std::vector<std::optional<double>> UniformFontSizes(const DraftRuns& runs, const std::vector<DraftCut>& ranges,
+                                                    const QFont& documentFont) {
+    std::vector<std::optional<double>> sizes(ranges.size());
+    std::vector<bool> mixed(ranges.size(), false);
+    RangeWalk<DraftCut> walk(ranges);
+    const auto note = [&](const DraftCut* range, const QTextCharFormat& format) {
+        const size_t i = walk.Index(range);
+        const double size = FontPointSizeOf(format, documentFont);
+        if (!sizes[i])
+            sizes[i] = size;
+        else if (*sizes[i] != size)
+            mixed[i] = true;
+    };
+    int base = 0;
+    for (size_t p = 0; p < runs.size(); ++p) {
+        int start = base;
+        for (const RtfRun& run : runs[p].runs) {
+            const int end = start + static_cast<int>(run.text.size());
+            for (int position = start; position < end;) {
+                const DraftCut* range = walk.At(position);
+                if (!range) {
+                    position = walk.NextStart(position, end);
+                    continue;
+                }
+                note(range, run.format);
+                position = std::min(end, range->to);
+            }
+            start = end;
+        }
+        const int separator = base + runs[p].length;
+        if (p + 1 < runs.size()) {
+            if (const DraftCut* range = walk.At(separator))
+                note(range, runs[p + 1].markFormat);
+        }
+        base = separator + 1;
+    }
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (mixed[i])
+            sizes[i].reset();
+    }
+    return sizes;
+}
+
+void RemoveDraftRange(DraftRuns& runs, int from, int to) {
+    if (to <= from)
+        return;
+    const DraftPositions positions(runs);
+    const size_t first = positions.ParagraphAt(from);
+    const size_t last = positions.ParagraphAt(to);  // where the text after the range lies
+    const int fromOffset = from - positions.DocumentStart(first);
+    const int toOffset = to - positions.DocumentStart(last);
+    DraftParagraph& kept = runs[first];
+    std::vector<RtfRun> joined = RunsBetween(kept, 0, fromOffset);
+    const std::vector<RtfRun> tail = RunsBetween(runs[last], toOffset, runs[last].length);
+    const int tailLength = runs[last].length - toOffset;
+    joined.insert(joined.end(), tail.begin(), tail.end());
+    kept.runs = std::move(joined);
+    kept.length = fromOffset + tailLength;
+    runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(first) + 1, runs.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+}
+
+}  // namespace qb
