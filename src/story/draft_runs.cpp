@@ -7,6 +7,7 @@
 
 #include "platform/richtext/char_formats.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/rtf/rtf_writer.h"
 
 namespace qb {
 
@@ -38,19 +39,104 @@ private:
     size_t next_ = 0;
 };
 
-// The runs of [from, to) of a paragraph, in paragraph offsets.
-std::vector<RtfRun> RunsBetween(const DraftParagraph& paragraph, int from, int to) {
-    std::vector<RtfRun> runs;
-    int start = 0;
-    for (const RtfRun& run : paragraph.runs) {
-        const int end = start + static_cast<int>(run.text.size());
-        const int a = std::max(start, from);
-        const int b = std::min(end, to);
-        if (a < b)
-            runs.push_back({run.text.mid(a - start, b - a), run.format});
-        start = end;
+// Takes characters [from, to) out of the paragraph's runs, touching only the runs they fall in.
+void RemoveFromRuns(DraftParagraph& paragraph, int from, int to) {
+    std::vector<RtfRun>& runs = paragraph.runs;
+    size_t first = 0;
+    int firstStart = 0;
+    while (first < runs.size() && firstStart + runs[first].text.size() <= from)
+        firstStart += static_cast<int>(runs[first++].text.size());
+    size_t last = first;
+    int lastStart = firstStart;
+    while (last < runs.size() && lastStart + runs[last].text.size() <= to)
+        lastStart += static_cast<int>(runs[last++].text.size());
+    if (first == last) {
+        if (first < runs.size())
+            runs[first].text.remove(from - firstStart, to - from);
+    } else {
+        runs[first].text.truncate(from - firstStart);
+        if (last < runs.size())
+            runs[last].text.remove(0, to - lastStart);
+        const size_t keepFirst = runs[first].text.isEmpty() ? 0 : 1;
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(first + keepFirst),
+                   runs.begin() + static_cast<std::ptrdiff_t>(last));
     }
-    return runs;
+    paragraph.length -= to - from;
+}
+
+// The font and sizes of a format, or a paragraph's layout, as the box reads them from the RTF
+// the draft writes: found once for each distinct one by writing it and reading it back.
+class RtfRoundTrip {
+public:
+    RtfRoundTrip(const QFont& writtenFont, const QFont& readFont) : writtenFont_(writtenFont), readFont_(readFont) {}
+
+    // Nothing past a few dozen distinct ones: the text is then written and read as a whole.
+    const QTextCharFormat* Format(const QTextCharFormat& format) {
+        if (lastFormat_ < formats_.size() && formats_[lastFormat_].first == format)
+            return &formats_[lastFormat_].second;
+        for (size_t i = 0; i < formats_.size(); ++i) {
+            if (formats_[i].first == format) {
+                lastFormat_ = i;
+                return &formats_[i].second;
+            }
+        }
+        if (formats_.size() >= kMaxDistinct)
+            return nullptr;
+        const std::optional<RtfParagraph> read = Trip(QTextBlockFormat(), format);
+        if (!read || read->runs.size() != 1)
+            return nullptr;
+        formats_.emplace_back(format, read->runs.front().format);
+        lastFormat_ = formats_.size() - 1;
+        return &formats_.back().second;
+    }
+
+    const RtfParagraph* Layout(const QTextBlockFormat& format) {
+        for (const auto& [written, read] : layouts_) {
+            if (written == format)
+                return &read;
+        }
+        if (layouts_.size() >= kMaxDistinct)
+            return nullptr;
+        std::optional<RtfParagraph> read = Trip(format, QTextCharFormat());
+        if (!read)
+            return nullptr;
+        read->runs.clear();
+        layouts_.emplace_back(format, std::move(*read));
+        return &layouts_.back().second;
+    }
+
+private:
+    static constexpr size_t kMaxDistinct = 32;
+
+    std::optional<RtfParagraph> Trip(const QTextBlockFormat& layout, const QTextCharFormat& format) const {
+        QTextDocument document;
+        document.setDefaultFont(writtenFont_);
+        QTextCursor cursor(&document);
+        cursor.setBlockFormat(layout);
+        cursor.insertText(QStringLiteral("x"), format);
+        const RtfParseResult parsed = ParseRtf(WriteRtf(document), readFont_);
+        if (!parsed.content || parsed.content->paragraphs.size() != 1)
+            return std::nullopt;
+        return parsed.content->paragraphs.front();
+    }
+
+    const QFont writtenFont_;
+    const QFont readFont_;
+    std::vector<std::pair<QTextCharFormat, QTextCharFormat>> formats_;
+    std::vector<std::pair<QTextBlockFormat, RtfParagraph>> layouts_;
+    size_t lastFormat_ = 0;
+};
+
+// Characters that RTF gives back as they are: no breaks, tabs, controls, place holders or
+// halves of surrogate pairs, whose writing and reading differ.
+bool ReadsBackAsWritten(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || (u >= 0xD800 && u < 0xE000) || u == 0x2028 || u == 0x2029 ||
+            u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u > 0xFFFD)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -215,14 +301,48 @@ void RemoveDraftRange(DraftRuns& runs, int from, int to) {
     const size_t last = positions.ParagraphAt(to);  // where the text after the range lies
     const int fromOffset = from - positions.DocumentStart(first);
     const int toOffset = to - positions.DocumentStart(last);
+    if (first == last) {
+        RemoveFromRuns(runs[first], fromOffset, toOffset);
+        return;
+    }
     DraftParagraph& kept = runs[first];
-    std::vector<RtfRun> joined = RunsBetween(kept, 0, fromOffset);
-    const std::vector<RtfRun> tail = RunsBetween(runs[last], toOffset, runs[last].length);
-    const int tailLength = runs[last].length - toOffset;
-    joined.insert(joined.end(), tail.begin(), tail.end());
-    kept.runs = std::move(joined);
-    kept.length = fromOffset + tailLength;
+    RemoveFromRuns(kept, fromOffset, kept.length);
+    DraftParagraph& joined = runs[last];
+    RemoveFromRuns(joined, 0, toOffset);
+    kept.runs.insert(kept.runs.end(), std::make_move_iterator(joined.runs.begin()),
+                     std::make_move_iterator(joined.runs.end()));
+    kept.length += joined.length;
     runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(first) + 1, runs.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+}
+
+
+std::optional<RtfContent> ContentAsRtfReads(const DraftRuns& runs, const QFont& writtenFont, const QFont& readFont) {
+    RtfRoundTrip trip(writtenFont, readFont);
+    RtfContent content;
+    content.paragraphs.reserve(runs.size());
+    for (const DraftParagraph& paragraph : runs) {
+        const RtfParagraph* layout = trip.Layout(paragraph.blockFormat);
+        if (!layout)
+            return std::nullopt;
+        RtfParagraph read;
+        read.alignment = layout->alignment;
+        read.applyAlignment = layout->applyAlignment;
+        read.runs.reserve(paragraph.runs.size());
+        for (const RtfRun& run : paragraph.runs) {
+            const QTextCharFormat* format = trip.Format(run.format);
+            if (!format || !ReadsBackAsWritten(run.text))
+                return std::nullopt;
+            if (!run.text.isEmpty())
+                read.runs.push_back({run.text, *format});
+        }
+        // Written after the text of an empty paragraph, read as the format it ends in.
+        const QTextCharFormat* mark = read.runs.empty() ? trip.Format(paragraph.markFormat) : &read.runs.back().format;
+        if (!mark)
+            return std::nullopt;
+        read.markFormat = *mark;
+        content.paragraphs.push_back(std::move(read));
+    }
+    return content;
 }
 
 }  // namespace qb

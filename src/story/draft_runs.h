@@ -75,4 +75,9 @@ std::vector<std::optional<double>> UniformFontSizes(const DraftRuns& runs, const
 // mark and is joined by what follows `to` in the paragraph where it ends.
 void RemoveDraftRange(DraftRuns& runs, int from, int to);
 
+// What the box reads from the RTF the draft writes of these paragraphs (TextRTF, then SetTextRTF
+// of another box), without the RTF between; nothing for text whose RTF would read otherwise.
+// writtenFont and readFont: the default fonts of the draft's document and of the box's.
+std::optional<RtfContent> ContentAsRtfReads(const DraftRuns& runs, const QFont& writtenFont, const QFont& readFont);
+
 }  // namespace qb

@@ -355,8 +355,17 @@ void SplitIntoParts(StoryControls& w, Draft& draft) {
         RemoveText(draft, 0, 10);
     if (draft.text.endsWith(QLatin1String("</TextBox6>")))
         RemoveText(draft, static_cast<int>(draft.text.size()) - 11, static_cast<int>(draft.text.size()));
+    // The main text, the longest by far, goes in without its RTF being written and read again.
+    RichTextBox& main = *w.TextBox[6];
+    TakeFromBox(draft);
+    const std::optional<RtfContent> content =
+        ContentAsRtfReads(draft.runs, draft.box.document()->defaultFont(), main.document()->defaultFont());
+    if (content) {
+        main.SetTextContent(*content);
+        return;
+    }
     PutInBox(draft);
-    w.TextBox[6]->SetTextRTF(draft.box.TextRTF());
+    main.SetTextRTF(draft.box.TextRTF());
 }
 
 void ShowRecoveredName() {
