@@ -211,6 +211,19 @@ DraftRuns ChangeDraftRuns(const DraftRuns& runs, const std::vector<DraftFormatCh
     changed.reserve(runs.size());
     RangeWalk<DraftFormatChange> changeWalk(changes);
     RangeWalk<DraftCut> cutWalk(cuts);
+    // Most pieces merge the same modifier into the same format: the result is shared.
+    QTextCharFormat lastFormat;
+    const DraftFormatChange* lastChange = nullptr;
+    QTextCharFormat lastMerged;
+    const auto merged = [&](const QTextCharFormat& format, const DraftFormatChange& change) {
+        if (!lastChange || !(lastChange->modifier == change.modifier) || !(lastFormat == format)) {
+            lastFormat = format;
+            lastChange = &change;
+            lastMerged = format;
+            lastMerged.merge(change.modifier);
+        }
+        return lastMerged;
+    };
     int base = 0;  // where the paragraph starts
     std::optional<QTextCharFormat> nextMark;
     for (const DraftParagraph& paragraph : runs) {
@@ -227,10 +240,8 @@ DraftRuns ChangeDraftRuns(const DraftRuns& runs, const std::vector<DraftFormatCh
                 int pieceEnd = change ? std::min(end, change->to) : changeWalk.NextStart(position, end);
                 pieceEnd = cut ? std::min(pieceEnd, cut->to) : cutWalk.NextStart(position, pieceEnd);
                 if (!cut) {
-                    QTextCharFormat format = run.format;
-                    if (change)
-                        format.merge(change->modifier);
-                    result.runs.push_back({run.text.mid(position - start, pieceEnd - position), format});
+                    result.runs.push_back(
+                        {run.text.mid(position - start, pieceEnd - position), change ? merged(run.format, *change) : run.format});
                     result.length += pieceEnd - position;
                 }
                 position = pieceEnd;
@@ -306,6 +317,10 @@ void RemoveDraftRange(DraftRuns& runs, int from, int to) {
         return;
     }
     DraftParagraph& kept = runs[first];
+    // The document takes the breaks out one by one: a paragraph left empty goes with its break,
+    // and the one after it stays with its own layout; any other is joined by the one after it.
+    if (fromOffset == 0)
+        kept.blockFormat = runs[last].blockFormat;
     RemoveFromRuns(kept, fromOffset, kept.length);
     DraftParagraph& joined = runs[last];
     RemoveFromRuns(joined, 0, toOffset);

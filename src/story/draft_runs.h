@@ -71,8 +71,9 @@ DraftRuns ChangeDraftRuns(const DraftRuns& runs, const std::vector<DraftFormatCh
 std::vector<std::optional<double>> UniformFontSizes(const DraftRuns& runs, const std::vector<DraftCut>& ranges,
                                                     const QFont& documentFont);
 
-// Takes [from, to) out, breaks included: the paragraph where it starts keeps its layout and
-// mark and is joined by what follows `to` in the paragraph where it ends.
+// Takes [from, to) out, breaks included, as the document does: the paragraph where it starts
+// keeps its mark and is joined by what follows `to` in the paragraph where it ends; the layout is
+// that of the first paragraph, or of the last when the range takes all of the first's text.
 void RemoveDraftRange(DraftRuns& runs, int from, int to);
 
 // What the box reads from the RTF the draft writes of these paragraphs (TextRTF, then SetTextRTF

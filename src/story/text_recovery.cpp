@@ -310,8 +310,11 @@ const PairConversion& SupPairs() {
             const std::vector<std::optional<double>> sizes = UniformFontSizes(draft.runs, ranges, font);
             std::vector<std::optional<QTextCharFormat>> modifiers;
             modifiers.reserve(ranges.size());
-            for (const std::optional<double>& size : sizes)
-                modifiers.push_back(RaiseModifier(size, font));
+            for (size_t i = 0; i < sizes.size(); ++i) {
+                // Pairs of the same size share one format.
+                const bool same = i > 0 && sizes[i] == sizes[i - 1];
+                modifiers.push_back(same ? modifiers.back() : RaiseModifier(sizes[i], font));
+            }
             return modifiers;
         },
         RaiseSelection};

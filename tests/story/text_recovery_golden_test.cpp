@@ -3,11 +3,7 @@
 // tests/fixtures/recovery. A faster recovery must give the very same parts. QB_UPDATE_GOLDEN=1
 // writes the files anew.
 
-#include <QBrush>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
-
+#include "part_dump.h"
 #include "print_qstring.h"
 #include "story/story_services.h"
 #include "story_test_fixture.h"
@@ -18,45 +14,6 @@ namespace {
 using test::FixturePath;
 using test::ReadBytes;
 using test::WriteBytes;
-
-QString ValueText(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::QBrush: {
-        const QBrush brush = value.value<QBrush>();
-        return QStringLiteral("brush(%1,%2)").arg(brush.color().name(QColor::HexArgb)).arg(int(brush.style()));
-    }
-    case QMetaType::QColor:
-        return value.value<QColor>().name(QColor::HexArgb);
-    case QMetaType::QStringList:
-        return value.toStringList().join(QLatin1Char(','));
-    default:
-        break;
-    }
-    const QString text = value.toString();
-    return text.isEmpty() && !value.isNull() ? QString::fromLatin1(value.typeName()) : text;
-}
-
-QString FormatText(const QTextFormat& format) {
-    QStringList items;
-    const QMap<int, QVariant> properties = format.properties();
-    for (auto it = properties.begin(); it != properties.end(); ++it)
-        items << QStringLiteral("%1=%2").arg(QString::number(it.key(), 16), ValueText(it.value()));
-    return items.join(QLatin1Char(' '));
-}
-
-// The part as the RTF writer sees it, then every block and run with all its properties.
-QString PartDump(RichTextBox& box) {
-    QString dump = box.TextRTF() + QLatin1Char('\n');
-    const QTextDocument& document = *box.document();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        dump += QStringLiteral("  block {%1} mark {%2}\n").arg(FormatText(block.blockFormat()), FormatText(block.charFormat()));
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const QTextFragment run = fragment.fragment();
-            dump += QStringLiteral("    [%1] {%2}\n").arg(run.text(), FormatText(run.charFormat()));
-        }
-    }
-    return dump;
-}
 
 QByteArray Repeated(const QByteArray& piece, int count) { return piece.repeated(count); }
 
@@ -91,6 +48,7 @@ TEST_F(TextRecoveryGolden, PartsAreThoseOfTheFirstRecovery) {
          "<TextBox0>a<p/>b</TextBox0><p/><TextBox1><p/>c</TextBox1><p/><TextBox2><b>d</b><p/></TextBox2>"
          "<p/><TextBox6><p/><i>e</i></TextBox6>"},
         {"part_after_a_pair", "<inter1>x</inter1><p/><TextBox0>a</TextBox0><p/><TextBox6>y<p/></TextBox6>"},
+        {"tab", "<TextBox0>a\tb</TextBox0><TextBox6>x\t<inter1>y</inter1> z<sup>2</sup>\t</TextBox6>"},
         {"escaped_tags", "<TextBox6>&lt;inter1&gt;a&lt;/inter1&gt; {\\par} <euro/> caf\xe9 &amp;</TextBox6>"},
         {"many_pairs",
          "<TextBox6>" + Repeated("<inter1>Council</inter1> meets <b>x</b>a<sup>2</sup> <i>y</i><p/>", 40) +
@@ -110,7 +68,7 @@ TEST_F(TextRecoveryGolden, PartsAreThoseOfTheFirstRecovery) {
         ASSERT_TRUE(prompts_.Messages().isEmpty());
         QString actual;
         for (int part = 0; part < kStoryPartCount; ++part)
-            actual += QStringLiteral("part %1\n").arg(part) + PartDump(Part(part));
+            actual += QStringLiteral("part %1\n").arg(part) + test::PartDump(Part(part));
         const QString golden = FixturePath(QStringLiteral("recovery/%1.txt").arg(QLatin1String(c.name)));
         if (qEnvironmentVariableIsSet("QB_UPDATE_GOLDEN"))
             WriteBytes(golden, actual.toUtf8());
