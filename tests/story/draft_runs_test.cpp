@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "part_dump.h"
+#include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "print_qstring.h"
 #include "story/draft_runs.h"
@@ -128,6 +129,41 @@ TEST_F(DraftRunsTest, RemovingARangeIsRemovingItInTheBox) {
         WriteDraftRuns(viaRuns_, runs, 0, runs.size() - 1);
         EXPECT_EQ(RunsDump(viaRuns_), RunsDump(viaRtf_));
     }
+}
+
+// Formats merged over ranges that hold breaks (the marks of the paragraphs after them change) and
+// pieces of paragraphs cut, inside and outside the ranges.
+TEST_F(DraftRunsTest, ChangingRunsIsChangingTheBox) {
+    draft_.document()->setDefaultFont(viaRtf_.document()->defaultFont());
+    const auto prepare = [](RichTextBox& b) {
+        b.SetText(QStringLiteral("ab cd\r\n\r\nef gh\r\nij kl"));
+        Format(b, 3, 8, [](RichTextBox& x) { x.SetSelItalic(true); });
+    };
+    const struct {
+        int from;
+        int to;
+    } changes[] = {{1, 9}, {12, 17}}, cuts[] = {{0, 1}, {3, 4}, {10, 11}, {16, 17}, {19, 21}};
+    prepare(viaRtf_);
+    for (const auto& c : changes)
+        Format(viaRtf_, c.from, c.to - c.from, [](RichTextBox& x) { x.SetSelColor(0x0000FF); x.SetSelBold(true); });
+    for (auto c = std::rbegin(cuts); c != std::rend(cuts); ++c)
+        Format(viaRtf_, c->from, c->to - c->from, [](RichTextBox& x) { x.SetSelText(QString()); });
+
+    prepare(draft_);
+    const DraftRuns runs = ReadDraftRuns(*draft_.document());
+    const DraftPositions positions(runs);
+    QTextCharFormat modifier;
+    modifier.setForeground(ColorFromValue(0x0000FF));
+    modifier.setFontWeight(QFont::Bold);
+    std::vector<DraftFormatChange> formatChanges;
+    for (const auto& c : changes)
+        formatChanges.push_back({positions.DocumentPosition(c.from), positions.DocumentPosition(c.to), modifier});
+    std::vector<DraftCut> draftCuts;
+    for (const auto& c : cuts)
+        draftCuts.push_back({positions.DocumentPosition(c.from), positions.DocumentPosition(c.to)});
+    const DraftRuns changed = ChangeDraftRuns(runs, formatChanges, draftCuts);
+    WriteDraftRuns(viaRuns_, changed, 0, changed.size() - 1);
+    EXPECT_EQ(RunsDump(viaRuns_), RunsDump(viaRtf_));
 }
 
 }  // namespace
