@@ -2,7 +2,6 @@
 #include "core/shared_helpers.h"
 
 #include <QFile>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
 #include <optional>
@@ -280,15 +279,12 @@ const PairConversion& InterPairs() {
 }
 
 constexpr int kRaisedTwips = 100;
-constexpr double kTwipsPerPoint = 20.0;
 
 // The text raised and made 3 points smaller than it is (than the main text when its sizes
-// differ), as the box's setters do it.
-QTextCharFormat RaiseModifier(std::optional<double> size, const QFont& documentFont) {
+// differ). Only what RTF carries matters: the parts are filled from the RTF of the draft.
+QTextCharFormat RaiseModifier(std::optional<double> size) {
     QTextCharFormat modifier;
     modifier.setProperty(kCharOffsetProperty, kRaisedTwips);
-    const double points = size.value_or(documentFont.pointSizeF());
-    modifier.setBaselineOffset(points > 0 ? 100.0 * kRaisedTwips / kTwipsPerPoint / points : 0.0);
     modifier.setFontPointSize(size.value_or(gFontSize[6]) - 3);
     return modifier;
 }
@@ -306,14 +302,14 @@ const PairConversion& SupPairs() {
     static const PairConversion kind{
         QStringLiteral("<sup>"), QStringLiteral("</sup>"), 5,
         [](const Draft& draft, const std::vector<DraftCut>& ranges) {
-            const QFont font = draft.box.document()->defaultFont();
-            const std::vector<std::optional<double>> sizes = UniformFontSizes(draft.runs, ranges, font);
+            const std::vector<std::optional<double>> sizes =
+                UniformFontSizes(draft.runs, ranges, draft.box.document()->defaultFont());
             std::vector<std::optional<QTextCharFormat>> modifiers;
             modifiers.reserve(ranges.size());
             for (size_t i = 0; i < sizes.size(); ++i) {
                 // Pairs of the same size share one format.
                 const bool same = i > 0 && sizes[i] == sizes[i - 1];
-                modifiers.push_back(same ? modifiers.back() : RaiseModifier(sizes[i], font));
+                modifiers.push_back(same ? modifiers.back() : RaiseModifier(sizes[i]));
             }
             return modifiers;
         },
