@@ -3,6 +3,8 @@
 // tests/fixtures/recovery. A faster recovery must give the very same parts. QB_UPDATE_GOLDEN=1
 // writes the files anew.
 
+#include <string_view>
+
 #include "part_dump.h"
 #include "print_qstring.h"
 #include "story/story_services.h"
@@ -62,7 +64,7 @@ TEST_F(TextRecoveryGolden, PartsAreThoseOfTheFirstRecovery) {
             Part(part).SetText(QString());
         const QString path = scratch_.Path(QStringLiteral("Damaged.xml"));
         WriteBytes(path, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story><Metadata><Author>x<Body>\r\n" +
-                             c.body + (c.body.endsWith("d") ? "" : "\r\n</Body>\r\n<Notes><broken"));
+                             c.body + (std::string_view(c.name) == "cut_inside" ? "" : "\r\n</Body>\r\n<Notes><broken"));
         gOpenStoryPath = path;
         RecoverStoryText();
         ASSERT_TRUE(prompts_.Messages().isEmpty());
