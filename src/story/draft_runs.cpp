@@ -240,8 +240,8 @@ DraftRuns ChangeDraftRuns(const DraftRuns& runs, const std::vector<DraftFormatCh
                 int pieceEnd = change ? std::min(end, change->to) : changeWalk.NextStart(position, end);
                 pieceEnd = cut ? std::min(pieceEnd, cut->to) : cutWalk.NextStart(position, pieceEnd);
                 if (!cut) {
-                    result.runs.push_back(
-                        {run.text.mid(position - start, pieceEnd - position), change ? merged(run.format, *change) : run.format});
+                    const QTextCharFormat& format = change ? merged(run.format, *change) : run.format;
+                    result.runs.push_back({run.text.mid(position - start, pieceEnd - position), format});
                     result.length += pieceEnd - position;
                 }
                 position = pieceEnd;
@@ -327,7 +327,8 @@ void RemoveDraftRange(DraftRuns& runs, int from, int to) {
     kept.runs.insert(kept.runs.end(), std::make_move_iterator(joined.runs.begin()),
                      std::make_move_iterator(joined.runs.end()));
     kept.length += joined.length;
-    runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(first) + 1, runs.begin() + static_cast<std::ptrdiff_t>(last) + 1);
+    runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+               runs.begin() + static_cast<std::ptrdiff_t>(last) + 1);
 }
 
 

@@ -42,7 +42,8 @@ inline QString PartDump(RichTextBox& box) {
     QString dump = box.TextRTF() + QLatin1Char('\n');
     const QTextDocument& document = *box.document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        dump += QStringLiteral("  block {%1} mark {%2}\n").arg(FormatText(block.blockFormat()), FormatText(block.charFormat()));
+        dump += QStringLiteral("  block {%1} mark {%2}\n")
+                    .arg(FormatText(block.blockFormat()), FormatText(block.charFormat()));
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             const QTextFragment run = fragment.fragment();
             dump += QStringLiteral("    [%1] {%2}\n").arg(run.text(), FormatText(run.charFormat()));

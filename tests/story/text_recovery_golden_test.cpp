@@ -37,7 +37,8 @@ TEST_F(TextRecoveryGolden, PartsAreThoseOfTheFirstRecovery) {
          "<TextBox6><b>x<inter1>a<i>b</i></inter1></b><u><inter1>c</inter1>d</u> <inter1><b>e</b><u>f</u>g</inter1>"
          "<i>h<inter1>i</i>j</inter1> <b>x<sup>2</sup></b><sup><u>3</u>4</sup></TextBox6>"},
         {"styled_tags", "<TextBox6><in<b>ter1>a</inter1></b> <b><sup></b>2</sup> x</TextBox6>"},
-        {"empty_pairs", "<TextBox6>a<inter1></inter1>b<p/><inter1></inter1><p/>c<sup></sup>d<p/><sup></sup></TextBox6>"},
+        {"empty_pairs",
+         "<TextBox6>a<inter1></inter1>b<p/><inter1></inter1><p/>c<sup></sup>d<p/><sup></sup></TextBox6>"},
         {"sup_inside_inter", "<TextBox6><inter1>x<sup>2</sup>y</inter1> a<sup>3</sup><inter1>z</inter1></TextBox6>"},
         {"inter_inside_sup", "<TextBox6><sup>a<inter1>b</inter1>c</sup>d <sup>e</sup></TextBox6>"},
         {"nested_sup", "<TextBox6><sup>a<sup>b</sup>c</sup>d<sup>ef</sup></TextBox6>"},
@@ -63,8 +64,9 @@ TEST_F(TextRecoveryGolden, PartsAreThoseOfTheFirstRecovery) {
         for (int part = 0; part < kStoryPartCount; ++part)
             Part(part).SetText(QString());
         const QString path = scratch_.Path(QStringLiteral("Damaged.xml"));
+        const bool cut = std::string_view(c.name) == "cut_inside";
         WriteBytes(path, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story><Metadata><Author>x<Body>\r\n" +
-                             c.body + (std::string_view(c.name) == "cut_inside" ? "" : "\r\n</Body>\r\n<Notes><broken"));
+                             c.body + (cut ? "" : "\r\n</Body>\r\n<Notes><broken"));
         gOpenStoryPath = path;
         RecoverStoryText();
         ASSERT_TRUE(prompts_.Messages().isEmpty());
