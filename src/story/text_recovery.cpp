@@ -2,7 +2,6 @@
 #include "core/shared_helpers.h"
 
 #include <QFile>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
 #include <optional>
@@ -11,15 +10,17 @@
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "platform/colors/system_colors.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
-#include "platform/richtext/box_positions.h"
+#include "platform/richtext/char_props.h"
 #include "platform/richtext/edit_scope.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
 #include "editor/story_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
+#include "story/draft_runs.h"
 #include "story/new_story.h"
 #include "story/story_body_markup.h"
 #include "story/story_reader_controls.h"
@@ -147,6 +148,29 @@ bool AnyNested(const std::vector<TagPair>& pairs) {
     return false;
 }
 
+// The draft's text while it is recovered: held as runs, or (for nested pairs, rare enough to be
+// edited pair by pair) in the draft box itself. `text` is the box text either way.
+struct Draft {
+    RichTextBox& box;
+    DraftRuns runs;
+    QString text;
+    bool inBox = true;  // the box holds the text as it stands, and `runs` may be behind
+};
+
+void PutInBox(Draft& draft) {
+    if (draft.inBox)
+        return;
+    WriteDraftRuns(draft.box, draft.runs, 0, draft.runs.size() - 1);
+    draft.inBox = true;
+}
+
+void TakeFromBox(Draft& draft) {
+    if (!draft.inBox)
+        return;
+    draft.runs = ReadDraftRuns(*draft.box.document());
+    draft.inBox = false;
+}
+
 // Formats each pair's text in turn and removes its tags (the closing one first, so the
 // opening's position holds) before the next pair: a pair's place in the text as it is then
 // follows from the tags removed before it. Nested pairs need this order: the text an outer pair
@@ -169,49 +193,100 @@ void ConvertPairsInTurn(RichTextBox& box, const std::vector<TagPair>& pairs, int
     }
 }
 
+// How a kind of tag pair formats its text: `modifiers` gives, for the pairs side by side, the
+// format merged into each pair's text (from `skip` characters after the opening tag on; nothing
+// for a pair that leaves its text as it is); `inTurn` formats the selection in the box.
+struct PairConversion {
+    QString open;
+    QString close;
+    int skip = 0;
+    std::function<std::vector<std::optional<QTextCharFormat>>(const Draft&, const std::vector<DraftCut>&)> modifiers;
+    std::function<void(RichTextBox&)> inTurn;
+};
+
 // Pairs side by side: each pair's text holds no other tag, so all are formatted where they stand
-// and every tag then goes in one change of the document, the last first so that the places of
-// those before it hold.
-void ConvertPairsSideBySide(RichTextBox& box, const std::vector<TagPair>& pairs, int openLength, int closeLength,
-                            const std::function<void(RichTextBox&)>& format) {
-    {
-        GroupedEdit group(box);
-        for (const TagPair& pair : pairs) {
-            box.SetSelStart(pair.open);
-            box.SetSelLength(pair.close - pair.open);
-            format(box);
-        }
+// and every tag then goes, in one pass over the runs.
+void ConvertPairsSideBySide(Draft& draft, const std::vector<TagPair>& pairs, const PairConversion& kind) {
+    TakeFromBox(draft);
+    const int openLength = static_cast<int>(kind.open.size());
+    const int closeLength = static_cast<int>(kind.close.size());
+    const DraftPositions positions(draft.runs);
+    std::vector<DraftCut> ranges;
+    std::vector<DraftCut> cuts;
+    ranges.reserve(pairs.size());
+    cuts.reserve(pairs.size() * 2);
+    for (const TagPair& pair : pairs) {
+        const int open = positions.DocumentPosition(pair.open);
+        const int close = positions.DocumentPosition(pair.close);
+        ranges.push_back({positions.DocumentPosition(pair.open + kind.skip), close});
+        cuts.push_back({open, open + openLength});
+        cuts.push_back({close, close + closeLength});
     }
-    QTextDocument& document = *box.document();
-    QTextCursor cursor(&document);
-    cursor.beginEditBlock();
-    BlockMemo memo;
-    const auto remove = [&](int from, int length) {
-        const DocumentRange range = RangesOf(document, from, from + length, &memo).text;
-        memo.valid = false;  // the text changes
-        CursorOver(document, range).removeSelectedText();
-    };
-    for (auto pair = pairs.rbegin(); pair != pairs.rend(); ++pair) {
-        remove(pair->close, closeLength);
-        remove(pair->open, openLength);
+    const std::vector<std::optional<QTextCharFormat>> modifiers = kind.modifiers(draft, ranges);
+    std::vector<DraftFormatChange> changes;
+    changes.reserve(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (modifiers[i] && ranges[i].from < ranges[i].to)
+            changes.push_back({ranges[i].from, ranges[i].to, *modifiers[i]});
     }
-    cursor.endEditBlock();
+    draft.runs = ChangeDraftRuns(draft.runs, changes, cuts);
+    QString text;
+    text.reserve(draft.text.size());
+    int from = 0;
+    for (const TagPair& pair : pairs) {
+        text += QStringView(draft.text).mid(from, pair.open - from);
+        text += QStringView(draft.text).mid(pair.open + openLength, pair.close - pair.open - openLength);
+        from = pair.close + closeLength;
+    }
+    text += QStringView(draft.text).mid(from);
+    draft.text = text;
 }
 
 // While an opening tag comes before its closing one: formats the text between them (from the
-// opening tag on) and removes both tags. The pairs are found in one pass over the text and the
-// document is laid out once.
-void ConvertTagPairs(RichTextBox& box, const QString& open, const QString& close,
-                     const std::function<void(RichTextBox&)>& format) {
-    const int openLength = static_cast<int>(open.size());
-    const int closeLength = static_cast<int>(close.size());
-    const std::vector<TagPair> pairs = PairTags(box.Text(), open, close);
+// opening tag on) and removes both tags. The pairs are found in one pass over the text.
+void ConvertTagPairs(Draft& draft, const PairConversion& kind) {
+    const std::vector<TagPair> pairs = PairTags(draft.text, kind.open, kind.close);
     if (pairs.empty())
         return;
-    if (AnyNested(pairs))
-        ConvertPairsInTurn(box, pairs, openLength, closeLength, format);
-    else
-        ConvertPairsSideBySide(box, pairs, openLength, closeLength, format);
+    if (!AnyNested(pairs)) {
+        ConvertPairsSideBySide(draft, pairs, kind);
+        return;
+    }
+    PutInBox(draft);
+    ConvertPairsInTurn(draft.box, pairs, static_cast<int>(kind.open.size()), static_cast<int>(kind.close.size()),
+                       kind.inTurn);
+    draft.text = draft.box.Text();
+}
+
+QTextCharFormat InterModifier() {
+    QTextCharFormat modifier;
+    modifier.setForeground(ColorFromValue(gInterColor[0]));
+    modifier.setFontWeight(QFont::Bold);
+    return modifier;
+}
+
+const PairConversion& InterPairs() {
+    static const PairConversion kind{
+        QStringLiteral("<inter1>"), QStringLiteral("</inter1>"), 0,
+        [](const Draft&, const std::vector<DraftCut>& ranges) {
+            return std::vector<std::optional<QTextCharFormat>>(ranges.size(), InterModifier());
+        },
+        [](RichTextBox& box) {
+            box.SetSelColor(gInterColor[0]);
+            box.SetSelBold(true);
+        }};
+    return kind;
+}
+
+constexpr int kRaisedTwips = 100;
+
+// The text raised and made 3 points smaller than it is (than the main text when its sizes
+// differ). Only what RTF carries matters: the parts are filled from the RTF of the draft.
+QTextCharFormat RaiseModifier(std::optional<double> size) {
+    QTextCharFormat modifier;
+    modifier.setProperty(kCharOffsetProperty, kRaisedTwips);
+    modifier.setFontPointSize(size.value_or(gFontSize[6]) - 3);
+    return modifier;
 }
 
 void RaiseSelection(RichTextBox& box) {
@@ -219,35 +294,77 @@ void RaiseSelection(RichTextBox& box) {
     const int length = box.SelLength();
     box.SetSelStart(start + 5);
     box.SetSelLength(length - 5);
-    box.SetSelCharOffset(100);
+    box.SetSelCharOffset(kRaisedTwips);
     box.SetSelFontSize(box.SelFontSize().value_or(gFontSize[6]) - 3);
 }
 
+const PairConversion& SupPairs() {
+    static const PairConversion kind{
+        QStringLiteral("<sup>"), QStringLiteral("</sup>"), 5,
+        [](const Draft& draft, const std::vector<DraftCut>& ranges) {
+            const std::vector<std::optional<double>> sizes =
+                UniformFontSizes(draft.runs, ranges, draft.box.document()->defaultFont());
+            std::vector<std::optional<QTextCharFormat>> modifiers;
+            modifiers.reserve(ranges.size());
+            for (size_t i = 0; i < sizes.size(); ++i) {
+                // Pairs of the same size share one format.
+                const bool same = i > 0 && sizes[i] == sizes[i - 1];
+                modifiers.push_back(same ? modifiers.back() : RaiseModifier(sizes[i]));
+            }
+            return modifiers;
+        },
+        RaiseSelection};
+    return kind;
+}
+
+// Takes box positions [from, to) of the text out.
+void RemoveText(Draft& draft, int from, int to) {
+    const DraftPositions positions(draft.runs);
+    RemoveDraftRange(draft.runs, positions.DocumentPosition(from), positions.DocumentPosition(to));
+    draft.text.remove(from, to - from);
+}
+
+// The RTF of box positions [from, to) of the text, as the draft box's SelRTF gives it: the
+// paragraphs the range touches go into the box whole, so that each is written as it stands.
+QString RtfBetween(Draft& draft, int from, int to) {
+    const DraftPositions positions(draft.runs);
+    const size_t first = positions.ParagraphAt(positions.DocumentPosition(from));
+    const size_t last = positions.ParagraphAt(positions.DocumentPosition(to));
+    WriteDraftRuns(draft.box, draft.runs, first, last);
+    draft.box.SetSelStart(from - positions.BoxStart(first));
+    draft.box.SetSelLength(to - from);
+    return draft.box.SelRTF();
+}
+
 // Parts 0 to 5 take the rich text between their tags; the tags and what they hold leave the draft.
-// The draft's text is read once and kept in step with what is removed from the draft.
-void SplitIntoParts(StoryControls& w, RichTextBox& draft) {
-    QString text = draft.Text();
+void SplitIntoParts(StoryControls& w, Draft& draft) {
+    TakeFromBox(draft);
     for (int part = 0; part < kStoryPartCount - 1; ++part) {
         const QString open = QStringLiteral("<TextBox%1>").arg(part);
         const QString close = QStringLiteral("</TextBox%1>").arg(part);
-        const int start = static_cast<int>(text.indexOf(open, 0, Qt::CaseInsensitive));
-        const int end = static_cast<int>(text.indexOf(close, 0, Qt::CaseInsensitive));
+        const int start = static_cast<int>(draft.text.indexOf(open, 0, Qt::CaseInsensitive));
+        const int end = static_cast<int>(draft.text.indexOf(close, 0, Qt::CaseInsensitive));
         if (start < 0 || end < 0 || start >= end)
             continue;
         const int from = start + static_cast<int>(open.size());
-        draft.SetSelStart(from);
-        draft.SetSelLength(end - from);
-        w.TextBox[part]->SetTextRTF(draft.SelRTF());
-        const int length = end + static_cast<int>(close.size()) - start;
-        DeleteRange(draft, start, length);
-        text.remove(start, length);
+        w.TextBox[part]->SetTextRTF(RtfBetween(draft, from, end));
+        RemoveText(draft, start, end + static_cast<int>(close.size()));
     }
-    const QString rest = draft.Text();
-    if (rest.startsWith(QLatin1String("<TextBox6>")))
-        DeleteRange(draft, 0, 10);
-    if (draft.Text().endsWith(QLatin1String("</TextBox6>")))
-        DeleteRange(draft, draft.TextLength() - 11, 11);
-    w.TextBox[6]->SetTextRTF(draft.TextRTF());
+    if (draft.text.startsWith(QLatin1String("<TextBox6>")))
+        RemoveText(draft, 0, 10);
+    if (draft.text.endsWith(QLatin1String("</TextBox6>")))
+        RemoveText(draft, static_cast<int>(draft.text.size()) - 11, static_cast<int>(draft.text.size()));
+    // The main text, the longest by far, goes in without its RTF being written and read again.
+    RichTextBox& main = *w.TextBox[6];
+    TakeFromBox(draft);
+    const std::optional<RtfContent> content =
+        ContentAsRtfReads(draft.runs, draft.box.document()->defaultFont(), main.document()->defaultFont());
+    if (content) {
+        main.SetTextContent(*content);
+        return;
+    }
+    PutInBox(draft);
+    main.SetTextRTF(draft.box.TextRTF());
 }
 
 void ShowRecoveredName() {
@@ -279,13 +396,11 @@ void RecoverStoryText() {
     body = StripCountAttributes(body, QLatin1String(" WordCount=\""));
     body.replace(QLatin1String("<euro/>"), QStringLiteral("\u20AC"));
     body = DecodeXMLText(body);
-    RichTextBox& draft = *w.rtfDraft;
-    draft.SetTextRTF(QStringLiteral("{\\rtf1") + body + QLatin1Char('}'));
-    ConvertTagPairs(draft, QStringLiteral("<inter1>"), QStringLiteral("</inter1>"), [](RichTextBox& box) {
-        box.SetSelColor(gInterColor[0]);
-        box.SetSelBold(true);
-    });
-    ConvertTagPairs(draft, QStringLiteral("<sup>"), QStringLiteral("</sup>"), RaiseSelection);
+    RichTextBox& box = *w.rtfDraft;
+    box.SetTextRTF(QStringLiteral("{\\rtf1") + body + QLatin1Char('}'));
+    Draft draft{box, {}, box.Text()};
+    ConvertTagPairs(draft, InterPairs());
+    ConvertTagPairs(draft, SupPairs());
     SplitIntoParts(w, draft);
 }
 
