@@ -11,9 +11,9 @@ constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kSortedRole = Qt::UserRole + 3;
 
-// A node whose key, tag, picture number and icon are members. QTreeWidgetItem keeps every other
-// role of a column in one list, and each of its writes copies that list whole: the thousands of
-// nodes of a configuration tree paid for that list being copied four times over.
+// A node whose key, tag, picture number, icon and colour are members. QTreeWidgetItem keeps every
+// other role of a column in one list, and each of its writes copies that list whole: the
+// thousands of nodes of a configuration tree paid for that list being copied four times over.
 class KeyedNode : public QTreeWidgetItem {
 public:
     explicit KeyedNode(const QString& key) : QTreeWidgetItem(QTreeWidgetItem::UserType), key_(key) {}
@@ -43,6 +43,7 @@ private:
         case kTagRole: return &tag_;
         case kImageRole: return &image_;
         case Qt::DecorationRole: return &icon_;
+        case Qt::ForegroundRole: return &foreground_;
         default: return nullptr;
         }
     }
@@ -52,6 +53,7 @@ private:
     QVariant tag_;
     QVariant image_;
     QVariant icon_;
+    QVariant foreground_;
 };
 
 QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
