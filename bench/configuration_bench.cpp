@@ -16,6 +16,7 @@
 
 #include "core/configuration.h"
 #include "core/globals.h"
+#include "platform/memory/allocator_settings.h"
 #include "quickest_run_reporter.h"
 #include "shell/frm_quillbox.h"
 #include "started_window.h"
@@ -131,6 +132,7 @@ BENCHMARK(BM_ParseConfiguration)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
+    qb::SetUpAllocator();  // as the program starts; the reference parse below runs under it too
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

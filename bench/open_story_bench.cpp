@@ -18,6 +18,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/memory/allocator_settings.h"
 #include "story/new_story.h"
 #include "long_story.h"
 #include "quickest_run_reporter.h"
@@ -103,6 +104,7 @@ void PrintFigures(const QuickestRunReporter& reporter, QuickestRunReporter::Cloc
 }  // namespace
 
 int main(int argc, char** argv) {
+    qb::SetUpAllocator();  // as the program starts; the reference parse runs under it too
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

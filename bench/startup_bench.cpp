@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/memory/allocator_settings.h"
 #include "quickest_run_reporter.h"
 #include "shell/startup.h"
 #include "started_window.h"
@@ -88,6 +89,7 @@ int BareWindow(QApplication& app) {
 }
 
 int Child(int argc, char** argv, bool quillbox) {
+    if (quillbox) qb::SetUpAllocator();  // as the program's main does
     QApplication app(argc, argv);
     FirstShown filter;
     app.installEventFilter(&filter);

@@ -5,6 +5,10 @@
 #include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_node.h"
 
+#include <array>
+#include <optional>
+#include <span>
+
 namespace qb {
 
 bool gClassificationIsGeneral;
@@ -16,24 +20,35 @@ namespace {
 
 const QString kGeneralTag = QStringLiteral("CG");
 
-// Thousands of entries: they are read with cursors, names and values told where they lie.
+// Thousands of entries: they are read with cursors, names and values told where they lie, and
+// the attributes of an entry in one pass.
 
-QString Attribute(XmlCursor element, QStringView name) {
-    return element.attribute(name).value_or(QString());
+// An entry's own attributes: the last two only for the levels that have them (Type for a
+// classification, the codes for a sub-section).
+enum EntryAttribute { kName, kPreferred, kExtra1, kExtra2 };
+using EntryValues = std::array<std::optional<QString>, 4>;
+
+EntryValues ReadAttributes(XmlCursor element, QStringView extra1 = {}, QStringView extra2 = {}) {
+    const std::array<QStringView, 4> names = {u"Name", u"Preferred", extra1, extra2};
+    const size_t count = extra2.isEmpty() ? (extra1.isEmpty() ? 2 : 3) : 4;
+    EntryValues values;
+    element.attributes(std::span(names).first(count), std::span(values).first(count));
+    return values;
+}
+
+QString Value(const EntryValues& values, EntryAttribute which) {
+    return values[which].value_or(QString());
 }
 
 // "G" for a general classification, "L" for a local one, "" for any other Type.
-QString ClassificationLetter(XmlCursor classification) {
-    const QString type = Attribute(classification, u"Type");
+QString ClassificationLetter(const QString& type) {
     if (type == u"General") return QStringLiteral("G");
     if (type == u"Local") return QStringLiteral("L");
     return {};
 }
 
 // "T" and the codes, "T1/2" or "T1" without a second code.
-QString SubSectionTag(XmlCursor subSection) {
-    const QString code1 = Attribute(subSection, u"Code1");
-    const QString code2 = Attribute(subSection, u"Code2");
+QString SubSectionTag(const QString& code1, const QString& code2) {
     QString tag;
     tag.reserve(2 + code1.size() + code2.size());
     tag += u'T';
@@ -45,8 +60,8 @@ QString SubSectionTag(XmlCursor subSection) {
     return tag;
 }
 
-PublicationsNode ReadEntry(XmlCursor element, const QString& tag) {
-    return {Attribute(element, u"Name"), tag, Attribute(element, u"Preferred") != u"false", {}};
+PublicationsNode Entry(const EntryValues& values, const QString& tag) {
+    return {Value(values, kName), tag, Value(values, kPreferred) != u"false", {}};
 }
 
 // The children of parent called name, each read with its tag and its own children.
@@ -60,23 +75,25 @@ QList<PublicationsNode> ReadLevel(XmlCursor parent, QStringView name, Read read)
 }
 
 PublicationsNode ReadSubSection(XmlCursor subSection) {
-    return ReadEntry(subSection, SubSectionTag(subSection));
+    const EntryValues values = ReadAttributes(subSection, u"Code1", u"Code2");
+    return Entry(values, SubSectionTag(Value(values, kExtra1), Value(values, kExtra2)));
 }
 
 PublicationsNode ReadSection(XmlCursor section) {
-    PublicationsNode entry = ReadEntry(section, QStringLiteral("S"));
+    PublicationsNode entry = Entry(ReadAttributes(section), QStringLiteral("S"));
     entry.children = ReadLevel(section, u"SubSection", ReadSubSection);
     return entry;
 }
 
 PublicationsNode ReadClassification(XmlCursor classification) {
-    PublicationsNode entry = ReadEntry(classification, u'C' + ClassificationLetter(classification));
+    const EntryValues values = ReadAttributes(classification, u"Type");
+    PublicationsNode entry = Entry(values, u'C' + ClassificationLetter(Value(values, kExtra1)));
     entry.children = ReadLevel(classification, u"Section", ReadSection);
     return entry;
 }
 
 PublicationsNode ReadPublication(XmlCursor publication) {
-    PublicationsNode entry = ReadEntry(publication, QStringLiteral("P"));
+    PublicationsNode entry = Entry(ReadAttributes(publication), QStringLiteral("P"));
     entry.children = ReadLevel(publication, u"Classification", ReadClassification);
     return entry;
 }

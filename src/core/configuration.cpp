@@ -61,8 +61,9 @@ void ReadRootAttributes(const XmlNode& root) {
     gClient = AttributeText(root, QStringLiteral("Client"));
 }
 
-// The sections in their fixed order, each shown on the controls as soon as it is read. A missing
-// required section stops here: what the earlier sections stored stays, the later ones are not read.
+// The sections in their fixed order, each shown on the controls as soon as it is read, but for the
+// publications, shown once the document is freed. A missing required section stops here: what the
+// earlier sections stored stays, the later ones are not read.
 bool ReadSections(const XmlNode& root) {
     const XmlNode ftpTransmission = ChildElement(root, QStringLiteral("FTPTransmission"));
     if (ftpTransmission.isNull()) return FailMissing(RequiredPart::FTPTransmission);
@@ -102,7 +103,6 @@ bool ReadSections(const XmlNode& root) {
         return FailMissing(RequiredPart::Publication);
     }
     ParsePublications(publications);
-    ApplyConfigurationStep(ConfigurationStep::Publications);
     return true;
 }
 
@@ -117,15 +117,20 @@ bool ParseConfiguration() {
     ApplyConfigurationStep(ConfigurationStep::Start);
     StartNewsMLMapping();
 
-    XmlDocument document;  // white space kept
-    if (!document.load(gConfigurationPath)) {
-        return Fail(ParseErrorText(gConfigurationPath, document.parseError()));
+    {
+        XmlDocument document;  // white space kept
+        if (!document.load(gConfigurationPath)) {
+            return Fail(ParseErrorText(gConfigurationPath, document.parseError()));
+        }
+        const XmlNode root = document.documentElement();
+        ReadRootAttributes(root);
+        if (!ReadSections(root)) return false;
+        if (configurationHooks().ReadTexts) configurationHooks().ReadTexts(root);
     }
-    const XmlNode root = document.documentElement();
-    ReadRootAttributes(root);
-    if (!ReadSections(root)) return false;
-
-    if (configurationHooks().ReadTexts) configurationHooks().ReadTexts(root);
+    // The publications tree is the largest thing a load builds: built after the document is
+    // freed, it takes the document's memory instead of spreading between the document's nodes,
+    // and the allocator does not sort through its freed pieces when the document goes.
+    ApplyConfigurationStep(ConfigurationStep::Publications);
     ApplyConfigurationStep(ConfigurationStep::Finish);
     return true;
 }

@@ -12,7 +12,8 @@ class XmlNode;
 // The points of a load at which what the configuration just read is shown on the controls, in
 // the order the loader reaches them. Start comes before the file is opened; each section's point
 // comes right after that section was read, so a load stopped by a missing section has shown
-// what the sections before it read; Finish comes after the texts of a load that succeeded.
+// what the sections before it read; of a load that succeeded, Publications comes after the texts
+// were read and the document freed, then Finish.
 enum class ConfigurationStep {
     Start,
     FTPTransmission,

@@ -26,6 +26,7 @@
 
 #include <QCheckBox>
 
+#include <cstdio>
 #include <vector>
 
 namespace qb {
@@ -220,6 +221,15 @@ void AddTopics(QTreeWidgetItem* parentNode, const QList<ConfiguredTopic>& topics
     }
 }
 
+// The letter and the number, written into one string: tens of thousands of keys per load.
+QString NumberedKey(QChar letter, int number) {
+    char digits[12];
+    const int count = std::snprintf(digits, sizeof digits, "%d", number);
+    QString key(1 + count, letter);
+    for (int i = 0; i < count; ++i) key[1 + i] = QLatin1Char(digits[i]);
+    return key;
+}
+
 int DepthOf(const QTreeWidgetItem* node) {
     int depth = 0;
     for (; node->parent() != nullptr; node = node->parent()) ++depth;
@@ -269,11 +279,7 @@ private:
     // below a publication the node takes its classification's colour.
     QTreeWidgetItem* Add(QTreeWidgetItem* parent, QChar letter, int number, const PublicationsNode& entry,
                          int picture, std::optional<bool> local = std::nullopt) {
-        QString key;
-        key.reserve(12);
-        key += letter;
-        key += QString::number(number);
-        QTreeWidgetItem* node = NewNode(key, entry.name);
+        QTreeWidgetItem* node = NewNode(NumberedKey(letter, number), entry.name);
         SetNodeImage(node, picture);
         node->setIcon(0, TreePicture(picture));
         if (parent != nullptr) parent->addChild(node);

@@ -21,21 +21,26 @@ void LoadPublications() {
     ClearStatusMessage();
     EmptyPublicationsTree();
 
-    XmlDocument document;  // white space kept
-    if (!document.load(gConfigurationPath)) {
-        ShowConfigurationError(ParseErrorText(gConfigurationPath, document.parseError()));
-        return;
+    QList<PublicationsNode> table;
+    {
+        XmlDocument document;  // white space kept
+        if (!document.load(gConfigurationPath)) {
+            ShowConfigurationError(ParseErrorText(gConfigurationPath, document.parseError()));
+            return;
+        }
+        const XmlNode publications = ChildElement(document.documentElement(), QStringLiteral("Publications"));
+        if (publications.isNull()) {
+            ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publications));
+            return;
+        }
+        if (ChildElement(publications, QStringLiteral("Publication")).isNull()) {
+            ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publication));
+            return;
+        }
+        table = ReadPublicationsSection(publications);
     }
-    const XmlNode publications = ChildElement(document.documentElement(), QStringLiteral("Publications"));
-    if (publications.isNull()) {
-        ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publications));
-        return;
-    }
-    if (ChildElement(publications, QStringLiteral("Publication")).isNull()) {
-        ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publication));
-        return;
-    }
-    BuildPublicationsTree(ReadPublicationsSection(publications), gShowAllPublications);
+    // As a load does: the document is freed before the tree is built.
+    BuildPublicationsTree(table, gShowAllPublications);
 }
 
 namespace {

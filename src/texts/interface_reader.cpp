@@ -14,7 +14,8 @@ namespace qb {
 
 namespace {
 
-// The Interface element of the last load; null when that configuration had none.
+// The Interface element of the load in progress; null when that configuration has none, and
+// between loads, so that the configuration's document is freed when its load ends.
 XmlNode mInterfaceNode;
 // Its first child element of each name: the catalogue reads hundreds of rows from it, and a
 // search of its children for each would grow with the square of the configuration.
@@ -113,6 +114,8 @@ void ParseInterface(const XmlNode& root) {
             break;
         }
     }
+    mRowElements.clear();
+    mInterfaceNode = XmlNode();
 }
 
 }  // namespace qb

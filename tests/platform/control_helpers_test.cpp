@@ -5,9 +5,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include "platform/screen/twips.h"
@@ -92,6 +95,41 @@ TEST(ControlHelpers, TreeNodesAreFoundByKeyWhereverTheyStand) {
     EXPECT_EQ(NodeImage(root), 0);
     EXPECT_EQ(FindNode(&tree, QStringLiteral("t0")), nullptr);  // keys are compared exactly
     EXPECT_EQ(FindNode(nullptr, QStringLiteral("T0")), nullptr);
+}
+
+// What a node holds reads the same through the tree's model as through the node, and the tree
+// hears of a change to it as of any other change to the node, and of nothing when nothing changed.
+TEST(ControlHelpers, TreeNodeValuesReachTheModelAndTellTheTreeOfChanges) {
+    QTreeWidget tree;
+    QTreeWidgetItem* node = AddNode(&tree, nullptr, QStringLiteral("P1"), QStringLiteral("Daily"));
+    QPixmap picture(16, 16);
+    picture.fill(Qt::red);
+    node->setIcon(0, QIcon(picture));
+    node->setForeground(0, QBrush(Qt::blue));
+    int changes = 0;
+    QObject::connect(&tree, &QTreeWidget::itemChanged, [&](QTreeWidgetItem* changed, int column) {
+        EXPECT_EQ(changed, node);
+        EXPECT_EQ(column, 0);
+        ++changes;
+    });
+
+    SetNodeTag(node, QStringLiteral("P"));
+    SetNodeImage(node, 1);
+    EXPECT_EQ(changes, 2);
+    SetNodeTag(node, QStringLiteral("P"));
+    SetNodeImage(node, 1);
+    EXPECT_EQ(changes, 2);
+    node->setText(0, QStringLiteral("Weekly"));
+    EXPECT_EQ(changes, 3);
+
+    const QModelIndex index = tree.model()->index(0, 0);
+    EXPECT_EQ(index.data(Qt::DisplayRole).toString(), QStringLiteral("Weekly"));
+    EXPECT_EQ(NodeKey(tree.itemFromIndex(index)), QStringLiteral("P1"));
+    EXPECT_EQ(NodeTag(node), QStringLiteral("P"));
+    EXPECT_EQ(NodeImage(node), 1);
+    EXPECT_FALSE(qvariant_cast<QIcon>(index.data(Qt::DecorationRole)).isNull());
+    EXPECT_EQ(node->icon(0).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_EQ(qvariant_cast<QBrush>(index.data(Qt::ForegroundRole)).color(), QColor(Qt::blue));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -475,6 +478,18 @@ TEST(XmlCursorWalk, AttributesReadAsTheHandlesReadThem) {
     EXPECT_TRUE(cursor.isElementNamed(u"r"));
     EXPECT_FALSE(cursor.isElementNamed(u"R"));
     EXPECT_FALSE(XmlCursor().attribute(u"plain").has_value());
+
+    // Several in one pass, in any order, give what each read alone gives.
+    const std::array<QStringView, 7> names = {u"missing", u"x:p", u"ent", u"plain", u"p", u"empty", u"ref"};
+    std::array<std::optional<QString>, 7> values;
+    values.fill(QStringLiteral("stale"));
+    cursor.attributes(names, values);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toString().toStdString());
+        EXPECT_EQ(values[i], cursor.attribute(names[i]));
+    }
+    XmlCursor().attributes(names, values);
+    EXPECT_TRUE(std::none_of(values.begin(), values.end(), [](const auto& value) { return value.has_value(); }));
 }
 
 // ---------------------------------------------------------------- safety

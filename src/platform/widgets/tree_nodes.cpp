@@ -11,6 +11,51 @@ constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kSortedRole = Qt::UserRole + 3;
 
+// A node whose key, tag, picture number, icon and colour are members. QTreeWidgetItem keeps every
+// other role of a column in one list, and each of its writes copies that list whole: the
+// thousands of nodes of a configuration tree paid for that list being copied four times over.
+class KeyedNode : public QTreeWidgetItem {
+public:
+    explicit KeyedNode(const QString& key) : QTreeWidgetItem(QTreeWidgetItem::UserType), key_(key) {}
+
+    QVariant data(int column, int role) const override {
+        if (const QVariant* member = Member(column, role)) return *member;
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    void setData(int column, int role, const QVariant& value) override {
+        QVariant* member = Member(column, role);
+        if (member == nullptr) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        // As the item's own list does: an unchanged value says nothing, a changed one tells the tree.
+        if (member->isValid() && *member == value) return;
+        *member = value;
+        emitDataChanged();
+    }
+
+private:
+    QVariant* Member(int column, int role) {
+        if (column != 0) return nullptr;
+        switch (role) {
+        case kKeyRole: return &key_;
+        case kTagRole: return &tag_;
+        case kImageRole: return &image_;
+        case Qt::DecorationRole: return &icon_;
+        case Qt::ForegroundRole: return &foreground_;
+        default: return nullptr;
+        }
+    }
+    const QVariant* Member(int column, int role) const { return const_cast<KeyedNode*>(this)->Member(column, role); }
+
+    QVariant key_;
+    QVariant tag_;
+    QVariant image_;
+    QVariant icon_;
+    QVariant foreground_;
+};
+
 QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
     if (NodeKey(node) == key) return node;
     for (int i = 0; i < node->childCount(); ++i) {
@@ -58,8 +103,8 @@ QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QStri
 }
 
 QTreeWidgetItem* NewNode(const QString& key, const QString& text) {
-    auto* node = new QTreeWidgetItem(QStringList{text});
-    node->setData(0, kKeyRole, key);
+    auto* node = new KeyedNode(key);
+    node->setText(0, text);
     return node;
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <optional>
+#include <span>
 
 #include "platform/xml/xml_node.h"
 
@@ -34,6 +35,9 @@ public:
     // An element's attribute by qualified name, as XmlNode::attribute reads it: missing is
     // std::nullopt, and a plain value is decoded where it lies.
     std::optional<QString> attribute(QStringView name) const;
+    // Several attributes in one pass over the element's attributes: values[i] is what
+    // attribute(names[i]) gives. The spans have the same length.
+    void attributes(std::span<const QStringView> names, std::span<std::optional<QString>> values) const;
     // What a text, CDATA section or comment holds, as UTF-8 where the parser keeps it (XmlNode::text
     // of such a node, without the copy); empty for any other node.
     QByteArrayView content() const;

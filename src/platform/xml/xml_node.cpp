@@ -216,13 +216,17 @@ QString XmlNode::xml() const {
 namespace {
 
 // A value written without references is one text child, read where it lies.
-std::optional<QString> AttributeValue(xmlNodePtr element, QStringView name) {
-    xmlAttrPtr attr = FindAttribute(element, name);
-    if (attr == nullptr) return std::nullopt;
+QString ValueOf(xmlAttrPtr attr) {
     const xmlNode* only = attr->children;
     if (only != nullptr && only->next == nullptr && only->type == XML_TEXT_NODE && only->content != nullptr)
         return FromXml(only->content);
     return TakeXml(xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attr)));
+}
+
+std::optional<QString> AttributeValue(xmlNodePtr element, QStringView name) {
+    xmlAttrPtr attr = FindAttribute(element, name);
+    if (attr == nullptr) return std::nullopt;
+    return ValueOf(attr);
 }
 
 }  // namespace
@@ -233,6 +237,21 @@ bool XmlCursor::isElementNamed(QStringView name) const {
 
 std::optional<QString> XmlCursor::attribute(QStringView name) const {
     return AttributeValue(node_, name);
+}
+
+void XmlCursor::attributes(std::span<const QStringView> names, std::span<std::optional<QString>> values) const {
+    for (std::optional<QString>& value : values) value.reset();
+    if (node_ == nullptr || node_->type != XML_ELEMENT_NODE) return;
+    size_t left = names.size();
+    for (xmlAttrPtr attr = node_->properties; attr != nullptr && left > 0; attr = attr->next) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            // The first attribute of a name counts, as for attribute().
+            if (values[i] || !QualifiedNameIs(attr->name, attr->ns, names[i])) continue;
+            values[i] = ValueOf(attr);
+            --left;
+            break;
+        }
+    }
 }
 
 std::optional<QString> XmlNode::attribute(const QString& name) const {

@@ -71,8 +71,15 @@ bool ReplaceEntityReference(xmlDocPtr doc, xmlNodePtr reference, size_t& spent, 
     return true;
 }
 
+bool DeclaresEntities(const xmlDtd* dtd) {
+    return dtd != nullptr && dtd->entities != nullptr;
+}
+
 // Walks every node and attribute value of the document, replacing internal entity references.
+// Without a declared entity there is nothing to replace, and the walk over a long document is not
+// taken: the parser itself has put the predefined ones in place.
 bool ExpandEntityReferences(xmlDocPtr doc) {
+    if (!DeclaresEntities(doc->intSubset) && !DeclaresEntities(doc->extSubset)) return true;
     size_t spent = 0;
     std::vector<xmlNodePtr> pending{doc->children};
     while (!pending.empty()) {
