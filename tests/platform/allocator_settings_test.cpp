@@ -24,6 +24,9 @@ size_t QuickListBytesAfterSmallFrees() {
 }
 
 TEST(AllocatorSettings, SmallFreedBlocksAreMergedAtOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator stands in for the C library's";
+#endif
     ASSERT_GT(QuickListBytesAfterSmallFrees(), 0u);  // the allocator's default keeps them apart
     SetUpAllocator();
     EXPECT_EQ(QuickListBytesAfterSmallFrees(), 0u);
