@@ -94,28 +94,6 @@ void ForEachChildElement(const XmlNode& parent, QStringView name, Visit visit) {
     }
 }
 
-// ParseShortDate of a publication date. Reading a date by the locale's format costs far more
-// than the rest of a row, and the stories of a folder share few dates: each thread keeps the
-// dates it has read while the locale and its format stay the same.
-std::optional<QDate> PublicationSortDate(const QString& text) {
-    constexpr qsizetype kMostKept = 4096;
-    struct Kept {
-        QLocale locale;
-        QString format;
-        QHash<QString, std::optional<QDate>> dates;
-    };
-    thread_local Kept kept;
-    const QLocale locale;
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!(locale == kept.locale) || format != kept.format || kept.dates.size() >= kMostKept) {
-        kept.locale = locale;
-        kept.format = format;
-        kept.dates.clear();
-    }
-    if (const auto known = kept.dates.constFind(text); known != kept.dates.cend())
-        return *known;
-    return *kept.dates.insert(text, ParseShortDate(text, locale));
-}
 
 // The replacements that turn a part's markup into preview text, in the order they must run: the
 // file's own line breaks go before paragraph marks become line breaks.
@@ -162,6 +140,29 @@ QString PartPreview(XmlNode part, int number) {
 }
 
 }  // namespace
+
+// ParseShortDate of a publication date. Reading a date by the locale's format costs far more
+// than the rest of a row, and the stories of a folder share few dates: each thread keeps the
+// dates it has read while the locale and its format stay the same.
+std::optional<QDate> PublicationSortDate(const QString& text) {
+    constexpr qsizetype kMostKept = 4096;
+    struct Kept {
+        QLocale locale;
+        QString format;
+        QHash<QString, std::optional<QDate>> dates;
+    };
+    thread_local Kept kept;
+    const QLocale locale;
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!(locale == kept.locale) || format != kept.format || kept.dates.size() >= kMostKept) {
+        kept.locale = locale;
+        kept.format = format;
+        kept.dates.clear();
+    }
+    if (const auto known = kept.dates.constFind(text); known != kept.dates.cend())
+        return *known;
+    return *kept.dates.insert(text, ParseShortDate(text, locale));
+}
 
 void SetStoryFileColumns(const QString& relativePath, StorySummary& row) {
     const qsizetype slash = std::max(relativePath.lastIndexOf(QLatin1Char('/')), relativePath.lastIndexOf(QLatin1Char('\\')));

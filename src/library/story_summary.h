@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 #include "platform/xml/xml_document.h"
 
@@ -46,6 +48,11 @@ void SetStoryFileColumns(const QString& relativePath, StorySummary& row);
 // whose element is missing is left as it was (empty in a new row); without Body there is no
 // character total, without Metadata none of the other four.
 void ReadStorySummary(const XmlDocument& document, StorySummary& row);
+
+// A publication date read with the system's short date format; std::nullopt for a text that is
+// no date. Each thread keeps the dates it has read, so that a folder of stories sharing a few
+// dates reads each once.
+std::optional<QDate> PublicationSortDate(const QString& text);
 
 // The number of Images/ImageBag/Image elements under a story's root element, counted as that
 // XPath counts them (elements in no namespace), without building an XPath evaluation.

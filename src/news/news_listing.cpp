@@ -2,6 +2,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/vb/vb_convert.h"
+#include "settings/search_history.h"
 
 namespace qb {
 
@@ -35,14 +36,7 @@ bool MatchesNewsSearch(const NewsSearch& search, const QString& headline, const 
 }
 
 QStringList UpdateNewsSearchHistory(QStringList history, const QString& text) {
-    if (text.isEmpty())
-        return history;
-    if (history.removeAll(text) == 0) {
-        while (history.size() >= kNewsSearchHistory)
-            history.removeLast();
-    }
-    history.prepend(text);
-    return history;
+    return UpdateSearchHistory(std::move(history), text, kNewsSearchHistory);
 }
 
 QString NewsWordCountText(const QString& wordCount) {

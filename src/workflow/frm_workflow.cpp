@@ -79,14 +79,6 @@ QRadioButton* Option(QWidget* parent, const QString& name, const QString& captio
     return option;
 }
 
-// A menu caption as a title: the mnemonic marks go, a doubled one stands for itself.
-QString WithoutMnemonics(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
-
 // Head and shoulders, one person or two side by side; the built-in pictures have no people.
 QIcon PeopleIcon(int people, int side) {
     QIcon icon;

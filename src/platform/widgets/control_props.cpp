@@ -128,4 +128,11 @@ void SetWidthPixels(QWidget* control, int pixels) {
     control->resize(pixels, control->height());
 }
 
+QString WithoutMnemonics(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption;
+}
+
 }  // namespace qb

@@ -17,6 +17,8 @@ void SetCaption(QObject* control, const QString& caption);
 // A configured caption replaces the designed one only when it is not empty.
 void SetCaptionWhenNotEmpty(QObject* control, const QString& caption);
 QString Caption(const QObject* control);
+// A menu caption as a title: the mnemonic marks go, a doubled one stands for itself.
+QString WithoutMnemonics(QString caption);
 
 void SetShown(QObject* control, bool shown);  // a menu is shown or hidden in its parent menu
 void SetEnabledState(QObject* control, bool enabled);
