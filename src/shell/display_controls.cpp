@@ -15,6 +15,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/richtext/run_fonts.h"
 #include "platform/screen/twips.h"
+#include "platform/widgets/bundled_icons.h"
 #include "platform/widgets/status_bar.h"
 #include "settings/settings_services.h"
 #include "platform/widgets/control_factory.h"
@@ -110,9 +111,14 @@ void BuildWindowLevelControls(DisplayControls& display, frmQuillbox& window) {
     display.Timer1 = NewTimer(&window, QStringLiteral("Timer1"), kInboxPollMs);
     display.Timer2 = NewTimer(&window, QStringLiteral("Timer2"), kTrayBlinkMs);
     display.TimerBackupAuto = NewTimer(&window, QStringLiteral("TimerBackupAuto"), kBackupTickMs);
+    // The tray icon blinks between the Receive button's picture and the same picture greyed.
+    constexpr int kTrayPictureSide = 32;
+    const QIcon receive = BundledIcon(QStringLiteral("receive-workflow"), kTrayPictureSide);
     for (int phase = 0; phase < 2; ++phase) {
         display.PictureReceive[phase] =
             NewControl<QLabel>(ClientArea(window), ControlName(QStringLiteral("PictureReceive"), phase));
+        display.PictureReceive[phase]->setPixmap(
+            receive.pixmap(kTrayPictureSide, phase == 0 ? QIcon::Normal : QIcon::Disabled));
         display.PictureReceive[phase]->hide();
     }
 }

@@ -15,6 +15,7 @@
 #include "shell/wire_setup.h"
 #include "shell/wire_texts.h"
 #include "shell/wire_transmission.h"
+#include "shell/wire_workflow.h"
 #include "editor/story_parts.h"
 
 namespace qb {
@@ -67,6 +68,7 @@ frmQuillbox::frmQuillbox() {
     WireTexts();
     WireLibrary();
     WireTransmission();
+    WireWorkflow();
     WireSetup();
 }
 

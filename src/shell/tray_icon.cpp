@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "core/globals.h"
-#include "texts/interface_texts.h"
 #include "shell/menu_commands.h"
 
 namespace qb {
@@ -31,11 +30,6 @@ void Remember(const QIcon& icon, const QString& tip) {
 }
 
 }  // namespace
-
-QString TrayIconTip(int waitingStories) {
-    return kProductName + QLatin1Char(' ') + gAppVersion + QStringLiteral(" - ") + gTxtToolsWaitingStories +
-           QStringLiteral(": ") + QString::number(waitingStories);
-}
 
 void AddTrayIcon(const QIcon& icon, const QString& tip) {
     Remember(icon, tip);

@@ -9,9 +9,6 @@ namespace qb {
 // The notification-area icon that tells stories are waiting in the workflow inbox. gTrayIconData
 // mirrors it: hWnd is non-zero exactly while the icon is shown.
 
-// "Quillbox <version> - <waiting stories text>: <count>".
-QString TrayIconTip(int waitingStories);
-
 void AddTrayIcon(const QIcon& icon, const QString& tip);     // shows the icon (once)
 void ModifyTrayIcon(const QIcon& icon, const QString& tip);  // the next blink phase
 void RemoveTrayIcon();  // nothing happens when no icon is shown

@@ -40,7 +40,7 @@
 #include "transmission/transmission_log.h"
 #include "workflow/destinations.h"
 #include "workflow/frm_workflow.h"
-#include "workflow/message_file.h"
+#include "workflow/message_delivery.h"
 #include "workflow/shared_folders.h"
 #include "workflow/textml_storage.h"
 #include "workflow/workflow_send.h"
@@ -121,16 +121,8 @@ void frmWorkflow::cmdUpload_Click() {
 }
 
 void frmWorkflow::SendMessage(const QTreeWidgetItem& destination) {
-    // Only the folder of a plain name under the workflow root is written; a missing folder is
-    // passed over in silence, a folder that refuses the file is reported.
-    if (const std::optional<QString> folder = ExistingWorkflowFolderOf(destination.text(0))) {
-        const WorkflowMessage message{gAuthor, destination.text(0), MessageDateTime(QDateTime::currentDateTime()),
-                                      QString(), txtMessage->text()};
-        QString error;
-        if (!WriteMessageFile(*folder, message, &error))
-            AppPrompts().Message(*folder + QStringLiteral("\r\n") + error, MessageIcon::Critical, MessageButtons::OK,
-                                 DefaultButton::First, kProductName + u' ' + gAppVersion);
-    }
+    DeliverWorkflowMessage({gAuthor, destination.text(0), MessageDateTime(QDateTime::currentDateTime()), QString(),
+                            txtMessage->text()});
     accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/widgets/bundled_icons.h"
+
 namespace qb {
 
 namespace {
@@ -32,6 +34,15 @@ HistoryEntryLook HistoryEntryLookFor(QStringView type)
         }
     }
     return {};
+}
+
+ImageList HistoryImageList(int side)
+{
+    // Any other entry, sent to a group, sent for layout, intercepted, restored from a backup.
+    ImageList pictures(side);
+    for (const char* name : {"logs", "send-workflow", "print", "intercept-workflow", "warning"})
+        pictures.Add(BundledIcon(QString::fromLatin1(name), side));
+    return pictures;
 }
 
 }  // namespace qb

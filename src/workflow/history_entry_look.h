@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QStringView>
 
+#include "platform/widgets/image_list.h"
+
 #include <optional>
 
 namespace qb {
@@ -16,5 +18,9 @@ struct HistoryEntryLook {
 };
 
 HistoryEntryLook HistoryEntryLookFor(QStringView type);
+
+// The five pictures of a history list, in the order of the icons above, at side by side pixels
+// (16 for the classic buttons, 20 otherwise).
+ImageList HistoryImageList(int side);
 
 }  // namespace qb

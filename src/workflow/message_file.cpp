@@ -60,14 +60,39 @@ bool WriteMessageFile(const QString& folder, const WorkflowMessage& message, QSt
     return PublishFile(folder, kMessageFileName, MessageFileBytes(message), error);
 }
 
+namespace {
+
+std::optional<WorkflowMessage> ReadMessageAt(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return ParseMessageFile(file.read(kLargestMessageRead));
+}
+
+}  // namespace
+
 std::optional<WorkflowMessage> ReadMessageFile(const QString& folder) {
     const std::optional<QString> name = FirstFile(folder, kMessageFileName);
     if (!name)
         return std::nullopt;
-    QFile file(JoinPath(folder, *name));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return ParseMessageFile(file.read(kLargestMessageRead));
+    return ReadMessageAt(JoinPath(folder, *name));
+}
+
+bool DeleteMessageFileIfShown(const QString& folder, const WorkflowMessage& shown) {
+    const std::optional<QString> name = FirstFile(folder, kMessageFileName);
+    if (!name)
+        return false;
+    const std::optional<ClaimedFile> claim = ClaimFile(folder, *name);
+    if (!claim)
+        return false;
+    if (ReadMessageAt(claim->claimPath) == shown) {
+        QFile::remove(claim->claimPath);
+        return true;
+    }
+    // Not the message shown: it goes back, unless a still newer one took its name meanwhile.
+    if (!ReleaseClaim(*claim))
+        QFile::remove(claim->claimPath);
+    return false;
 }
 
 }  // namespace qb

@@ -41,4 +41,9 @@ bool WriteMessageFile(const QString& folder, const WorkflowMessage& message, QSt
 // none or it cannot be read.
 std::optional<WorkflowMessage> ReadMessageFile(const QString& folder);
 
+// Deletes the message file of the folder only while it still holds `shown`: a newer message that
+// replaced it stays for the next poll. The file is claimed first, so that a message arriving
+// between the comparison and the deletion is not lost either. True when the shown one was deleted.
+bool DeleteMessageFileIfShown(const QString& folder, const WorkflowMessage& shown);
+
 }  // namespace qb

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -154,6 +156,48 @@ std::optional<QString> FirstFile(const QString& folder, const QString& pattern) 
     if (names.isEmpty())
         return std::nullopt;
     return names.first();
+}
+
+bool HoldsFile(const QString& folder, const QString& name) {
+    if (folder.isEmpty() || !IsPlainName(name) || IsHiddenName(name))
+        return false;
+    return IsRegularFile(QFile::encodeName(JoinPath(folder, name)));
+}
+
+namespace {
+
+// "*.xml" on the name's bytes, without making a string of every name of a large folder.
+bool EndsInXml(const char* name, std::size_t length) {
+    constexpr std::size_t kSuffix = 4;
+    if (length < kSuffix || name[0] == '.')
+        return false;
+    const char* end = name + length - kSuffix;
+    return end[0] == '.' && (end[1] | 0x20) == 'x' && (end[2] | 0x20) == 'm' && (end[3] | 0x20) == 'l';
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+}  // namespace
+
+bool HoldsStoryFile(const QString& folder) {
+    if (folder.isEmpty())
+        return false;
+    const QByteArray path = QFile::encodeName(folder);
+    const std::unique_ptr<DIR, DirCloser> dir(::opendir(path.constData()));
+    if (!dir)
+        return false;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!EndsInXml(entry->d_name, std::strlen(entry->d_name)))
+            continue;
+        if (entry->d_type == DT_REG)
+            return true;
+        // Some file systems do not say what an entry is: ask this one entry.
+        if (entry->d_type == DT_UNKNOWN && IsRegularFile(path + '/' + entry->d_name))
+            return true;
+    }
+    return false;
 }
 
 namespace {

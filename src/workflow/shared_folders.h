@@ -48,6 +48,14 @@ QStringList ListFiles(const QString& folder, const QString& pattern);
 // The name of the first such file, std::nullopt when there is none.
 std::optional<QString> FirstFile(const QString& folder, const QString& pattern);
 
+// Existence tests cheap enough to run every few seconds on a file server: nothing is opened and
+// nothing is sorted.
+// Whether a regular file of exactly this name lies in the folder (hidden names never do).
+bool HoldsFile(const QString& folder, const QString& name);
+// Whether at least one regular file matching "*.xml" (hidden names and links left out) lies
+// directly in the folder; the folder is read only up to the first one.
+bool HoldsStoryFile(const QString& folder);
+
 // ---- Writing and taking files -----------------------------------------------------------------
 
 // Puts bytes into the folder under `name` so that no reader ever sees them incomplete: they are

@@ -5,9 +5,5 @@ namespace qb {
 
 void ShowReceiveWindow() {}
 void ShowInterceptWindow() {}
-void ShowListLogsWindow() {}
-
-int CheckWorkflowInbox() { return 0; }  // not built yet: nothing waits
-void BlinkTrayIcon() {}
 
 }  // namespace qb

@@ -20,6 +20,7 @@
 #include "shell/tray_icon.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
+#include "workflow/inbox_poll.h"
 
 namespace qb {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(ShutdownTest, UnloadStoresTheWindowAndRemovesTheTrayIconAndNewsWindows) {
     news->setAttribute(Qt::WA_DeleteOnClose);
     news->show();
     gNewsWindows[2] = news;
-    AddTrayIcon(QIcon(), TrayIconTip(3));
+    AddTrayIcon(QIcon(), WaitingStoriesTip(3));
 
     bool cancel = false;
     Form_Unload(cancel);
@@ -219,10 +220,6 @@ TEST_F(ShutdownTest, AClickOrADoubleClickOnTheTrayIconOpensTheReceivedStories) {
     TrayIcon_Activated(QSystemTrayIcon::MiddleClick);
     SetCommandProbe({});
     EXPECT_EQ(calls, (QStringList{QStringLiteral("ShowReceiveWindow"), QStringLiteral("ShowReceiveWindow")}));
-}
-
-TEST_F(ShutdownTest, TheTrayTipCountsTheWaitingStories) {
-    EXPECT_EQ(TrayIconTip(4), QStringLiteral("Quillbox ") + gAppVersion + QStringLiteral(" - Waiting stories: 4"));
 }
 
 }  // namespace

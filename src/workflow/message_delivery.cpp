@@ -1,0 +1,21 @@
+#include "workflow/message_delivery.h"
+
+#include "core/globals.h"
+#include "platform/prompts/prompts.h"
+#include "workflow/shared_folders.h"
+
+namespace qb {
+
+MessageDelivery DeliverWorkflowMessage(const WorkflowMessage& message) {
+    const std::optional<QString> folder = ExistingWorkflowFolderOf(message.recipient);
+    if (!folder)
+        return MessageDelivery::NoFolder;
+    QString error;
+    if (WriteMessageFile(*folder, message, &error))
+        return MessageDelivery::Written;
+    AppPrompts().Message(*folder + QStringLiteral("\r\n") + error, MessageIcon::Critical, MessageButtons::OK,
+                         DefaultButton::First, kProductName + u' ' + gAppVersion);
+    return MessageDelivery::Failed;
+}
+
+}  // namespace qb
