@@ -46,6 +46,7 @@
 #include "tracking/frm_tracking_message.h"
 #include "tracking/tracking_services.h"
 #include "tracking/tracking_state.h"
+#include "workflow/history_entry_look.h"
 
 namespace qb {
 
@@ -347,6 +348,8 @@ void frmTracking::Form_Load() {
     }
 
     // 7, 8. The history list.
+    ImageList1_16x16 = HistoryImageList(16);
+    ImageList1_20x20 = HistoryImageList(20);
     lvLogsImages = gClassicButtons ? &ImageList1_16x16 : &ImageList1_20x20;
     lvLogs->setIconSize(lvLogsImages->ImageSize());
     lvLogs->setColumnWidth(0, PxX(ReadLayoutControl(*lvLogs).Width - 50));
@@ -377,7 +380,8 @@ void frmTracking::Form_Load() {
         const QSignalBlocker quiet(TabStripLogs);  // choosing the tab at loading is no click
         TabStripLogs->setCurrentIndex(ReadIndexSortLogs());
     }
-    connect(TabStripLogs, &QTabBar::tabBarClicked, this, [this] { TabStripLogs_Click(); });
+    // The tab is chosen before the list is rebuilt: tabBarClicked comes while the old tab is current.
+    connect(TabStripLogs, &QTabBar::currentChanged, this, [this] { TabStripLogs_Click(); });
 
     // 19. The tree, now or at the first activation.
     if (!gTrackingAutomaticUpdate)

@@ -12,6 +12,7 @@
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/tree_nodes.h"
+#include "tracking/tracking_scan.h"
 
 namespace qb {
 
@@ -130,8 +131,9 @@ TrackedFileNames TrackedFilesInside(const QTreeWidgetItem& node) {
 }
 
 bool IsCopyInProgressName(const QString& name) {
-    // Our own writers write under a hidden name and rename; a Qt file copy writes "qt_temp.XXXXXX".
-    return name.startsWith(u'.') || name.startsWith(QStringLiteral("qt_temp."));
+    // The scan passes over the hidden names our own writers use; a Qt file copy (the tracking copy of
+    // a save) writes "qt_temp.XXXXXX" first.
+    return !IsTrackedCopyName(name) || name.startsWith(QStringLiteral("qt_temp."));
 }
 
 int DeleteEveryTrackedFile() {

@@ -105,19 +105,14 @@ TrackedStoryDetails ReadTrackedStoryDetails(const QString& folder, const QString
     return details;
 }
 
-QList<HistoryRow> HistoryRowsForTab(const QList<TrackedHistoryEntry>& history, int tab) {
+QList<HistoryRow> HistoryRowsForTab(const QStringList& texts, const QStringList& types, int tab) {
     QList<HistoryRow> rows;
-    rows.reserve(history.size());
-    const auto add = [&rows](const TrackedHistoryEntry& entry) {
-        const HistoryEntryLook look = HistoryEntryLookFor(entry.type);
-        rows.append({entry.text, look.icon, look.colour});
-    };
-    if (tab == 1) {
-        for (const TrackedHistoryEntry& entry : history)
-            add(entry);
-    } else {
-        for (auto it = history.crbegin(); it != history.crend(); ++it)
-            add(*it);
+    const qsizetype count = texts.size();
+    rows.reserve(count);
+    for (qsizetype n = 0; n < count; ++n) {
+        const qsizetype at = tab == 1 ? n : count - 1 - n;
+        const HistoryEntryLook look = HistoryEntryLookFor(at < types.size() ? QStringView(types[at]) : QStringView());
+        rows.append({texts[at], look.icon, look.colour});
     }
     return rows;
 }

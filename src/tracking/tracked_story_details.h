@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <optional>
@@ -59,14 +60,14 @@ QList<TextRange> SearchHitRanges(const QString& text, const QString& searchText,
 // lies under the workflow root, whoever the current user is.
 bool CanSendMessageTo(const QString& lastSaver);
 
-// The history list as the tab shows it: tab 1 in the file's order, any other tab last entry first;
-// each row with its picture and colour.
+// The history list as the tab shows it, from the parallel lists of entry texts and type letters:
+// tab 1 in the file's order, any other tab last entry first; each row with its picture and colour.
 struct HistoryRow {
     QString text;
     int icon = 1;
     std::optional<QColor> colour;
 };
-QList<HistoryRow> HistoryRowsForTab(const QList<TrackedHistoryEntry>& history, int tab);
+QList<HistoryRow> HistoryRowsForTab(const QStringList& texts, const QStringList& types, int tab);
 
 // Puts the text into the box as plain text in the colour of normal text, not bold, then makes the
 // ranges bold with character formats (never through markup, so a story's "<" stays a character).

@@ -29,13 +29,6 @@ namespace {
 constexpr int kClassicSide = 16;
 constexpr int kLargeSide = 20;
 
-QString WithoutMnemonics(QString caption) {
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
-
 // A story opened read-only has its parts locked; its history stays as it is.
 bool StoryLocked() {
     return ControlRegistry<StoryControls>::Has() && StoryUi().TextBox[6] && StoryUi().TextBox[6]->Locked();

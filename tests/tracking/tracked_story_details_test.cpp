@@ -152,8 +152,14 @@ TEST_F(TrackedStoryDetailsTest, HistoryInBothOrdersWithItsPictures) {
     ASSERT_EQ(details.history.size(), 5);
     EXPECT_EQ(details.history[3], (TrackedHistoryEntry{QString(), QStringLiteral("no type")}));
 
-    const QList<HistoryRow> first = HistoryRowsForTab(details.history, 1);
-    const QList<HistoryRow> reversed = HistoryRowsForTab(details.history, 2);
+    QStringList texts;
+    QStringList types;
+    for (const TrackedHistoryEntry& entry : details.history) {
+        texts << entry.text;
+        types << entry.type;
+    }
+    const QList<HistoryRow> first = HistoryRowsForTab(texts, types, 1);
+    const QList<HistoryRow> reversed = HistoryRowsForTab(texts, types, 2);
     const QStringList firstTexts = {"sent to bob", "restored", "layout", "no type", "intercepted"};
     const QList<int> firstIcons = {1, 5, 3, 1, 4};
     ASSERT_EQ(first.size(), 5);
@@ -167,7 +173,7 @@ TEST_F(TrackedStoryDetailsTest, HistoryInBothOrdersWithItsPictures) {
         EXPECT_EQ(first[i].colour.has_value(), i == 1);
         EXPECT_EQ(reversed[4 - i].colour, first[i].colour);
     }
-    EXPECT_TRUE(HistoryRowsForTab({}, 2).isEmpty());
+    EXPECT_TRUE(HistoryRowsForTab({}, {}, 2).isEmpty());
 }
 
 TEST_F(TrackedStoryDetailsTest, AStoryThatCannotBeReadShowsOnlyItsNameWithZeroTotals) {
