@@ -108,14 +108,20 @@ QString ReplaceStoryFile(const QString& target, const QByteArray& bytes, bool ke
 }
 
 // A copy into a tracking folder, replacing one of the same name; failures are not reported.
-void CopyToTracking(const QString& source, const QString& folder, const QString& name) {
+// A tracking copy is published: written under a hidden name and renamed into place, so that a
+// workstation scanning the tracking folder meanwhile never reads half a copy, and a failed copy
+// leaves the last whole one.
+void PublishToTracking(const QByteArray& bytes, const QString& folder, const QString& name) {
     if (folder.isEmpty())
         return;
-    const std::optional<QString> destination = SafeChildPath(NativePath(folder), name);
-    if (!destination)
-        return;
-    QFile::remove(*destination);
-    QFile::copy(source, *destination);
+    if (const std::optional<QString> destination = SafeChildPath(NativePath(folder), name))
+        WriteFileAtomically(*destination, bytes);
+}
+
+void CopyToTracking(const QString& source, const QString& folder, const QString& name) {
+    QFile file(source);
+    if (!folder.isEmpty() && file.open(QIODevice::ReadOnly))
+        PublishToTracking(file.readAll(), folder, name);
 }
 
 void ReportFailedWrite(const QString& target, const QString& error) {
@@ -159,7 +165,7 @@ bool WriteStoryFiles(const QString& target, bool automatic) {
             for (const WrittenAttachment& attachment : file.attachments)
                 CopyToTracking(NativePath(attachment.path), gTrackingImagesDirectory, attachment.displayName);
         }
-        CopyToTracking(target, gTrackingTextsDirectory, TrackingCopyName(gStoryFileName));
+        PublishToTracking(file.bytes, gTrackingTextsDirectory, TrackingCopyName(gStoryFileName));
     }
     if (gTextMLTrackingEnabled && gTextMLTracking)
         CallHook(storyHooks().StoreStoryInTextML, gStoryFolder, gStoryFileName);

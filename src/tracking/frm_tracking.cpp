@@ -163,6 +163,8 @@ void frmTracking::BuildControls() {
     QWidget* area = client_;
 
     FillTreeImages(ImageListSmall, *style());
+    ImageList1_16x16 = HistoryImageList(16);
+    ImageList1_20x20 = HistoryImageList(20);
     ImageListHeaders.Add(style()->standardIcon(QStyle::SP_ArrowDown));
     ImageListHeaders.Add(style()->standardIcon(QStyle::SP_ArrowUp));
 

@@ -280,14 +280,18 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
         const bool source = !gLogStoryFile.isEmpty() && QFileInfo(gLogStoryFile).isFile();
         if (source && (gDisplayLogsVisible || gTrackingEnabled))
             AddLogToStoryFile(type);
+        // Tracking copies are published like every file of a shared folder: a workstation
+        // scanning the tracking folder never reads half a copy. Without a folder there is none.
         if (gTrackingEnabled) {
             for (const QTreeWidgetItem* item : unit.items) {
+                if (gTrackingImagesDirectory.isEmpty())
+                    break;
                 if (const std::optional<QByteArray> bytes = FileBytes(gSendFolder + item->text(0)))
-                    WriteFileAtomically(JoinPath(NativePath(gTrackingImagesDirectory), item->text(0)), *bytes);
+                    PublishFile(NativePath(gTrackingImagesDirectory), item->text(0), *bytes);
             }
-            if (source) {
+            if (source && !gTrackingTextsDirectory.isEmpty()) {
                 if (const std::optional<QByteArray> bytes = FileBytes(gLogStoryFile))
-                    WriteFileAtomically(JoinPath(NativePath(gTrackingTextsDirectory), TrackingStoryName(name)), *bytes);
+                    PublishFile(NativePath(gTrackingTextsDirectory), TrackingStoryName(name), *bytes);
             }
         }
         SetPanel(1, gMsgUploadCompleted);
