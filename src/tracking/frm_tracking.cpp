@@ -350,8 +350,6 @@ void frmTracking::Form_Load() {
     }
 
     // 7, 8. The history list.
-    ImageList1_16x16 = HistoryImageList(16);
-    ImageList1_20x20 = HistoryImageList(20);
     lvLogsImages = gClassicButtons ? &ImageList1_16x16 : &ImageList1_20x20;
     lvLogs->setIconSize(lvLogsImages->ImageSize());
     lvLogs->setColumnWidth(0, PxX(ReadLayoutControl(*lvLogs).Width - 50));
@@ -437,7 +435,8 @@ bool frmTracking::eventFilter(QObject* watched, QEvent* event) {
             SizeBarV_MouseMove(mouse.button, mouse.x);
         return true;
     }
-    if (watched == treeTracking->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The filter sees the client area's events while the controls are still being made.
+    if (treeTracking != nullptr && watched == treeTracking->viewport() && event->type() == QEvent::MouseButtonPress) {
         const VbMouseArguments mouse = VbMouseArgumentsOf(*static_cast<QMouseEvent*>(event));
         treeTracking_MouseDown(mouse.button, mouse.shift, mouse.x, mouse.y);
         // The popup acts on the node last clicked, not on the one under the pointer.

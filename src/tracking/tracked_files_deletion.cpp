@@ -86,7 +86,7 @@ int DeleteEveryFileIn(const QString& configured) {
         return 0;
     int removed = 0;
     for (const QString& name : folder.Names()) {
-        if (!IsCopyInProgressName(name))
+        if (IsTrackedCopyName(name))
             removed += folder.Remove(name, true);
     }
     return removed;
@@ -99,7 +99,8 @@ int DeleteNamedFilesIn(const QString& configured, const QStringList& names) {
     int removed = 0;
     for (const QString& name : names) {
         const QString bare = FileNameOf(name);
-        if (bare.isEmpty() || bare == u"." || bare == u".." || bare.contains(QChar(0)) || IsCopyInProgressName(bare))
+        // Hidden names include "." and "..".
+        if (!IsTrackedCopyName(bare) || bare.contains(QChar(0)))
             continue;
         removed += folder.Remove(bare, false);
     }
@@ -128,12 +129,6 @@ TrackedFileNames TrackedFilesInside(const QTreeWidgetItem& node) {
     TrackedFileNames names;
     CollectTags(node, 0, names);
     return names;
-}
-
-bool IsCopyInProgressName(const QString& name) {
-    // The scan passes over the hidden names our own writers use; a Qt file copy (the tracking copy of
-    // a save) writes "qt_temp.XXXXXX" first.
-    return !IsTrackedCopyName(name) || name.startsWith(QStringLiteral("qt_temp."));
 }
 
 int DeleteEveryTrackedFile() {

@@ -24,18 +24,16 @@ struct TrackedFileNames {
 };
 TrackedFileNames TrackedFilesInside(const QTreeWidgetItem& node);
 
-// A name under which a workstation is still writing a copy (a hidden name, or the temporary name
-// of a file copy): never removed, or the other workstation's copy would be lost.
-bool IsCopyInProgressName(const QString& name);
-
 // Removes every file of the tracking stories folder, then of the tracking images folder: regular
 // files and links (the link, never what it points to), not sub-folders nor links to folders, not
-// the copies still being written. Returns the number removed.
+// the copies still being written (the hidden names the scan passes over too: removing one would
+// lose the other workstation's copy). Returns the number removed.
 int DeleteEveryTrackedFile();
 
 // Removes the named stories from the tracking stories folder and the named photos from the tracking
 // images folder. A name is reduced to its bare file name (after the last "/" or "\"), so it never
-// leaves its folder; an empty name, "." and ".." remove nothing; a link is removed, never followed.
+// leaves its folder; an empty name, "." and "..", and hidden names (copies being written) remove
+// nothing; a link is removed, never followed.
 // Returns the number removed.
 int DeleteTrackedFiles(const TrackedFileNames& names);
 

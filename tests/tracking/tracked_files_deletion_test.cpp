@@ -123,7 +123,10 @@ TEST_F(TrackedFilesDeletionTest, NamesFromTagsStayInsideTheirFolder) {
     test::WriteBytes(Text(QStringLiteral("sub/kept.xml")), "<Story/>");
     before_ = Listing();
 
-    const TrackedFileNames names{{"../x", "", ".", "..", "sub", "/", "sub/kept.xml/.."}, {"link.jpg", "..\\x"}};
+    test::WriteBytes(Text(QStringLiteral(".e.xml.Ab12.tmp")), "being written");
+    before_ = Listing();
+    const TrackedFileNames names{{"../x", "", ".", "..", "sub", "/", "sub/kept.xml/..", ".e.xml.Ab12.tmp"},
+                                 {"link.jpg", "..\\x"}};
     EXPECT_EQ(DeleteTrackedFiles(names), 1);
     // Only the link itself went; the file it pointed to, the file outside and the sub-folder stay.
     EXPECT_EQ(Listing(), Without(before_, {"images/link.jpg"}));
@@ -162,7 +165,7 @@ TEST_F(TrackedFilesDeletionTest, DeleteAllTakesFilesOnlyAndLeavesCopiesBeingWrit
     QDir().mkpath(Text(QStringLiteral("archive")));
     test::WriteBytes(Text(QStringLiteral("archive/old.xml")), "<Story/>");
     test::WriteBytes(Text(QStringLiteral(".d.xml.Ab12.tmp")), "half a sto");
-    test::WriteBytes(Image(QStringLiteral("qt_temp.Xy12zz")), "half a pho");
+    test::WriteBytes(Image(QStringLiteral(".p.jpg.Xy12.tmp")), "half a pho");
     test::WriteBytes(folder_.Path(QStringLiteral("outside.jpg")), "outside");
     QFile::link(folder_.Path(QStringLiteral("outside.jpg")), Image(QStringLiteral("link.jpg")));
     QFile::link(Text(QStringLiteral("archive")), Image(QStringLiteral("folder link")));
@@ -171,8 +174,8 @@ TEST_F(TrackedFilesDeletionTest, DeleteAllTakesFilesOnlyAndLeavesCopiesBeingWrit
     prompts_.Answer(PromptAnswer::Yes);
     EXPECT_TRUE(DeleteAllTrackedStories(storyA_, QStringLiteral("Delete all"), scan_));
     EXPECT_EQ(prompts_.Messages()[0].text, QStringLiteral("Delete all"));
-    EXPECT_EQ(Listing(), (QStringList{"./images", "./outside.jpg", "./texts", "images/folder link",
-                                      "images/qt_temp.Xy12zz", "texts/.d.xml.Ab12.tmp", "texts/archive"}));
+    EXPECT_EQ(Listing(), (QStringList{"./images", "./outside.jpg", "./texts", "images/.p.jpg.Xy12.tmp",
+                                      "images/folder link", "texts/.d.xml.Ab12.tmp", "texts/archive"}));
     EXPECT_TRUE(QFile::exists(Text(QStringLiteral("archive/old.xml"))));
     EXPECT_EQ(scans_, 1);
 

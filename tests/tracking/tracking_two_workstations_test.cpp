@@ -18,6 +18,8 @@
 #include "platform/widgets/tree_nodes.h"
 #include "support/test_support.h"
 #include "tracking/tracked_files_deletion.h"
+#include "tracking/tracking_scan.h"
+#include "workflow/shared_folders.h"
 
 namespace qb {
 namespace {
@@ -50,11 +52,8 @@ QString CopyPath(int n) {
                       : Images() + QStringLiteral("/copy%1.jpg").arg(n, 4, 10, QLatin1Char('0'));
 }
 
-// Writes every copy as the program does: the workflow replaces a copy atomically, a save removes
-// the old copy and copies the story file over. Prints the copies whose writing failed.
+// Writes every copy as the program does. Prints the copies whose writing failed.
 TEST(TrackingWorkstationChild, DISABLED_WritesTrackingCopies) {
-    const QString sources = SharedFolder() + QStringLiteral("/sources");
-    QDir().mkpath(sources);
     std::cout << "READY" << std::endl;
     QElapsedTimer waited;
     waited.start();
@@ -64,15 +63,9 @@ TEST(TrackingWorkstationChild, DISABLED_WritesTrackingCopies) {
     for (int n = 0; n < kCopies; ++n) {
         const QString target = CopyPath(n);
         const QByteArray bytes = CopyBytes(QFileInfo(target).fileName());
-        bool written = false;
-        if (n % 4 < 2) {
-            written = WriteFileAtomically(target, bytes);
-        } else {
-            const QString source = sources + QLatin1Char('/') + QFileInfo(target).fileName();
-            test::WriteBytes(source, bytes);
-            QFile::remove(target);
-            written = QFile::copy(source, target);
-        }
+        // A save publishes its copy with an atomic write, the workflow through its shared folders.
+        const bool written = n % 4 < 2 ? WriteFileAtomically(target, bytes)
+                                       : PublishFile(QFileInfo(target).path(), QFileInfo(target).fileName(), bytes);
         if (!written)
             failed << QFileInfo(target).fileName();
     }
@@ -126,7 +119,7 @@ protected:
         for (const QString& folder : {Texts(), Images()}) {
             for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
                 entries << name;
-                if (IsCopyInProgressName(name) || !name.startsWith(QStringLiteral("copy")))
+                if (!IsTrackedCopyName(name) || !name.startsWith(QStringLiteral("copy")))
                     continue;
                 QFile file(folder + QLatin1Char('/') + name);
                 if (file.open(QIODevice::ReadOnly)) {  // it may have gone since the listing
@@ -187,7 +180,7 @@ TEST_F(TrackingTwoWorkstations, DeleteAllNeverTakesACopyBeingWrittenNorLeavesOne
     EXPECT_EQ(WriterFailures().toStdString(), "");
     EXPECT_GT(removed, 0);
     for (const QString& name : CheckedEntries())
-        EXPECT_FALSE(IsCopyInProgressName(name)) << "a temporary file was left: " << name.toStdString();
+        EXPECT_TRUE(IsTrackedCopyName(name)) << "a temporary file was left: " << name.toStdString();
     removed += DeleteEveryTrackedFile();
     EXPECT_TRUE(CheckedEntries().isEmpty());
     EXPECT_EQ(removed, kCopies);
