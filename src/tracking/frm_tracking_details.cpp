@@ -129,6 +129,11 @@ void frmTracking::TabStripLogs_Click() {
         if (row.colour)
             item->setForeground(0, *row.colour);
     }
+    // The selection shows only while the list has the focus.
+    QPalette look = lvLogs->palette();
+    look.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+    look.setColor(QPalette::Inactive, QPalette::HighlightedText, look.color(QPalette::Inactive, QPalette::Text));
+    lvLogs->setPalette(look);
 }
 
 }  // namespace qb
