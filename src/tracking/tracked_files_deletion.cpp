@@ -109,9 +109,9 @@ int DeleteNamedFilesIn(const QString& configured, const QStringList& names) {
 
 void CollectTags(const QTreeWidgetItem& node, int level, TrackedFileNames& names) {
     const QString tag = NodeTag(&node);
-    if (tag.startsWith(u'S'))
+    if (tag.startsWith(kTrackingTagStory))
         names.stories.append(tag.mid(1));
-    else if (tag.startsWith(u'I'))
+    else if (tag.startsWith(kTrackingTagPhoto))
         names.photos.append(tag.mid(1));
     if (level >= kWalkedLevels)
         return;

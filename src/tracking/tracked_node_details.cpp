@@ -6,6 +6,7 @@
 
 #include "platform/widgets/tree_nodes.h"
 #include "texts/interface_texts.h"
+#include "tracking/tracking_scan.h"
 
 namespace qb {
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kCountedLevels = 8;
 constexpr int kPathAncestors = 5;
-constexpr int kEditorialPicture = 7;
-constexpr int kLayoutPicture = 8;
 
 void CountLevel(const QTreeWidgetItem& node, int level, TrackingGroupCounts& counts) {
     if (level > kCountedLevels)
@@ -22,12 +21,12 @@ void CountLevel(const QTreeWidgetItem& node, int level, TrackingGroupCounts& cou
     for (int i = 0; i < node.childCount(); ++i) {
         const QTreeWidgetItem& child = *node.child(i);
         const QString tag = NodeTag(&child);
-        counts.stories += tag.startsWith(u'S');
-        counts.photos += tag.startsWith(u'I');
-        counts.otherFiles += tag.startsWith(u'F');
+        counts.stories += tag.startsWith(kTrackingTagStory);
+        counts.photos += tag.startsWith(kTrackingTagPhoto);
+        counts.otherFiles += tag.startsWith(kTrackingTagFile);
         const int picture = NodeImage(&child);
-        counts.editorial += picture == kEditorialPicture;
-        counts.layout += picture == kLayoutPicture;
+        counts.editorial += picture == kTrackingImageEditorial;
+        counts.layout += picture == kTrackingImageLayout;
         CountLevel(child, level + 1, counts);
     }
 }
@@ -39,11 +38,11 @@ QString CountLine(const QString& label, int count) {
 }  // namespace
 
 TrackingNodeKind KindOfTrackingTag(const QString& tag) {
-    if (tag.startsWith(u'S'))
+    if (tag.startsWith(kTrackingTagStory))
         return TrackingNodeKind::Story;
-    if (tag.startsWith(u'I'))
+    if (tag.startsWith(kTrackingTagPhoto))
         return TrackingNodeKind::Photo;
-    if (tag.startsWith(u'F'))
+    if (tag.startsWith(kTrackingTagFile))
         return TrackingNodeKind::OtherFile;
     return TrackingNodeKind::Group;
 }
