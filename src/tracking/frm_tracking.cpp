@@ -34,6 +34,7 @@
 #include "platform/widgets/bundled_icons.h"
 #include "platform/widgets/control_factory.h"
 #include "platform/widgets/control_props.h"
+#include "platform/widgets/text_fit.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/widgets/vb_mouse.h"
 #include "settings/ini_access.h"
@@ -149,6 +150,9 @@ frmTracking::frmTracking() : QMainWindow(nullptr, Qt::Window) {
 
 frmTracking::~frmTracking() {
     walk_.Cancel();
+    // gNode is shared by every tree of the program: it must not outlive this one's nodes.
+    if (gNode != nullptr && gNode->treeWidget() == treeTracking)
+        gNode = nullptr;
 }
 
 // ---- Controls ----------------------------------------------------------------------------------------
@@ -221,6 +225,9 @@ void frmTracking::BuildControls() {
     lblTxtCreation = Label(FrameInformations, QStringLiteral("lblTxtCreation"));
     lblLastSave = Label(FrameInformations, QStringLiteral("lblLastSave"));
     Place(lblLastSave, 1080, 480, 720, 192);
+    // The two captions end where their values begin, whatever their length.
+    lblCreation->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblLastSave->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTxtLastSave = Label(FrameInformations, QStringLiteral("lblTxtLastSave"));
     lblTxtLastAuthor = Label(FrameInformations, QStringLiteral("lblTxtLastAuthor"));
     Place(lblTxtLastAuthor, 120, 360, 804, 240);
@@ -239,6 +246,7 @@ void frmTracking::BuildControls() {
     lvLogs->setRootIsDecorated(false);
     lvLogs->setColumnCount(1);
     lvLogs->setHeaderHidden(true);
+    lvLogs->header()->setStretchLastSection(false);  // the column keeps the width loading gives it
     txtStoryDraft = NewControl<RichTextBox>(this, QStringLiteral("txtStoryDraft"));
     txtStoryDraft->hide();
 
@@ -331,6 +339,9 @@ void frmTracking::Form_Load() {
     SetCaptionWhenNotEmpty(mnuPopupDeleteStories, gTxtTrackingClearInsideItem);
     SetCaptionWhenNotEmpty(lbllblContents, gTxtSearchStoriesContents);
     SetCaptionWhenNotEmpty(chkMatchCase, gTxtSearchTextMatchCase);
+    // The design's widths were drawn for a smaller font: the captions show whole.
+    for (QLabel* label : {lbllblContents, lblStatus[1], lblStatus[2], lblStatus[3]})
+        FitLabelToText(*label);
     if (!gTxtLogsSort.isEmpty())
         TabStripLogs->setTabText(0, gTxtLogsSort);
     if (!gTxtLogsRevertSort.isEmpty())
@@ -347,6 +358,8 @@ void frmTracking::Form_Load() {
         SetCaption(lblCreation, Caption(metadata.lblCreationDate));
         SetCaption(lblLastSave, Caption(metadata.lblLastSaveDate));
         SetCaption(lblStatus[0], Caption(metadata.lblPublicationDate));
+        for (QLabel* label : {lblCreation, lblLastSave, lblStatus[0]})
+            FitLabelToText(*label);
     }
 
     // 7, 8. The history list.
@@ -435,7 +448,6 @@ bool frmTracking::eventFilter(QObject* watched, QEvent* event) {
             SizeBarV_MouseMove(mouse.button, mouse.x);
         return true;
     }
-    // The filter sees the client area's events while the controls are still being made.
     if (treeTracking != nullptr && watched == treeTracking->viewport() && event->type() == QEvent::MouseButtonPress) {
         const VbMouseArguments mouse = VbMouseArgumentsOf(*static_cast<QMouseEvent*>(event));
         treeTracking_MouseDown(mouse.button, mouse.shift, mouse.x, mouse.y);

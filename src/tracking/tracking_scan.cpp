@@ -10,6 +10,7 @@
 #include "library/story_summary.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/file_href.h"
+#include "platform/xml/xml_cursor.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
 #include "tracking/tracking_state.h"
@@ -109,6 +110,46 @@ TrackingStatus StatusOf(const XmlNode& root) {
                                                                                : TrackingStatus::Editorial;
 }
 
+// The text of a part as the search reads it: every text it holds, notes included, with the empty
+// marks that stand for characters (euro, oe, OE) written as those characters and paragraph marks
+// and tabs as the breaks and tabs they are.
+void AppendPartText(const XmlCursor& parent, QByteArray& text) {
+    for (XmlCursor node = parent.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        switch (node.nodeType()) {
+        case XmlNodeType::Text:
+        case XmlNodeType::CData: text += node.content(); break;
+        case XmlNodeType::Element: {
+            const QByteArrayView name = node.localName();
+            if (name == "p")
+                text += "\r\n";
+            else if (name == "tab")
+                text += '\t';
+            else if (name == "euro")
+                text += "\u20AC";
+            else if (name == "oe")
+                text += "\u0153";
+            else if (name == "OE")
+                text += "\u0152";
+            else
+                AppendPartText(node, text);
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+QString SearchedBodyText(const XmlNode& body) {
+    QByteArray text;
+    for (int part = 0; part <= 6; ++part) {
+        const XmlNode element = body.firstChildElement(QString(QStringLiteral("TextBox") + QString::number(part)));
+        if (!element.isNull())
+            AppendPartText(XmlCursor(element), text);
+        text += "\r\n";
+    }
+    return QString::fromUtf8(text);
+}
+
 }  // namespace
 
 TrackingScanOptions CurrentTrackingScanOptions(TrackingDispatch dispatch, bool classifyByForm) {
@@ -167,9 +208,8 @@ TrackedStoryInfo ReadTrackedStory(const XmlDocument& document, const QString& fi
     story.Status = StatusOf(root);
     story.Photos = AttachmentNames(root, u"Images", u"ImageBag", u"Image");
     story.Files = AttachmentNames(root, u"Files", u"FileBag", u"File");
-    // Last: the body text is taken out of the document, notes removed.
     if (!search.text.isEmpty() && !body.isNull()) {
-        const QString text = ReadStoryBodyText(body).text;
+        const QString text = SearchedBodyText(body);
         story.Found = text.contains(search.text, search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
     }
     return story;

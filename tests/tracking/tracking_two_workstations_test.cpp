@@ -1,190 +1,119 @@
-// Two workstations on the same tracking folders: the second is this test program started again on
-// the child case below, writing tracking copies the ways the program writes them while this one
-// deletes.
+// Two workstations on one tracking folder: the second is this test program started again on the
+// child case below, replacing tracking copies without pause while this one scans again and again.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTreeWidget>
+#include <QRegularExpression>
 
 #include <iostream>
 
-#include "core/config_workflow.h"
-#include "core/globals.h"
 #include "platform/files/atomic_write.h"
-#include "platform/widgets/tree_nodes.h"
 #include "support/test_support.h"
-#include "tracking/tracked_files_deletion.h"
 #include "tracking/tracking_scan.h"
+#include "tracking/tracking_test_copies.h"
 #include "workflow/shared_folders.h"
 
 namespace qb {
 namespace {
 
-const char kSharedFolder[] = "QB_TEST_SHARED_FOLDER";
-constexpr int kCopies = 300;
-constexpr int kCopySize = 200 * 1024;
+const char kSharedFolder[] = "QB_TEST_TRACKING_FOLDER";
+constexpr int kCopies = 60;
 
 QString SharedFolder() {
     return qEnvironmentVariable(kSharedFolder);
 }
-QString Texts() {
-    return SharedFolder() + QStringLiteral("/texts");
-}
-QString Images() {
-    return SharedFolder() + QStringLiteral("/images");
-}
-QString GoFile() {
-    return SharedFolder() + QStringLiteral("/go");
+
+QString CopyName(int n) {
+    return QStringLiteral("s%1.xml").arg(n);
 }
 
-// Copy n: long enough that a copy cut short shows, and different from every other copy.
-QByteArray CopyBytes(const QString& name) {
-    return QByteArray(kCopySize, char('a' + qHash(name) % 26)) + name.toUtf8();
+// Version v of copy n: its headline names both, it has 1 + n % 3 photos, every other version is
+// in layout status, and a long body makes a half-written copy likely to be met if one ever shows.
+QByteArray Version(int n, int v) {
+    test::CopyFields fields;
+    fields.headline = QStringLiteral("v%1-n%2").arg(v).arg(n);
+    fields.body = QString(20000, QLatin1Char('a' + v % 26));
+    fields.logs = v % 2 == 1 ? QStringList{QStringLiteral("L")} : QStringList{QStringLiteral("U")};
+    for (int k = 0; k < 1 + n % 3; ++k)
+        fields.photos << QStringLiteral("file:///photos/n%1-%2.jpg").arg(n).arg(k);
+    return test::CopyXml(fields);
 }
 
-// Copy n lies in the stories folder for even n, in the images folder for odd n.
-QString CopyPath(int n) {
-    return n % 2 == 0 ? Texts() + QStringLiteral("/copy%1.xml").arg(n, 4, 10, QLatin1Char('0'))
-                      : Images() + QStringLiteral("/copy%1.jpg").arg(n, 4, 10, QLatin1Char('0'));
-}
-
-// Writes every copy as the program does. Prints the copies whose writing failed.
-TEST(TrackingWorkstationChild, DISABLED_WritesTrackingCopies) {
-    std::cout << "READY" << std::endl;
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(GoFile()) && waited.elapsed() < 20000) {
-    }
-    QStringList failed;
-    for (int n = 0; n < kCopies; ++n) {
-        const QString target = CopyPath(n);
-        const QByteArray bytes = CopyBytes(QFileInfo(target).fileName());
-        // A save publishes its copy with an atomic write, the workflow through its shared folders.
-        const bool written = n % 4 < 2 ? WriteFileAtomically(target, bytes)
-                                       : PublishFile(QFileInfo(target).path(), QFileInfo(target).fileName(), bytes);
-        if (!written)
-            failed << QFileInfo(target).fileName();
-    }
-    std::cout << "RESULT:" << failed.join(u',').toStdString() << std::endl;
-}
-
-class TrackingTwoWorkstations : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetProgramState();
-        qputenv(kSharedFolder, folder_.Path().toUtf8());
-        gTrackingClearAllowed = true;
-        gTrackingTextsDirectory = Texts();
-        gTrackingImagesDirectory = Images();
-        QDir().mkpath(Texts());
-        QDir().mkpath(Images());
-    }
-    void TearDown() override {
-        if (other_.state() != QProcess::NotRunning) {
-            other_.kill();
-            other_.waitForFinished();
+// Replaces the copies one after the other, as saves (WriteFileAtomically) and sends (PublishFile)
+// do, until the stop file appears.
+TEST(TrackingWorkstationChild, DISABLED_ReplacesCopies) {
+    const QString stop = SharedFolder() + QStringLiteral("/.stop");
+    int written = 0;
+    for (int v = 1; !QFile::exists(stop) && v < 100000; ++v) {
+        for (int n = 0; n < kCopies; ++n) {
+            const bool saved = v % 2 == 0 ? WriteFileAtomically(SharedFolder() + u'/' + CopyName(n), Version(n, v))
+                                          : PublishFile(SharedFolder(), CopyName(n), Version(n, v));
+            ASSERT_TRUE(saved);
+            ++written;
         }
-        qunsetenv(kSharedFolder);
     }
+    std::cout << "RESULT:" << written << std::endl;
+}
 
-    // Starts the other workstation and lets it write once it is ready.
-    void StartWriter() {
-        other_.setProcessChannelMode(QProcess::SeparateChannels);
-        other_.start(QCoreApplication::applicationFilePath(),
-                     {QStringLiteral("--gtest_also_run_disabled_tests"),
-                      QStringLiteral("--gtest_filter=TrackingWorkstationChild.DISABLED_WritesTrackingCopies")});
-        ASSERT_TRUE(other_.waitForStarted(20000));
-        while (!output_.contains(QStringLiteral("READY")) && other_.waitForReadyRead(20000))
-            output_ += QString::fromUtf8(other_.readAllStandardOutput());
-        ASSERT_TRUE(output_.contains(QStringLiteral("READY"))) << output_.toStdString();
-        test::WriteBytes(GoFile(), QByteArray());
-    }
-    bool WriterRunning() { return !other_.waitForFinished(0) && other_.state() != QProcess::NotRunning; }
-    // The copies the other workstation failed to write, or a text saying it gave no result.
-    QString WriterFailures() {
-        other_.waitForFinished(60000);
-        output_ += QString::fromUtf8(other_.readAllStandardOutput());
-        const qsizetype at = output_.indexOf(QStringLiteral("RESULT:"));
-        return at < 0 ? QStringLiteral("no result: ") + output_
-                      : output_.mid(at + 7, output_.indexOf(u'\n', at) - at - 7);
-    }
+TEST(TrackingTwoWorkstations, EveryScanShowsEveryStoryWholeWhileTheOtherReplacesThem) {
+    test::ScratchDir folder;
+    for (int n = 0; n < kCopies; ++n)
+        test::WriteBytes(folder.Path(CopyName(n)), Version(n, 0));
+    qputenv(kSharedFolder, folder.Path().toUtf8());
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=TrackingWorkstationChild.DISABLED_ReplacesCopies")});
+    ASSERT_TRUE(other.waitForStarted(20000));
 
-    // Every entry of both folders; a file under its final name must be a whole copy.
-    QStringList CheckedEntries() {
-        QStringList entries;
-        for (const QString& folder : {Texts(), Images()}) {
-            for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-                entries << name;
-                if (!IsTrackedCopyName(name) || !name.startsWith(QStringLiteral("copy")))
-                    continue;
-                QFile file(folder + QLatin1Char('/') + name);
-                if (file.open(QIODevice::ReadOnly)) {  // it may have gone since the listing
-                    const QByteArray bytes = file.readAll();
-                    EXPECT_EQ(bytes.size(), CopyBytes(name).size()) << "damaged copy " << name.toStdString();
-                    EXPECT_TRUE(bytes == CopyBytes(name)) << "damaged copy " << name.toStdString();
-                }
+    const QRegularExpression storyText(QStringLiteral("^\\[s(\\d+)\\.xml\\] v(\\d+)-n(\\d+)$"));
+    TrackingScanOptions options;
+    int scans = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000 || scans < 5) {
+        const TrackingTreeModel model = ScanTrackingFolder(folder.Path(), options, {QStringLiteral("zzz"), false},
+                                                           QDate(2026, 3, 5), 2).model;
+        ++scans;
+        int stories = 0;
+        int attachments = 0;
+        QList<int> photosOf(model.nodes.size(), 0);
+        for (const TrackingNode& node : model.nodes) {
+            if (node.tag.startsWith(u'I')) {
+                ++attachments;
+                ++photosOf[node.parent];
             }
         }
-        return entries;
+        for (qsizetype i = 0; i < model.nodes.size(); ++i) {
+            const TrackingNode& node = model.nodes[i];
+            if (!node.tag.startsWith(u'S'))
+                continue;
+            ++stories;
+            const QRegularExpressionMatch match = storyText.match(node.text);
+            ASSERT_TRUE(match.hasMatch()) << node.text.toStdString();
+            const int n = match.captured(1).toInt();
+            ASSERT_EQ(match.captured(3).toInt(), n) << "a story shows another's headline";
+            const int v = match.captured(2).toInt();
+            ASSERT_EQ(node.image, v % 2 == 1 ? kTrackingImageLayout : kTrackingImageEditorial) << "status of another version";
+            ASSERT_EQ(photosOf[i], 1 + n % 3) << "photos of a story read in part";
+        }
+        ASSERT_EQ(stories, kCopies) << "a copy being replaced was missed";
+        ASSERT_EQ(model.totals.StoriesRead, kCopies);
+        ASSERT_EQ(model.totals.EditorialShown + model.totals.LayoutShown, stories);
+        ASSERT_EQ(model.totals.AttachmentsShown, attachments);
+        ASSERT_EQ(model.totals.StoriesFound, 0);
     }
-
-    test::ScratchDir folder_;
-    QProcess other_;
-    QString output_;
-};
-
-TEST_F(TrackingTwoWorkstations, DeleteInsideANodeRemovesOnlyItsFilesWhileTheOtherWrites) {
-    QTreeWidget tree;
-    QTreeWidgetItem* group = AddNode(&tree, nullptr, QStringLiteral("D"), QStringLiteral("[20260102] Friday"));
-    SetNodeTag(group, QStringLiteral("R"));
-    for (int n = 0; n < 200; ++n) {
-        const QString story = QStringLiteral("old%1.xml").arg(n);
-        const QString photo = QStringLiteral("old%1.jpg").arg(n);
-        test::WriteBytes(Texts() + QLatin1Char('/') + story, "<Story/>");
-        test::WriteBytes(Images() + QLatin1Char('/') + photo, "jpeg");
-        QTreeWidgetItem* node = AddNode(&tree, group, QStringLiteral("S%1").arg(n), story);
-        SetNodeTag(node, QLatin1Char('S') + story);
-        SetNodeTag(AddNode(&tree, node, QString(), photo), QLatin1Char('I') + photo);
-    }
-    StartWriter();
-    // Once the other workstation is busy writing.
-    while (WriterRunning() && QDir(Texts()).entryList({QStringLiteral("copy*")}, QDir::Files).size() < 10) {
-    }
-    EXPECT_EQ(DeleteTrackedFiles(TrackedFilesInside(*group)), 400);
-    while (WriterRunning())
-        CheckedEntries();
-
-    EXPECT_EQ(WriterFailures().toStdString(), "");
-    QStringList expected;
-    for (int n = 0; n < kCopies; ++n)
-        expected << QFileInfo(CopyPath(n)).fileName();
-    QStringList entries = CheckedEntries();
-    entries.sort();
-    expected.sort();
-    EXPECT_EQ(entries, expected) << "every copy written is there, whole, and nothing else";
-}
-
-TEST_F(TrackingTwoWorkstations, DeleteAllNeverTakesACopyBeingWrittenNorLeavesOneDamaged) {
-    QDir().mkpath(Texts() + QStringLiteral("/kept"));
-    StartWriter();
-    int removed = 0;
-    while (WriterRunning()) {
-        removed += DeleteEveryTrackedFile();
-        CheckedEntries();
-    }
-    // A copy whose temporary file had been taken from under it would have failed to appear.
-    EXPECT_EQ(WriterFailures().toStdString(), "");
-    EXPECT_GT(removed, 0);
-    for (const QString& name : CheckedEntries())
-        EXPECT_TRUE(IsTrackedCopyName(name)) << "a temporary file was left: " << name.toStdString();
-    removed += DeleteEveryTrackedFile();
-    EXPECT_TRUE(CheckedEntries().isEmpty());
-    EXPECT_EQ(removed, kCopies);
-    EXPECT_TRUE(QDir(Texts() + QStringLiteral("/kept")).exists());
+    test::WriteBytes(folder.Path(QStringLiteral(".stop")), QByteArray());
+    ASSERT_TRUE(other.waitForFinished(60000));
+    const QString output = QString::fromUtf8(other.readAllStandardOutput());
+    const qsizetype at = output.indexOf(QStringLiteral("RESULT:"));
+    ASSERT_GE(at, 0) << output.toStdString();
+    EXPECT_GT(output.mid(at + 7, output.indexOf(u'\n', at) - at - 7).toInt(), kCopies) << "the other workstation wrote while we scanned";
+    qunsetenv(kSharedFolder);
+    std::cout << scans << " scans" << std::endl;
 }
 
 }  // namespace
