@@ -275,6 +275,21 @@ TEST_F(TrackingDetailsTest, DeletingFromThePopupRemovesTheFilesAndScansAgain) {
     EXPECT_EQ(w.treeTracking->topLevelItemCount(), 0);
 }
 
+TEST_F(TrackingDetailsTest, DeletingInsideADateGroupLeavesWhatTheDisplayFilterHides) {
+    test::WriteBytes(gIniPath, "[TrackingWindow]\r\nTrackingDisplayEditorial=1\r\n");
+    frmTracking& w = Window();
+    ASSERT_EQ(NodeTagged("Sb.xml"), nullptr);  // in layout status
+    gNode = NodeTagged("Sa.xml");
+    while (gNode->parent())
+        gNode = gNode->parent();
+    prompts_.Answer(PromptAnswer::Yes);
+    w.mnuPopupDeleteStories_Click();
+    w.WaitForScan();
+    EXPECT_FALSE(QFile::exists(Text("a.xml")));
+    EXPECT_FALSE(QFile::exists(Image("small.png")));
+    EXPECT_TRUE(QFile::exists(Text("b.xml")));
+}
+
 TEST_F(TrackingDetailsTest, AMessageSentFromThePopupReachesTheLastSaver) {
     frmTracking& w = Window();
     Click(NodeTagged("Sa.xml"));
