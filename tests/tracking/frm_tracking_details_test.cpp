@@ -245,6 +245,18 @@ TEST_F(TrackingDetailsTest, AClickWithNoSelectedNodeLeavesThePanelReset) {
     EXPECT_TRUE(w.mnuPopupDeleteStories->isVisible());
 }
 
+TEST_F(TrackingDetailsTest, AClickOnAnEmptyTreeShowsAnEmptyPanel) {
+    QFile::remove(Text("a.xml"));
+    QFile::remove(Text("b.xml"));
+    frmTracking& w = Window();
+    ASSERT_EQ(w.treeTracking->topLevelItemCount(), 0);
+    w.treeTracking_Click();
+    EXPECT_TRUE(w.txtStory->Text().isEmpty());
+    EXPECT_TRUE(w.FrameInformations->title().isEmpty());
+    EXPECT_FALSE(w.mnuPopupSendMessage->isVisible());
+    EXPECT_TRUE(w.mnuPopupDeleteStories->isVisible());
+}
+
 TEST_F(TrackingDetailsTest, DeletingFromThePopupRemovesTheFilesAndScansAgain) {
     frmTracking& w = Window();
     gNode = NodeTagged("Sa.xml");
