@@ -75,7 +75,9 @@ TEST(TrackingTwoWorkstations, EveryScanShowsEveryStoryWholeWhileTheOtherReplaces
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 3000 || scans < 5) {
-        const TrackingTreeModel model = ScanTrackingFolder(folder.Path(), options, {QStringLiteral("zzz"), false},
+        // A body is one letter repeated ("zzz…" from version 25 on): the search text holds a character
+        // no copy has.
+        const TrackingTreeModel model = ScanTrackingFolder(folder.Path(), options, {QStringLiteral("z!z"), false},
                                                            QDate(2026, 3, 5), 2).model;
         ++scans;
         int stories = 0;
