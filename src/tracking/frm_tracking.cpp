@@ -393,7 +393,8 @@ void frmTracking::Form_Load() {
         const QSignalBlocker quiet(TabStripLogs);  // choosing the tab at loading is no click
         TabStripLogs->setCurrentIndex(ReadIndexSortLogs());
     }
-    connect(TabStripLogs, &QTabBar::tabBarClicked, this, [this] { TabStripLogs_Click(); });
+    // The tab is chosen before the list is rebuilt: tabBarClicked comes while the old tab is current.
+    connect(TabStripLogs, &QTabBar::currentChanged, this, [this] { TabStripLogs_Click(); });
 
     // 19. The tree, now or at the first activation.
     if (!gTrackingAutomaticUpdate)

@@ -36,7 +36,7 @@ QString CopyName(int n) {
 QByteArray Version(int n, int v) {
     test::CopyFields fields;
     fields.headline = QStringLiteral("v%1-n%2").arg(v).arg(n);
-    fields.body = QString(20000, QLatin1Char('a' + v % 20));  // never the "zzz" the scans search
+    fields.body = QString(20000, QLatin1Char('a' + v % 26));
     fields.logs = v % 2 == 1 ? QStringList{QStringLiteral("L")} : QStringList{QStringLiteral("U")};
     for (int k = 0; k < 1 + n % 3; ++k)
         fields.photos << QStringLiteral("file:///photos/n%1-%2.jpg").arg(n).arg(k);
@@ -82,7 +82,9 @@ TEST(TrackingTwoWorkstations, EveryScanShowsEveryStoryWholeWhileTheOtherReplaces
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 3000 || scans < 5) {
-        const TrackingTreeModel model = ScanTrackingFolder(folder.Path(), options, {QStringLiteral("zzz"), false},
+        // A body is one letter repeated ("zzz…" from version 25 on): the search text holds a character
+        // no copy has.
+        const TrackingTreeModel model = ScanTrackingFolder(folder.Path(), options, {QStringLiteral("z!z"), false},
                                                            QDate(2026, 3, 5), 2).model;
         ++scans;
         int stories = 0;
