@@ -45,6 +45,7 @@ public:
         window_ = std::make_unique<qb::frmQuillbox>();
         window_->resize(1024, 700);
         qb::Form_Load(*window_, QString());
+        qb::gShowTipsAtStartup = false;  // the tip of the day would wait for a click
         window_->show();
         window_->activateWindow();
         qb::ShowView(QStringLiteral("Story"));

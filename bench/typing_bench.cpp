@@ -48,6 +48,7 @@ void BM_TypeOneCharacter(benchmark::State& state) {
     qb::ResetProgramState();
     qb::ResetPreferences();
     qb::ResetInterfaceTexts();
+    qb::gShowTipsAtStartup = false;  // the tip of the day would wait for a click
     auto window = std::make_unique<qb::frmQuillbox>();
     window->resize(1024, 700);
     window->show();
