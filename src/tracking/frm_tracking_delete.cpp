@@ -10,11 +10,11 @@
 namespace qb {
 
 void frmTracking::mnuPopupDeleteAllStories_Click() {
-    DeleteAllTrackedStories(gNode, WithoutMnemonics(mnuPopupDeleteAllStories->text()), [this] { cmdUpdate_Click(); });
+    DeleteAllTrackedStories(gNode, CaptionWithoutMnemonics(mnuPopupDeleteAllStories->text()), [this] { cmdUpdate_Click(); });
 }
 
 void frmTracking::mnuPopupDeleteStories_Click() {
-    DeleteTrackedStoriesInside(gNode, WithoutMnemonics(mnuPopupDeleteStories->text()), [this] { cmdUpdate_Click(); });
+    DeleteTrackedStoriesInside(gNode, CaptionWithoutMnemonics(mnuPopupDeleteStories->text()), [this] { cmdUpdate_Click(); });
 }
 
 }  // namespace qb
