@@ -184,7 +184,7 @@ TEST_F(TakeIn, TheOverwriteQuestionAnsweredNoChangesNothing) {
     EXPECT_EQ(Take("Match.xml").outcome, TakeInOutcome::Refused);
 
     ASSERT_EQ(prompts_.Messages().size(), 1);
-    const RecordedPrompt& question = prompts_.Messages()[0];
+    const RecordedPrompt question = prompts_.Messages()[0];
     EXPECT_EQ(question.text, "Story already present:\r\n" + Personal("Match.xml") + "\r\nReplace story");
     EXPECT_EQ(question.title, "Receive stories");
     EXPECT_EQ(question.buttons, MessageButtons::YesNo);
@@ -265,7 +265,7 @@ TEST_F(TakeIn, AStoryThatDoesNotParseIsReportedAndStaysAsItWas) {
     EXPECT_EQ(Take("Broken.xml").outcome, TakeInOutcome::Unreadable);
     EXPECT_EQ(FilesIn(Inbox()), QStringList({"Broken.xml"}));
     ASSERT_EQ(prompts_.Messages().size(), 1);
-    const RecordedPrompt& box = prompts_.Messages()[0];
+    const RecordedPrompt box = prompts_.Messages()[0];
     EXPECT_TRUE(box.text.startsWith("Parsing error:" + Inbox() + "/Broken.xml\r\nline:1, pos:")) << box.text.toStdString();
     EXPECT_EQ(box.title, "Quillbox 1.0.0");
     EXPECT_EQ(box.icon, MessageIcon::Critical);
