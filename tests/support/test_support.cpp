@@ -1,6 +1,11 @@
 #include "support/test_support.h"
 
+#include "core/configuration.h"
+#include "core/globals.h"
 #include "platform/files/atomic_write.h"
+#include "settings/preferences.h"
+#include "texts/interface_texts.h"
+#include "texts/message_texts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,6 +31,15 @@ void CopyFolder(const QString& from, const QString& to) {
         QDir().mkpath(QFileInfo(target).path());
         QFile::copy(source, target);
     }
+}
+
+void ResetWholeProgram() {
+    ResetProgramState();
+    ResetPreferences();
+    ResetConfiguration();
+    ResetInterfaceTexts();
+    ResetMessageTexts();
+    gAppVersion = QStringLiteral("1.0.0");
 }
 
 QByteArray ReadBytes(const QString& path) {

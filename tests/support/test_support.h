@@ -18,6 +18,10 @@ void CopyFolder(const QString& from, const QString& to);
 QByteArray ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const QByteArray& bytes);
 
+// Every program-wide value back to its built-in state, as a freshly started program before its
+// configuration is read, with the version the window captions are tested against ("1.0.0").
+void ResetWholeProgram();
+
 // A fresh folder removed after the test; Path("a/b.txt") names a file inside it.
 class ScratchDir {
 public:

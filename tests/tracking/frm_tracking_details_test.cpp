@@ -51,12 +51,7 @@ QByteArray Story(const QString& lastSaver, const QString& body, const QString& i
 class TrackingDetailsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        ResetPreferences();
-        ResetConfiguration();
-        ResetInterfaceTexts();
-        ResetMessageTexts();
-        gAppVersion = QStringLiteral("1.0.0");
+        test::ResetWholeProgram();
         gIniPath = scratch_.Path("Quillbox.ini");
         main_ = std::make_unique<frmQuillbox>();
         for (const char* folder : {"texts", "images", "root/jane", "root/bob"})

@@ -45,12 +45,7 @@ const WorkflowMessage kFromSendWindow{"bob", "jane", "1/2/2026 10:05", "", "Call
 class MessageWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        ResetPreferences();
-        ResetConfiguration();
-        ResetInterfaceTexts();
-        ResetMessageTexts();
-        gAppVersion = QStringLiteral("1.0.0");
+        test::ResetWholeProgram();
         gIniPath = scratch_.Path("Quillbox.ini");
         window_ = std::make_unique<frmQuillbox>();
         for (const char* folder : {"root/jane", "root/bob", "root/carl", "stories"})

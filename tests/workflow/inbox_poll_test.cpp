@@ -107,12 +107,7 @@ TEST(WaitingStoriesTip, NamesTheProgramAndTheCountAndIsCutAsTheTrayRecordCutsIt)
 class InboxPollTest : public InboxTest {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        ResetPreferences();
-        ResetConfiguration();
-        ResetInterfaceTexts();
-        ResetMessageTexts();
-        gAppVersion = QStringLiteral("1.0.0");
+        test::ResetWholeProgram();
         gIniPath = root_.Path("Quillbox.ini");
         window_ = std::make_unique<frmQuillbox>();
         MakeFolders();

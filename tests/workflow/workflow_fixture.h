@@ -52,12 +52,7 @@ inline QByteArray StagedStory(const QString& body, const QStringList& photos = {
 class WorkflowWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetProgramState();
-        ResetPreferences();
-        ResetConfiguration();
-        ResetInterfaceTexts();
-        ResetMessageTexts();
-        gAppVersion = QStringLiteral("1.0.0");
+        test::ResetWholeProgram();
         gOtherFilesVisible = false;
         gSendFolder = scratch_.Path(QStringLiteral("Upload")) + QLatin1Char('/');
         QDir().mkpath(gSendFolder);
