@@ -109,16 +109,17 @@ std::map<int, QString>& Files() {
     return files;
 }
 
+QString WriteConfiguration(int scale) {
+    const QString path = Folder().filePath(QStringLiteral("Quillbox-%1.xml").arg(scale));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(Configuration(scale));
+    return path;
+}
+
 void BM_ParseConfiguration(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
-    const QString path = Folder().filePath(QStringLiteral("Quillbox-%1.xml").arg(scale));
-    {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(Configuration(scale));
-    }
-    Files()[scale] = path;
-    qb::gConfigurationPath = path;
+    qb::gConfigurationPath = Files()[scale];
     qb::gIniPath = Folder().filePath(QStringLiteral("Quillbox.ini"));
     for (auto _ : state) {
         if (!qb::ParseConfiguration()) state.SkipWithError("the configuration did not load");
@@ -127,7 +128,22 @@ void BM_ParseConfiguration(benchmark::State& state) {
     state.counters["publications"] = kPublications * scale;
 }
 
-BENCHMARK(BM_ParseConfiguration)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3);
+// libxml2 reading the same file as `xmllint --noout` does, timed by the same means as the load
+// (the mean of as many runs as fill the time, the quickest of three repetitions) and right after
+// it, with the loaded configuration in memory as the load has the previous one.
+void BM_ParseReference(benchmark::State& state) {
+    const QString path = Files()[static_cast<int>(state.range(0))];
+    for (auto _ : state) {
+        if (!xml_reference::ParseTime(path, xml_reference::Clock::Real, 1)) state.SkipWithError("the file did not parse");
+    }
+}
+
+void Register(int scale) {
+    Files()[scale] = WriteConfiguration(scale);
+    for (const auto& [name, function] : {std::pair{"BM_ParseConfiguration", &BM_ParseConfiguration},
+                                         std::pair{"BM_ParseReference", &BM_ParseReference}})
+        benchmark::RegisterBenchmark(name, function)->Arg(scale)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3);
+}
 
 }  // namespace
 
@@ -137,20 +153,19 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     started_window::StartedWindow started;
+    for (const int scale : {1, 2}) Register(scale);
     QuickestRunReporter reporter("BM_ParseConfiguration");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const auto clock : {QuickestRunReporter::Clock::Real, QuickestRunReporter::Clock::Processor}) {
-        const bool real = clock == QuickestRunReporter::Clock::Real;
         const auto times = reporter.TimesOf("BM_ParseConfiguration", clock);
+        const auto parses = reporter.TimesOf("BM_ParseReference", clock);
         std::printf("\n%s\n", QuickestRunReporter::ClockName(clock));
         for (const int scale : {1, 2}) {
             const std::string key = std::to_string(scale);
-            if (!times.contains(key))
+            if (!times.contains(key) || !parses.contains(key))
                 continue;
             const double load = times.at(key);
-            const double parse =
-                xml_reference::ParseTime(Files()[scale], real ? xml_reference::Clock::Real : xml_reference::Clock::Processor)
-                    .value_or(0);
+            const double parse = parses.at(key);
             std::printf("ParseConfiguration, %d publications x 10 sections, %d topics: %.1f ms; parse %.1f ms; "
                         "%.2f times\n",
                         kPublications * scale, kTopics * scale, load, parse, parse > 0 ? load / parse : 0);

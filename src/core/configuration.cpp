@@ -44,6 +44,7 @@ public:
 bool Fail(const QString& text) {
     lastError = text;
     ShowConfigurationError(text);
+    ApplyConfigurationStep(ConfigurationStep::Failed);
     return false;
 }
 

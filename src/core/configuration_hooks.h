@@ -13,7 +13,7 @@ class XmlNode;
 // the order the loader reaches them. Start comes before the file is opened; each section's point
 // comes right after that section was read, so a load stopped by a missing section has shown
 // what the sections before it read; of a load that succeeded, Publications comes after the texts
-// were read and the document freed, then Finish.
+// were read and the document freed, then Finish; a load that failed ends with Failed instead.
 enum class ConfigurationStep {
     Start,
     FTPTransmission,
@@ -29,6 +29,7 @@ enum class ConfigurationStep {
     NewsServices,
     Publications,
     Finish,
+    Failed,
 };
 
 // What the configuration loader asks of the parts of the program above it; the main window fills

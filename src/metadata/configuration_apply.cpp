@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QVarLengthArray>
 
 #include "core/config_forms.h"
 #include "core/config_keywords.h"
@@ -26,7 +27,6 @@
 
 #include <QCheckBox>
 
-#include <cstdio>
 #include <vector>
 
 namespace qb {
@@ -165,10 +165,16 @@ QIcon TreePicture(int picture) {
     return MetadataUi().ImageListTrees.Image(picture);
 }
 
-QTreeWidgetItem* NewPicturedNode(const QString& key, const QString& text, int picture) {
-    QTreeWidgetItem* node = NewNode(key, text);
+// A renewed node keeps its picture, and the picture number names the icon.
+void SetPicture(QTreeWidgetItem* node, int picture) {
+    if (NodeImage(node) == picture) return;
     SetNodeImage(node, picture);
     node->setIcon(0, TreePicture(picture));
+}
+
+QTreeWidgetItem* NewPicturedNode(const QString& key, const QString& text, int picture) {
+    QTreeWidgetItem* node = NewNode(key, text);
+    SetPicture(node, picture);
     return node;
 }
 
@@ -202,32 +208,43 @@ void AddKeywordCategory(QTreeWidget* tree, QTreeWidgetItem* keywordsRoot, const 
     if (category.mandatory) AppendMandatoryMark(node);
 }
 
-// Topics are made apart and given their place at once: below a root that is not in the tree
-// yet, the whole taxonomy reaches the tree in one insertion.
-void AddTopics(QTreeWidgetItem* parentNode, const QList<ConfiguredTopic>& topics) {
-    const QString parentKey = NodeKey(parentNode);
+// A prefix and a number, written in place: tens of thousands of keys per load, most of them the
+// same as the renewed node's.
+class NumberedKey {
+public:
+    NumberedKey(QStringView prefix, qsizetype number) {
+        char16_t digits[20];
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char16_t>(u'0' + number % 10);
+            number /= 10;
+        } while (number > 0);
+        key_.reserve(prefix.size() + count);
+        key_.append(prefix.data(), prefix.size());
+        while (count > 0) key_.append(QChar(digits[--count]));
+    }
+    NumberedKey(QChar letter, int number) : NumberedKey(QStringView(&letter, 1), number) {}
+    operator QStringView() const { return QStringView(key_.constData(), key_.size()); }
+
+private:
+    QVarLengthArray<QChar, 32> key_;
+};
+
+// The children of parentNode from first on become the topics, renewed where they stand or made
+// apart and put in place with all they hold.
+void AddTopics(QTreeWidgetItem* parentNode, const QList<ConfiguredTopic>& topics, int first) {
+    const QString prefix = NodeKey(parentNode) + u'/';
     for (qsizetype place = 0; place < topics.size(); ++place) {
         const ConfiguredTopic& topic = topics.at(place);
-        QTreeWidgetItem* node =
-            NewPicturedNode(parentKey + u'/' + QString::number(place), topic.caption, kPictureTopic);
+        const int index = first + static_cast<int>(place);
+        QTreeWidgetItem* node = RenewedChild(parentNode, index, NumberedKey(prefix, place), topic.caption);
+        SetPicture(node, topic.hasSubTopics ? kPictureTopicWithSubTopics : kPictureTopic);
         SetNodeTag(node, topic.formalName);
         node->setCheckState(0, Qt::Unchecked);
-        parentNode->addChild(node);
-        if (topic.hasSubTopics) {
-            SetNodeImage(node, kPictureTopicWithSubTopics);
-            node->setIcon(0, TreePicture(kPictureTopicWithSubTopics));
-            AddTopics(node, topic.subTopics);
-        }
+        AddTopics(node, topic.hasSubTopics ? topic.subTopics : QList<ConfiguredTopic>(), 0);
+        PlaceChild(parentNode, index, node);
     }
-}
-
-// The letter and the number, written into one string: tens of thousands of keys per load.
-QString NumberedKey(QChar letter, int number) {
-    char digits[12];
-    const int count = std::snprintf(digits, sizeof digits, "%d", number);
-    QString key(1 + count, letter);
-    for (int i = 0; i < count; ++i) key[1 + i] = QLatin1Char(digits[i]);
-    return key;
+    TrimChildren(parentNode, first + static_cast<int>(topics.size()));
 }
 
 int DepthOf(const QTreeWidgetItem* node) {
@@ -236,7 +253,8 @@ int DepthOf(const QTreeWidgetItem* node) {
     return depth;
 }
 
-// Builds the publications tree level by level from the table.
+// Builds the publications tree level by level from the table, renewing the nodes of the last
+// build where they stand: a reload that changes little then frees and makes little.
 class PublicationsBuilder {
 public:
     PublicationsBuilder(QTreeWidget* tree, bool showAll) : tree_(tree), showAll_(showAll) {
@@ -245,47 +263,40 @@ public:
     }
 
     void Build(const QList<PublicationsNode>& publications) {
-        for (const PublicationsNode& publication : publications) {
-            if (Skipped(publication)) continue;
-            // Each publication is built whole, then put into the tree in one insertion.
-            QTreeWidgetItem* node = Add(nullptr, u'P', ++counts_[0], publication, kPicturePublication);
-            for (const PublicationsNode& classification : publication.children) {
-                if (Skipped(classification)) continue;
-                const bool local = classification.tag == u"CL";
-                QTreeWidgetItem* classificationNode =
-                    Add(node, u'C', ++counts_[1], classification, kPictureClassification, local);
-                AddSections(classificationNode, classification, local);
-            }
-            AttachNode(tree_, nullptr, node);
-            node->setExpanded(true);
-        }
+        QTreeWidgetItem* root = tree_->invisibleRootItem();
+        const int count = Fill(root, publications, Level::Publication, false);
+        TrimChildren(root, count);
+        for (int i = 0; i < count; ++i) root->child(i)->setExpanded(true);
     }
 
 private:
+    enum Level { Publication, Classification, Section, SubSection };
+    static constexpr char16_t kLetters[] = {u'P', u'C', u'S', u'T'};
+    static constexpr int kPictures[] = {kPicturePublication, kPictureClassification, kPictureSection,
+                                        kPictureSubSection};
+
     bool Skipped(const PublicationsNode& entry) const { return !entry.preferred && !showAll_; }
 
-    void AddSections(QTreeWidgetItem* parent, const PublicationsNode& classification, bool local) {
-        for (const PublicationsNode& section : classification.children) {
-            if (Skipped(section)) continue;
-            QTreeWidgetItem* sectionNode = Add(parent, u'S', ++counts_[2], section, kPictureSection, local);
-            for (const PublicationsNode& subSection : section.children) {
-                if (Skipped(subSection)) continue;
-                Add(sectionNode, u'T', ++counts_[3], subSection, kPictureSubSection, local);
-            }
+    // The entries that are kept, as the first children of parent; how many there are. Below a
+    // publication a node takes its classification's colour.
+    int Fill(QTreeWidgetItem* parent, const QList<PublicationsNode>& entries, int level, bool local) {
+        int index = 0;
+        for (const PublicationsNode& entry : entries) {
+            if (Skipped(entry)) continue;
+            QTreeWidgetItem* node =
+                RenewedChild(parent, index, NumberedKey(QChar(kLetters[level]), ++counts_[level]), entry.name);
+            SetPicture(node, kPictures[level]);
+            SetNodeTag(node, entry.tag);
+            const bool localHere = level == Level::Classification ? entry.tag == u"CL" : local;
+            if (level == Level::Publication)
+                node->setData(0, Qt::ForegroundRole, QVariant());  // the tree's own colour
+            else
+                node->setForeground(0, localHere ? local_ : general_);
+            if (level < Level::SubSection) TrimChildren(node, Fill(node, entry.children, level + 1, localHere));
+            else TrimChildren(node, 0);
+            PlaceChild(parent, index++, node);
         }
-    }
-
-    // A node under parent (which is not in the tree yet), or a publication to be attached;
-    // below a publication the node takes its classification's colour.
-    QTreeWidgetItem* Add(QTreeWidgetItem* parent, QChar letter, int number, const PublicationsNode& entry,
-                         int picture, std::optional<bool> local = std::nullopt) {
-        QTreeWidgetItem* node = NewNode(NumberedKey(letter, number), entry.name);
-        SetNodeImage(node, picture);
-        node->setIcon(0, TreePicture(picture));
-        if (parent != nullptr) parent->addChild(node);
-        SetNodeTag(node, entry.tag);
-        if (local) node->setForeground(0, *local ? local_ : general_);
-        return node;
+        return index;
     }
 
     QTreeWidget* tree_;
@@ -346,20 +357,27 @@ void ApplyTaxonomyConfiguration() {
     if (!HasWindowControls()) return;
     QTreeWidget* tree = MetadataUi().treeTaxonomy;
     if (tree == nullptr) return;
-    tree->clear();
+    ForgetViewState(*tree);
+    QTreeWidgetItem* top = tree->invisibleRootItem();
+    const TaxonomyEntries& taxonomy = gTaxonomyConfiguration;
     if (!gTaxonomyVisible) {
+        TrimChildren(top, 0);
         SetTag(tree, kInvisibleMark);
         return;
     }
-    const TaxonomyEntries& taxonomy = gTaxonomyConfiguration;
     SetTag(tree, taxonomy.mandatory ? kMandatoryMark : QString());
-    if (taxonomy.name.isEmpty()) return;
+    if (taxonomy.name.isEmpty()) {
+        TrimChildren(top, 0);
+        return;
+    }
 
-    QTreeWidgetItem* taxonomyRoot = NewPicturedNode(kTaxonomyRootKey, taxonomy.name, kPictureTaxonomyRoot);
+    QTreeWidgetItem* taxonomyRoot = RenewedChild(top, 0, kTaxonomyRootKey, taxonomy.name);
+    SetPicture(taxonomyRoot, kPictureTaxonomyRoot);
     taxonomyRoot->setCheckState(0, Qt::Unchecked);
-    AddTopics(taxonomyRoot, taxonomy.topics);
+    AddTopics(taxonomyRoot, taxonomy.topics, 0);
     if (taxonomy.mandatory) AppendMandatoryMark(taxonomyRoot);
-    AttachNode(tree, nullptr, taxonomyRoot);
+    PlaceChild(top, 0, taxonomyRoot);
+    TrimChildren(top, 1);
     taxonomyRoot->setExpanded(true);
 }
 
@@ -367,12 +385,13 @@ void LoadTaxonomyTopics(const XmlNode& parentElement, const QString& parentKey) 
     if (!HasWindowControls()) return;
     QTreeWidgetItem* parentNode = FindNode(MetadataUi().treeTaxonomy, parentKey);
     if (parentNode == nullptr) return;
-    AddTopics(parentNode, ReadTaxonomyTopics(parentElement, DepthOf(parentNode) + 1));
+    AddTopics(parentNode, ReadTaxonomyTopics(parentElement, DepthOf(parentNode) + 1), parentNode->childCount());
 }
 
 void BuildPublicationsTree(const QList<PublicationsNode>& publications, bool showAll) {
     if (!HasWindowControls()) return;
     QTreeWidget* tree = MetadataUi().treePublications;
+    ForgetViewState(*tree);
     // Thousands of nodes: draw once at the end.
     tree->setUpdatesEnabled(false);
     PublicationsBuilder(tree, showAll).Build(publications);

@@ -21,13 +21,13 @@ void ApplyTaxonomyConfiguration();
 // Adds the Topic children of parentElement below the taxonomy node keyed parentKey, and theirs
 // below them.
 void LoadTaxonomyTopics(const XmlNode& parentElement, const QString& parentKey);
-// Adds the publications to treePublications (which the caller has emptied): the preferred view
+// Fills treePublications with the publications, renewing the nodes it holds: the preferred view
 // leaves out what is not preferred, the full view (showAll) shows everything.
 void BuildPublicationsTree(const QList<PublicationsNode>& publications, bool showAll);
 // The preferred view of gPublications, and the preferred and full display commands offered only
 // when something was left out.
 void ApplyPublicationsConfiguration();
-void EmptyPublicationsTree();
+void EmptyPublicationsTree();  // after a load that failed
 void ApplyStoryTypesConfiguration();  // lstStoryTypes and its caption (gStoryTypesField, gStoryTypes)
 void ApplyStatusConfiguration();      // lstStatus and its caption (gStatusChoices)
 void ApplyGenreConfiguration();       // lstGenre and its caption (gGenreChoices)

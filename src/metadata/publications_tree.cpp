@@ -19,24 +19,20 @@ namespace qb {
 
 void LoadPublications() {
     ClearStatusMessage();
-    EmptyPublicationsTree();
 
     QList<PublicationsNode> table;
     {
         XmlDocument document;  // white space kept
-        if (!document.load(gConfigurationPath)) {
-            ShowConfigurationError(ParseErrorText(gConfigurationPath, document.parseError()));
-            return;
-        }
+        // The tree keeps its nodes for the build to renew, unless the file cannot give it any.
+        const auto fail = [](const QString& text) {
+            EmptyPublicationsTree();
+            ShowConfigurationError(text);
+        };
+        if (!document.load(gConfigurationPath)) return fail(ParseErrorText(gConfigurationPath, document.parseError()));
         const XmlNode publications = ChildElement(document.documentElement(), QStringLiteral("Publications"));
-        if (publications.isNull()) {
-            ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publications));
-            return;
-        }
-        if (ChildElement(publications, QStringLiteral("Publication")).isNull()) {
-            ShowConfigurationError(MissingPartText(gConfigurationPath, RequiredPart::Publication));
-            return;
-        }
+        if (publications.isNull()) return fail(MissingPartText(gConfigurationPath, RequiredPart::Publications));
+        if (ChildElement(publications, QStringLiteral("Publication")).isNull())
+            return fail(MissingPartText(gConfigurationPath, RequiredPart::Publication));
         table = ReadPublicationsSection(publications);
     }
     // As a load does: the document is freed before the tree is built.

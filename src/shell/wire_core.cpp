@@ -13,7 +13,7 @@ namespace {
 
 void ApplyStep(ConfigurationStep step) {
     switch (step) {
-    case ConfigurationStep::Start: EmptyPublicationsTree(); break;
+    case ConfigurationStep::Start: break;
     case ConfigurationStep::FTPTransmission: ApplyFTPCommands(); break;
     case ConfigurationStep::SMTPTransmission: ApplyMailCommands(); break;
     case ConfigurationStep::Workflow: ApplyWorkflowCommands(); break;
@@ -31,6 +31,8 @@ void ApplyStep(ConfigurationStep step) {
     case ConfigurationStep::NewsServices: ApplyNewsServicesCommands(); break;
     case ConfigurationStep::Publications: ApplyPublicationsConfiguration(); break;
     case ConfigurationStep::Finish: FinishConfigurationLoad(); break;
+    // The publications of the last load are renewed by the next one, or go when it fails.
+    case ConfigurationStep::Failed: EmptyPublicationsTree(); break;
     }
 }
 

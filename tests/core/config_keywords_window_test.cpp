@@ -170,6 +170,37 @@ TEST_F(KeywordsAndTaxonomy, TheTaxonomyTreeTagSaysHowItIsConfigured) {
     }
 }
 
+// A reload takes the topics of the last load back: ticked, bold or opened by a story, they must
+// read as topics loaded into an empty tree, whether the new taxonomy has more topics or fewer.
+TEST_F(KeywordsAndTaxonomy, AReloadOverTickedTopicsReadsAsALoadIntoAnEmptyTree) {
+    ASSERT_TRUE(Load(QStringLiteral("keywords_taxonomy.xml")));
+    QTreeWidget& tree = *window->treeTaxonomy;
+    const char* kTaxonomies[] = {
+        "<Taxonomy Name=\"Again\"><Topic FormalName=\"1\">One\n<Topic>Two</Topic><Topic>Three\n<Topic>Four</Topic>"
+        "</Topic></Topic><Topic>Five</Topic><Topic>Six\n<Topic>Seven</Topic></Topic><Topic>Eight</Topic></Taxonomy>",
+        "<Taxonomy Name=\"Less\" Mandatory=\"true\"><Topic>Only</Topic></Taxonomy>",
+    };
+    for (const char* taxonomy : kTaxonomies) {
+        SCOPED_TRACE(taxonomy);
+        Topic("T0/0")->setCheckState(0, Qt::Checked);
+        SetNodeBold(Topic("T0/0"), true);
+        Topic("T0/0")->setBackground(0, QColor(255, 255, 0));
+        Topic("T0/0")->setExpanded(true);
+        Topic("T0/1")->setToolTip(0, QStringLiteral("not a member: the node is made again"));
+        tree.setCurrentItem(Topic("T0/0"));
+
+        ConfigurationParts parts;
+        parts.root = QString::fromUtf8(taxonomy);
+        ASSERT_TRUE(LoadText(parts.Text()));
+        const QStringList reloaded = test::TreeDump(tree);
+        tree.clear();
+        ASSERT_TRUE(LoadText(parts.Text()));
+        EXPECT_EQ(reloaded, test::TreeDump(tree));
+    }
+    EXPECT_EQ(NodeCount(&tree), 2);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral("Less [*]"));
+}
+
 TEST_F(KeywordsAndTaxonomy, TopicsBeyondTheDepthLimitAreCutAndTheStatusBarSaysSo) {
     QString topics;
     for (int level = 1; level <= kTaxonomyDepthLimit + 8; ++level) topics += QStringLiteral("<Topic>L%1\n").arg(level);

@@ -96,5 +96,44 @@ TEST_F(PublicationsSettings, NothingLeftOutHidesTheDisplayCommandsAndAReloadRenu
     EXPECT_EQ(Node("C1")->foreground(0).color(), ColorFromValue(gClassificationColorGeneral));
 }
 
+// A reload takes the nodes of the last build back: whatever a story or the user did to them, the
+// tree must read as if it had been built into an empty tree, for a larger configuration and for
+// a smaller one.
+TEST_F(PublicationsSettings, AReloadOverAMarkedTreeReadsAsABuildIntoAnEmptyOne) {
+    ASSERT_TRUE(Load(QStringLiteral("publications.xml")));
+    QTreeWidget& tree = *window->treePublications;
+    const QString kLarger = QStringLiteral(
+        "<Publication Name=\"Daily\"><Classification Name=\"Main\" Type=\"Local\">"
+        "<Section Name=\"World\"><SubSection Name=\"Far\" Code1=\"9\"/></Section></Classification></Publication>"
+        "<Publication Name=\"Weekly\"><Classification Name=\"Towns\" Type=\"General\">"
+        "<Section Name=\"Harbour\"/><Section Name=\"Hills\"><SubSection Name=\"Top\"/></Section>"
+        "</Classification><Classification Name=\"More\"/></Publication>"
+        "<Publication Name=\"Monthly\"><Classification Name=\"All\"/></Publication>");
+    const QString kSmaller = QStringLiteral("<Publication Name=\"Only\"><Classification Name=\"One\"/></Publication>");
+    for (const QString& publications : {kLarger, kSmaller}) {
+        SCOPED_TRACE(publications.left(40).toStdString());
+        SetNodeBold(Node("P1"), true);
+        Node("P1")->setBackground(0, QColor(255, 255, 0));
+        Node("P1")->setForeground(0, QColor(255, 0, 0));  // as a search marks what it found
+        Node("C1")->setExpanded(true);
+        Node("C1")->setCheckState(0, Qt::Checked);
+        Node("C2")->setToolTip(0, QStringLiteral("not a member: the node is made again"));
+        Node("S1")->setFlags(Node("S1")->flags() | Qt::ItemIsEditable);
+        Node("P1")->setExpanded(false);
+        tree.setCurrentItem(Node("S1"));
+
+        ConfigurationParts parts;
+        parts.publications = publications;
+        ASSERT_TRUE(LoadText(parts.Text()));
+        const QStringList reloaded = test::TreeDump(tree);
+        tree.clear();
+        ASSERT_TRUE(LoadText(parts.Text()));
+        EXPECT_EQ(reloaded, test::TreeDump(tree));
+    }
+    EXPECT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(Node("P1")->childCount(), 1);
+    EXPECT_EQ(Node("S1"), nullptr);
+}
+
 }  // namespace
 }  // namespace qb

@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace qb {
 
 namespace {
@@ -11,9 +13,10 @@ constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kImageRole = Qt::UserRole + 2;
 constexpr int kSortedRole = Qt::UserRole + 3;
 
-// A node whose key, tag, picture number, icon and colour are members. QTreeWidgetItem keeps every
-// other role of a column in one list, and each of its writes copies that list whole: the
-// thousands of nodes of a configuration tree paid for that list being copied four times over.
+// A node whose key, tag, picture number, icon, colour, font, background and check mark are
+// members. QTreeWidgetItem keeps every other role of a column in one list, and each of its writes
+// copies that list whole: the thousands of nodes of a configuration tree paid for that list being
+// copied four times over. The members also let a node be renewed for the tree's next filling.
 class KeyedNode : public QTreeWidgetItem {
 public:
     explicit KeyedNode(const QString& key) : QTreeWidgetItem(QTreeWidgetItem::UserType), key_(key) {}
@@ -26,6 +29,7 @@ public:
     void setData(int column, int role, const QVariant& value) override {
         QVariant* member = Member(column, role);
         if (member == nullptr) {
+            if (role != Qt::DisplayRole && role != Qt::EditRole) foreign_ = true;
             QTreeWidgetItem::setData(column, role, value);
             return;
         }
@@ -33,6 +37,27 @@ public:
         if (member->isValid() && *member == value) return;
         *member = value;
         emitDataChanged();
+    }
+
+    // Made again for key and text, when nothing but its text and members was ever written to it:
+    // its font, background and check mark are those of a new node; its tag, picture, icon and
+    // colour stay for the caller to write again, which costs a comparison when they are the same;
+    // its children stay.
+    bool Renew(QStringView key, const QString& text) {
+        static const Qt::ItemFlags newFlags = QTreeWidgetItem().flags();
+        if (foreign_ || flags() != newFlags || childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicatorWhenChildless)
+            return false;
+        if (key_.typeId() != QMetaType::QString || *static_cast<const QString*>(key_.constData()) != key)
+            key_ = key.toString();
+        bool restyled = false;
+        for (QVariant* style : {&font_, &background_, &checkState_}) {
+            if (!style->isValid()) continue;
+            *style = QVariant();
+            restyled = true;
+        }
+        if (restyled && treeWidget() != nullptr) emitDataChanged();
+        setText(0, text);
+        return true;
     }
 
 private:
@@ -44,6 +69,10 @@ private:
         case kImageRole: return &image_;
         case Qt::DecorationRole: return &icon_;
         case Qt::ForegroundRole: return &foreground_;
+        case Qt::FontRole: return &font_;
+        case Qt::BackgroundRole: return &background_;
+        // A mark that follows its children's is the item's own business.
+        case Qt::CheckStateRole: return flags().testFlag(Qt::ItemIsAutoTristate) ? nullptr : &checkState_;
         default: return nullptr;
         }
     }
@@ -54,6 +83,10 @@ private:
     QVariant image_;
     QVariant icon_;
     QVariant foreground_;
+    QVariant font_;
+    QVariant background_;
+    QVariant checkState_;
+    bool foreign_ = false;  // a role outside the members was written
 };
 
 QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
@@ -62,6 +95,12 @@ QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
         if (QTreeWidgetItem* found = FindBelow(node->child(i), key)) return found;
     }
     return nullptr;
+}
+
+// The node made again for key and text; nullptr when it cannot be.
+QTreeWidgetItem* Renewed(QTreeWidgetItem* node, QStringView key, const QString& text) {
+    auto* keyed = dynamic_cast<KeyedNode*>(node);
+    return keyed != nullptr && keyed->Renew(key, text) ? keyed : nullptr;
 }
 
 }  // namespace
@@ -114,6 +153,27 @@ void AttachNode(QTreeWidget* tree, QTreeWidgetItem* parent, QTreeWidgetItem* nod
     } else {
         tree->addTopLevelItem(node);
     }
+}
+
+QTreeWidgetItem* RenewedChild(QTreeWidgetItem* parent, int index, QStringView key, const QString& text) {
+    if (index < parent->childCount()) {
+        if (QTreeWidgetItem* renewed = Renewed(parent->child(index), key, text)) return renewed;
+        delete parent->takeChild(index);
+    }
+    return NewNode(key.toString(), text);
+}
+
+void PlaceChild(QTreeWidgetItem* parent, int index, QTreeWidgetItem* node) {
+    if (index < parent->childCount() && parent->child(index) == node) return;
+    parent->insertChild(index, node);
+}
+
+void ForgetViewState(QTreeWidget& tree) {
+    tree.reset();
+}
+
+void TrimChildren(QTreeWidgetItem* parent, int count) {
+    while (parent->childCount() > count) delete parent->takeChild(parent->childCount() - 1);
 }
 
 QTreeWidgetItem* FindNode(const QTreeWidget* tree, const QString& key) {

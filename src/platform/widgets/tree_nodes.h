@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -33,6 +34,23 @@ QTreeWidgetItem* AddNode(QTreeWidget* tree, QTreeWidgetItem* parent, const QStri
 // can be expanded only once it is in its tree.
 QTreeWidgetItem* NewNode(const QString& key, const QString& text);
 void AttachNode(QTreeWidget* tree, QTreeWidgetItem* parent, QTreeWidgetItem* node);
+
+// A tree filled again (a configuration reload) takes back the nodes of its last filling instead
+// of freeing tens of thousands and making them again. A node is renewed into the node NewNode
+// would make for a key and text, keeping its children, when only its text, key, tag, picture,
+// icon and colour were ever written; otherwise a new node takes its place.
+
+// The child at index of parent renewed for key and text, where it stands; otherwise (the child
+// there cannot be renewed and is removed, or there is none) a new node apart from any tree, to be
+// filled and then put in place with PlaceChild: its branch then reaches the tree in one insertion.
+// The top level of a tree is the children of its invisible root item.
+QTreeWidgetItem* RenewedChild(QTreeWidgetItem* parent, int index, QStringView key, const QString& text);
+void PlaceChild(QTreeWidgetItem* parent, int index, QTreeWidgetItem* node);
+// The view forgets which nodes were open, chosen and current, and where it was scrolled, as when
+// its nodes are all removed: a tree about to be renewed reads as one built into an empty tree.
+void ForgetViewState(QTreeWidget& tree);
+// Removes the children of parent from count on.
+void TrimChildren(QTreeWidgetItem* parent, int count);
 
 // The node with that key (exact comparison) anywhere in the tree; nullptr when there is none.
 // A walk through the tree: for occasional look-ups, not inside loops over the tree.
