@@ -24,20 +24,25 @@ inline double Milliseconds(Clock clock) {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
+// The file read and parsed whole, for the caller to free; null when it cannot be read or does not
+// parse. The file is read into memory first: the program's entity loader refuses every path
+// libxml2 would open itself.
+inline xmlDocPtr ReadDocument(const QString& path) {
+    QFile input(path);
+    if (!input.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = input.readAll();
+    return xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), path.toLocal8Bit().constData(), nullptr,
+                         XML_PARSE_NONET);
+}
+
 // The quickest of `runs` readings and parses of the file, in milliseconds; nothing when the file
-// does not parse. The file is read into memory first: the program's entity loader refuses every
-// path libxml2 would open itself.
+// does not parse.
 inline std::optional<double> ParseTime(const QString& path, Clock clock = Clock::Real, int runs = 7) {
-    const QByteArray file = path.toLocal8Bit();
     double quickest = 1e12;
     for (int run = 0; run < runs; ++run) {
         const double start = Milliseconds(clock);
-        QFile input(path);
-        if (!input.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const QByteArray bytes = input.readAll();
-        xmlDocPtr document =
-            xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), file.constData(), nullptr, XML_PARSE_NONET);
+        xmlDocPtr document = ReadDocument(path);
         if (document == nullptr)
             return std::nullopt;
         xmlFreeDoc(document);
