@@ -291,7 +291,7 @@ private:
             if (level == Level::Publication)
                 node->setData(0, Qt::ForegroundRole, QVariant());  // the tree's own colour
             else
-                node->setForeground(0, localHere ? local_ : general_);
+                SetNodeForeground(node, localHere ? local_ : general_);
             if (level < Level::SubSection) TrimChildren(node, Fill(node, entry.children, level + 1, localHere));
             else TrimChildren(node, 0);
             PlaceChild(parent, index++, node);

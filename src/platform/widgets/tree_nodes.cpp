@@ -39,6 +39,18 @@ public:
         emitDataChanged();
     }
 
+    // A member written without a variant made to compare it with: tens of thousands of writes
+    // per reload, most of them of the value already there.
+    template <class T>
+    void SetMember(int role, const T& value) {
+        QVariant& member = *Member(0, role);
+        if (member.metaType() == QMetaType::fromType<T>() && *static_cast<const T*>(member.constData()) == value) return;
+        member = QVariant::fromValue(value);
+        emitDataChanged();
+    }
+
+    int Image() const { return image_.typeId() == QMetaType::Int ? *static_cast<const int*>(image_.constData()) : image_.toInt(); }
+
     // Made again for key and text, when nothing but its text and members was ever written to it:
     // its font, background and check mark are those of a new node; its tag, picture, icon and
     // colour stay for the caller to write again, which costs a comparison when they are the same;
@@ -47,7 +59,7 @@ public:
         static const Qt::ItemFlags newFlags = QTreeWidgetItem().flags();
         if (foreign_ || flags() != newFlags || childIndicatorPolicy() != QTreeWidgetItem::DontShowIndicatorWhenChildless)
             return false;
-        if (key_.typeId() != QMetaType::QString || *static_cast<const QString*>(key_.constData()) != key)
+        if (key_.typeId() != QMetaType::QString || QStringView(*static_cast<const QString*>(key_.constData())) != key)
             key_ = key.toString();
         bool restyled = false;
         for (QVariant* style : {&font_, &background_, &checkState_}) {
@@ -97,9 +109,17 @@ QTreeWidgetItem* FindBelow(QTreeWidgetItem* node, const QString& key) {
     return nullptr;
 }
 
+// The node as a keyed node, when it is one (no other item of the program has the user type).
+KeyedNode* Keyed(QTreeWidgetItem* node) {
+    return node != nullptr && node->type() == QTreeWidgetItem::UserType ? static_cast<KeyedNode*>(node) : nullptr;
+}
+const KeyedNode* Keyed(const QTreeWidgetItem* node) {
+    return Keyed(const_cast<QTreeWidgetItem*>(node));
+}
+
 // The node made again for key and text; nullptr when it cannot be.
 QTreeWidgetItem* Renewed(QTreeWidgetItem* node, QStringView key, const QString& text) {
-    auto* keyed = dynamic_cast<KeyedNode*>(node);
+    KeyedNode* keyed = Keyed(node);
     return keyed != nullptr && keyed->Renew(key, text) ? keyed : nullptr;
 }
 
@@ -114,15 +134,23 @@ QString NodeTag(const QTreeWidgetItem* node) {
 }
 
 void SetNodeTag(QTreeWidgetItem* node, const QString& tag) {
-    if (node != nullptr) node->setData(0, kTagRole, tag);
+    if (KeyedNode* keyed = Keyed(node)) keyed->SetMember(kTagRole, tag);
+    else if (node != nullptr) node->setData(0, kTagRole, tag);
 }
 
 int NodeImage(const QTreeWidgetItem* node) {
+    if (const KeyedNode* keyed = Keyed(node)) return keyed->Image();
     return node != nullptr ? node->data(0, kImageRole).toInt() : 0;
 }
 
 void SetNodeImage(QTreeWidgetItem* node, int image) {
-    if (node != nullptr) node->setData(0, kImageRole, image);
+    if (KeyedNode* keyed = Keyed(node)) keyed->SetMember(kImageRole, image);
+    else if (node != nullptr) node->setData(0, kImageRole, image);
+}
+
+void SetNodeForeground(QTreeWidgetItem* node, const QBrush& brush) {
+    if (KeyedNode* keyed = Keyed(node)) keyed->SetMember(Qt::ForegroundRole, brush);
+    else if (node != nullptr) node->setForeground(0, brush);
 }
 
 bool NodeSorted(const QTreeWidgetItem* node) {

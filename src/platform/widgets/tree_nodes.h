@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+class QBrush;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -19,6 +20,7 @@ void SetNodeTag(QTreeWidgetItem* node, const QString& tag);
 int NodeImage(const QTreeWidgetItem* node);
 void SetNodeBold(QTreeWidgetItem* node, bool bold);  // only touches a node whose weight changes
 void SetNodeImage(QTreeWidgetItem* node, int image);
+void SetNodeForeground(QTreeWidgetItem* node, const QBrush& brush);  // the text colour
 
 // Whether a node keeps its children sorted by text. Switching it on sorts them at once; switching
 // it off leaves them in the order they stand.
