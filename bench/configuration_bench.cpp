@@ -1,8 +1,9 @@
 // Loading a large newsroom configuration into the shown main window, after the program's own
 // start-up: 1,000 publications with 10 sections each (two classifications of five sections, two
 // sub-sections per section), 5,000 taxonomy topics, 100 story types and 200 workflow users. This
-// program prints the time beside libxml2 parsing the same file in this process (as
-// `xmllint --noout` does) and the ratio it measured for the doubled input.
+// program prints a reload and a first load (into a window that holds no configuration yet) beside
+// libxml2 parsing the same file in this process (as `xmllint --noout` does), timed by the same
+// means, and beside the quickest single parse; and the ratios it measured for the doubled input.
 //
 // Goals: at most 2 times the parse; twice the input at most 2.05 times the time.
 
@@ -11,13 +12,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <cstdio>
 #include <map>
 
+#include "core/config_publications.h"
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "platform/memory/allocator_settings.h"
 #include "quickest_run_reporter.h"
+#include "metadata/metadata_controls.h"
 #include "shell/frm_quillbox.h"
 #include "started_window.h"
 #include "xml_parse_reference.h"
@@ -128,6 +132,23 @@ void BM_ParseConfiguration(benchmark::State& state) {
     state.counters["publications"] = kPublications * scale;
 }
 
+// The first load into a window that holds no configuration yet, as at start-up: nothing to renew.
+void BM_FirstConfigurationLoad(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    qb::gConfigurationPath = Files()[scale];
+    qb::gIniPath = Folder().filePath(QStringLiteral("Quillbox.ini"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        qb::MetadataUi().treePublications->clear();
+        qb::MetadataUi().treeTaxonomy->clear();
+        qb::ResetPublicationSettings();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        if (!qb::ParseConfiguration()) state.SkipWithError("the configuration did not load");
+        QApplication::processEvents();
+    }
+}
+
 // libxml2 reading the same file as `xmllint --noout` does, timed by the same means as the load
 // (the mean of as many runs as fill the time, the quickest of three repetitions) and right after
 // it, with the loaded configuration in memory as the load has the previous one.
@@ -141,7 +162,8 @@ void BM_ParseReference(benchmark::State& state) {
 void Register(int scale) {
     Files()[scale] = WriteConfiguration(scale);
     for (const auto& [name, function] : {std::pair{"BM_ParseConfiguration", &BM_ParseConfiguration},
-                                         std::pair{"BM_ParseReference", &BM_ParseReference}})
+                                         std::pair{"BM_ParseReference", &BM_ParseReference},
+                                         std::pair{"BM_FirstConfigurationLoad", &BM_FirstConfigurationLoad}})
         benchmark::RegisterBenchmark(name, function)->Arg(scale)->Unit(benchmark::kMillisecond)->MinTime(2.0)->Repetitions(3);
 }
 
@@ -156,23 +178,34 @@ int main(int argc, char** argv) {
     for (const int scale : {1, 2}) Register(scale);
     QuickestRunReporter reporter("BM_ParseConfiguration");
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Each load beside the parse timed by the same means, and beside the quickest single parse.
     for (const auto clock : {QuickestRunReporter::Clock::Real, QuickestRunReporter::Clock::Processor}) {
+        const bool real = clock == QuickestRunReporter::Clock::Real;
         const auto times = reporter.TimesOf("BM_ParseConfiguration", clock);
+        const auto firsts = reporter.TimesOf("BM_FirstConfigurationLoad", clock);
         const auto parses = reporter.TimesOf("BM_ParseReference", clock);
-        std::printf("\n%s\n", QuickestRunReporter::ClockName(clock));
+        std::printf("\n%s\n%44s %9s %9s %9s %9s %9s %9s\n", QuickestRunReporter::ClockName(clock), "", "reload ms",
+                    "parse ms", "ratio", "quickest", "ratio", "first ms");
         for (const int scale : {1, 2}) {
             const std::string key = std::to_string(scale);
             if (!times.contains(key) || !parses.contains(key))
                 continue;
             const double load = times.at(key);
             const double parse = parses.at(key);
-            std::printf("ParseConfiguration, %d publications x 10 sections, %d topics: %.1f ms; parse %.1f ms; "
-                        "%.2f times\n",
-                        kPublications * scale, kTopics * scale, load, parse, parse > 0 ? load / parse : 0);
+            const double quickest =
+                xml_reference::ParseTime(Files()[scale], real ? xml_reference::Clock::Real : xml_reference::Clock::Processor)
+                    .value_or(0);
+            std::printf("%4d publications x 10 sections, %5d topics %9.1f %9.1f %9.2f %9.1f %9.2f %9.1f (%.2f)\n",
+                        kPublications * scale, kTopics * scale, load, parse, load / parse, quickest,
+                        quickest > 0 ? load / quickest : 0, firsts.contains(key) ? firsts.at(key) : 0,
+                        firsts.contains(key) ? firsts.at(key) / parse : 0);
         }
         if (times.contains("1") && times.contains("2"))
-            std::printf("Doubled input: %.2f times the time\n", times.at("2") / times.at("1"));
+            std::printf("Doubled input: reload %.2f times the time, parse %.2f\n", times.at("2") / times.at("1"),
+                        parses.at("2") / parses.at("1"));
     }
+    if (const auto xmllint = xml_reference::XmllintTime(Files()[1]))
+        std::printf("xmllint --noout as a process, 1000 publications: %.1f ms\n", *xmllint);
     std::printf("Goals: at most 2 times the parse; doubled input at most 2.05 times the time\n");
     benchmark::Shutdown();
     return 0;

@@ -5,8 +5,9 @@
 #include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_node.h"
 
+#include <QVarLengthArray>
+
 #include <array>
-#include <optional>
 #include <span>
 
 namespace qb {
@@ -21,81 +22,92 @@ namespace {
 const QString kGeneralTag = QStringLiteral("CG");
 
 // Thousands of entries: they are read with cursors, names and values told where they lie, and
-// the attributes of an entry in one pass.
+// the attributes of an entry in one pass. A load renews the table of the last one: an entry keeps
+// its texts where they are the same, and the allocator is spared tens of thousands of strings.
 
 // An entry's own attributes: the last two only for the levels that have them (Type for a
 // classification, the codes for a sub-section).
 enum EntryAttribute { kName, kPreferred, kExtra1, kExtra2 };
-using EntryValues = std::array<std::optional<QString>, 4>;
+using EntryValues = std::array<XmlAttributeText, 4>;
 
 EntryValues ReadAttributes(XmlCursor element, QStringView extra1 = {}, QStringView extra2 = {}) {
     const std::array<QStringView, 4> names = {u"Name", u"Preferred", extra1, extra2};
     const size_t count = extra2.isEmpty() ? (extra1.isEmpty() ? 2 : 3) : 4;
     EntryValues values;
-    element.attributes(std::span(names).first(count), std::span(values).first(count));
+    element.attributeTexts(std::span(names).first(count), std::span(values).first(count));
     return values;
 }
 
-QString Value(const EntryValues& values, EntryAttribute which) {
-    return values[which].value_or(QString());
+// The fixed tags are shared by every entry that has them.
+const QString kPublicationTag = QStringLiteral("P");
+const QString kLocalTag = QStringLiteral("CL");
+const QString kOtherClassificationTag = QStringLiteral("C");
+const QString kSectionTag = QStringLiteral("S");
+
+void Assign(QString& target, const QString& text) {
+    if (target != text) target = text;
 }
 
-// "G" for a general classification, "L" for a local one, "" for any other Type.
-QString ClassificationLetter(const QString& type) {
-    if (type == u"General") return QStringLiteral("G");
-    if (type == u"Local") return QStringLiteral("L");
-    return {};
+void Assign(QString& target, QStringView text) {
+    if (target != text) target = text.toString();
+}
+
+// The entry's name, tag and preference.
+template <class Tag>
+void Describe(PublicationsNode& entry, const EntryValues& values, const Tag& tag) {
+    values[kName].assignTo(entry.name);
+    Assign(entry.tag, tag);
+    entry.preferred = !values[kPreferred].equals(u"false");
+}
+
+// "CG" for a general classification, "CL" for a local one, "C" for any other Type.
+const QString& ClassificationTag(const XmlAttributeText& type) {
+    if (type.equals(u"General")) return kGeneralTag;
+    if (type.equals(u"Local")) return kLocalTag;
+    return kOtherClassificationTag;
+}
+
+// Renews entries as the children of parent called name, each read with its tag and its own
+// children.
+template <class Read>
+void ReadLevel(XmlCursor parent, QStringView name, Read read, QList<PublicationsNode>& entries) {
+    qsizetype count = 0;
+    for (XmlCursor child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (!child.isElementNamed(name)) continue;
+        read(child, count < entries.size() ? entries[count] : entries.emplace_back());
+        ++count;
+    }
+    if (count < entries.size()) entries.resize(count);
 }
 
 // "T" and the codes, "T1/2" or "T1" without a second code.
-QString SubSectionTag(const QString& code1, const QString& code2) {
-    QString tag;
-    tag.reserve(2 + code1.size() + code2.size());
-    tag += u'T';
-    tag += code1;
-    if (!code2.isEmpty()) {
-        tag += u'/';
-        tag += code2;
-    }
-    return tag;
-}
-
-PublicationsNode Entry(const EntryValues& values, const QString& tag) {
-    return {Value(values, kName), tag, Value(values, kPreferred) != u"false", {}};
-}
-
-// The children of parent called name, each read with its tag and its own children.
-template <class Read>
-QList<PublicationsNode> ReadLevel(XmlCursor parent, QStringView name, Read read) {
-    QList<PublicationsNode> entries;
-    for (XmlCursor child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isElementNamed(name)) entries.append(read(child));
-    }
-    return entries;
-}
-
-PublicationsNode ReadSubSection(XmlCursor subSection) {
+void ReadSubSection(XmlCursor subSection, PublicationsNode& entry) {
     const EntryValues values = ReadAttributes(subSection, u"Code1", u"Code2");
-    return Entry(values, SubSectionTag(Value(values, kExtra1), Value(values, kExtra2)));
+    QVarLengthArray<QChar, 24> tag;
+    tag.append(u'T');
+    values[kExtra1].appendTo(tag);
+    if (!values[kExtra2].equals(u"")) {
+        tag.append(u'/');
+        values[kExtra2].appendTo(tag);
+    }
+    Describe(entry, values, QStringView(tag.constData(), tag.size()));
+    entry.children.clear();
 }
 
-PublicationsNode ReadSection(XmlCursor section) {
-    PublicationsNode entry = Entry(ReadAttributes(section), QStringLiteral("S"));
-    entry.children = ReadLevel(section, u"SubSection", ReadSubSection);
-    return entry;
+void ReadSection(XmlCursor section, PublicationsNode& entry) {
+    Describe(entry, ReadAttributes(section), kSectionTag);
+    ReadLevel(section, u"SubSection", ReadSubSection, entry.children);
 }
 
-PublicationsNode ReadClassification(XmlCursor classification) {
+void ReadClassification(XmlCursor classification, PublicationsNode& entry) {
     const EntryValues values = ReadAttributes(classification, u"Type");
-    PublicationsNode entry = Entry(values, u'C' + ClassificationLetter(Value(values, kExtra1)));
-    entry.children = ReadLevel(classification, u"Section", ReadSection);
-    return entry;
+    Describe(entry, values, ClassificationTag(values[kExtra1]));
+    ReadLevel(classification, u"Section", ReadSection, entry.children);
 }
 
-PublicationsNode ReadPublication(XmlCursor publication) {
-    PublicationsNode entry = Entry(ReadAttributes(publication), QStringLiteral("P"));
-    entry.children = ReadLevel(publication, u"Classification", ReadClassification);
-    return entry;
+void ReadPublication(XmlCursor publication, PublicationsNode& entry) {
+    Describe(entry, ReadAttributes(publication), kPublicationTag);
+    ReadLevel(publication, u"Classification", ReadClassification, entry.children);
 }
 
 // Whether the preferred view leaves something out: an entry not preferred whose parents are.
@@ -122,11 +134,13 @@ bool FirstClassificationIsGeneral(const QList<PublicationsNode>& publications) {
 }  // namespace
 
 QList<PublicationsNode> ReadPublicationsSection(const XmlNode& publications) {
-    return ReadLevel(XmlCursor(publications), u"Publication", ReadPublication);
+    QList<PublicationsNode> entries;
+    ReadLevel(XmlCursor(publications), u"Publication", ReadPublication, entries);
+    return entries;
 }
 
 void ParsePublications(const XmlNode& publications) {
-    gPublications = ReadPublicationsSection(publications);
+    ReadLevel(XmlCursor(publications), u"Publication", ReadPublication, gPublications);
     gClassificationIsGeneral = FirstClassificationIsGeneral(gPublications);
     gPublicationsNotPreferredSeen = NotPreferredSeen(gPublications);
 }

@@ -490,6 +490,24 @@ TEST(XmlCursorWalk, AttributesReadAsTheHandlesReadThem) {
     }
     XmlCursor().attributes(names, values);
     EXPECT_TRUE(std::none_of(values.begin(), values.end(), [](const auto& value) { return value.has_value(); }));
+
+    // Left where they lie, the values compare and decode as read.
+    std::array<XmlAttributeText, 7> texts;
+    cursor.attributeTexts(names, texts);
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toString().toStdString());
+        const QString read = cursor.attribute(names[i]).value_or(QString());
+        EXPECT_EQ(texts[i].isPresent(), cursor.attribute(names[i]).has_value());
+        EXPECT_EQ(texts[i].toString(), read);
+        EXPECT_TRUE(texts[i].equals(read));
+        EXPECT_FALSE(texts[i].equals(read + u'x'));
+        QString target = QStringLiteral("stale");
+        texts[i].assignTo(target);
+        EXPECT_EQ(target, read);
+        QVarLengthArray<QChar, 4> appended;
+        texts[i].appendTo(appended);
+        EXPECT_EQ(QStringView(appended.constData(), appended.size()), read);
+    }
 }
 
 // ---------------------------------------------------------------- safety

@@ -2,14 +2,39 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QUtf8StringView>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <optional>
 #include <span>
 
 #include "platform/xml/xml_node.h"
 
 struct _xmlNode;
+struct _xmlAttr;
 
 namespace qb {
+
+// An attribute's value as XmlCursor::attribute reads it, decoded only when asked: a reader that
+// keeps what it read last compares the value where it lies and decodes only what changed. It
+// borrows the tree as the cursor does.
+class XmlAttributeText {
+public:
+    bool isPresent() const { return attr_ != nullptr; }
+    QString toString() const;  // "" when absent
+    // Whether the value is text; an absent one is "".
+    bool equals(QStringView text) const;
+    // Writes the value (or "" when absent) into target, unless target holds it already.
+    void assignTo(QString& target) const;
+    // Appends the value to text.
+    template <qsizetype N>
+    void appendTo(QVarLengthArray<QChar, N>& text) const;
+
+private:
+    friend class XmlCursor;
+    _xmlAttr* attr_ = nullptr;
+    std::optional<QUtf8StringView> inPlace_;  // a value written without references, where it lies
+};
 
 // A bare position in a parsed tree, for readers that walk every node of a long document: it costs
 // a pointer to copy and builds no string to tell a name or read a text. It borrows the tree: it
@@ -38,6 +63,8 @@ public:
     // Several attributes in one pass over the element's attributes: values[i] is what
     // attribute(names[i]) gives. The spans have the same length.
     void attributes(std::span<const QStringView> names, std::span<std::optional<QString>> values) const;
+    // The same pass, with the values left where they lie.
+    void attributeTexts(std::span<const QStringView> names, std::span<XmlAttributeText> texts) const;
     // What a text, CDATA section or comment holds, as UTF-8 where the parser keeps it (XmlNode::text
     // of such a node, without the copy); empty for any other node.
     QByteArrayView content() const;
@@ -48,6 +75,16 @@ private:
 
     _xmlNode* node_ = nullptr;
 };
+
+template <qsizetype N>
+void XmlAttributeText::appendTo(QVarLengthArray<QChar, N>& text) const {
+    if (inPlace_ && std::all_of(inPlace_->begin(), inPlace_->end(), [](char c) { return c >= 0; })) {
+        for (const char c : *inPlace_) text.append(QLatin1Char(c));
+        return;
+    }
+    const QString value = toString();
+    text.append(value.constData(), value.size());
+}
 
 namespace detail {
 // The DOM type of a libxml2 node; None for a null one.

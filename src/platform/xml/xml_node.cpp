@@ -1,5 +1,7 @@
 #include "platform/xml/xml_node.h"
 
+#include <array>
+
 #include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_serialize.h"
@@ -240,18 +242,47 @@ std::optional<QString> XmlCursor::attribute(QStringView name) const {
 }
 
 void XmlCursor::attributes(std::span<const QStringView> names, std::span<std::optional<QString>> values) const {
-    for (std::optional<QString>& value : values) value.reset();
+    std::array<XmlAttributeText, 8> texts;
+    Q_ASSERT(names.size() <= texts.size());
+    attributeTexts(names, std::span(texts).first(names.size()));
+    for (size_t i = 0; i < names.size(); ++i)
+        values[i] = texts[i].isPresent() ? std::optional(texts[i].toString()) : std::nullopt;
+}
+
+void XmlCursor::attributeTexts(std::span<const QStringView> names, std::span<XmlAttributeText> texts) const {
+    for (XmlAttributeText& text : texts) text = XmlAttributeText();
     if (node_ == nullptr || node_->type != XML_ELEMENT_NODE) return;
     size_t left = names.size();
     for (xmlAttrPtr attr = node_->properties; attr != nullptr && left > 0; attr = attr->next) {
         for (size_t i = 0; i < names.size(); ++i) {
             // The first attribute of a name counts, as for attribute().
-            if (values[i] || !QualifiedNameIs(attr->name, attr->ns, names[i])) continue;
-            values[i] = ValueOf(attr);
+            if (texts[i].isPresent() || !QualifiedNameIs(attr->name, attr->ns, names[i])) continue;
+            texts[i].attr_ = attr;
+            const xmlNode* only = attr->children;
+            if (only == nullptr)
+                texts[i].inPlace_ = QUtf8StringView();
+            else if (only->next == nullptr && only->type == XML_TEXT_NODE && only->content != nullptr)
+                texts[i].inPlace_ = QUtf8StringView(reinterpret_cast<const char*>(only->content));
             --left;
             break;
         }
     }
+}
+
+QString XmlAttributeText::toString() const {
+    if (attr_ == nullptr) return QString();
+    if (inPlace_) return inPlace_->toString();
+    return ValueOf(attr_);
+}
+
+bool XmlAttributeText::equals(QStringView text) const {
+    if (attr_ == nullptr) return text.isEmpty();
+    if (inPlace_) return QAnyStringView::equal(*inPlace_, text);
+    return ValueOf(attr_) == text;
+}
+
+void XmlAttributeText::assignTo(QString& target) const {
+    if (!equals(target)) target = toString();
 }
 
 std::optional<QString> XmlNode::attribute(const QString& name) const {
