@@ -37,26 +37,6 @@ QString FivePadded(double total) {
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-// The first child element of each name, as ChildElement finds it, in one pass over the children:
-// the rows of a folder walk ask for a dozen names of every story.
-template <std::size_t N>
-std::array<XmlNode, N> FirstChildElements(const XmlNode& parent, const std::array<QStringView, N>& names) {
-    std::array<XmlNode, N> found;
-    std::size_t missing = N;
-    for (XmlNode child = parent.firstChild(); !child.isNull() && missing > 0; child = child.nextSibling()) {
-        if (child.nodeType() != XmlNodeType::Element)
-            continue;
-        for (std::size_t i = 0; i < N; ++i) {
-            if (found[i].isNull() && child.isElementNamed(names[i])) {
-                found[i] = child;
-                --missing;
-                break;
-            }
-        }
-    }
-    return found;
-}
-
 // The Metadata elements a row shows, in this order.
 enum ShownField {
     kShownPublication,

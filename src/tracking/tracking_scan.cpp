@@ -55,21 +55,6 @@ constexpr std::array<QStringView, kReadMetadataFieldCount> kMetadataFields = {
     u"Publication",   u"Classification",  u"SectionGeneral", u"SubSectionGeneral", u"SectionLocal",
     u"SubSectionLocal", u"PublicationDate", u"Form",          u"Author",             u"LastSaveAuthor"};
 
-std::array<XmlNode, kReadMetadataFieldCount> MetadataFields(const XmlNode& metadata) {
-    std::array<XmlNode, kReadMetadataFieldCount> fields;
-    for (XmlNode child = metadata.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.nodeType() != XmlNodeType::Element)
-            continue;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i].isNull() && child.isElementNamed(kMetadataFields[i])) {
-                fields[i] = child;
-                break;
-            }
-        }
-    }
-    return fields;
-}
-
 // Each element named `name` under each element named `parent` of `root`, in document order.
 template <typename Visit>
 void ForEachGrandchild(const XmlNode& root, QStringView parent, QStringView bag, QStringView name, Visit visit) {
@@ -178,7 +163,7 @@ TrackedStoryInfo ReadTrackedStory(const XmlDocument& document, const QString& fi
     const XmlNode root = document.documentElement();
     const XmlNode metadata = root.firstChildElement(u"Metadata");
     if (!metadata.isNull()) {
-        const std::array<XmlNode, kReadMetadataFieldCount> fields = MetadataFields(metadata);
+        const std::array<XmlNode, kReadMetadataFieldCount> fields = FirstChildElements(metadata, kMetadataFields);
         story.Publication = fields[kReadPublication].text();
         story.Classification = fields[kReadClassification].text();
         story.Section = fields[kReadSectionLocal].isNull() ? fields[kReadSectionGeneral].text() : fields[kReadSectionLocal].text();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QStringView>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -107,5 +109,25 @@ private:
     std::shared_ptr<detail::XmlTree> tree_;
     _xmlNode* node_ = nullptr;
 };
+
+// The first child element of each name, as firstChildElement finds it, in one pass over the
+// children: readers of many stories ask for a dozen names of each.
+template <std::size_t N>
+std::array<XmlNode, N> FirstChildElements(const XmlNode& parent, const std::array<QStringView, N>& names) {
+    std::array<XmlNode, N> found;
+    std::size_t missing = N;
+    for (XmlNode child = parent.firstChild(); !child.isNull() && missing > 0; child = child.nextSibling()) {
+        if (child.nodeType() != XmlNodeType::Element)
+            continue;
+        for (std::size_t i = 0; i < N; ++i) {
+            if (found[i].isNull() && child.isElementNamed(names[i])) {
+                found[i] = child;
+                --missing;
+                break;
+            }
+        }
+    }
+    return found;
+}
 
 }  // namespace qb
