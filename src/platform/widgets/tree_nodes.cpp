@@ -2,8 +2,6 @@
 
 #include <QTreeWidget>
 
-#include <algorithm>
-
 namespace qb {
 
 namespace {

@@ -1,7 +1,5 @@
 #include "platform/xml/xml_node.h"
 
-#include <array>
-
 #include "platform/xml/xml_cursor.h"
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_serialize.h"
@@ -242,9 +240,8 @@ std::optional<QString> XmlCursor::attribute(QStringView name) const {
 }
 
 void XmlCursor::attributes(std::span<const QStringView> names, std::span<std::optional<QString>> values) const {
-    std::array<XmlAttributeText, 8> texts;
-    Q_ASSERT(names.size() <= texts.size());
-    attributeTexts(names, std::span(texts).first(names.size()));
+    QVarLengthArray<XmlAttributeText, 8> texts(static_cast<qsizetype>(names.size()));
+    attributeTexts(names, std::span(texts.data(), texts.size()));
     for (size_t i = 0; i < names.size(); ++i)
         values[i] = texts[i].isPresent() ? std::optional(texts[i].toString()) : std::nullopt;
 }
