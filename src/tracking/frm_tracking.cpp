@@ -376,14 +376,7 @@ void frmTracking::Form_Load() {
     SizeBarV->move(PxX(KeepTrackingBarInside(bar, ReadLayoutControl(*SizeBarV).Width, clientWidth)), SizeBarV->y());
 
     // 11 to 16. The choices.
-    const TrackingChoices choices = TrackingChoicesFromSettings(stored);
-    mDispatchByAuthor = choices.dispatchByAuthor;
-    mDispatchByLastSaveAuthor = choices.dispatchByLastSaveAuthor;
-    mClassifyByForm = choices.classifyByForm;
-    gTrackingDisplayEditorial = choices.displayEditorial;
-    gTrackingDisplayLayout = choices.displayLayout;
-    gTrackingAutomaticUpdate = choices.automaticUpdate;
-    ShowChoices(choices);
+    TakeChoices(TrackingChoicesFromSettings(stored));
 
     // 17, 18. Search history and history order.
     lstTxtSearch->addItems(stored.searchTerms);
@@ -509,19 +502,23 @@ void frmTracking::ShowChoices(const TrackingChoices& choices) {
         action->setChecked(TrackingEntryChecked(choices, which));
 }
 
+void frmTracking::TakeChoices(const TrackingChoices& choices) {
+    mDispatchByAuthor = choices.dispatchByAuthor;
+    mDispatchByLastSaveAuthor = choices.dispatchByLastSaveAuthor;
+    mClassifyByForm = choices.classifyByForm;
+    gTrackingDisplayEditorial = choices.displayEditorial;
+    gTrackingDisplayLayout = choices.displayLayout;
+    gTrackingAutomaticUpdate = choices.automaticUpdate;
+    ShowChoices(choices);
+}
+
 void frmTracking::ClickEntry(TrackingEntry entry) {
     const std::optional<TrackingChoiceStep> step = ClickTrackingEntry(Choices(), entry);
     if (!step) {
         ShowChoices(Choices());  // the click turned the mark over: it goes back
         return;
     }
-    mDispatchByAuthor = step->after.dispatchByAuthor;
-    mDispatchByLastSaveAuthor = step->after.dispatchByLastSaveAuthor;
-    mClassifyByForm = step->after.classifyByForm;
-    gTrackingDisplayEditorial = step->after.displayEditorial;
-    gTrackingDisplayLayout = step->after.displayLayout;
-    gTrackingAutomaticUpdate = step->after.automaticUpdate;
-    ShowChoices(step->after);
+    TakeChoices(step->after);
     for (const auto& [key, on] : step->keys)
         WriteIniBool(kSectionTrackingWindow, key, on);
     if (step->scan)
