@@ -614,16 +614,7 @@ void frmTracking::cmdUpdate_Click() {
         lblTreeTracking->setText(gMsgStoriesLabel + QStringLiteral(": ") + QString::number(read_));
     });
     walk_.OnFinished([this](bool cancelled) { ScanEnded(cancelled); });
-    FolderWalkOptions walk;
-    walk.subfolders = false;
-    walk.acceptName = IsTrackedCopyName;
-    walk.readers = DefaultTrackingReaders();
-    walk_.Start(
-        {folder},
-        [options, search](const FolderWalkFile& file, XmlDocument& document) {
-            return LoadTrackedStory(file.path, file.relative, document, options, search);
-        },
-        walk);
+    walk_.Start({folder}, TrackedStoryReader(options, search), TrackingWalkOptions());
 }
 
 void frmTracking::ScanEnded(bool) {
