@@ -376,14 +376,7 @@ void frmTracking::Form_Load() {
     SizeBarV->move(PxX(KeepTrackingBarInside(bar, ReadLayoutControl(*SizeBarV).Width, clientWidth)), SizeBarV->y());
 
     // 11 to 16. The choices.
-    const TrackingChoices choices = TrackingChoicesFromSettings(stored);
-    mDispatchByAuthor = choices.dispatchByAuthor;
-    mDispatchByLastSaveAuthor = choices.dispatchByLastSaveAuthor;
-    mClassifyByForm = choices.classifyByForm;
-    gTrackingDisplayEditorial = choices.displayEditorial;
-    gTrackingDisplayLayout = choices.displayLayout;
-    gTrackingAutomaticUpdate = choices.automaticUpdate;
-    ShowChoices(choices);
+    TakeChoices(TrackingChoicesFromSettings(stored));
 
     // 17, 18. Search history and history order.
     lstTxtSearch->addItems(stored.searchTerms);
@@ -509,19 +502,23 @@ void frmTracking::ShowChoices(const TrackingChoices& choices) {
         action->setChecked(TrackingEntryChecked(choices, which));
 }
 
+void frmTracking::TakeChoices(const TrackingChoices& choices) {
+    mDispatchByAuthor = choices.dispatchByAuthor;
+    mDispatchByLastSaveAuthor = choices.dispatchByLastSaveAuthor;
+    mClassifyByForm = choices.classifyByForm;
+    gTrackingDisplayEditorial = choices.displayEditorial;
+    gTrackingDisplayLayout = choices.displayLayout;
+    gTrackingAutomaticUpdate = choices.automaticUpdate;
+    ShowChoices(choices);
+}
+
 void frmTracking::ClickEntry(TrackingEntry entry) {
     const std::optional<TrackingChoiceStep> step = ClickTrackingEntry(Choices(), entry);
     if (!step) {
         ShowChoices(Choices());  // the click turned the mark over: it goes back
         return;
     }
-    mDispatchByAuthor = step->after.dispatchByAuthor;
-    mDispatchByLastSaveAuthor = step->after.dispatchByLastSaveAuthor;
-    mClassifyByForm = step->after.classifyByForm;
-    gTrackingDisplayEditorial = step->after.displayEditorial;
-    gTrackingDisplayLayout = step->after.displayLayout;
-    gTrackingAutomaticUpdate = step->after.automaticUpdate;
-    ShowChoices(step->after);
+    TakeChoices(step->after);
     for (const auto& [key, on] : step->keys)
         WriteIniBool(kSectionTrackingWindow, key, on);
     if (step->scan)
@@ -617,16 +614,7 @@ void frmTracking::cmdUpdate_Click() {
         lblTreeTracking->setText(gMsgStoriesLabel + QStringLiteral(": ") + QString::number(read_));
     });
     walk_.OnFinished([this](bool cancelled) { ScanEnded(cancelled); });
-    FolderWalkOptions walk;
-    walk.subfolders = false;
-    walk.acceptName = IsTrackedCopyName;
-    walk.readers = DefaultTrackingReaders();
-    walk_.Start(
-        {folder},
-        [options, search](const FolderWalkFile& file, XmlDocument& document) {
-            return LoadTrackedStory(file.path, file.relative, document, options, search);
-        },
-        walk);
+    walk_.Start({folder}, TrackedStoryReader(options, search), TrackingWalkOptions());
 }
 
 void frmTracking::ScanEnded(bool) {

@@ -143,6 +143,8 @@ private:
     LayoutBindings Bindings(TrackingControls& controls);
     void ClickEntry(TrackingEntry entry);
     void ShowChoices(const TrackingChoices& choices);
+    // Holds the choices (the window's own and the program-wide ones) and checks the entries.
+    void TakeChoices(const TrackingChoices& choices);
     void ScanEnded(bool cancelled);
     void ShowModel(const TrackingTreeModel& model);
     void ResetDetails();

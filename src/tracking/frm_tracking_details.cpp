@@ -20,6 +20,7 @@
 #include "settings/preferences.h"
 #include "tracking/tracked_node_details.h"
 #include "tracking/tracked_story_details.h"
+#include "workflow/history_entry_look.h"
 
 namespace qb {
 

@@ -16,7 +16,6 @@
 #include "platform/vb/vb_convert.h"
 #include "platform/xml/xml_document.h"
 #include "texts/interface_texts.h"
-#include "workflow/history_entry_look.h"
 #include "workflow/shared_folders.h"
 
 namespace qb {
@@ -103,18 +102,6 @@ TrackedStoryDetails ReadTrackedStoryDetails(const QString& folder, const QString
     details.boldRanges = SearchHitRanges(details.bodyText, searchText, matchCase);
     details.heading = Heading(fileName, details.charTotal, details.wordTotal);
     return details;
-}
-
-QList<HistoryRow> HistoryRowsForTab(const QStringList& texts, const QStringList& types, int tab) {
-    QList<HistoryRow> rows;
-    const qsizetype count = texts.size();
-    rows.reserve(count);
-    for (qsizetype n = 0; n < count; ++n) {
-        const qsizetype at = tab == 1 ? n : count - 1 - n;
-        const HistoryEntryLook look = HistoryEntryLookFor(at < types.size() ? QStringView(types[at]) : QStringView());
-        rows.append({texts[at], look.icon, look.colour});
-    }
-    return rows;
 }
 
 void ShowTextWithBoldRanges(RichTextBox& box, const QString& text, const QList<TextRange>& boldRanges) {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <optional>
 
 namespace qb {
 
@@ -59,15 +57,6 @@ QList<TextRange> SearchHitRanges(const QString& text, const QString& searchText,
 // on, the name is a plain name (no separator, not "." or "..", not empty) and a folder of that name
 // lies under the workflow root, whoever the current user is.
 bool CanSendMessageTo(const QString& lastSaver);
-
-// The history list as the tab shows it, from the parallel lists of entry texts and type letters:
-// tab 1 in the file's order, any other tab last entry first; each row with its picture and colour.
-struct HistoryRow {
-    QString text;
-    int icon = 1;
-    std::optional<QColor> colour;
-};
-QList<HistoryRow> HistoryRowsForTab(const QStringList& texts, const QStringList& types, int tab);
 
 // Puts the text into the box as plain text in the colour of normal text, not bold, then makes the
 // ranges bold with character formats (never through markup, so a story's "<" stays a character).

@@ -327,22 +327,28 @@ int DefaultTrackingReaders() {
     return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 4);
 }
 
+FolderWalkOptions TrackingWalkOptions(int readers) {
+    FolderWalkOptions walk;
+    walk.subfolders = false;
+    walk.acceptName = IsTrackedCopyName;
+    walk.readers = readers > 0 ? readers : DefaultTrackingReaders();
+    return walk;
+}
+
+FolderWalk<TrackedStoryInfo>::Reader TrackedStoryReader(const TrackingScanOptions& options, const TrackingSearch& search) {
+    return [options, search](const FolderWalkFile& file, XmlDocument& document) {
+        return LoadTrackedStory(file.path, file.relative, document, options, search);
+    };
+}
+
 TrackingScanResult ScanTrackingFolder(const QString& folder, const TrackingScanOptions& options,
                                       const TrackingSearch& search, const QDate& today, int readers) {
     TrackingTreeBuilder builder(options, today);
     const QString root = WalkFolderPath(folder);
     if (!root.isEmpty()) {
-        FolderWalkOptions walk;
-        walk.subfolders = false;
-        walk.acceptName = IsTrackedCopyName;
-        walk.readers = readers > 0 ? readers : DefaultTrackingReaders();
+        const FolderWalkOptions walk = TrackingWalkOptions(readers);
         const std::atomic<bool> cancel{false};
-        detail::FolderReaders<TrackedStoryInfo> pool(
-            walk.readers,
-            [options, search](const FolderWalkFile& file, XmlDocument& document) {
-                return LoadTrackedStory(file.path, file.relative, document, options, search);
-            },
-            cancel);
+        detail::FolderReaders<TrackedStoryInfo> pool(walk.readers, TrackedStoryReader(options, search), cancel);
         QList<TrackedStoryInfo> rows;
         const auto take = [&](bool wait) {
             pool.TakeRead(rows, wait);

@@ -184,6 +184,11 @@ struct TrackingScanResult {
 // is still writing (or has claimed).
 bool IsTrackedCopyName(const QString& name);
 
+// How a scan walks the tracking folder: its own files only, by `readers` threads (0: as many as
+// suit the machine), each file read into a story by LoadTrackedStory.
+FolderWalkOptions TrackingWalkOptions(int readers = 0);
+FolderWalk<TrackedStoryInfo>::Reader TrackedStoryReader(const TrackingScanOptions& options, const TrackingSearch& search);
+
 // The scan of a folder, from start to end: every regular file, in the order the file system
 // lists them, read by `readers` threads (0: as many as suit the machine). A missing or unreadable
 // folder gives an empty tree.

@@ -91,17 +91,13 @@ void frmListLogs::TabStripLogs_Click() {
     lvLogs->clear();
     if (!ControlRegistry<StoryControls>::Has())
         return;
-    const QStringList& texts = StoryUi().lstLogs;
-    const QStringList& types = StoryUi().lstLogsTypes;
-    const qsizetype count = texts.size();
-    const bool newestFirst = TabStripLogs->currentIndex() == 1;
-    for (qsizetype n = 0; n < count; ++n) {
-        const qsizetype at = newestFirst ? count - 1 - n : n;
-        const HistoryEntryLook look = HistoryEntryLookFor(at < types.size() ? QStringView(types[at]) : QStringView());
-        auto* item = new QTreeWidgetItem(lvLogs, {texts[at]});
-        item->setIcon(0, icons_.Image(look.icon));
-        if (look.colour)
-            item->setForeground(0, *look.colour);
+    // The second tab lists the newest entry first.
+    const int tab = TabStripLogs->currentIndex() == 1 ? 2 : 1;
+    for (const HistoryRow& row : HistoryRowsForTab(StoryUi().lstLogs, StoryUi().lstLogsTypes, tab)) {
+        auto* item = new QTreeWidgetItem(lvLogs, {row.text});
+        item->setIcon(0, icons_.Image(row.icon));
+        if (row.colour)
+            item->setForeground(0, *row.colour);
     }
 }
 

@@ -36,6 +36,19 @@ HistoryEntryLook HistoryEntryLookFor(QStringView type)
     return {};
 }
 
+QList<HistoryRow> HistoryRowsForTab(const QStringList& texts, const QStringList& types, int tab)
+{
+    QList<HistoryRow> rows;
+    const qsizetype count = texts.size();
+    rows.reserve(count);
+    for (qsizetype n = 0; n < count; ++n) {
+        const qsizetype at = tab == 1 ? n : count - 1 - n;
+        const HistoryEntryLook look = HistoryEntryLookFor(at < types.size() ? QStringView(types[at]) : QStringView());
+        rows.append({texts[at], look.icon, look.colour});
+    }
+    return rows;
+}
+
 ImageList HistoryImageList(int side)
 {
     // Any other entry, sent to a group, sent for layout, intercepted, restored from a backup.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QStringList>
 #include <QStringView>
 
 #include "platform/widgets/image_list.h"
@@ -18,6 +20,15 @@ struct HistoryEntryLook {
 };
 
 HistoryEntryLook HistoryEntryLookFor(QStringView type);
+
+// A history list as a tab shows it, from the parallel lists of entry texts and type letters:
+// tab 1 in the file's order, any other tab last entry first; each row with its picture and colour.
+struct HistoryRow {
+    QString text;
+    int icon = 1;
+    std::optional<QColor> colour;
+};
+QList<HistoryRow> HistoryRowsForTab(const QStringList& texts, const QStringList& types, int tab);
 
 // The five pictures of a history list, in the order of the icons above, at side by side pixels
 // (16 for the classic buttons, 20 otherwise).

@@ -10,6 +10,7 @@
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
 #include "tracking/tracked_story_details.h"
+#include "workflow/history_entry_look.h"
 
 namespace qb {
 namespace {
