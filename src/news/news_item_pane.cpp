@@ -97,10 +97,6 @@ void ShowSidePane(RichTextBox* box, const QString& text, const QColor& ownColour
     SetBackColor(box, ColorFromValue(kSystemWindowColour));
 }
 
-NewsStatus StatusOfRow(const QTreeWidgetItem* row) {
-    return static_cast<NewsStatus>(row->data(kNewsColHeadline, kNewsStatusRole).toInt());
-}
-
 bool IsCopiedColour(const QColor& colour) {
     if (!colour.isValid())
         return false;
@@ -116,7 +112,7 @@ bool IsRowCopied(const QTreeWidgetItem* row) {
 }
 
 NewsStatus RowStatus(const QTreeWidgetItem* row) {
-    return StatusOfRow(row);
+    return static_cast<NewsStatus>(row->data(kNewsColHeadline, kNewsStatusRole).toInt());
 }
 
 // ---- Showing an item -----------------------------------------------------------------------------
@@ -222,7 +218,7 @@ void frmNews::lvNewsML_ItemCheck(QTreeWidgetItem* item) {
 // Withheld and canceled items are refused without a word; an embargoed item, then an item copied
 // before, each ask first.
 bool frmNews::RowChecksPass(QTreeWidgetItem* row) {
-    const NewsStatus status = StatusOfRow(row);
+    const NewsStatus status = RowStatus(row);
     if (status == NewsStatus::Withheld || status == NewsStatus::Canceled)
         return false;
     if (status == NewsStatus::Embargoed && !Confirmed(gTxtNewsEmbargoedVerify))
@@ -287,7 +283,7 @@ void frmNews::lvNewsML_MouseDown(int button) {
     mCurrentItem = lvNewsML->currentItem();
     if (mCurrentItem == nullptr || !mCurrentItem->isSelected())
         return;
-    const NewsStatus status = StatusOfRow(mCurrentItem);
+    const NewsStatus status = RowStatus(mCurrentItem);
     if (status != NewsStatus::None && status != NewsStatus::Embargoed) {
         mnuCopyAllListView->setEnabled(false);
         mnuPrintListView->setEnabled(true);
