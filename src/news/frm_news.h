@@ -233,6 +233,13 @@ private:
 NewsStatus RowStatus(const QTreeWidgetItem* row);
 bool IsRowCopied(const QTreeWidgetItem* row);
 
+// A story part by its configured index; none for an index outside the seven parts or before the
+// main window exists.
+RichTextBox* StoryPart(int index);
+
+// French typography over the story after a copy, when the news preference asks for it.
+void RunTypographyWhenAsked();
+
 // A copy's note at the end of the text recipient, naming the files copied, when notes and the
 // news-note preference are on.
 void AddNewsNote(const QStringList& fileNames);

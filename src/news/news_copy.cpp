@@ -26,14 +26,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kCopiedMark = QStringLiteral("!!");
 
-// A story part by its configured index; none for an index outside the seven parts or before the
-// main window exists.
-RichTextBox* StoryPart(int index) {
-    if (index < 0 || index >= kStoryPartCount || !ControlRegistry<StoryControls>::Has())
-        return nullptr;
-    return StoryUi().TextBox[index];
-}
-
 // The caret at the end of the part, nothing selected.
 void CaretToEnd(RichTextBox& part) {
     part.SetSelStart(part.TextLength());
@@ -51,12 +43,18 @@ void AppendPlainText(RichTextBox& part, const QString& text) {
     part.SetSelText(text);
 }
 
+}  // namespace
+
+RichTextBox* StoryPart(int index) {
+    if (index < 0 || index >= kStoryPartCount || !ControlRegistry<StoryControls>::Has())
+        return nullptr;
+    return StoryUi().TextBox[index];
+}
+
 void RunTypographyWhenAsked() {
     if (gNewsAutoTypography && ControlRegistry<StoryControls>::Has())
         ApplyAutoTypography();
 }
-
-}  // namespace
 
 // The note of a copy, naming the files copied, at the end of the text recipient.
 void AddNewsNote(const QStringList& fileNames) {
