@@ -197,7 +197,8 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildPopupMenus();
-    void ForgetShownItem();
+    void ClearPane();        // the pane empty, its copied ranges and tooltip gone, no item shown
+    void ForgetShownItem();  // the pane cleared and the popup menus' row forgotten (another listing)
     // The checks before a copy: status, earlier copies, a story part already holding text. False
     // when the copy must not go on.
     bool CopyChecksPass(QTreeWidgetItem* row);

@@ -119,13 +119,7 @@ NewsStatus RowStatus(const QTreeWidgetItem* row) {
 
 bool frmNews::ShowNewsItem(QTreeWidgetItem* item) {
     const bool matchCase = chkMatchCase->isChecked();
-    rtfNewsML->SetTextContent(PaneContent(QString(), {}));
-    rtfNewsML->SetToolTipText(QString());
-    lstCopiedStart.clear();
-    lstCopiedEnd.clear();
-    lstCopiedText.clear();
-    cmdCopySelection->setEnabled(false);
-    shown_ = nullptr;
+    ClearPane();
     if (item == nullptr)
         return false;
 
@@ -184,15 +178,19 @@ bool ShowNewsItem(QTreeWidgetItem* item, int slot) {
     return window != nullptr && window->ShowNewsItem(item);
 }
 
-void frmNews::ForgetShownItem() {
-    shown_ = nullptr;
-    mCurrentItem = nullptr;
-    rtfNewsML->SetText(QString());
+void frmNews::ClearPane() {
+    rtfNewsML->SetTextContent(PaneContent(QString(), {}));
     rtfNewsML->SetToolTipText(QString());
     lstCopiedStart.clear();
     lstCopiedEnd.clear();
     lstCopiedText.clear();
     cmdCopySelection->setEnabled(false);
+    shown_ = nullptr;
+}
+
+void frmNews::ForgetShownItem() {
+    ClearPane();
+    mCurrentItem = nullptr;
 }
 
 // ---- The list's check marks ------------------------------------------------------------------------
