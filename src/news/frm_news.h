@@ -233,6 +233,8 @@ private:
 // What the list row says of its item: its status icon, and whether its headline has a copied colour.
 NewsStatus RowStatus(const QTreeWidgetItem* row);
 bool IsRowCopied(const QTreeWidgetItem* row);
+// The headline's "!!" of an item copied before, once.
+void AddCopiedMark(QTreeWidgetItem* row);
 
 // A story part by its configured index; none for an index outside the seven parts or before the
 // main window exists.

@@ -66,6 +66,12 @@ void AddNewsNote(const QStringList& fileNames) {
     AppendNoteAtEnd(gTextRecipient, text, QDateTime::currentDateTime());
 }
 
+void AddCopiedMark(QTreeWidgetItem* row) {
+    const QString headline = row->text(kNewsColHeadline);
+    if (!headline.startsWith(kCopiedMark))
+        row->setText(kNewsColHeadline, kCopiedMark + headline);
+}
+
 bool frmNews::CopyChecksPass(QTreeWidgetItem* row) {
     if (!RowChecksPass(row))
         return false;
@@ -91,9 +97,7 @@ bool frmNews::AppendLogLine(QTreeWidgetItem* row, const QString& line) {
 void frmNews::MarkRowCopied(QTreeWidgetItem* row, NewsCopyState state) {
     const QSignalBlocker quiet(lvNewsML);  // no check mark changes here
     row->setForeground(kNewsColHeadline, NewsCopyColor(state));
-    const QString headline = row->text(kNewsColHeadline);
-    if (!headline.startsWith(kCopiedMark))
-        row->setText(kNewsColHeadline, kCopiedMark + headline);
+    AddCopiedMark(row);
 }
 
 QString frmNews::LogWholeCopy(QTreeWidgetItem* row) {

@@ -155,9 +155,7 @@ bool frmNews::ShowNewsItem(QTreeWidgetItem* item) {
             lstCopiedEnd << QString::number(range.end);
             lstCopiedText << range.description;
         }
-        const QString headline = item->text(kNewsColHeadline);
-        if (!headline.startsWith(QStringLiteral("!!")))
-            item->setText(kNewsColHeadline, QStringLiteral("!!") + headline);
+        AddCopiedMark(item);
     } else {
         ShowSidePane(rtfLog, QString(), ownColour);
     }
