@@ -26,13 +26,13 @@ namespace qb {
 class RichTextBox;
 class StatusBar;
 
-// Columns of the news list, from 0: the date text, headline, slug line, category code, priority,
-// revision, word count, and the raw date that sorts the first.
 // What a row of the news list keeps beside its cells.
 inline constexpr int kFileNameRole = Qt::UserRole;            // column 0: the item's file name
 inline constexpr int kNewsAcceptedCheckRole = Qt::UserRole + 1;  // column 0: the check mark the rules let stand
 inline constexpr int kNewsStatusRole = Qt::UserRole + 2;       // headline column: the status icon, 0 to 3
 
+// Columns of the news list, from 0: the date text, headline, slug line, category code, priority,
+// revision, word count, and the raw date that sorts the first.
 enum NewsColumn {
     kNewsColDate = 0,
     kNewsColHeadline,
