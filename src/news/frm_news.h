@@ -26,13 +26,13 @@ namespace qb {
 class RichTextBox;
 class StatusBar;
 
-// Columns of the news list, from 0: the date text, headline, slug line, category code, priority,
-// revision, word count, and the raw date that sorts the first.
 // What a row of the news list keeps beside its cells.
 inline constexpr int kFileNameRole = Qt::UserRole;            // column 0: the item's file name
 inline constexpr int kNewsAcceptedCheckRole = Qt::UserRole + 1;  // column 0: the check mark the rules let stand
 inline constexpr int kNewsStatusRole = Qt::UserRole + 2;       // headline column: the status icon, 0 to 3
 
+// Columns of the news list, from 0: the date text, headline, slug line, category code, priority,
+// revision, word count, and the raw date that sorts the first.
 enum NewsColumn {
     kNewsColDate = 0,
     kNewsColHeadline,
@@ -197,7 +197,8 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildPopupMenus();
-    void ForgetShownItem();
+    void ClearPane();        // the pane empty, its copied ranges and tooltip gone, no item shown
+    void ForgetShownItem();  // the pane cleared and the popup menus' row forgotten (another listing)
     // The checks before a copy: status, earlier copies, a story part already holding text. False
     // when the copy must not go on.
     bool CopyChecksPass(QTreeWidgetItem* row);
@@ -232,6 +233,15 @@ private:
 // What the list row says of its item: its status icon, and whether its headline has a copied colour.
 NewsStatus RowStatus(const QTreeWidgetItem* row);
 bool IsRowCopied(const QTreeWidgetItem* row);
+// The headline's "!!" of an item copied before, once.
+void AddCopiedMark(QTreeWidgetItem* row);
+
+// A story part by its configured index; none for an index outside the seven parts or before the
+// main window exists.
+RichTextBox* StoryPart(int index);
+
+// French typography over the story after a copy, when the news preference asks for it.
+void RunTypographyWhenAsked();
 
 // A copy's note at the end of the text recipient, naming the files copied, when notes and the
 // news-note preference are on.

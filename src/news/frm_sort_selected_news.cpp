@@ -9,15 +9,12 @@
 #include "core/config_story_sections.h"
 #include "core/globals.h"
 #include "core/status_messages.h"
-#include "editor/editor_services.h"
-#include "editor/story_controls.h"
 #include "news/frm_news.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
-#include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -147,9 +144,7 @@ void frmSortSelectedNews::lvNewsSelected_OLEDragDrop(QTreeWidgetItem* dragged, Q
 }
 
 void frmSortSelectedNews::cmdOK_Click() {
-    RichTextBox* recipient = nullptr;
-    if (gTextRecipient >= 0 && gTextRecipient < kStoryPartCount && ControlRegistry<StoryControls>::Has())
-        recipient = StoryUi().TextBox[gTextRecipient];
+    RichTextBox* recipient = StoryPart(gTextRecipient);
     if (recipient != nullptr && recipient->TextLength() > 0 &&
         AppPrompts().Message(gTxtNewsNonEmptyStory + QStringLiteral("\r\n") + gTxtNewsConfirm, MessageIcon::Question,
                              MessageButtons::YesNo, DefaultButton::First, windowTitle()) == PromptAnswer::No)
@@ -190,8 +185,7 @@ void frmSortSelectedNews::cmdOK_Click() {
         recipient->setFocus();
     if (!skipped.isEmpty())
         ShowStatusMessage(QStringLiteral("Not copied: ") + skipped.join(QStringLiteral(" / ")), true);
-    if (gNewsAutoTypography && ControlRegistry<StoryControls>::Has())
-        ApplyAutoTypography();
+    RunTypographyWhenAsked();
 }
 
 void frmSortSelectedNews::cmdCancel_Click() {

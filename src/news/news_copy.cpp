@@ -26,14 +26,6 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kCopiedMark = QStringLiteral("!!");
 
-// A story part by its configured index; none for an index outside the seven parts or before the
-// main window exists.
-RichTextBox* StoryPart(int index) {
-    if (index < 0 || index >= kStoryPartCount || !ControlRegistry<StoryControls>::Has())
-        return nullptr;
-    return StoryUi().TextBox[index];
-}
-
 // The caret at the end of the part, nothing selected.
 void CaretToEnd(RichTextBox& part) {
     part.SetSelStart(part.TextLength());
@@ -51,12 +43,18 @@ void AppendPlainText(RichTextBox& part, const QString& text) {
     part.SetSelText(text);
 }
 
+}  // namespace
+
+RichTextBox* StoryPart(int index) {
+    if (index < 0 || index >= kStoryPartCount || !ControlRegistry<StoryControls>::Has())
+        return nullptr;
+    return StoryUi().TextBox[index];
+}
+
 void RunTypographyWhenAsked() {
     if (gNewsAutoTypography && ControlRegistry<StoryControls>::Has())
         ApplyAutoTypography();
 }
-
-}  // namespace
 
 // The note of a copy, naming the files copied, at the end of the text recipient.
 void AddNewsNote(const QStringList& fileNames) {
@@ -66,6 +64,12 @@ void AddNewsNote(const QStringList& fileNames) {
     for (const QString& name : fileNames)
         text += kCrLf + name;
     AppendNoteAtEnd(gTextRecipient, text, QDateTime::currentDateTime());
+}
+
+void AddCopiedMark(QTreeWidgetItem* row) {
+    const QString headline = row->text(kNewsColHeadline);
+    if (!headline.startsWith(kCopiedMark))
+        row->setText(kNewsColHeadline, kCopiedMark + headline);
 }
 
 bool frmNews::CopyChecksPass(QTreeWidgetItem* row) {
@@ -93,9 +97,7 @@ bool frmNews::AppendLogLine(QTreeWidgetItem* row, const QString& line) {
 void frmNews::MarkRowCopied(QTreeWidgetItem* row, NewsCopyState state) {
     const QSignalBlocker quiet(lvNewsML);  // no check mark changes here
     row->setForeground(kNewsColHeadline, NewsCopyColor(state));
-    const QString headline = row->text(kNewsColHeadline);
-    if (!headline.startsWith(kCopiedMark))
-        row->setText(kNewsColHeadline, kCopiedMark + headline);
+    AddCopiedMark(row);
 }
 
 QString frmNews::LogWholeCopy(QTreeWidgetItem* row) {

@@ -3,13 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "platform/dates/date_formats.h"
+#include "platform/files/atomic_write.h"
 #include "platform/files/file_attributes.h"
 #include "platform/text/text_codec.h"
 
@@ -51,28 +46,12 @@ QString NewsRangeLogLine(int start, int length, const QString& user, const QDate
 
 bool AppendNewsCopyLog(const QString& itemPath, const QString& line, QString* error) {
     const QString path = NewsCopyLogPath(itemPath);
-    const auto fail = [error](const QString& why) {
+    if (IsReadOnly(path)) {
         if (error != nullptr)
-            *error = why;
+            *error = QStringLiteral("the file is read-only");
         return false;
-    };
-    if (IsReadOnly(path))
-        return fail(QStringLiteral("the file is read-only"));
-    const QByteArray bytes = EncodeWindows1252(line + QStringLiteral("\r\n"));
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    ssize_t written = 0;
-    do {
-        written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size()));
-    } while (written < 0 && errno == EINTR);
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (written != bytes.size())
-        return fail(written < 0 ? QString::fromLocal8Bit(std::strerror(writeErrno)) : QStringLiteral("the line was cut short"));
-    if (!closed)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    return true;
+    }
+    return AppendToFile(path, EncodeWindows1252(line + QStringLiteral("\r\n")), error);
 }
 
 }  // namespace qb

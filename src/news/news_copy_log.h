@@ -26,10 +26,10 @@ NewsCopyState ReadNewsCopyState(const QString& itemPath);
 QString NewsRangeLogLine(int start, int length, const QString& user, const QDateTime& now);
 QString NewsWholeLogLine(const QString& user, const QDateTime& now);
 
-// Appends the line and CR LF to the item's log, in Windows-1252, as one write to a file opened
-// for appending: several workstations copying from one agency folder append to the same log, and
-// a line written in one piece is never torn by another's. A log whose file is read-only is not
-// written. False, with the reason, when the line could not be appended whole.
+// Appends the line and CR LF to the item's log, in Windows-1252, to a file opened for appending:
+// several workstations copying from one agency folder append to the same log, and a line written
+// in one piece is never torn by another's. A log whose file is read-only is not written. False,
+// with the reason, when the line could not be appended whole (the log is then left as it was).
 bool AppendNewsCopyLog(const QString& itemPath, const QString& line, QString* error = nullptr);
 
 }  // namespace qb

@@ -97,10 +97,6 @@ void ShowSidePane(RichTextBox* box, const QString& text, const QColor& ownColour
     SetBackColor(box, ColorFromValue(kSystemWindowColour));
 }
 
-NewsStatus StatusOfRow(const QTreeWidgetItem* row) {
-    return static_cast<NewsStatus>(row->data(kNewsColHeadline, kNewsStatusRole).toInt());
-}
-
 bool IsCopiedColour(const QColor& colour) {
     if (!colour.isValid())
         return false;
@@ -116,20 +112,14 @@ bool IsRowCopied(const QTreeWidgetItem* row) {
 }
 
 NewsStatus RowStatus(const QTreeWidgetItem* row) {
-    return StatusOfRow(row);
+    return static_cast<NewsStatus>(row->data(kNewsColHeadline, kNewsStatusRole).toInt());
 }
 
 // ---- Showing an item -----------------------------------------------------------------------------
 
 bool frmNews::ShowNewsItem(QTreeWidgetItem* item) {
     const bool matchCase = chkMatchCase->isChecked();
-    rtfNewsML->SetTextContent(PaneContent(QString(), {}));
-    rtfNewsML->SetToolTipText(QString());
-    lstCopiedStart.clear();
-    lstCopiedEnd.clear();
-    lstCopiedText.clear();
-    cmdCopySelection->setEnabled(false);
-    shown_ = nullptr;
+    ClearPane();
     if (item == nullptr)
         return false;
 
@@ -165,9 +155,7 @@ bool frmNews::ShowNewsItem(QTreeWidgetItem* item) {
             lstCopiedEnd << QString::number(range.end);
             lstCopiedText << range.description;
         }
-        const QString headline = item->text(kNewsColHeadline);
-        if (!headline.startsWith(QStringLiteral("!!")))
-            item->setText(kNewsColHeadline, QStringLiteral("!!") + headline);
+        AddCopiedMark(item);
     } else {
         ShowSidePane(rtfLog, QString(), ownColour);
     }
@@ -188,15 +176,19 @@ bool ShowNewsItem(QTreeWidgetItem* item, int slot) {
     return window != nullptr && window->ShowNewsItem(item);
 }
 
-void frmNews::ForgetShownItem() {
-    shown_ = nullptr;
-    mCurrentItem = nullptr;
-    rtfNewsML->SetText(QString());
+void frmNews::ClearPane() {
+    rtfNewsML->SetTextContent(PaneContent(QString(), {}));
     rtfNewsML->SetToolTipText(QString());
     lstCopiedStart.clear();
     lstCopiedEnd.clear();
     lstCopiedText.clear();
     cmdCopySelection->setEnabled(false);
+    shown_ = nullptr;
+}
+
+void frmNews::ForgetShownItem() {
+    ClearPane();
+    mCurrentItem = nullptr;
 }
 
 // ---- The list's check marks ------------------------------------------------------------------------
@@ -222,7 +214,7 @@ void frmNews::lvNewsML_ItemCheck(QTreeWidgetItem* item) {
 // Withheld and canceled items are refused without a word; an embargoed item, then an item copied
 // before, each ask first.
 bool frmNews::RowChecksPass(QTreeWidgetItem* row) {
-    const NewsStatus status = StatusOfRow(row);
+    const NewsStatus status = RowStatus(row);
     if (status == NewsStatus::Withheld || status == NewsStatus::Canceled)
         return false;
     if (status == NewsStatus::Embargoed && !Confirmed(gTxtNewsEmbargoedVerify))
@@ -287,7 +279,7 @@ void frmNews::lvNewsML_MouseDown(int button) {
     mCurrentItem = lvNewsML->currentItem();
     if (mCurrentItem == nullptr || !mCurrentItem->isSelected())
         return;
-    const NewsStatus status = StatusOfRow(mCurrentItem);
+    const NewsStatus status = RowStatus(mCurrentItem);
     if (status != NewsStatus::None && status != NewsStatus::Embargoed) {
         mnuCopyAllListView->setEnabled(false);
         mnuPrintListView->setEnabled(true);
