@@ -9,7 +9,11 @@ namespace qb {
 
 void SetUpAllocator() {
 #if defined(__GLIBC__)
+    constexpr int kKeptFreeBytes = 64 << 20;
+    constexpr int kLargestHeapBlock = 32 << 20;
     mallopt(M_MXFAST, 0);  // no fast bins: every small block freed beyond the thread's cache is merged at once
+    mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
 #endif
 }
 
