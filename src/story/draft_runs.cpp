@@ -240,7 +240,7 @@ DraftRuns ChangeDraftRuns(const DraftRuns& runs, const std::vector<DraftFormatCh
                 int pieceEnd = change ? std::min(end, change->to) : changeWalk.NextStart(position, end);
                 pieceEnd = cut ? std::min(pieceEnd, cut->to) : cutWalk.NextStart(position, pieceEnd);
                 if (!cut) {
-                    const QTextCharFormat& format = change ? merged(run.format, *change) : run.format;
+                    const QTextCharFormat format = change ? merged(run.format, *change) : QTextCharFormat(run.format);
                     result.runs.push_back({run.text.mid(position - start, pieceEnd - position), format});
                     result.length += pieceEnd - position;
                 }

@@ -9,12 +9,29 @@
 
 namespace qb {
 
+// A character format that moves. Qt's formats only copy, so a vector of runs or paragraphs holding
+// them copied every run, text and format, each time it grew: a long story's parts were copied
+// whole about once more while they were read.
+class MovableCharFormat : public QTextCharFormat {
+public:
+    MovableCharFormat() = default;
+    MovableCharFormat(const QTextCharFormat& format) : QTextCharFormat(format) {}  // NOLINT: converts as a QTextCharFormat
+    MovableCharFormat(const MovableCharFormat&) = default;
+    MovableCharFormat(MovableCharFormat&& other) noexcept { swap(other); }
+    MovableCharFormat& operator=(const MovableCharFormat&) = default;
+    MovableCharFormat& operator=(MovableCharFormat&& other) noexcept {
+        swap(other);
+        return *this;
+    }
+    ~MovableCharFormat() = default;
+};
+
 // What an RTF text holds once read: paragraphs of runs, each run one character format. The
 // reader builds the whole content first and only then touches the document, so a failure never
 // leaves a document half changed.
 struct RtfRun {
     QString text;
-    QTextCharFormat format;
+    MovableCharFormat format;
 };
 
 struct RtfParagraph {
@@ -23,7 +40,7 @@ struct RtfParagraph {
     // False when the RTF says nothing about this paragraph's layout (a fragment, or the cut end
     // of a selection): the paragraph it lands in keeps its own.
     bool applyAlignment = false;
-    QTextCharFormat markFormat;  // what an empty paragraph is typed in
+    MovableCharFormat markFormat;  // what an empty paragraph is typed in
 };
 
 struct RtfContent {
