@@ -19,6 +19,7 @@
 #include "platform/screen/twips.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/widgets/bundled_icons.h"
+#include "platform/widgets/text_fit.h"
 #include "attachments/attachment_controls.h"
 #include "settings/preferences.h"
 #include "attachments/attachment_slots.h"
@@ -149,6 +150,9 @@ void frmIPTCImage::Form_Load() {
     CaptionUnlessEmpty(cmdCancel, gTxtCancel);
     CaptionUnlessEmpty(cmdIPTCCaption, gTxtCopyCreditCaption);
     CaptionUnlessEmpty(chkMacintoshAccents, gTxtMacintoshAccents);
+    // The designed width was drawn for shorter captions: a longer one widens its button.
+    for (QPushButton* button : {cmdIPTCCaption, cmdCancel})
+        button->setFixedWidth(std::max(button->width(), CaptionWidth(*button)));
     ReadIPTC(gImageFile);
     gMacintoshAccents = false;
     DisplayIPTC();

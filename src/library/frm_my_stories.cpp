@@ -31,6 +31,8 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
+#include "platform/screen/twips_geometry.h"
+#include "platform/widgets/text_fit.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/vb_mouse.h"
 #include "settings/preferences.h"
@@ -186,7 +188,6 @@ frmMyStories::~frmMyStories() {
 
 void frmMyStories::BuildControls() {
     setObjectName(QStringLiteral("frmMyStories"));
-    setSizeGripEnabled(true);
     resize(PxX(kMyStoriesDesignedWidth), TwipsToPixels(kMyStoriesDesignedHeight, Qt::Vertical));
     auto label = [this](const char* name, const QString& text) {
         auto* control = new QLabel(text, this);
@@ -308,6 +309,7 @@ void frmMyStories::Form_Load() {
     lblArchives[1]->setText(gPersonalArchivesDirectory);
     SetCaptionWhenNotEmpty(lblHelp, QString(gTxtMyStoriesHelp).replace(QStringLiteral("\\n"), kCrLf));
     SetCaptionWhenNotEmpty(chkIncludeBackupStories, gTxtSearchStoriesIncludeBackupStories);
+    FitCaptions();
 
     const MetadataControls& metadata = MetadataUi();
     const QStringList headers = {gMsgStoryLabel,
@@ -339,12 +341,27 @@ void frmMyStories::Form_Load() {
                 lvStories[index]->setColumnWidth(column, PxX(*width));
         }
     }
+    for (StoryListView* list : lvStories)
+        WidenColumnsToCaptions(*list->header());
     ToolWindowPlacement placement = stored.placement;
     // A modal window opened minimised would hold the program without being seen.
     if (placement.windowState == 1)
         placement.windowState = 0;
     ApplyWindowPlacement(*this, placement);
     GetStories();
+}
+
+// The include-backups box stands between the XML command and the archive arrows of the left
+// list, which follow the list's width: the window is never narrower than its caption needs there.
+void frmMyStories::FitCaptions() {
+    TwipsRect box = TwipsGeometry(*chkIncludeBackupStories);
+    box.Width = TwX(CaptionWidth(*chkIncludeBackupStories));
+    SetTwipsGeometry(*chkIncludeBackupStories, box);
+    const int beforeArrows = box.Left + box.Width + 60 + TwipsGeometry(*cmdArchives[0]).Width;
+    const int least = PxX(2 * (beforeArrows - TwipsGeometry(*lvStories[0]).Left) + 300);
+    setMinimumWidth(least);
+    if (width() < least)
+        resize(least, height());
 }
 
 void frmMyStories::Form_Unload() {

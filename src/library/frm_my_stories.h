@@ -96,6 +96,7 @@ public:
     void SizeBarH_MouseUp();
 
     void Form_Resize();
+    void FitCaptions();
     void done(int result) override;
     // The search link closed the window: the story search opens next.
     bool SearchRequested() const { return searchRequested_; }

@@ -118,7 +118,6 @@ QStringList HistoryOf(const QComboBox& box) {
 frmSearchStories::frmSearchStories(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSearchStories"));
     setModal(true);
-    setSizeGripEnabled(true);
     // The designed places were measured for an 8-point interface font.
     QFont small = font();
     small.setPointSizeF(8);

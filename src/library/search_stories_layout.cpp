@@ -58,7 +58,8 @@ SearchStoriesControls DesignedSearchStoriesControls() {
     c.SizeBarV = At(5160, 0, 60, 2295);
     c.lbllblContents = At(5280, 120, 1728, 192);
     c.lstTxtSearch = At(5280, 360, 2892, 288);
-    c.chkMatchCase = At(8280, 480, 2052, 195);
+    // Beside the search text, between the search command above and the operators' frame below.
+    c.chkMatchCase = At(8280, 435, 2052, 210);
     c.cmdSearch = At(8880, 120, 1455, 315);
     c.FrameOperators = At(5280, 650, 5052, 420);
     c.FrameSearchIn = At(5280, 1080, 5052, 972);

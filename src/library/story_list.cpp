@@ -8,6 +8,7 @@
 
 #include "library/story_summary.h"
 #include "metadata/metadata_controls.h"
+#include "platform/widgets/text_fit.h"
 #include "platform/screen/twips.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
@@ -107,6 +108,7 @@ void StoryList::AddStoryColumns() {
     for (int column = 0; column < kSortDateColumn; ++column)
         SetColumnWidthTwips(column + 1, kDefaultColumnTwips);
     setColumnHidden(kSortDateColumn, true);
+    WidenColumnsToCaptions(*header());
     headerIcons_ = QList<int>(static_cast<int>(headers.size()), 0);
     Reset();
 }

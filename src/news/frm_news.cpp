@@ -23,12 +23,14 @@
 #include "core/globals.h"
 #include "core/window_menus.h"
 #include "editor/story_controls.h"
+#include "platform/widgets/text_fit.h"
 #include "platform/colors/system_colors.h"
 #include "platform/files/paths.h"
 #include "platform/files/program_folder.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
+#include "platform/screen/twips_geometry.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/vb_mouse.h"
@@ -443,6 +445,48 @@ void frmNews::Form_Load() {
     gColorNewsPartiallyCopied = ValueFromColor(QColor(128, 128, 128));
     SetForeColor(lblNewsAlreadyCopied[0], ColorFromValue(gColorNewsAlreadyCopied));
     SetForeColor(lblNewsAlreadyCopied[1], ColorFromValue(gColorNewsPartiallyCopied));
+    FitCaptions();
+}
+
+// The designed places were drawn for shorter captions in a smaller font: the search row, the
+// legend and the commands take the room their captions need, and the window opens wide enough
+// for the search row.
+void frmNews::FitCaptions() {
+    FitLabelToText(*lblFolder);
+    WidenToCaption(*chkMatchCase);
+    TwipsRect search = TwipsGeometry(*cmdSearch);
+    search.Left = std::max(search.Left, TwipsGeometry(*chkMatchCase).Left + TwipsGeometry(*chkMatchCase).Width + 60);
+    SetTwipsGeometry(*cmdSearch, search);
+    WidenToCaption(*cmdSearch);
+
+    // The legend's captions stand right of its signs: the frame grows by what they lack.
+    int lacking = 0;
+    for (QLabel* caption : {lblBoldPriority, lblNewsAlreadyCopied[0], lblNewsAlreadyCopied[1]})
+        lacking = std::max(lacking, PixelsToTwips(caption->sizeHint().width(), Qt::Horizontal) - TwipsGeometry(*caption).Width);
+    if (lacking > 0) {
+        for (QWidget* grown : std::initializer_list<QWidget*>{FrameStatus, lblBoldPriority, lblNewsAlreadyCopied[0],
+                                                               lblNewsAlreadyCopied[1]}) {
+            TwipsRect place = TwipsGeometry(*grown);
+            place.Width += lacking;
+            SetTwipsGeometry(*grown, place);
+        }
+    }
+    for (QLabel* caption : {lblLog, lblLocation, lblOrganization})
+        FitLabelToText(*caption);
+    // The two commands stand one above the other, of one width.
+    const int commands = PixelsToTwips(std::max(CaptionWidth(*cmdCopySelection), CaptionWidth(*cmdSortSelectedNews)),
+                                       Qt::Horizontal);
+    for (QPushButton* command : {cmdCopySelection, cmdSortSelectedNews}) {
+        TwipsRect place = TwipsGeometry(*command);
+        place.Width = std::max(place.Width, commands);
+        SetTwipsGeometry(*command, place);
+    }
+
+    const TwipsRect last = TwipsGeometry(*cmdSearch);
+    const int least = PxX(last.Left + last.Width + 120);
+    client_->setMinimumWidth(least);
+    if (client_->width() < least)
+        resize(width() + least - client_->width(), height());
 }
 
 void frmNews::SetUp(const NewsWindowSetup& setup) {
@@ -558,12 +602,14 @@ void frmNews::SetSizeColumns() {
 }
 
 NewsColumnWidths frmNews::FitColumns() {
+    WidenColumnsToCaptions(*lvNewsML->header());
     NewsColumnWidths widths{};
     for (int column = 0; column < kNewsColumnCount; ++column)
         widths[column] = TwX(lvNewsML->columnWidth(column));
     widths = SizeNewsColumns(widths, TwX(lvNewsML->width()), mnuSlug->isChecked());
     lvNewsML->setColumnWidth(kNewsColHeadline, PxX(widths[kNewsColHeadline]));
     lvNewsML->setColumnWidth(kNewsColSlug, PxX(widths[kNewsColSlug]));
+    WidenColumnsToCaptions(*lvNewsML->header());
     return widths;
 }
 

@@ -339,6 +339,7 @@ void frmTracking::Form_Load() {
     SetCaptionWhenNotEmpty(mnuPopupDeleteStories, gTxtTrackingClearInsideItem);
     SetCaptionWhenNotEmpty(lbllblContents, gTxtSearchStoriesContents);
     SetCaptionWhenNotEmpty(chkMatchCase, gTxtSearchTextMatchCase);
+    WidenToCaption(*chkMatchCase);
     // The design's widths were drawn for a smaller font: the captions show whole.
     for (QLabel* label : {lbllblContents, lblStatus[1], lblStatus[2], lblStatus[3]})
         FitLabelToText(*label);

@@ -21,7 +21,7 @@ TrackingControls DesignedTrackingControls() {
     c.Image1 = {6120, 1560, 5652, 2892, false};
     c.FrameLogs = {6000, 4560, 5652, 2892};
     c.TabStripLogs = {120, 240, 5412, 372};
-    c.lvLogs = {120, 600, 5412, 2172};
+    c.lvLogs = {120, 615, 5412, 2157};  // just under the tab strip, not under its last row of pixels
     return c;
 }
 

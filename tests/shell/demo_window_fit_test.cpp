@@ -32,6 +32,7 @@
 #include "shell/frm_quillbox.h"
 #include "shell/startup.h"
 #include "support/test_support.h"
+#include "support/window_fit.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -39,74 +40,11 @@ namespace {
 
 using test::CopyFolder;
 using test::DemoFolder;
+using test::AllowedOverlap;
+using test::Describe;
+using test::RoomOf;
 
-QString Describe(const QWidget* w) {
-    QString name = w->objectName();
-    if (name.isEmpty())
-        name = QString::fromLatin1(w->metaObject()->className());
-    if (const auto* parent = w->parentWidget(); parent && !parent->objectName().isEmpty())
-        name = parent->objectName() + QLatin1Char('/') + name;
-    return name;
-}
-
-QString Rect(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// The room a label, check box, option or button gives its text, and the size its text needs in
-// the control's own font; nothing for a control that shows no text.
-struct TextRoom {
-    QString text;
-    QSize room;
-    QSize needed;
-};
-
-std::optional<TextRoom> RoomOf(const QWidget* w) {
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        if (label->text().isEmpty() || !label->pixmap().isNull())
-            return std::nullopt;
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
-        const QFontMetrics metrics(label->font());
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect bounds = label->wordWrap() ? QRect(0, 0, room.width(), 100000) : QRect(0, 0, 100000, 100000);
-        const QSize needed = metrics.boundingRect(bounds, flags, label->text()).size();
-        return TextRoom{label->text(), room.size(), needed};
-    }
-    const auto* button = qobject_cast<const QAbstractButton*>(w);
-    if (!button || button->text().isEmpty())
-        return std::nullopt;
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    const QFontMetrics metrics(button->font());
-    QString shown = button->text();
-    shown.remove(QLatin1Char('&'));
-    QSize needed(metrics.horizontalAdvance(shown), metrics.height());
-    QRect room;
-    if (qobject_cast<const QCheckBox*>(button)) {
-        room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
-    } else if (qobject_cast<const QRadioButton*>(button)) {
-        room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
-    } else {
-        // A push button draws its caption inside its bevel, with the style's margin on each side.
-        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
-        room = button->rect().adjusted(margin / 2, 2, -margin / 2, -2);
-        if (!button->icon().isNull())
-            needed.rwidth() += button->iconSize().width() + 4;
-    }
-    return TextRoom{shown, room.size(), needed};
-}
-
-// Controls the design lays on each other on purpose, with the reason. A pair is given by the
-// names of the two controls (either order); a name ending in '*' covers every element of an array.
-struct AllowedOverlap {
-    const char* one;
-    const char* other;
-    const char* reason;
-};
+// Controls the design lays on each other on purpose, with the reason.
 const AllowedOverlap kAllowedOverlaps[] = {
     {"cmdMetadataTooltip", "FrameMetadata",
      "in the Informations view the summary button is the metadata button's picture: it stands on cmdMetadata, "
@@ -119,35 +57,6 @@ const AllowedOverlap kAllowedOverlaps[] = {
     {"ImageWarningMore_*", "ImageWarningLess_*",
      "the too-few and too-many pictures of a part share one place; the length status shows one at a time"},
 };
-
-// A picture box with no picture, no text and no border draws nothing (the thumbnail of a story
-// without photos).
-bool DrawsNothing(const QWidget* w) {
-    const auto* label = qobject_cast<const QLabel*>(w);
-    return label && label->text().isEmpty() && label->pixmap().isNull() && label->frameShape() == QFrame::NoFrame;
-}
-
-bool NameMatches(const QString& name, const char* pattern) {
-    const QString p = QString::fromLatin1(pattern);
-    return p.endsWith(QLatin1Char('*')) ? name.startsWith(p.chopped(1)) : name == p;
-}
-
-bool Allowed(const QWidget* a, const QWidget* b) {
-    for (const AllowedOverlap& allowed : kAllowedOverlaps) {
-        if ((NameMatches(a->objectName(), allowed.one) && NameMatches(b->objectName(), allowed.other)) ||
-            (NameMatches(b->objectName(), allowed.one) && NameMatches(a->objectName(), allowed.other)))
-            return true;
-    }
-    return false;
-}
-
-// A control beneath a frame that paints its own background and covers it wholly is not seen: the
-// image column of the Informations view lies beneath the story and images frames of the other views.
-bool HiddenBeneath(const QWidget* below, const QWidget* above) {
-    const QObjectList& stack = below->parentWidget()->children();  // lowest first
-    return stack.indexOf(below) < stack.indexOf(above) && qobject_cast<const QFrame*>(above) &&
-           above->autoFillBackground() && above->geometry().contains(below->geometry());
-}
 
 class DemoWindow : public ::testing::Test {
 protected:
@@ -189,48 +98,7 @@ protected:
 
     // Every visible caption, count, check box, option and button of the window whose text does
     // not fit, and every pair of visible controls of one frame that lie on each other.
-    QStringList Faults() const {
-        QStringList faults;
-        QList<QWidget*> containers{window->centralWidget()};
-        for (int i = 0; i < containers.size(); ++i) {
-            QWidget* container = containers[i];
-            QList<QWidget*> shown;
-            for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (!child->isVisible() || child->isWindow())
-                    continue;
-                containers << child;
-                if (!DrawsNothing(child))
-                    shown << child;
-                if (const auto room = RoomOf(child);
-                    room && (room->needed.width() > room->room.width() || room->needed.height() > room->room.height()))
-                    faults << QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
-                                  .arg(Describe(child), room->text)
-                                  .arg(room->needed.width())
-                                  .arg(room->needed.height())
-                                  .arg(room->room.width())
-                                  .arg(room->room.height());
-            }
-            // The inside of the platform's own compound controls (trees, text boxes, the tab strip)
-            // is theirs to arrange.
-            if (container != window->centralWidget() && !qobject_cast<QFrame*>(container) &&
-                container->objectName() != u"StatusBarQuillbox")
-                continue;
-            if (qobject_cast<QAbstractScrollArea*>(container))
-                continue;
-            for (int a = 0; a < shown.size(); ++a) {
-                for (int b = a + 1; b < shown.size(); ++b) {
-                    const QRect overlap = shown[a]->geometry() & shown[b]->geometry();
-                    if (overlap.isEmpty() || Allowed(shown[a], shown[b]) || HiddenBeneath(shown[a], shown[b]) ||
-                        HiddenBeneath(shown[b], shown[a]))
-                        continue;
-                    faults << QStringLiteral("%1 %2 overlaps %3 %4")
-                                  .arg(Describe(shown[a]), Rect(shown[a]->geometry()), Describe(shown[b]),
-                                       Rect(shown[b]->geometry()));
-                }
-            }
-        }
-        return faults;
-    }
+    QStringList Faults() const { return test::FitFaults(window->centralWidget(), kAllowedOverlaps); }
 
     test::ScratchDir home;
     ScriptedPrompts prompts;

@@ -1,16 +1,37 @@
 #include "platform/widgets/layout_controls.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QVariant>
 #include <QWidget>
 
-#include "platform/widgets/control_props.h"
+#include <algorithm>
 
+#include "platform/widgets/control_props.h"
+#include "platform/widgets/text_fit.h"
+
+#include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
 
 namespace qb {
 
 namespace {
 constexpr char kTagProperty[] = "Tag";
+
+// A one-line caption is never drawn lower than its font's line: the designed heights were drawn
+// for a smaller system font, and a line cut at its foot loses its descenders.
+bool ShowsOneLineOfText(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return !label->wordWrap() && label->pixmap().isNull() && !label->text().isEmpty();
+    return qobject_cast<const QCheckBox*>(&widget) || qobject_cast<const QRadioButton*>(&widget);
+}
+
+TwipsRect WithLeastTextHeight(const QWidget& widget, TwipsRect rect) {
+    if (ShowsOneLineOfText(widget))
+        rect.Height = std::max(rect.Height, PixelsToTwips(CaptionHeight(widget), Qt::Vertical));
+    return rect;
+}
 }  // namespace
 
 LayoutControl ReadLayoutControl(const QWidget& widget) {
@@ -20,7 +41,7 @@ LayoutControl ReadLayoutControl(const QWidget& widget) {
 }
 
 void WriteLayoutControl(QWidget& widget, const LayoutControl& control) {
-    const TwipsRect rect{control.Left, control.Top, control.Width, control.Height};
+    const TwipsRect rect = WithLeastTextHeight(widget, {control.Left, control.Top, control.Width, control.Height});
     if (TwipsGeometry(widget) != rect)
         SetTwipsGeometry(widget, rect);
     if (control.Visible == widget.isHidden())

@@ -1,7 +1,9 @@
 #include "platform/widgets/text_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -20,7 +22,8 @@ void FitLabelToText(QLabel& label) {
     const QSize needed = label.wordWrap() ? QSize(label.width(), label.heightForWidth(label.width()))
                                           : label.sizeHint();
     const int width = label.wordWrap() ? place.Width : PixelsToTwips(needed.width(), Qt::Horizontal);
-    const int height = std::max(place.Height, PixelsToTwips(needed.height(), Qt::Vertical));
+    const int height = std::max(
+        place.Height, PixelsToTwips(std::max(needed.height(), label.wordWrap() ? 0 : CaptionHeight(label)), Qt::Vertical));
     const Qt::Alignment alignment = label.alignment();
     if (alignment & Qt::AlignRight)
         place.Left += place.Width - width;
@@ -30,6 +33,13 @@ void FitLabelToText(QLabel& label) {
     place.Height = height;
     if (!(place == TwipsGeometry(label)))
         SetTwipsGeometry(label, place);
+}
+
+int CaptionHeight(const QWidget& control) {
+    const QFontMetrics metrics(control.font());
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return metrics.boundingRect(QRect(0, 0, 100000, 100000), int(label->alignment()), label->text()).height();
+    return metrics.height();
 }
 
 int CaptionWidth(const QAbstractButton& button) {
@@ -44,6 +54,35 @@ int CaptionWidth(const QAbstractButton& button) {
     if (!button.icon().isNull())
         width += button.iconSize().width() + 4;
     return width;
+}
+
+void WidenToCaption(QAbstractButton& button) {
+    TwipsRect place = TwipsGeometry(button);
+    const int needed = PixelsToTwips(CaptionWidth(button), Qt::Horizontal);
+    if (place.Width >= needed)
+        return;
+    place.Width = needed;
+    SetTwipsGeometry(button, place);
+}
+
+void WidenColumnsToCaptions(QHeaderView& header) {
+    if (header.model() == nullptr)
+        return;
+    const QFontMetrics metrics(header.font());
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int mark = header.isSortIndicatorShown()
+                         ? header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + margin
+                         : 0;
+    for (int section = 0; section < header.count(); ++section) {
+        if (header.isSectionHidden(section) || header.sectionSize(section) == 0)
+            continue;
+        const QString caption = header.model()->headerData(section, header.orientation(), Qt::DisplayRole).toString();
+        if (caption.isEmpty())
+            continue;
+        const int needed = metrics.horizontalAdvance(caption) + 2 * margin + mark;
+        if (header.sectionSize(section) < needed)
+            header.resizeSection(section, needed);
+    }
 }
 
 }  // namespace qb

@@ -1,7 +1,9 @@
 #pragma once
 
 class QAbstractButton;
+class QHeaderView;
 class QLabel;
+class QWidget;
 
 namespace qb {
 
@@ -13,9 +15,20 @@ namespace qb {
 // left edge. A word-wrapped label keeps its width and takes the height its text needs there.
 void FitLabelToText(QLabel& label);
 
+// The height, in pixels, one line of the control's caption needs in its font.
+int CaptionHeight(const QWidget& control);
+
 // The width, in pixels, a check box, option or push button needs to show its whole caption (with
 // the indicator, the icon and the style's margins), without the least width some styles give
 // every push button.
 int CaptionWidth(const QAbstractButton& button);
+
+// The check box, option or button becomes as wide as its caption needs when it is narrower,
+// keeping its left edge.
+void WidenToCaption(QAbstractButton& button);
+
+// Every shown column of the list's header becomes at least as wide as its caption, with the room
+// of the sort mark when the header shows one. Wider columns (the user's or the design's) stay.
+void WidenColumnsToCaptions(QHeaderView& header);
 
 }  // namespace qb

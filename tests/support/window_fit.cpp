@@ -1,0 +1,182 @@
+#include "support/window_fit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionHeader>
+#include <QWidget>
+
+namespace qb::test {
+
+namespace {
+
+QString Rect(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A picture box with no picture, no text and no border draws nothing (the thumbnail of a story
+// without photos).
+bool DrawsNothing(const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label && label->text().isEmpty() && label->pixmap().isNull() && label->frameShape() == QFrame::NoFrame;
+}
+
+bool NameMatches(const QString& name, const char* pattern) {
+    const QString p = QString::fromLatin1(pattern);
+    return p.endsWith(QLatin1Char('*')) ? name.startsWith(p.chopped(1)) : name == p;
+}
+
+bool Allowed(const QWidget* a, const QWidget* b, std::span<const AllowedOverlap> allowed) {
+    for (const AllowedOverlap& pair : allowed) {
+        if ((NameMatches(a->objectName(), pair.one) && NameMatches(b->objectName(), pair.other)) ||
+            (NameMatches(b->objectName(), pair.one) && NameMatches(a->objectName(), pair.other)))
+            return true;
+    }
+    return false;
+}
+
+// A control beneath a frame that paints its own background and covers it wholly is not seen: the
+// image column of the Informations view lies beneath the story and images frames of the other views.
+bool HiddenBeneath(const QWidget* below, const QWidget* above) {
+    const QObjectList& stack = below->parentWidget()->children();  // lowest first
+    return stack.indexOf(below) < stack.indexOf(above) && qobject_cast<const QFrame*>(above) &&
+           above->autoFillBackground() && above->geometry().contains(below->geometry());
+}
+
+QString TooSmall(const QWidget* w, const TextRoom& room) {
+    return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
+        .arg(Describe(w), room.text)
+        .arg(room.needed.width())
+        .arg(room.needed.height())
+        .arg(room.room.width())
+        .arg(room.room.height());
+}
+
+// The column headers of a list whose caption is cut.
+QStringList HeaderFaults(const QHeaderView* header) {
+    QStringList faults;
+    if (header->orientation() != Qt::Horizontal || header->model() == nullptr)
+        return faults;
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+            continue;
+        const QString text = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        int needed = metrics.horizontalAdvance(text) + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+            needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+        if (needed > header->sectionSize(i))
+            faults << TooSmall(header, TextRoom{text, QSize(header->sectionSize(i), header->height()),
+                                                QSize(needed, metrics.height())});
+    }
+    return faults;
+}
+
+// Where the overlap of children is the window's to arrange: the inside of the platform's own
+// compound controls (trees, text boxes, the tab strip) is theirs.
+bool ArrangedByTheWindow(const QWidget* container, const QWidget* root) {
+    if (container == root || qobject_cast<const QGroupBox*>(container))
+        return true;
+    if (qobject_cast<const QAbstractScrollArea*>(container))
+        return false;
+    return qobject_cast<const QFrame*>(container) || container->objectName() == u"StatusBarQuillbox";
+}
+
+}  // namespace
+
+QString Describe(const QWidget* w) {
+    QString name = w->objectName();
+    if (name.isEmpty())
+        name = QString::fromLatin1(w->metaObject()->className());
+    if (const auto* parent = w->parentWidget(); parent && !parent->objectName().isEmpty())
+        name = parent->objectName() + QLatin1Char('/') + name;
+    return name;
+}
+
+std::optional<TextRoom> RoomOf(const QWidget* w) {
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return std::nullopt;
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        const QFontMetrics metrics(label->font());
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect bounds = label->wordWrap() ? QRect(0, 0, room.width(), 100000) : QRect(0, 0, 100000, 100000);
+        const QSize needed = metrics.boundingRect(bounds, flags, label->text()).size();
+        return TextRoom{label->text(), room.size(), needed};
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(w);
+    if (!button || button->text().isEmpty())
+        return std::nullopt;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QFontMetrics metrics(button->font());
+    QString shown = button->text();
+    shown.remove(QLatin1Char('&'));
+    QSize needed(metrics.horizontalAdvance(shown), metrics.height());
+    QRect room;
+    if (qobject_cast<const QCheckBox*>(button)) {
+        room = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, button);
+    } else if (qobject_cast<const QRadioButton*>(button)) {
+        room = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+    } else {
+        // A push button draws its caption inside its bevel, with the style's margin on each side.
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+        room = button->rect().adjusted(margin / 2, 2, -margin / 2, -2);
+        if (!button->icon().isNull())
+            needed.rwidth() += button->iconSize().width() + 4;
+    }
+    return TextRoom{shown, room.size(), needed};
+}
+
+QStringList FitFaults(QWidget* root, std::span<const AllowedOverlap> allowed) {
+    QStringList faults;
+    QList<QWidget*> containers{root};
+    for (int i = 0; i < containers.size(); ++i) {
+        QWidget* container = containers[i];
+        QList<QWidget*> shown;
+        for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisible() || child->isWindow())
+                continue;
+            containers << child;
+            if (!DrawsNothing(child))
+                shown << child;
+            if (const auto room = RoomOf(child);
+                room && (room->needed.width() > room->room.width() || room->needed.height() > room->room.height()))
+                faults << TooSmall(child, *room);
+            if (const auto* header = qobject_cast<const QHeaderView*>(child))
+                faults << HeaderFaults(header);
+        }
+        if (!ArrangedByTheWindow(container, root))
+            continue;
+        for (int a = 0; a < shown.size(); ++a) {
+            for (int b = a + 1; b < shown.size(); ++b) {
+                const QRect overlap = shown[a]->geometry() & shown[b]->geometry();
+                if (overlap.isEmpty() || Allowed(shown[a], shown[b], allowed) || HiddenBeneath(shown[a], shown[b]) ||
+                    HiddenBeneath(shown[b], shown[a]))
+                    continue;
+                faults << QStringLiteral("%1 %2 overlaps %3 %4")
+                              .arg(Describe(shown[a]), Rect(shown[a]->geometry()), Describe(shown[b]),
+                                   Rect(shown[b]->geometry()));
+            }
+        }
+    }
+    return faults;
+}
+
+}  // namespace qb::test

@@ -1,0 +1,42 @@
+#pragma once
+
+// Whether a window shows every text whole: each visible caption, check box, option, button and
+// list column header has the room its text needs in the font it uses, and no two visible controls
+// of one container lie on each other unless the design puts one on the other.
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+
+class QWidget;
+
+namespace qb::test {
+
+// The room a label, check box, option or button gives its text, and the size its text needs in
+// the control's own font; nothing for a control that shows no text.
+struct TextRoom {
+    QString text;
+    QSize room;
+    QSize needed;
+};
+std::optional<TextRoom> RoomOf(const QWidget* w);
+
+// Controls a design lays on each other on purpose, with the reason. A pair is given by the names
+// of the two controls (either order); a name ending in '*' covers every element of an array.
+struct AllowedOverlap {
+    const char* one;
+    const char* other;
+    const char* reason;
+};
+
+// "frame/control" for messages.
+QString Describe(const QWidget* w);
+
+// Every text of `root` and the windows' controls below it that does not fit, and every pair of
+// visible controls of one container that lie on each other, one line each.
+QStringList FitFaults(QWidget* root, std::span<const AllowedOverlap> allowed = {});
+
+}  // namespace qb::test
