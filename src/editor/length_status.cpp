@@ -51,6 +51,19 @@ void ShowLengthPanel(StatusBar& bar, const QLabel& warning, const QString& text)
     bar.SetPanelText(kPanelLength, text);
 }
 
+// The limits share the caption's row, left of it. Lowered by a photo they show both pairs; where
+// the row has no room for both, they show the pair in force, and hovering them tells the photo's
+// share (lblMinMaxTextBox_MouseMove).
+void ShowLimits(QLabel& limits, const QLabel& caption, const QString& text) {
+    const QString arrow = QStringLiteral(" -> ");
+    limits.setText(text);
+    FitLabelToText(limits);
+    if (text.contains(arrow) && limits.geometry().right() >= caption.geometry().left()) {
+        limits.setText(text.section(arrow, -1));
+        FitLabelToText(limits);
+    }
+}
+
 }  // namespace
 
 LengthStatus ComputeLengthStatus(int part, int minimum, int count, int maximum, int photoTextSpace,
@@ -101,8 +114,7 @@ void UpdateLengthStatus(int& part) {
         StoryUi().lblMinMaxTextBox[part]->hide();
     } else {
         StoryUi().lblMinMaxTextBox[part]->show();
-        StoryUi().lblMinMaxTextBox[part]->setText(status.limitsText);
-        FitLabelToText(*StoryUi().lblMinMaxTextBox[part]);
+        ShowLimits(*StoryUi().lblMinMaxTextBox[part], caption, status.limitsText);
     }
 
     switch (status.state) {

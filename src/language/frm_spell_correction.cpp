@@ -30,7 +30,7 @@ frmSpellCorrection::frmSpellCorrection(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSpellCorrection"));
     setModal(true);
     resize(TwipsToPixels(7200, Qt::Horizontal), TwipsToPixels(4800, Qt::Vertical));
-    lblUnknown = new QLabel(QStringLiteral("Not in dictionary:"), this);
+    lblUnknown = new QLabel(gTxtToolsSpellCheckerNotInDictionary, this);
     lblUnknown->setObjectName(QStringLiteral("lblUnknown"));
     txtContext = new QTextEdit(this);
     txtContext->setObjectName(QStringLiteral("txtContext"));
@@ -43,10 +43,10 @@ frmSpellCorrection::frmSpellCorrection(QWidget* parent) : QDialog(parent) {
     lstSuggestions->setObjectName(QStringLiteral("lstSuggestions"));
     cmdReplace = Button(QStringLiteral("cmdReplace"), QStringLiteral("Replace"), gTxtReplaceLabel, this);
     cmdReplace->setDefault(true);
-    cmdIgnore = Button(QStringLiteral("cmdIgnore"), QStringLiteral("Ignore"), QString(), this);
-    cmdIgnoreAll = Button(QStringLiteral("cmdIgnoreAll"), QStringLiteral("Ignore all"), QString(), this);
+    cmdIgnore = Button(QStringLiteral("cmdIgnore"), QStringLiteral("Ignore"), gTxtToolsSpellCheckerIgnore, this);
+    cmdIgnoreAll = Button(QStringLiteral("cmdIgnoreAll"), QStringLiteral("Ignore all"), gTxtToolsSpellCheckerIgnoreAll, this);
     cmdAdd = Button(QStringLiteral("cmdAdd"), QStringLiteral("Add"), gTxtAddLabel, this);
-    cmdStop = Button(QStringLiteral("cmdStop"), QStringLiteral("Stop"), QString(), this);
+    cmdStop = Button(QStringLiteral("cmdStop"), QStringLiteral("Stop"), gTxtToolsSpellCheckerStop, this);
 
     auto* buttons = new QVBoxLayout;
     for (QPushButton* button : {cmdReplace, cmdIgnore, cmdIgnoreAll, cmdAdd})

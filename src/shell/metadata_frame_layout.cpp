@@ -135,7 +135,8 @@ void LayOutClassificationRow(MetadataFrameControls& c, const MetadataFrameSettin
 
 void LayOutImageColumn(MetadataFrameControls& c, const MetadataFrameSettings& s) {
     const LayoutControl& frame = c.FrameMetadata;
-    c.ImageMetadata.Top = frame.Top + kImageColumnTop;
+    // The column starts under the attached-photos sign, which stands at the frame's top right.
+    c.ImageMetadata.Top = frame.Top + std::max(kImageColumnTop, c.ImageOtherFiles0.Height + kGap);
     c.lblImageMetadata.Top = c.ImageMetadata.Top;
     c.ImageMetadata.Left = frame.Right() + kGap;
     c.lblImageMetadata.Left = c.ImageMetadata.Left;

@@ -10,12 +10,11 @@
 #include <QTabBar>
 
 #include "core/globals.h"
-#include "core/window_display.h"
 #include "platform/colors/system_colors.h"
-#include "platform/desktop/shell_open.h"
 #include "platform/screen/twips.h"
 #include "platform/widgets/control_props.h"
 #include "settings/preferences.h"
+#include "transmission/frm_log_viewer.h"
 #include "transmission/transmission_log.h"
 
 namespace qb {
@@ -40,18 +39,9 @@ const QColor kLink(0, 0, 255);
 // The date of a log file: the ten characters after "Log Quillbox ".
 QString DateOf(const QString& fileName) { return fileName.mid(HTMLLogPrefix().size() + 1, 10); }
 
-QWidget* MainWindowWidget() {
-    if (!ControlRegistry<DisplayControls>::Has() || !DisplayUi().SSTabDisplay) return nullptr;
-    return DisplayUi().SSTabDisplay->window();
-}
-
 // The design drawn a third larger on the screen: its links were sized for older, smaller fonts.
 int X(int twips) { return TwipsToPixels(twips * 4 / 3, Qt::Horizontal); }
 int Y(int twips) { return TwipsToPixels(twips * 4 / 3, Qt::Vertical); }
-
-void Minimize(QWidget* window) {
-    if (window) window->setWindowState((window->windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized);
-}
 
 }  // namespace
 
@@ -89,8 +79,6 @@ frmCheckLogs::frmCheckLogs(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
     Form_Load();
 }
 
-frmCheckLogs::~frmCheckLogs() { Form_Unload(); }
-
 void frmCheckLogs::Place(int index) {
     QLabel* link = Label[index];
     link->setGeometry(X(lefts_[index]), Y(tops_[index]), X(kLinkWidth), Y(kLinkHeight));
@@ -104,10 +92,6 @@ void frmCheckLogs::Form_Load() {
         move(screen->availableGeometry().right() - frameGeometry().width() + 1, screen->availableGeometry().top());
     setWindowTitle(CheckLogsCaption());
     SetBackColor(this, ColorFromValue(gBackgroundColorLogs));
-    if (QWidget* main = MainWindowWidget()) {
-        SavedWindowState = main->windowState();
-        savedState_ = true;
-    }
 
     for (const QString& name : DailyLogNames(gLogsFolder)) lstLogFiles->addItem(DateOf(name));
     const int count = lstLogFiles->count();
@@ -134,9 +118,7 @@ void frmCheckLogs::Form_Load() {
             Place(i);
             link->show();
         }
-        SetVisited(count - 1);
-        Minimize(MainWindowWidget());
-        ShellOpen(LogFileOf(Label[count - 1]->text()));
+        ShowLogOf(count - 1);
     }
     VScroll1->setRange(0, std::max(0, kScrollExtent - kInnerHeight));
     const int step = PixelsToTwips(10, Qt::Vertical);
@@ -144,9 +126,16 @@ void frmCheckLogs::Form_Load() {
     VScroll1->setPageStep(step);
 }
 
-void frmCheckLogs::Form_Unload() {
-    QWidget* main = MainWindowWidget();
-    if (savedState_ && main && main->isVisible()) main->setWindowState(SavedWindowState);
+// The log is shown by the program: a desktop without a browser would show nothing, and hiding the
+// editor to make room for a browser left the journalist with neither.
+void frmCheckLogs::ShowLogOf(int index) {
+    SetVisited(index);
+    if (LogViewer == nullptr) {
+        LogViewer = new frmLogViewer(this);
+        LogViewer->setAttribute(Qt::WA_DeleteOnClose);
+        connect(LogViewer, &QObject::destroyed, this, [this] { LogViewer = nullptr; });
+    }
+    LogViewer->ShowLog(LogFileOf(Label[index]->text()), Label[index]->text());
 }
 
 void frmCheckLogs::SetVisited(int index) {
@@ -156,9 +145,7 @@ void frmCheckLogs::SetVisited(int index) {
 
 void frmCheckLogs::Label_Click(int index) {
     if (index < 0 || index >= Label.size() || Label[index]->isHidden()) return;
-    Minimize(MainWindowWidget());
-    SetVisited(index);
-    ShellOpen(LogFileOf(Label[index]->text()));
+    ShowLogOf(index);
 }
 
 void frmCheckLogs::VScroll1_Change() { ScrollLogLinks(); }

@@ -10,17 +10,20 @@ class QPushButton;
 class QScrollBar;
 
 namespace qb {
+class frmLogViewer;
+}
+
+namespace qb {
 
 // The log browser: one link per daily transmission log of gLogsFolder, captioned with its date,
-// four to a row, oldest first. Opening it opens the newest log and minimizes the main window;
-// closing it gives the main window back the state it had. Modeless, on top, at the top right of
-// the screen.
+// four to a row, oldest first. Opening it shows the newest log in the program's log viewer, and a
+// link shows its day's log there; the main window stays as it is. Modeless, on top, at the top
+// right of the screen.
 class frmCheckLogs : public QWidget {
     Q_OBJECT
 
 public:
     explicit frmCheckLogs(QWidget* parent = nullptr);
-    ~frmCheckLogs() override;
 
     QListWidget* lstLogFiles = nullptr;  // hidden: the dates in ascending order
     QList<QLabel*> Label;                // the links; Label[0] is there from the start
@@ -28,6 +31,7 @@ public:
     QPushButton* Label2 = nullptr;
     QPushButton* Label3 = nullptr;
     QScrollBar* VScroll1 = nullptr;
+    frmLogViewer* LogViewer = nullptr;  // the day's log shown by the last link followed
 
     void Label_Click(int index);
     void VScroll1_Change();
@@ -45,7 +49,7 @@ protected:
 
 private:
     void Form_Load();
-    void Form_Unload();
+    void ShowLogOf(int index);
     void ScrollLogLinks();
     void Place(int index);
     void SetVisited(int index);
@@ -53,8 +57,6 @@ private:
     QList<int> tops_;   // twips
     QList<int> lefts_;  // twips
     QList<bool> visited_;
-    Qt::WindowStates SavedWindowState;
-    bool savedState_ = false;
     int LastScrollValue = 0;
 };
 

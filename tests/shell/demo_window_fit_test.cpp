@@ -124,6 +124,22 @@ TEST_F(DemoWindow, EveryViewAtEverySizeShowsWholeTextsAndNoControlOnAnother) {
     }
 }
 
+// A photo lowers the main text's limits: its limits label shows the pair in force, and stays
+// clear of the part's caption and count in every view.
+TEST_F(DemoWindow, WithAPhotoTheLimitsStayClearOfTheirCaption) {
+    prompts.AnswerPath(test::FixturePath(QStringLiteral("jpeg/plain.jpg"))).Answer(PromptAnswer::Yes);
+    window->mnuPopupImageAdd->trigger();
+    ASSERT_EQ(gImageCount, 1);
+    EXPECT_EQ(window->lblMinMaxTextBox[kStoryPartCount - 1]->text(), QStringLiteral("[1100,4100]"));
+    ResizeTo(QSize(1366, 768));
+    for (QAction* view : {window->mnuDisplayMetadata, window->mnuDisplayStory, window->mnuDisplayTextZoom}) {
+        SCOPED_TRACE(view->objectName().toStdString());
+        Show(view);
+        const QStringList faults = Faults();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // What the user sees at a point of the client area: the topmost control there.
 QWidget* SeenAt(QWidget* area, const QPoint& point) {
     return area->childAt(point);

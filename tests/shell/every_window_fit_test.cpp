@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QSet>
@@ -73,6 +75,38 @@ bool IsNewWindow(const QWidget* w, const QSet<QWidget*>& before) {
         return false;
     const Qt::WindowType type = w->windowType();
     return type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop;
+}
+
+// The built-in English captions of the interface texts, but those French writes the same way.
+QSet<QString> BuiltInEnglishCaptions() {
+    QSet<QString> captions = {
+#define QB_TEXT(Key, Default, Captions, Copies) QStringLiteral(Default),
+#define QB_TEXT_PRESET(Key, Default) QStringLiteral(Default),
+#include "texts/interface_catalogue.inc"
+    };
+    for (const char* same : {"", "Format", "Photo", "Photos", "Message", "Contact", "Source", "Article", "Extension",
+                             "Min.", "Max.", "Connexion", "Description", "Notes", "Options", "OK"})
+        captions.remove(QString::fromLatin1(same));
+    return captions;
+}
+
+// The visible captions of a French window that are the program's built-in English.
+QStringList EnglishCaptions(QWidget* window) {
+    static const QSet<QString> english = BuiltInEnglishCaptions();
+    QStringList found;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        QString caption;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            caption = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        if (english.contains(caption))
+            found << QStringLiteral("%1 shows the English \"%2\"").arg(test::Describe(control), caption);
+    }
+    return found;
 }
 
 // What is wrong with a window as it opens: texts that do not fit, controls on each other, and a
@@ -159,6 +193,8 @@ protected:
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
                 QCoreApplication::processEvents();
                 faults = FaultsOf(w, allowed);
+                if (GetParam() == Texts::French)
+                    faults << EnglishCaptions(w);
                 SaveShotWhenAsked(w, name);
                 if (auto* dialog = qobject_cast<QDialog*>(w))
                     dialog->reject();

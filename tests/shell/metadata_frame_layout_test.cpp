@@ -217,13 +217,14 @@ TEST(MetadataFrameLayout, KeepMetadataBoxGivesWayToTheGenreList) {
 TEST(MetadataFrameLayout, ImageColumnAndIconsStandRightOfTheFrame) {
     const MetadataFrameControls out = LayOutMetadataFrame(Designed(), AllShown());
     EXPECT_EQ(out.ImageMetadata.Left, 3000 + 12000 + 50);
-    EXPECT_EQ(out.ImageMetadata.Top, 500 + 175);
+    // Under the attached-photos sign (240 high) at the frame's top, with a gap.
+    EXPECT_EQ(out.ImageMetadata.Top, 500 + 240 + 50);
     EXPECT_EQ(out.lblImageMetadata.Left, out.ImageMetadata.Left);
     EXPECT_EQ(out.lblImageMetadata.Width, 2250);
-    EXPECT_EQ(out.SliderImagesMetadata.Top, 675 + 1500 - 50);
+    EXPECT_EQ(out.SliderImagesMetadata.Top, 790 + 1500 - 50);
     EXPECT_EQ(out.SliderImagesMetadata.Width, 2250);
     EXPECT_EQ(out.lblNbImages.Top, out.SliderImagesMetadata.Top + 50);
-    EXPECT_EQ(out.ImagePhoto.Top, 675 + 1500 - 480 - 150);
+    EXPECT_EQ(out.ImagePhoto.Top, 790 + 1500 - 480 - 150);
     EXPECT_EQ(out.ImagePhoto.Left, out.ImageMetadata.Left + (2250 - 480) / 2);
     EXPECT_EQ(out.ImageNoPhoto.Left, out.ImagePhoto.Left);
     EXPECT_EQ(out.ImageNoPhoto.Top, out.ImagePhoto.Top);

@@ -3,12 +3,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include "core/globals.h"
 #include "platform/desktop/shell_open.h"
 #include "story/story_test_fixture.h"
 #include "transmission/frm_check_logs.h"
+#include "transmission/frm_log_viewer.h"
 #include "transmission/transmission_log.h"
 
 namespace qb::test {
@@ -26,9 +28,18 @@ protected:
     void WriteLogs(int count) {
         // Written newest first: the browser sorts them.
         for (int i = count - 1; i >= 0; --i)
-            WriteBytes(gLogsFolder + HTMLLogFileName(QDate(2026, 1, 1).addDays(i)), "<html>\r\n");
+            WriteBytes(gLogsFolder + HTMLLogFileName(QDate(2026, 1, 1).addDays(i)),
+                       "<html><body>Sent on day " + QByteArray::number(i + 1) + "</body></html>\r\n");
     }
 
+    // What the program's log viewer shows, or "" when it shows nothing.
+    static QString Shown(const frmCheckLogs& logs) {
+        if (logs.LogViewer == nullptr || !logs.LogViewer->isVisible())
+            return {};
+        return logs.LogViewer->txtLog->toPlainText().trimmed();
+    }
+
+    // Nothing is handed to the desktop: it may have no browser.
     QStringList opened_;
     ScopedUrlOpener opener_{[this](const QUrl& url) {
         opened_ << url.toLocalFile();
@@ -36,10 +47,11 @@ protected:
     }};
 };
 
-TEST_F(CheckLogsTest, FiveLogsFillARowAndOpenTheNewest) {
+TEST_F(CheckLogsTest, FiveLogsFillARowAndShowTheNewestBesideTheEditor) {
     WriteLogs(5);
     {
         frmCheckLogs logs;
+        logs.show();
         ASSERT_EQ(logs.Label.size(), 5);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(logs.LinkTop(i), 120);
@@ -51,16 +63,17 @@ TEST_F(CheckLogsTest, FiveLogsFillARowAndOpenTheNewest) {
         EXPECT_EQ(logs.LinkLeft(4), 120);
         EXPECT_TRUE(logs.Visited(4));
         EXPECT_FALSE(logs.Visited(0));
-        EXPECT_EQ(opened_, QStringList{gLogsFolder + QStringLiteral("Log Quillbox 2026-01-05.htm")});
-        EXPECT_TRUE(W().windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(Shown(logs), QStringLiteral("Sent on day 5"));
+        EXPECT_EQ(logs.LogViewer->windowTitle(), QStringLiteral("Sending Logs - 2026-01-05"));
+        EXPECT_EQ(W().windowState(), Qt::WindowMaximized);
         EXPECT_EQ(logs.windowTitle(), QStringLiteral("Sending Logs"));
 
-        // A click after the user restored the main window minimizes it again.
-        W().setWindowState(Qt::WindowNoState);
+        // A link shows its day in the same viewer, and the editor stays as it is.
         logs.Label_Click(1);
-        EXPECT_TRUE(W().windowState() & Qt::WindowMinimized);
+        EXPECT_EQ(Shown(logs), QStringLiteral("Sent on day 2"));
+        EXPECT_EQ(W().windowState(), Qt::WindowMaximized);
         EXPECT_TRUE(logs.Visited(1));
-        EXPECT_EQ(opened_.last(), gLogsFolder + QStringLiteral("Log Quillbox 2026-01-02.htm"));
+        EXPECT_TRUE(opened_.isEmpty());
 
         logs.VScroll1->setValue(720);
         EXPECT_EQ(logs.LinkTop(0), 120 - 720);
@@ -68,7 +81,6 @@ TEST_F(CheckLogsTest, FiveLogsFillARowAndOpenTheNewest) {
         logs.VScroll1->setValue(0);
         EXPECT_EQ(logs.LinkTop(4), 480);
     }
-    // Closing gives the main window back the state it had.
     EXPECT_EQ(W().windowState(), Qt::WindowMaximized);
 }
 
@@ -79,14 +91,14 @@ TEST_F(CheckLogsTest, ElevenLogsTakeThreeRows) {
     EXPECT_EQ(logs.LinkTop(10), 120 + 2 * 360);
     EXPECT_EQ(logs.LinkLeft(10), 2040);
     EXPECT_TRUE(logs.Visited(10));
-    EXPECT_EQ(opened_, QStringList{gLogsFolder + QStringLiteral("Log Quillbox 2026-01-11.htm")});
+    EXPECT_EQ(Shown(logs), QStringLiteral("Sent on day 11"));
 }
 
 TEST_F(CheckLogsTest, NoLogsOpenNothingAndLeaveTheMainWindowAlone) {
     {
         frmCheckLogs logs;
         EXPECT_FALSE(logs.Label[0]->isVisibleTo(&logs));
-        EXPECT_TRUE(opened_.isEmpty());
+        EXPECT_EQ(logs.LogViewer, nullptr);
         EXPECT_EQ(W().windowState(), Qt::WindowMaximized);
     }
     EXPECT_EQ(W().windowState(), Qt::WindowMaximized);
