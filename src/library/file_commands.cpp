@@ -57,9 +57,33 @@ void AddStoryToMRU() {
     AddToMRU(StoryPath(), menu);
 }
 
-// Another story's file (or any other file) is replaced only when the user says so.
+bool HasStoryExtension(const QString& name) {
+    return name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+}
+
+// The name the previous dialog left, as a story's name in the stories folder. That dialog may
+// have chosen a picture or a document to attach: neither its folder nor its extension is a
+// story's, and proposing the file itself would offer to write the story over it.
+QString ProposedStoryName(const QString& left) {
+    QString name = FileNameOf(left);
+    if (name.isEmpty() || HasStoryExtension(name))
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    return name + QStringLiteral(".xml");
+}
+
+// A name typed without the story extension gets it, so that the open dialog lists the story and
+// no other kind of file is named as one.
+QString StoryFileName(const QString& typed) {
+    return HasStoryExtension(typed) ? typed : typed + QStringLiteral(".xml");
+}
+
+// Another story's file is replaced only when the user says so. A file that is not a story is not
+// asked about: the story writer refuses it.
 bool MayReplace(const QString& path) {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) || !IsStoryFile(path))
         return true;
     if (StoryIsNamed() && CanonicalPath(path) == CanonicalPath(StoryPath()))
         return true;
@@ -147,13 +171,16 @@ bool SaveStoryUnderChosenName(const QString& title, bool emptyName) {
     CommonDialog& dialog = CommonDialog1();
     if (emptyName)
         dialog.FileName.clear();
+    else
+        dialog.FileName = ProposedStoryName(dialog.FileName);
     if (!dialog.ShowSave())
         return false;
     gOpenStoryPath = dialog.FileName;
     const QString folder = FolderOf(gOpenStoryPath);
-    const QString fileName = FileNameOf(gOpenStoryPath);
-    if (folder.isEmpty() || fileName.isEmpty())
+    if (folder.isEmpty() || FileNameOf(gOpenStoryPath).isEmpty())
         return false;  // no folder to write into
+    const QString fileName = StoryFileName(FileNameOf(gOpenStoryPath));
+    gOpenStoryPath = dialog.FileName = JoinPath(folder, fileName);
     gDirStories = folder;
     if (!AcceptStoryFolder())
         return false;

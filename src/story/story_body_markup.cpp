@@ -373,6 +373,20 @@ QString RepairNesting(const QString& body) {
     return out;
 }
 
+QString RemoveEmptyRuns(QString body) {
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (const QLatin1String name : kInlineNames) {
+            const QString empty = QLatin1Char('<') + name + QLatin1String("></") + name + QLatin1Char('>');
+            if (body.contains(empty)) {
+                body.remove(empty);
+                removed = true;  // the element around it may be empty now
+            }
+        }
+    }
+    return body;
+}
+
 QString CollapseDuplicateBlanks(QString body) {
     for (int run = 6; run >= 2; --run) {
         body.replace(Blanks(run), QStringLiteral(" "));
@@ -393,7 +407,7 @@ void BuildBodyXML() {
         body += PartElement(part, ReadPartContent(box), interColors);
         box.SetHideSelection(true);
     }
-    body = RepairNesting(ApplyNestingFixUps(body));
+    body = RemoveEmptyRuns(RepairNesting(ApplyNestingFixUps(body)));
     if (gRemoveDuplicateSpaces)
         body = CollapseDuplicateBlanks(body);
     if (StoriesInUtf8())

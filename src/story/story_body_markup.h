@@ -41,6 +41,9 @@ QString ApplyNestingFixUps(QString body);
 // properly; markup that already nests comes back unchanged.
 QString RepairNesting(const QString& body);
 
+// Elements that hold no character (formatting over an empty line: "<b></b>") taken out, and so
+// the elements left empty around them: a run over no text leaves no trace in the file.
+QString RemoveEmptyRuns(QString body);
 
 // Runs of blanks folded to one (6 to 2 blanks, each fold made once), the text's ends trimmed of
 // blanks after each fold.

@@ -96,6 +96,10 @@ QString ParseErrorMessage(const QString& path, const XmlParseError& error) {
            ShortenForDisplay(error.srcText, kShownLength) + kCrLf + ShortenForDisplay(error.reason, kShownLength);
 }
 
+bool IsStoryRoot(const XmlNode& root) {
+    return root.getAttribute(QStringLiteral("AppName")) == kProductName;
+}
+
 void AddOpenedToMRU() {
     MenuControls& w = MenusUi();
     ActionMruMenu menu({w.mnuFileMRU[1], w.mnuFileMRU[2], w.mnuFileMRU[3], w.mnuFileMRU[4]}, w.mnuSepMRU);
@@ -162,6 +166,11 @@ void LockReadOnlyStory() {
         button->setEnabled(false);
 }
 
+bool IsStoryFile(const QString& path) {
+    XmlDocument document;
+    return QFileInfo(path).isFile() && document.load(path) && IsStoryRoot(document.documentElement());
+}
+
 void LoadStoryXML() {
     const QString path = gOpenStoryPath;
     ClearStatusMessage();
@@ -182,7 +191,7 @@ void LoadStoryXML() {
         return;
     }
     const XmlNode root = document.documentElement();
-    if (root.getAttribute(QStringLiteral("AppName")) != kProductName) {
+    if (!IsStoryRoot(root)) {
         OfferRecovery(gMsgInvalidStory + QStringLiteral(":") + kCrLf + path + kCrLf);
         EndOpening();
         return;

@@ -30,6 +30,7 @@
 #include "story/story_hooks.h"
 #include "story/story_reader_controls.h"
 #include "story/story_save_checks.h"
+#include "story/story_services.h"
 #include "story/story_writer.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
@@ -85,9 +86,22 @@ private:
     std::vector<bool> actionStates_;
 };
 
-void AskSaveUnderNewName(const QString& target) {
+// Why the file at target may not be replaced, or an empty text when it may. A file that is not a
+// story (a picture or document the save dialog was pointed at, a damaged or foreign file) is never
+// written over: it may be the only copy of something the story does not hold.
+QString TargetRefusal(const QString& target) {
+    if (!QFileInfo::exists(target))
+        return QString();
+    if (!IsStoryFile(target))
+        return gMsgNotStoryFile;
+    if (IsReadOnly(target))
+        return gMsgReadOnlyStory;
+    return QString();
+}
+
+void AskSaveUnderNewName(const QString& target, const QString& refusal) {
     const PromptAnswer answer =
-        AppPrompts().Message(target + kCrLf + gMsgReadOnlyStory + kCrLf + kCrLf + gMsgReadOnlyStorySave,
+        AppPrompts().Message(target + kCrLf + refusal + kCrLf + kCrLf + gMsgReadOnlyStorySave,
                              MessageIcon::Question, MessageButtons::YesNo);
     if (answer == PromptAnswer::Yes)
         CallHook(storyHooks().SaveStoryFileAs);
@@ -181,7 +195,7 @@ void WriteStoryXML(bool& automatic) {
     if (!automatic && !MetadataUi().chkColdStory->isChecked() && !PassSaveChecks())
         return;
     const QString target = JoinPath(gStoryFolder, gStoryFileName);
-    bool readOnly = false;
+    QString refusal;
     {
         SaveInProgress progress(automatic);
         BuildBodyXML();
@@ -190,13 +204,13 @@ void WriteStoryXML(bool& automatic) {
             AppPrompts().Beep();
             return;
         }
-        readOnly = QFileInfo::exists(target) && IsReadOnly(target);
-        if (!readOnly && !WriteStoryFiles(target, automatic))
+        refusal = TargetRefusal(target);
+        if (refusal.isEmpty() && !WriteStoryFiles(target, automatic))
             return;
     }
     // Asked with the commands back in reach: a save under a new name needs them.
-    if (readOnly) {
-        AskSaveUnderNewName(target);
+    if (!refusal.isEmpty()) {
+        AskSaveUnderNewName(target, refusal);
         return;
     }
     UpdateMetadataSummary();

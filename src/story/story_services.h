@@ -13,6 +13,11 @@ void WriteStoryXML(bool& automatic);
 void LoadStoryXML();   // opens gOpenStoryPath into the editor
 void RecoverStoryText();  // the text of the damaged story gOpenStoryPath into the parts
 
+// True when the file at path is one the story reader opens as a story: it parses and its root is
+// a Story this program wrote. A save replaces no other file (a picture, an attached document, a
+// damaged or foreign file).
+bool IsStoryFile(const QString& path);
+
 // gOpenStoryPath as a new story: an RTF document, a plain-text file, a word-processor document.
 void ImportRTFFile();
 void ImportTextFile();

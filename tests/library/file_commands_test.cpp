@@ -160,18 +160,19 @@ TEST_F(FileCommandsTest, SaveAsWritesAnUnmodifiedStoryUnderANewNameAndKeepsTheOl
 
 TEST_F(FileCommandsTest, ASaveDialogAsksBeforeReplacingAnotherFileButNotTheStorysOwn) {
     const QString other = InPersonal(QStringLiteral("Other.xml"));
-    test::WriteBytes(other, "someone else's story");
+    const QByteArray othersStory = "<?xml version=\"1.0\"?>\r\n<Story AppName=\"Quillbox\"><Body/></Story>\r\n";
+    test::WriteBytes(other, othersStory);
     prompts_.AnswerPath(other).Answer(PromptAnswer::No);
     SaveStoryFileAs();
     EXPECT_EQ(MessageTexts(), QStringList{QStringLiteral("Story already present\r\n") + other +
                                           QStringLiteral("\r\nReplace story")});
-    EXPECT_EQ(test::ReadBytes(other), QByteArray("someone else's story"));
+    EXPECT_EQ(test::ReadBytes(other), othersStory);
     EXPECT_TRUE(gStoryFileName.isEmpty());
     EXPECT_TRUE(gStoryModified);
 
     prompts_.AnswerPath(other).Answer(PromptAnswer::Yes);
     SaveStoryFileAs();
-    EXPECT_NE(test::ReadBytes(other), QByteArray("someone else's story"));
+    EXPECT_NE(test::ReadBytes(other), othersStory);
     EXPECT_EQ(gStoryFileName, QStringLiteral("Other.xml"));
 
     prompts_.Clear();

@@ -126,6 +126,12 @@ TEST(StoryBodyMarkup, OverlappingRunsAreClosedAndOpenedAgain) {
     EXPECT_EQ(RepairNesting(nested), nested);
 }
 
+TEST(StoryBodyMarkup, RunsOverNoTextLeaveNoElement) {
+    EXPECT_EQ(RemoveEmptyRuns(QStringLiteral("<b>Title</b><p/>\r\n<b></b><p/>\r\n<b><i><u></u></i></b>x<sup></sup>")),
+              QStringLiteral("<b>Title</b><p/>\r\n<p/>\r\nx"));
+    EXPECT_EQ(RemoveEmptyRuns(QStringLiteral("<b>a<i></i></b><note>JD</note>")), QStringLiteral("<b>a</b><note>JD</note>"));
+}
+
 TEST(StoryBodyMarkup, DuplicateBlanksCollapseWithTheEndsTrimmed) {
     EXPECT_EQ(CollapseDuplicateBlanks(QStringLiteral("  a    b  c ")), QStringLiteral("a b c"));
     EXPECT_EQ(CollapseDuplicateBlanks(QStringLiteral("a            b")), QStringLiteral("a b"));

@@ -27,6 +27,11 @@ protected:
     QString Status() { return W().StatusBarQuillbox->PanelText(kPanelMessage); }
     bool StatusWarns() { return !W().StatusBarQuillbox->PanelPicture(kPanelMessage).isNull(); }
     bool Saved() { return QFile::exists(StoryPath()); }
+    // A story file as an earlier save left it (a save replaces nothing else).
+    static QByteArray OldStory(const QByteArray& text) {
+        return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story AppName=\"Quillbox\"><Body><TextBox6>" +
+               text + "</TextBox6></Body></Story>\r\n";
+    }
 };
 
 // ---- Checks ---------------------------------------------------------------------------------------
@@ -153,17 +158,49 @@ TEST_F(StorySave, AnEmptyStoryIsRefusedWithTheCommandsBackInReach) {
 }
 
 TEST_F(StorySave, AReadOnlyFileIsLeftAloneAndASaveUnderANewNameOffered) {
-    WriteBytes(StoryPath(), "old");
+    WriteBytes(StoryPath(), OldStory("old"));
     ASSERT_TRUE(SetReadOnly(StoryPath(), true));
     prompts_.Answer(PromptAnswer::No);
     Save(false);
     ASSERT_EQ(prompts_.Messages().size(), 1);
     EXPECT_EQ(prompts_.Messages()[0].text, StoryPath() + "\r\nRead only story\r\n\r\nSave with a new name ?");
     EXPECT_EQ(prompts_.Messages()[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(ReadBytes(StoryPath()), QByteArray("old"));
+    EXPECT_EQ(ReadBytes(StoryPath()), OldStory("old"));
     EXPECT_TRUE(gStoryModified);
     EXPECT_TRUE(W().mnuFileSave->isEnabled());
     SetReadOnly(StoryPath(), false);
+}
+
+// A named story whose file is no story (a damaged one, another program's, a picture the story
+// was saved over elsewhere): neither save writes over it, and both offer a new name.
+TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"a picture", ReadBytes(test::FixturePath(QStringLiteral("jpeg/plain.jpg")))},
+        {"an empty file", ""},
+        {"XML of another kind", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"/>\n"},
+        {"another program's story", "<?xml version=\"1.0\"?>\n<Story AppName=\"Other\"/>\n"},
+        {"a damaged story", "<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\"><Body>"},
+    };
+    for (const bool automatic : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (automatic ? ", automatic" : ", manual"));
+            WriteBytes(StoryPath(), c.bytes);
+            prompts_.Clear();
+            prompts_.Answer(PromptAnswer::No);
+            gStoryModified = true;
+            Save(automatic);
+            ASSERT_EQ(prompts_.Messages().size(), 1);
+            EXPECT_EQ(prompts_.Messages()[0].text,
+                      StoryPath() + "\r\nNot a story file: it is not replaced\r\n\r\nSave with a new name ?");
+            EXPECT_EQ(prompts_.Messages()[0].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(ReadBytes(StoryPath()), c.bytes);
+            EXPECT_TRUE(gStoryModified);
+            EXPECT_TRUE(W().mnuFileSave->isEnabled());
+        }
+    }
 }
 
 TEST_F(StorySave, AFailedWriteIsReportedAndLeavesTheStoryModified) {
@@ -182,7 +219,7 @@ TEST_F(StorySave, AFailedWriteIsReportedAndLeavesTheStoryModified) {
 
 TEST_F(StorySave, OnAFullDiskTheOldFileAndItsPreviousVersionStayAndTheStoryStaysModified) {
     gBackupStories = true;
-    WriteBytes(StoryPath(), "old story");
+    WriteBytes(StoryPath(), OldStory("old story"));
     const QString previous = scratch_.Path("Story.bml");
     WriteBytes(previous, "older story");
     prompts_.Answer(PromptAnswer::OK);
@@ -190,7 +227,7 @@ TEST_F(StorySave, OnAFullDiskTheOldFileAndItsPreviousVersionStayAndTheStoryStays
         test::FullDiskScope fullDisk;
         Save(false);
     }
-    EXPECT_EQ(ReadBytes(StoryPath()), QByteArray("old story"));
+    EXPECT_EQ(ReadBytes(StoryPath()), OldStory("old story"));
     EXPECT_EQ(ReadBytes(previous), QByteArray("older story"));
     EXPECT_TRUE(gStoryModified);
     EXPECT_EQ(Status(), QStringLiteral("Not saved story: ") + StoryPath());
