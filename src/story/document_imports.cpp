@@ -30,6 +30,31 @@ namespace {
 constexpr int kConversionTimeoutMs = 120000;
 constexpr int kMainTextPart = 6;
 
+const QByteArray kCompoundFileSignature = QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
+const QByteArray kZipEntrySignature = QByteArrayLiteral("PK\x03\x04");
+constexpr qsizetype kZipEntryHeader = 30;  // the fixed part of an entry's local header, its name after it
+
+int LittleEndian16(const QByteArray& bytes, qsizetype at) {
+    return static_cast<uchar>(bytes[at]) | static_cast<uchar>(bytes[at + 1]) << 8;
+}
+
+// A ZIP package of a word processor: an OpenDocument text names its type in its first entry,
+// "mimetype", stored as it stands; the parts of a Word package lie under "word/". The entries'
+// local headers are looked for where they stand, so a package damaged at its end still goes to
+// the converter, which reports it.
+bool IsWordProcessorPackage(const QByteArray& bytes) {
+    if (bytes.sliced(kZipEntryHeader).startsWith("mimetypeapplication/vnd.oasis.opendocument.text"))
+        return true;
+    for (qsizetype at = 0; (at = bytes.indexOf(kZipEntrySignature, at)) >= 0; at += kZipEntrySignature.size()) {
+        if (at + kZipEntryHeader > bytes.size())
+            break;
+        const qsizetype nameLength = LittleEndian16(bytes, at + 26);
+        if (bytes.mid(at + kZipEntryHeader, nameLength).startsWith("word/"))
+            return true;
+    }
+    return false;
+}
+
 QString& ChosenConverter() {
     static QString program;
     return program;
@@ -67,6 +92,18 @@ void SwitchOffWordProcessor() {
     if (QAction* button = ToolbarsUi().ToolbarEdition->Button(QStringLiteral("SpellChecker")))
         button->setEnabled(false);
     MenusUi().mnuToolsSpellChecker->setEnabled(false);
+}
+
+bool IsWordProcessorDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.read(4096);
+    if (bytes.startsWith(kCompoundFileSignature) || bytes.startsWith("{\\rtf"))
+        return true;
+    return bytes.size() > kZipEntryHeader && bytes.startsWith(kZipEntrySignature) && IsWordProcessorPackage(bytes);
 }
 
 std::optional<QString> DocumentConverter() {
@@ -143,6 +180,10 @@ void ImportWordDocument() {
     const std::optional<QString> converter = DocumentConverter();
     if (!converter) {
         SwitchOffWordProcessor();
+        return;
+    }
+    if (!IsWordProcessorDocument(gOpenStoryPath)) {
+        ShowStatusMessage(gMsgNotWordDocument + QStringLiteral(": ") + gOpenStoryPath, true);
         return;
     }
     StoryWindow()->setCursor(Qt::WaitCursor);

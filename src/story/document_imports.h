@@ -12,8 +12,15 @@ namespace qb {
 // own reader (objects, fields and pictures skipped); a word-processor document is first turned
 // into RTF by the office suite's headless converter, started with an argument list, in a private
 // temporary folder, within a time limit. Without a converter the Word import reports "Word not
-// installed" in the status bar and word-processor features are switched off; a document the
-// converter cannot read is reported and leaves the current story as it was.
+// installed" in the status bar and word-processor features are switched off; a file that is no
+// word processor's document is refused, and a document the converter cannot read is reported:
+// both leave the current story as it was.
+
+// Whether the file is one of the word processors' documents the Word import gives the converter,
+// by its first bytes: a compound file (Word 97 to 2003 and older), a ZIP package holding a word
+// processor's document (Word's "word/" parts, or an OpenDocument text), or RTF. The converter
+// opens any other file as plain text: an empty file or random bytes would become the story.
+bool IsWordProcessorDocument(const QString& path);
 
 // The converter program: the office suite's "soffice" (or "libreoffice") found on the PATH, or
 // the program given to SetDocumentConverter. Nothing when there is none.

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTime>
 #include <QTreeWidget>
 
@@ -17,6 +18,8 @@
 #include "core/config_transmission.h"
 #include "core/globals.h"
 #include "core/window_menus.h"
+#include "editor/markers.h"
+#include "editor/paragraph_marks.h"
 #include "editor/story_controls.h"
 #include "platform/widgets/control_factory.h"
 #include "platform/dates/date_formats.h"
@@ -46,14 +49,25 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption) {
     return label;
 }
 
+// A part's text as the reader of the mail is to see it: without the paragraph marks shown on
+// screen, each no-break mark the no-break space it stands for.
+QString PartTextLeaving(const RichTextBox& part) {
+    return WithoutParagraphMarks(part.Text()).replace(kNonBreakingSpaceMarker, QChar(0x00A0));
+}
+
 // Each part that holds more than blanks, as plain text followed by a line break.
 QString CurrentStoryText() {
     QString text;
     if (!ControlRegistry<StoryControls>::Has()) return text;
     for (const RichTextBox* part : StoryUi().TextBox) {
-        if (part && !part->Text().trimmed().isEmpty()) text += part->Text() + kCrLf;
+        if (part && !part->Text().trimmed().isEmpty()) text += PartTextLeaving(*part) + kCrLf;
     }
     return text;
+}
+
+// The message box's text with its no-break spaces, which the box's plain text turns into blanks.
+QString MessageText(const QPlainTextEdit& box) {
+    return box.document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
 // The tags of the nodes after the root whose key begins with the letter: the attachments' paths.
@@ -256,7 +270,7 @@ void frmSMTP::cmdSend_Click() {
         attachments += block.text;
     }
     envelope.subject = txtSubject->text();
-    envelope.body = txtMessage->toPlainText();
+    envelope.body = MessageText(*txtMessage);
     if (story && chkImages->isChecked() && ControlRegistry<AttachmentControls>::Has()) {
         attachments += EncodeMailFiles(AttachmentPaths(AttachmentsUi().treeImages, u'I') +
                                        AttachmentPaths(AttachmentsUi().treeOtherFiles, u'F'));

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/text/mime_encoding.h"
 #include "platform/text/text_codec.h"
 
 namespace qb {
@@ -9,6 +10,17 @@ namespace qb {
 namespace {
 
 const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+
+// The sender's name and address: the name a quoted string of ASCII, or encoded words (which a
+// quoted string cannot hold), then the address on a folded line of its own, so that no line
+// with encoded words grows past 76 characters.
+QString NameAndAddress(const QString& name, const QString& address) {
+    if (!IsPlainHeaderText(name))
+        return EncodeHeaderWords(name) + QStringLiteral("\r\n <") + address + u'>';
+    QString quoted = name;
+    quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    return u'"' + quoted + QStringLiteral("\" <") + address + u'>';
+}
 
 bool IsControl(QChar c) {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
@@ -39,12 +51,16 @@ QString HeloArgument(const QString& sender) {
 
 MailText ComposeMail(const MailEnvelope& envelope) {
     MailText mail;
-    mail.headers << QStringLiteral("X-Mailer:Quillbox ") + CleanHeaderText(envelope.appVersion)
-                 << QStringLiteral("From: \"") + CleanHeaderText(envelope.author) + QStringLiteral("\" <") +
-                        envelope.sender + u'>'
+    // The text goes as UTF-8 in quoted-printable: every character of the story arrives, the
+    // message stays 7-bit (the dialogue never asks the server for more), and a paragraph longer
+    // than a mail line may be (998 bytes) goes in lines a reader joins again.
+    mail.headers << QStringLiteral("X-Mailer:Quillbox ") + EncodeHeaderWords(CleanHeaderText(envelope.appVersion))
+                 << QStringLiteral("From: ") + NameAndAddress(CleanHeaderText(envelope.author), envelope.sender)
                  << QStringLiteral("To: <") + envelope.recipient + u'>'
-                 << QStringLiteral("Subject:") + CleanHeaderText(envelope.subject)
-                 << QStringLiteral("Content-Type: text/plain; charset=\"ISO-8859-1\"");
+                 << QStringLiteral("Subject:") + EncodeHeaderWords(CleanHeaderText(envelope.subject))
+                 << QStringLiteral("MIME-Version: 1.0")
+                 << QStringLiteral("Content-Type: text/plain; charset=\"UTF-8\"")
+                 << QStringLiteral("Content-Transfer-Encoding: quoted-printable");
     // Uuencoded blocks end their lines with LF alone and typed text with CR LF: every kind of line
     // end is one line end on the wire.
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
@@ -55,15 +71,17 @@ MailText ComposeMail(const MailEnvelope& envelope) {
 QByteArray EncodeMailData(const MailText& mail) {
     qsizetype size = 16;
     for (const QString& line : mail.headers) size += line.size() + 2;
-    for (const QString& line : mail.body) size += line.size() + 3;
+    for (const QString& line : mail.body) size += line.size() * 3 / 2 + 3;
     QByteArray data;
     data.reserve(size);
     for (const QString& line : mail.headers) data += EncodeWindows1252(line) + kCrLf;
     data += kCrLf;
     for (const QString& line : mail.body) {
-        // A line that begins with "." would otherwise read as the end of the data or lose its dot.
-        if (line.startsWith(u'.')) data += '.';
-        data += EncodeWindows1252(line) + kCrLf;
+        for (const QByteArray& part : QuotedPrintableLines(EncodeUtf8(line))) {
+            // A line that begins with "." would otherwise read as the end of the data or lose its dot.
+            if (part.startsWith('.')) data += '.';
+            data += part + kCrLf;
+        }
     }
     data += kCrLf + '.' + kCrLf;
     return data;

@@ -6,7 +6,7 @@
 
 namespace qb {
 
-// The plain-text mail the mail window sends: five header lines, a blank line, the body. Nothing
+// The plain-text mail the mail window sends: its header lines, a blank line, the body. Nothing
 // here touches a socket.
 
 // The text with every control character removed (CR and LF among them): what a header may hold.
@@ -29,15 +29,17 @@ struct MailEnvelope {
 };
 
 struct MailText {
-    QStringList headers;  // X-Mailer, From, To, Subject, Content-Type
+    // X-Mailer, From, To, Subject, MIME-Version, Content-Type, Content-Transfer-Encoding; text
+    // outside printable ASCII in the names and the subject is encoded words
+    QStringList headers;
     QStringList body;     // one entry per line of the body
 };
 
 MailText ComposeMail(const MailEnvelope& envelope);
 
-// What follows the server's go-ahead for DATA: every line in Windows-1252 and ending in CR LF, the
-// headers, the blank line, the body lines with a leading "." doubled, then the end of the data
-// ("." alone on a line, after one blank line).
+// What follows the server's go-ahead for DATA, every line ending in CR LF: the headers, the blank
+// line, the body lines as UTF-8 in quoted-printable with a leading "." doubled, then the end of
+// the data ("." alone on a line, after one blank line).
 QByteArray EncodeMailData(const MailText& mail);
 
 }  // namespace qb

@@ -1,9 +1,9 @@
 // The send command of the workflow window: the staged stories, each with its photos and files, to
 // one user, group or export destination; or the typed message to one user.
 //
-// A story goes as a unit. Its writer runs first; then its photos and files are copied and the
-// story itself last, each copy published whole and checked, so a receiving workstation never
-// sees a story without its photos. Only when every copy is in place does the item count as sent:
+// A story goes as a unit. Its writer runs first; then its photos and files and the story itself
+// are written under hidden names and checked, and named only when all are there, the story last:
+// a receiving workstation never sees a story without its photos, nor photos without their story. Only when every copy is in place does the item count as sent:
 // the copy in the document base, the history entry, the tracking copies, the removal of its
 // staged files and the ".bml" rename follow. An item that did not go keeps its staged files and stays on the send list.
 #include <QApplication>
@@ -224,6 +224,7 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
                        toExport ? FileNameOf(gExportDestination) : name};
 
         bool sent = written;
+        bool replace = toExport;  // an export folder takes the newest copy of a name
         if (sent && !toExport) {
             // Nothing waiting in a user's or group's folder is replaced without the user's word.
             bool waiting = false;
@@ -232,39 +233,26 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
                 if (QFileInfo::exists(there) && (copy.source == gExportFile || FileBytes(there) != FileBytes(copy.source)))
                     waiting = true;
             }
-            const bool replace =
-                waiting && AppPrompts().Message(kReplaceQuestion.arg(folder, name), MessageIcon::Question,
-                                                MessageButtons::YesNo, DefaultButton::Second,
-                                                kProductName + u' ' + gAppVersion) == PromptAnswer::Yes;
+            replace = waiting && AppPrompts().Message(kReplaceQuestion.arg(folder, name), MessageIcon::Question,
+                                                      MessageButtons::YesNo, DefaultButton::Second,
+                                                      kProductName + u' ' + gAppVersion) == PromptAnswer::Yes;
             if (waiting && !replace)
                 sent = false;
-            for (int i = 0; sent && i < copies.size(); ++i) {
-                const Copy& copy = copies[i];
-                const std::optional<QByteArray> bytes = FileBytes(copy.source);
-                if (!bytes) {
-                    sent = false;
-                    break;
-                }
-                if (replace) {
-                    sent = PublishFile(copy.folder, copy.name, *bytes);
-                    continue;
-                }
-                // Another workstation may be sending the same names now: of the two, one wins,
-                // and the other's item stays to be sent again.
-                const PublishResult result = PublishNewFile(copy.folder, copy.name, *bytes);
-                sent = result == PublishResult::Published ||
-                       (result == PublishResult::Taken && copy.source != gExportFile &&
-                        FileBytes(JoinPath(copy.folder, copy.name)) == bytes);
-            }
-        } else if (sent) {
-            for (const Copy& copy : copies) {
-                const std::optional<QByteArray> bytes = FileBytes(copy.source);
-                if (!bytes || copy.folder.isEmpty() || !PublishFile(copy.folder, copy.name, *bytes)) {
-                    sent = false;
-                    break;
-                }
-            }
         }
+        // The story's files arrive together or not at all: each is written under a hidden name,
+        // and they take their names only when all are there. Another workstation may be sending
+        // the same names now: of the two, one wins, and the other's item stays to be sent again;
+        // a photo it left with the same bytes serves this story as well.
+        PublishGroup group;
+        for (int i = 0; sent && i < copies.size(); ++i) {
+            const Copy& copy = copies[i];
+            const std::optional<QByteArray> bytes = FileBytes(copy.source);
+            const PublishGroup::Mode mode = replace ? PublishGroup::Mode::Replace
+                                            : copy.source == gExportFile ? PublishGroup::Mode::New
+                                                                         : PublishGroup::Mode::NewOrSame;
+            sent = bytes && !copy.folder.isEmpty() && group.Stage(copy.folder, copy.name, *bytes, mode);
+        }
+        sent = sent && group.Commit();
 
         if (!sent) {
             if (stagedBytes && FileBytes(staged) != stagedBytes)

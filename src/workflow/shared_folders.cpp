@@ -61,6 +61,11 @@ bool Wildcard(const QString& name, const QString& pattern) {
     return p == pattern.size();
 }
 
+std::function<void(const QString&, const QString&)>& BeforePublishWrite() {
+    static std::function<void(const QString&, const QString&)> hook;
+    return hook;
+}
+
 QString HiddenTemporaryName(const QString& name) {
     return QLatin1Char('.') + name + QLatin1Char('.') +
            QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".part");
@@ -107,6 +112,10 @@ bool RenameNoReplace(const QByteArray& from, const QByteArray& to) {
 }
 
 }  // namespace
+
+void SetBeforePublishWriteForTesting(std::function<void(const QString& folder, const QString& name)> hook) {
+    BeforePublishWrite() = std::move(hook);
+}
 
 bool IsPlainName(const QString& name) {
     if (name.isEmpty() || name == u"." || name == u"..")
@@ -233,22 +242,22 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error) 
 
 enum class Durability { SyncEach, SyncLater };
 
-// Writes the bytes under a hidden temporary name, reads them back, then renames them into place:
-// over a file of that name when replace is set, else only where no file has the name.
-PublishResult Publish(const QString& folder, const QString& name, const QByteArray& bytes, bool replace,
-                      QString* error, Durability durability = Durability::SyncEach) {
+// Writes the bytes under a hidden temporary name and reads them back: the temporary path, or
+// std::nullopt with nothing left behind.
+std::optional<QString> StageTemporary(const QString& folder, const QString& name, const QByteArray& bytes,
+                                      Durability durability, QString* error) {
     if (!IsPlainName(name)) {
         SetError(error, QStringLiteral("not a file name: ") + name);
-        return PublishResult::Failed;
+        return std::nullopt;
     }
     const QString temporary = JoinPath(folder, HiddenTemporaryName(name));
-    const QByteArray temporaryName = QFile::encodeName(temporary);
-    const QByteArray target = QFile::encodeName(JoinPath(folder, name));
     const auto fail = [&](const QString& reason) {
-        ::unlink(temporaryName.constData());
+        ::unlink(QFile::encodeName(temporary).constData());
         SetError(error, reason);
-        return PublishResult::Failed;
+        return std::nullopt;
     };
+    if (BeforePublishWrite())
+        BeforePublishWrite()(folder, name);
     QString reason;
     const bool stored = durability == Durability::SyncEach ? WriteFileAtomically(temporary, bytes, &reason)
                                                              : WriteNewFile(temporary, bytes, &reason);
@@ -259,20 +268,85 @@ PublishResult Publish(const QString& folder, const QString& name, const QByteArr
         return fail(reason);
     if (written != bytes)
         return fail(QStringLiteral("the file written differs from what was sent"));
-    if (replace) {
-        if (::rename(temporaryName.constData(), target.constData()) != 0)
-            return fail(SystemError(errno));
+    return temporary;
+}
+
+// Gives a staged file its name: over a file of that name when replace is set, else only where no
+// file has the name. The temporary file stays where it is when the name could not be given.
+PublishResult NameTemporary(const QByteArray& temporary, const QByteArray& target, bool replace, QString* error) {
+    if (replace ? ::rename(temporary.constData(), target.constData()) == 0 : RenameNoReplace(temporary, target))
         return PublishResult::Published;
-    }
-    if (RenameNoReplace(temporaryName, target))
-        return PublishResult::Published;
+    const int code = errno;
     struct stat info {};
-    const bool taken = ::lstat(target.constData(), &info) == 0;
-    fail(taken ? QStringLiteral("a file of that name is there") : SystemError(errno));
+    const bool taken = !replace && ::lstat(target.constData(), &info) == 0;
+    SetError(error, taken ? QStringLiteral("a file of that name is there") : SystemError(code));
     return taken ? PublishResult::Taken : PublishResult::Failed;
 }
 
+// Writes the bytes under a hidden temporary name, reads them back, then renames them into place:
+// over a file of that name when replace is set, else only where no file has the name.
+PublishResult Publish(const QString& folder, const QString& name, const QByteArray& bytes, bool replace,
+                      QString* error, Durability durability = Durability::SyncEach) {
+    const std::optional<QString> temporary = StageTemporary(folder, name, bytes, durability, error);
+    if (!temporary)
+        return PublishResult::Failed;
+    const QByteArray temporaryName = QFile::encodeName(*temporary);
+    const PublishResult result = NameTemporary(temporaryName, QFile::encodeName(JoinPath(folder, name)), replace, error);
+    if (result != PublishResult::Published)
+        ::unlink(temporaryName.constData());
+    return result;
+}
+
+// Whether the two files hold the same bytes.
+bool SameBytes(const QString& one, const QString& other) {
+    QByteArray first, second;
+    return ReadWhole(one, first, nullptr) && ReadWhole(other, second, nullptr) && first == second;
+}
+
 }  // namespace
+
+PublishGroup::~PublishGroup() {
+    Discard();
+}
+
+bool PublishGroup::Stage(const QString& folder, const QString& name, const QByteArray& bytes, Mode mode, QString* error) {
+    const std::optional<QString> temporary = StageTemporary(folder, name, bytes, Durability::SyncEach, error);
+    if (!temporary)
+        return false;
+    entries_.push_back({*temporary, JoinPath(folder, name), mode});
+    return true;
+}
+
+bool PublishGroup::Commit(QString* error) {
+    for (Entry& entry : entries_) {
+        const QByteArray temporary = QFile::encodeName(entry.temporary);
+        const QByteArray target = QFile::encodeName(entry.target);
+        struct stat info {};
+        const bool occupied = ::lstat(target.constData(), &info) == 0;
+        const PublishResult result = NameTemporary(temporary, target, entry.mode == Mode::Replace, error);
+        if (result == PublishResult::Published) {
+            entry.named = !occupied;
+        } else if (result == PublishResult::Taken && entry.mode == Mode::NewOrSame && SameBytes(entry.temporary, entry.target)) {
+            ::unlink(temporary.constData());
+        } else {
+            Discard();
+            return false;
+        }
+        entry.temporary.clear();
+    }
+    entries_.clear();
+    return true;
+}
+
+void PublishGroup::Discard() {
+    for (const Entry& entry : std::as_const(entries_)) {
+        if (!entry.temporary.isEmpty())
+            ::unlink(QFile::encodeName(entry.temporary).constData());
+        else if (entry.named)
+            ::unlink(QFile::encodeName(entry.target).constData());
+    }
+    entries_.clear();
+}
 
 bool PublishFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
     return Publish(folder, name, bytes, true, error) == PublishResult::Published;

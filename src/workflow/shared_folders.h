@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace qb {
@@ -16,6 +17,10 @@ namespace qb {
 //   written under a hidden name ("." first, never listed) and renamed into place;
 // - of two workstations that want the same file, one gets it: a file is claimed by renaming it to
 //   a hidden name of this workstation, and a rename succeeds only once.
+
+// Called with the folder and the name before each file is written into a shared folder, until
+// called with an empty function. For tests of what a send does when a folder goes away midway.
+void SetBeforePublishWriteForTesting(std::function<void(const QString& folder, const QString& name)> hook);
 
 // ---- Names ----------------------------------------------------------------------------------
 
@@ -72,6 +77,45 @@ enum class PublishResult {
 // PublishFile that never replaces: of two workstations publishing the same name, one gets it.
 PublishResult PublishNewFile(const QString& folder, const QString& name, const QByteArray& bytes,
                              QString* error = nullptr);
+
+// The files of one story, which a reader must find together or not at all. Each is first written
+// under a hidden temporary name in its folder, read back and compared (Stage); only when every one
+// is there does Commit give them their names, in the order they were staged (the story last, so
+// that readers looking for stories find its photos already there). When a name cannot be given,
+// the files of the group already named where no file had the name are taken out again, and the
+// staged rest removed: no reader keeps part of the group. A file that replaced another stays, since
+// taking it out would lose both. What was staged and not committed is removed when the group goes.
+class PublishGroup {
+public:
+    enum class Mode {
+        Replace,    // over a file of that name
+        New,        // only where no file has the name
+        NewOrSame,  // the same, but a file of that name with the same bytes counts as this one
+    };
+
+    PublishGroup() = default;
+    ~PublishGroup();
+    PublishGroup(const PublishGroup&) = delete;
+    PublishGroup& operator=(const PublishGroup&) = delete;
+
+    // False, with the reason in *error, when the file could not be written whole: nothing of it
+    // is left then.
+    bool Stage(const QString& folder, const QString& name, const QByteArray& bytes, Mode mode, QString* error = nullptr);
+    // False, with the reason in *error, when a file could not take its name: the group is then
+    // taken out as described above.
+    bool Commit(QString* error = nullptr);
+
+private:
+    struct Entry {
+        QString temporary;  // empty once named
+        QString target;
+        Mode mode;
+        bool named = false;  // named where no file had the name: this group's to take out again
+    };
+    void Discard();
+
+    QList<Entry> entries_;
+};
 
 // Copies a file into a folder under `name` as a publish of its bytes (replacing a file of that
 // name); the source is left where it is. False, with the reason in *error, when the source cannot

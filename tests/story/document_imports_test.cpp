@@ -36,6 +36,24 @@ protected:
     }
     QString Status() { return W().StatusBarQuillbox->PanelText(kPanelMessage); }
 
+    // The Word import of a file named `name` holding `bytes`, over a story on screen: the status
+    // bar gives `message` and the file's path, and the story and the file stay as they were.
+    void ExpectImportRefused(const QString& name, const QByteArray& bytes, const QString& message) {
+        SetPart(0, QStringLiteral("Headline"));
+        SetPart(6, QStringLiteral("Current story"));
+        gStoryModified = false;
+        gOpenStoryPath = scratch_.Path(name);
+        WriteBytes(gOpenStoryPath, bytes);
+        ImportWordDocument();
+        EXPECT_EQ(Status(), message + QStringLiteral(": ") + gOpenStoryPath);
+        EXPECT_FALSE(W().StatusBarQuillbox->PanelPicture(kPanelMessage).isNull());
+        EXPECT_EQ(Part(0).Text(), QStringLiteral("Headline"));
+        EXPECT_EQ(Part(6).Text(), QStringLiteral("Current story"));
+        EXPECT_FALSE(gStoryModified);
+        EXPECT_TRUE(gWordAvailable);
+        EXPECT_EQ(ReadBytes(gOpenStoryPath), bytes);
+    }
+
     // Part 6 holds one font and size throughout, and left-aligned paragraphs.
     void ExpectMainTextFont() {
         Select(6, 0, Part(6).TextLength());
@@ -129,10 +147,13 @@ QString FakeConverter(const test::ScratchDir& scratch, const QByteArray& body) {
     return path;
 }
 
+// The first bytes of a Word 97-2003 document (a compound file): what the import looks for.
+const QByteArray kCompoundFile = QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1 doc");
+
 TEST_F(DocumentImports, AWordDocumentGoesThroughTheConverterIntoTheMainText) {
     SetDocumentConverter(FakeConverter(scratch_, "printf '{\\\\rtf1 {\\\\b Report} body\\\\par end}' > \"$out/${name%.*}.rtf\""));
     gOpenStoryPath = scratch_.Path(QStringLiteral("report; rm -rf x.doc"));
-    WriteBytes(gOpenStoryPath, "doc");
+    WriteBytes(gOpenStoryPath, kCompoundFile);
     ImportWordDocument();
     EXPECT_EQ(Part(6).Text(), QStringLiteral("Report body\r\nend"));
     Select(6, 0, 6);
@@ -140,7 +161,7 @@ TEST_F(DocumentImports, AWordDocumentGoesThroughTheConverterIntoTheMainText) {
     ExpectMainTextFont();
     EXPECT_TRUE(gStoryModified);
     EXPECT_TRUE(gWordAvailable);
-    EXPECT_EQ(ReadBytes(gOpenStoryPath), QByteArray("doc"));
+    EXPECT_EQ(ReadBytes(gOpenStoryPath), kCompoundFile);
 }
 
 TEST_F(DocumentImports, AConverterThatFailsOrHangsEndsTheImportAndKeepsTheStory) {
@@ -148,7 +169,7 @@ TEST_F(DocumentImports, AConverterThatFailsOrHangsEndsTheImportAndKeepsTheStory)
     SetPart(0, QStringLiteral("Headline"));
     SetPart(6, QStringLiteral("Current story"));
     gOpenStoryPath = scratch_.Path(QStringLiteral("a.doc"));
-    WriteBytes(gOpenStoryPath, "doc");
+    WriteBytes(gOpenStoryPath, kCompoundFile);
     ImportWordDocument();
     EXPECT_EQ(Status(), QStringLiteral("Unknown story: ") + gOpenStoryPath);
     EXPECT_EQ(Part(0).Text(), QStringLiteral("Headline"));
@@ -248,21 +269,35 @@ TEST_F(DocumentImports, ADamagedDocxIsReportedAndLeavesTheStoryAsItWas) {
     const std::optional<QString> document = test::ConvertedDocument(kWordSource, QStringLiteral("rtf"), QStringLiteral("docx"));
     ASSERT_TRUE(document);
     const QByteArray whole = ReadBytes(*document);
-    for (const QByteArray& damaged : {whole.left(whole.size() / 2), QByteArray("PK\x03\x04 not a zip archive")}) {
-        SetPart(0, QStringLiteral("Headline"));
-        SetPart(6, QStringLiteral("Current story"));
-        gStoryModified = false;
-        gOpenStoryPath = scratch_.Path(QStringLiteral("damaged.docx"));
-        WriteBytes(gOpenStoryPath, damaged);
-        ImportWordDocument();
-        EXPECT_EQ(Status(), QStringLiteral("Unknown story: ") + gOpenStoryPath);
-        EXPECT_FALSE(W().StatusBarQuillbox->PanelPicture(kPanelMessage).isNull());
-        EXPECT_EQ(Part(0).Text(), QStringLiteral("Headline"));
-        EXPECT_EQ(Part(6).Text(), QStringLiteral("Current story"));
-        EXPECT_FALSE(gStoryModified);
-        EXPECT_TRUE(gWordAvailable);
-        EXPECT_EQ(ReadBytes(gOpenStoryPath), damaged);
+    ExpectImportRefused(QStringLiteral("damaged.docx"), whole.left(whole.size() / 2), QStringLiteral("Unknown story"));
+}
+
+// The converter opens anything as plain text: a file that is not a word processor's document
+// never reaches it, and the story on screen stays as it was.
+TEST_F(DocumentImports, AFileThatIsNoWordDocumentIsRefusedAndTheStoryStays) {
+    REQUIRE_CONVERTER();
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    quint32 state = 53;
+    for (char& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = char(state >> 24);
     }
+    const QList<std::pair<const char*, QByteArray>> files{
+        {"empty", QByteArray()},
+        {"random bytes", noise},
+        {"plain text", "Dear desk,\r\nhere is my story.\r\n"},
+        {"web page", "<html><body><p>Saved as a web page</p></body></html>"},
+        {"ZIP signature only", "PK\x03\x04 not a zip archive"},
+        {"ZIP of photos", QByteArrayLiteral("PK\x03\x04\x14\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x09\0\0\0photo.jpgJFIF")},
+    };
+    for (const auto& [what, bytes] : files) {
+        SCOPED_TRACE(what);
+        ExpectImportRefused(QStringLiteral("report.doc"), bytes, QStringLiteral("Not a Word document"));
+    }
+    // An RTF file named .doc, as word processors save one, is a document.
+    const QString rtf = scratch_.Path(QStringLiteral("saved as rtf.doc"));
+    WriteBytes(rtf, ReadBytes(FixturePath(QStringLiteral("rtf/word_report.rtf"))));
+    EXPECT_TRUE(IsWordProcessorDocument(rtf));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,12 +16,16 @@
 #include <QThread>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/config_metadata_fields.h"
 #include "core/config_transmission.h"
+#include "editor/editor_services.h"
+#include "editor/paragraph_marks.h"
 #include "platform/files/file_href.h"
 #include "platform/files/paths.h"
+#include "story/print_qstring.h"
 #include "story/story_test_fixture.h"
 #include "transmission/frm_smtp.h"
 #include "transmission/smtp_dialogue.h"
@@ -62,17 +69,30 @@ protected:
         return mail_->StatusText();
     }
 
-    // The blocks of a message decoded by uudecode (which takes one block a file) into a fresh folder.
+    // What a mail reader shows of a message as the server received it, read by Python's own
+    // email package: fromName, fromAddress, subject, charset, transferEncoding, defects, body.
+    static QJsonObject Read(const QByteArray& message) {
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"), {FixturePath(QStringLiteral("decode_mail.py"))});
+        python.write(message);
+        python.closeWriteChannel();
+        EXPECT_TRUE(python.waitForFinished(30000));
+        EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+        return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    }
+
+    // The blocks of a message's text, as a reader decodes it, taken out by uudecode (which takes
+    // one block a file) into a fresh folder.
     QString Decode(const QByteArray& message) {
         const QString folder = scratch_.Path(QStringLiteral("decoded"));
         QDir().mkpath(folder);
-        const QList<QByteArray> blocks = message.split('\n');
+        const QString body = Read(message).value(QStringLiteral("body")).toString();
         QByteArray block;
         int count = 0;
-        for (const QByteArray& line : blocks) {
-            if (line.startsWith("begin ")) block.clear();
-            block += line + '\n';
-            if (line != "end\r") continue;
+        for (const QString& line : body.split(QRegularExpression(QStringLiteral("\r?\n")))) {
+            if (line.startsWith(QStringLiteral("begin "))) block.clear();
+            block += line.toUtf8() + '\n';
+            if (line != u"end") continue;
             const QString name = QStringLiteral("block%1.uu").arg(++count);
             WriteBytes(folder + u'/' + name, block);
             QProcess uudecode;
@@ -206,7 +226,9 @@ TEST_F(MailWindowTest, TheMessageCarriesTheHeadersTheTextTheStoryAndItsAttachmen
                                    "From: \"Jane Doe\" <jane.doe@paper.example>\r\n"
                                    "To: <desk@paper.example>\r\n"
                                    "Subject:Story.xml\r\n"
-                                   "Content-Type: text/plain; charset=\"ISO-8859-1\"\r\n"
+                                   "MIME-Version: 1.0\r\n"
+                                   "Content-Type: text/plain; charset=\"UTF-8\"\r\n"
+                                   "Content-Transfer-Encoding: quoted-printable\r\n"
                                    "\r\n"
                                    "Harbour\r\nThe boats came in.\r\n.\r\n.And a dot.\r\n\r\n\r\nbegin 664 Story.xml\r\n"))
         << message.left(400).toStdString();
@@ -232,6 +254,48 @@ TEST_F(MailWindowTest, TheMessageCarriesTheHeadersTheTextTheStoryAndItsAttachmen
     EXPECT_TRUE(transcript.contains(QStringLiteral("354 ")));
     EXPECT_TRUE(transcript.contains(QStringLiteral("221 ")));
     EXPECT_FALSE(transcript.contains(QStringLiteral("begin 664")));
+}
+
+// A story typed in the editor with what French copy holds (no-break marks, € œ ’ “ ”), a long
+// paragraph, a line of another script, paragraph marks on screen, and a sender's name and a
+// subject beyond ASCII: a mail reader shows every character as the journalist wrote it.
+TEST_F(MailWindowTest, EveryCharacterOfTheStoryItsSenderAndItsSubjectArrives) {
+    SmtpTestServer server;
+    gAuthor = QStringLiteral("Zoë Lefèvre-Œuvray “la plume”");
+    gStoryFileName = QStringLiteral("L’été des œufs à 5 € – “le marché” de Sète, épisode 2.xml");
+    SetPart(0, QStringLiteral("Prix : 5"));
+    gCurrentTextBox = 0;
+    Part(0).SetSelStart(Part(0).TextLength());
+    InsertNonBreakingSpaceMarker();
+    Part(0).SetSelText(QStringLiteral("€ l’œuf “frais”"));
+    ASSERT_EQ(Part(0).Text(), QStringLiteral("Prix : 5·€ l’œuf “frais”"));
+    QString paragraph;
+    while (paragraph.size() < 1500) paragraph += QStringLiteral("Le cœur de l’été coûte 5 € “au moins” ; ");
+    SetPart(6, paragraph + QStringLiteral("fin.\r\n.Москва, 東京 😀 = 100 %\r\nDernière ligne "));
+    ToggleParagraphMarks();
+    ASSERT_TRUE(Part(6).Text().contains(kParagraphMark));
+
+    Open(server.Port());
+    mail_->chkCurrentStory->setChecked(true);
+    const QString status = Send();
+    EXPECT_TRUE(status.endsWith(QStringLiteral(" - Sent to desk@paper.example"))) << status.toStdString();
+    const QByteArray message = server.Message();
+    for (const QByteArray& line : message.split('\n')) {
+        EXPECT_LE(line.size(), 78) << line.constData();
+        EXPECT_TRUE(std::all_of(line.cbegin(), line.cend(), [](char c) { return c > 0; })) << line.constData();
+    }
+
+    const QJsonObject mail = Read(message);
+    EXPECT_EQ(mail.value(QStringLiteral("fromName")).toString(), gAuthor);
+    EXPECT_EQ(mail.value(QStringLiteral("fromAddress")).toString(), QStringLiteral("jane.doe@paper.example"));
+    EXPECT_EQ(mail.value(QStringLiteral("subject")).toString(), gStoryFileName);
+    EXPECT_EQ(mail.value(QStringLiteral("charset")).toString(), QStringLiteral("utf-8"));
+    EXPECT_TRUE(mail.value(QStringLiteral("defects")).toArray().isEmpty());
+    // The message ends with the blank lines that close every mail of the window.
+    const QString nbsp(QChar(0x00A0));
+    EXPECT_EQ(mail.value(QStringLiteral("body")).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+              QStringLiteral("Prix : 5") + nbsp + QStringLiteral("€ l’œuf “frais”\n") + paragraph +
+                  QStringLiteral("fin.\n.Москва, 東京 😀 = 100 %\nDernière ligne \n\n\n"));
 }
 
 TEST_F(MailWindowTest, ARefusedRecipientEndsTheDialogueWithTheServersReply) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/text/mime_encoding.h"
 #include "transmission/mail_attachments.h"
 #include "transmission/smtp_message.h"
 
@@ -18,8 +19,10 @@ TEST(SmtpMessage, EveryLineEndsInCrLfAndALeadingDotIsDoubled) {
               QByteArray("X-Mailer:Quillbox 1.0.0\r\n"
                          "From: \"Jane Doe\" <jane@paper.example>\r\n"
                          "To: <desk@paper.example>\r\n"
-                         "Subject:Caf\xe9\r\n"
-                         "Content-Type: text/plain; charset=\"ISO-8859-1\"\r\n"
+                         "Subject:=?UTF-8?B?Q2Fmw6k=?=\r\n"
+                         "MIME-Version: 1.0\r\n"
+                         "Content-Type: text/plain; charset=\"UTF-8\"\r\n"
+                         "Content-Transfer-Encoding: quoted-printable\r\n"
                          "\r\n"
                          "First\r\n"
                          "..\r\n"
@@ -27,6 +30,38 @@ TEST(SmtpMessage, EveryLineEndsInCrLfAndALeadingDotIsDoubled) {
                          "uu line\r\n"
                          "last\r\n"
                          "\r\n.\r\n"));
+}
+
+// Lines longer than a mail line may be are cut with soft breaks that never split a code, and a
+// dot that a soft break brings to the start of a line is doubled like any other.
+TEST(SmtpMessage, TheBodyIsQuotedPrintableInLinesOfAtMost76Characters) {
+    MailEnvelope envelope;
+    envelope.body = QString(74, u'a') + QStringLiteral("é.b\r\n") + QString(75, u'c') + QStringLiteral(".d= \r\nend\t");
+    const QByteArray data = EncodeMailData(ComposeMail(envelope));
+    EXPECT_TRUE(data.endsWith("\r\n\r\n" + QByteArray(74, 'a') + "=\r\n=C3=A9.b\r\n" + QByteArray(75, 'c') +
+                              "=\r\n..d=3D=20\r\nend=09\r\n\r\n.\r\n"))
+        << data.constData();
+}
+
+TEST(SmtpMessage, HeaderTextBeyondAsciiBecomesEncodedWordsOfWholeCharacters) {
+    const QList<std::pair<QString, QString>> cases{
+        {QStringLiteral("Plain subject"), QStringLiteral("Plain subject")},
+        {QStringLiteral("=?not a word?="), QStringLiteral("=?UTF-8?B?PT9ub3QgYSB3b3JkPz0=?=")},
+        {QStringLiteral("€"), QStringLiteral("=?UTF-8?B?4oKs?=")},
+        // 13 euro signs are 39 bytes: the fourteenth opens a second word.
+        {QString(14, QChar(0x20AC)), QStringLiteral("=?UTF-8?B?") + QString::fromLatin1(QString(13, QChar(0x20AC)).toUtf8().toBase64()) +
+                                         QStringLiteral("?=\r\n =?UTF-8?B?4oKs?=")},
+        {QStringLiteral("€€€€€€€€€€€€ab😀"), QStringLiteral("=?UTF-8?B?") + QString::fromLatin1(QStringLiteral("€€€€€€€€€€€€ab").toUtf8().toBase64()) +
+                                          QStringLiteral("?=\r\n =?UTF-8?B?8J+YgA==?=")},
+    };
+    for (const auto& [text, encoded] : cases) EXPECT_EQ(EncodeHeaderWords(text), encoded) << text.toStdString();
+
+    MailEnvelope envelope;
+    envelope.author = QStringLiteral("Zoë \"Z\" \\");
+    envelope.sender = QStringLiteral("zoe@paper.example");
+    EXPECT_EQ(ComposeMail(envelope).headers[1], QStringLiteral("From: =?UTF-8?B?Wm/DqyAiWiIgXA==?=\r\n <zoe@paper.example>"));
+    envelope.author = QStringLiteral("Jane \"J\" \\");
+    EXPECT_EQ(ComposeMail(envelope).headers[1], QStringLiteral("From: \"Jane \\\"J\\\" \\\\\" <zoe@paper.example>"));
 }
 
 TEST(SmtpMessage, ControlCharactersNeverReachAHeader) {

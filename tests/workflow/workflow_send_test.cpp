@@ -14,6 +14,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/status_bar.h"
 #include "workflow/message_file.h"
+#include "workflow/shared_folders.h"
 #include "workflow/workflow_fixture.h"
 
 namespace qb {
@@ -181,6 +182,7 @@ TEST_F(WorkflowSend, ADestinationThatRefusesTheStoryLeavesEverythingAsItWas) {
     prompts_.Answer(PromptAnswer::Yes);
     Send();
     EXPECT_EQ(ReadBytes(source), kSourceStory);  // no history
+    EXPECT_FALSE(QFile::exists(Shared(QStringLiteral("Sport/p.jpg"))));  // no photo without its story
     EXPECT_FALSE(QFile::exists(scratch_.Path(QStringLiteral("home/A.bml"))));
     EXPECT_EQ(ReadBytes(gSendFolder + QStringLiteral("A.xml")), staged);
     EXPECT_TRUE(QFile::exists(gSendFolder + QStringLiteral("p.jpg")));
@@ -189,6 +191,36 @@ TEST_F(WorkflowSend, ADestinationThatRefusesTheStoryLeavesEverythingAsItWas) {
     EXPECT_TRUE(W().txtStory->Text().contains(QStringLiteral("A.xml - not sent")));
     EXPECT_TRUE(Log().contains(QStringLiteral("not sent")));
     EXPECT_EQ(W().StatusBarWorkflow->PanelText(1), QString());
+}
+
+// The share drops out as the story's copy begins, after its photos', and comes back later: the
+// recipient finds neither the story nor its photos, and the story stays to be sent again.
+TEST_F(WorkflowSend, AFolderThatVanishesBeforeTheStoryShowsNoneOfItsFiles) {
+    Destination(QStringLiteral("Sport"), QStringLiteral("G"));
+    const QString source = StageStory(QStringLiteral("A.xml"), QStringLiteral("home/A.xml"),
+                                      {QStringLiteral("p1.jpg"), QStringLiteral("p2.jpg")});
+    const QString away = Shared(QStringLiteral("Sport offline"));
+    SetBeforePublishWriteForTesting([&](const QString&, const QString& name) {
+        if (name == u"A.xml")
+            QDir().rename(Shared(QStringLiteral("Sport")), away);
+    });
+    Open();
+    Send();
+    SetBeforePublishWriteForTesting({});
+    ASSERT_TRUE(QDir().rename(away, Shared(QStringLiteral("Sport"))));
+
+    EXPECT_EQ(ListFiles(Shared(QStringLiteral("Sport")), QStringLiteral("*")), QStringList());
+    for (const char* staged : {"A.xml", "p1.jpg", "p2.jpg"})
+        EXPECT_TRUE(QFile::exists(gSendFolder + QLatin1String(staged))) << staged;
+    EXPECT_EQ(ReadBytes(source), kSourceStory);
+    EXPECT_EQ(W().treeUpload->topLevelItemCount(), 1);
+    EXPECT_TRUE(W().txtStory->Text().contains(QStringLiteral("A.xml - not sent")));
+
+    // Once the share is back, the story goes with its photos.
+    Send();
+    EXPECT_EQ(ListFiles(Shared(QStringLiteral("Sport")), QStringLiteral("*")),
+              (QStringList{QStringLiteral("A.xml"), QStringLiteral("p1.jpg"), QStringLiteral("p2.jpg")}));
+    EXPECT_EQ(W().treeUpload->topLevelItemCount(), 0);
 }
 
 TEST_F(WorkflowSend, AMissingDestinationFolderStopsTheSendAndNamesTheFolder) {
