@@ -160,17 +160,25 @@ std::vector<RawDataset> ReadDatasets(const Bytes& bytes, qint64 first, qint64 si
     return datasets;
 }
 
-// Record 1, dataset 90: the coded character set of the block's text. "ESC % G" is UTF-8; without
-// it the text is read one character per byte, as Windows-1252.
+// Record 1, dataset 90: the coded character set of the block's text. "ESC % G" is UTF-8; another
+// one is read one character per byte, as Windows-1252. Without it, many tools write UTF-8 all
+// the same: a value that only UTF-8 explains is read as UTF-8, any other one as Windows-1252.
 constexpr int kEnvelopeRecord = 1;
 constexpr int kCodedCharacterSet = 90;
 
-bool DeclaresUtf8(const std::vector<RawDataset>& datasets) {
+enum class BlockCoding { Utf8, Windows1252, Undeclared };
+
+BlockCoding CodingOf(const std::vector<RawDataset>& datasets) {
     for (const RawDataset& dataset : datasets) {
         if (dataset.record == kEnvelopeRecord && dataset.number == kCodedCharacterSet)
-            return dataset.value.startsWith("\x1B%G");
+            return dataset.value.startsWith("\x1B%G") ? BlockCoding::Utf8 : BlockCoding::Windows1252;
     }
-    return false;
+    return BlockCoding::Undeclared;
+}
+
+QString DecodeValue(const QByteArray& value, BlockCoding coding) {
+    const bool utf8 = coding == BlockCoding::Utf8 || (coding == BlockCoding::Undeclared && IsNonAsciiUtf8(value));
+    return utf8 ? DecodeUtf8(value) : DecodeWindows1252(value);
 }
 
 void Store(IPTCValues& values, int number, const QString& text) {
@@ -187,10 +195,10 @@ void Store(IPTCValues& values, int number, const QString& text) {
 }
 
 void StoreBlock(const std::vector<RawDataset>& datasets, IPTCValues& values) {
-    const bool utf8 = DeclaresUtf8(datasets);
+    const BlockCoding coding = CodingOf(datasets);
     for (const RawDataset& dataset : datasets) {
         if (dataset.record == 2)
-            Store(values, dataset.number, Trim(utf8 ? DecodeUtf8(dataset.value) : DecodeWindows1252(dataset.value)));
+            Store(values, dataset.number, Trim(DecodeValue(dataset.value, coding)));
     }
 }
 

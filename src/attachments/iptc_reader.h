@@ -18,8 +18,10 @@ namespace qb {
 // bytes it is given: a structure cut off by the end of the data ends the reading, what was
 // stored before stays.
 //
-// Values are UTF-8 when their block's record 1 declares it (dataset 1:90 "ESC % G"), else one
-// character per byte (Windows-1252); they are cut at a NUL byte and trimmed of blanks.
+// Values are UTF-8 when their block's record 1 declares it (dataset 1:90 "ESC % G"), one
+// character per byte (Windows-1252) when it declares another set; in a block that declares none,
+// a value that is well-formed UTF-8 beyond plain ASCII is UTF-8 and any other Windows-1252.
+// Values are cut at a NUL byte and trimmed of blanks.
 // A dataset that occurs more than once either replaces the earlier value or, for the datasets
 // that may repeat (categories, keywords, references, by-lines, writers), is joined to it with
 // "; ". Datasets outside the known table (record version 2:0 among them) are read over.

@@ -45,6 +45,12 @@ namespace qb {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// What the lists do, for a newsroom that configures no help text of its own: a double click
+// opens a personal story; stories change folders by their check boxes and the arrow buttons.
+const QString kDefaultHelp = QStringLiteral(
+    "Click to display story. Double click on left list to open story. Check stories and use the arrow "
+    "buttons to archive them or put them back in personal folder");
 const QString kRowListMime = QStringLiteral("application/x-quillbox-story-list");
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kSortDateColumn = kSummarySortDate;
@@ -236,8 +242,7 @@ void frmMyStories::BuildControls() {
     rtfStory->setObjectName(QStringLiteral("rtfStory"));
     rtfStory->SetLocked(true);
     lblCount = label("lblCount", QString());
-    lblHelp = label("lblHelp", QStringLiteral("Click to display story. Double click on left list to archive. Double "
-                                              "click on right list to put in personal folder"));
+    lblHelp = label("lblHelp", kDefaultHelp);
     lblHelp->setWordWrap(true);
     lblHelp->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCount->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -162,8 +162,9 @@ TEST(IPTCReader, StoresValuesByTheRulesOfTheirDataset) {
     }
 }
 
-// Record 1's dataset 90 says how the block's text is coded: "ESC % G" is UTF-8, anything else
-// (or nothing) the present one character per byte.
+// Record 1's dataset 90 says how the block's text is coded: "ESC % G" is UTF-8, any other set one
+// character per byte. Without it, a value that only UTF-8 explains is UTF-8 (as many tools write
+// it), any other one is one character per byte.
 TEST(IPTCReader, ReadsTheCodedCharacterSetOfEachBlock) {
     struct Case {
         const char* what;
@@ -176,10 +177,17 @@ TEST(IPTCReader, ReadsTheCodedCharacterSetOfEachBlock) {
          {{90, QStringLiteral("Montréal")}, {116, QStringLiteral("© AFP")}}},
         {"UTF-8 declared after record 2", Resource(Dataset(90, "Z\xC3\xBC" "rich") + utf8), {{90, QStringLiteral("Zürich")}}},
         {"no character set: Latin-1 bytes", Resource(Dataset(90, "Montr\xE9" "al")), {{90, QStringLiteral("Montréal")}}},
-        {"no character set: UTF-8 bytes stay bytes", Resource(Dataset(90, "Montr\xC3\xA9" "al")),
-         {{90, QStringLiteral("MontrÃ©al")}}},
+        {"no character set: UTF-8 bytes", Resource(Dataset(90, "Montr\xC3\xA9" "al") + Dataset(116, "\xC2\xA9 AFP")),
+         {{90, QStringLiteral("Montréal")}, {116, QStringLiteral("© AFP")}}},
+        {"no character set: each value on its own", Resource(Dataset(116, "\xA9 AFP") + Dataset(120, "\xE2\x80\x9CQuote\xE2\x80\x9D")),
+         {{116, QStringLiteral("© AFP")}, {120, QStringLiteral("“Quote”")}}},
+        {"no character set: plain ASCII", Resource(Dataset(105, "Storm")), {{105, QStringLiteral("Storm")}}},
+        {"no character set: a lone UTF-8 lead byte", Resource(Dataset(90, "Caf\xC3")), {{90, QStringLiteral("CafÃ")}}},
+        {"no character set: an overlong form", Resource(Dataset(90, "\xC0\xAF")), {{90, QStringLiteral("À¯")}}},
         {"another character set (ESC - A)", Resource(Dataset(90, "\x1B-A", 1) + Dataset(90, "Montr\xE9" "al")),
          {{90, QStringLiteral("Montréal")}}},
+        {"another character set keeps UTF-8 bytes as bytes",
+         Resource(Dataset(90, "\x1B-A", 1) + Dataset(90, "Montr\xC3\xA9" "al")), {{90, QStringLiteral("MontrÃ©al")}}},
         {"bytes that are not UTF-8 in a UTF-8 block", Resource(utf8 + Dataset(120, "a\xE9z")), {{120, QStringLiteral("a\uFFFDz")}}},
         {"each block its own character set", Resource(utf8 + Dataset(120, "\xC3\xA9t\xC3\xA9")) + Resource(Dataset(110, "\xE9t\xE9")),
          {{110, QStringLiteral("été")}, {120, QStringLiteral("été")}}},

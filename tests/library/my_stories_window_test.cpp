@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/config_metadata_fields.h"
 #include "core/config_workflow.h"
@@ -290,6 +291,42 @@ TEST_F(MyStoriesWindowTest, PreviewThenOpenReadsTheRealFileAndClosesTheWindow) {
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(MainText(), QStringLiteral("Fans & goals"));
     EXPECT_EQ(gStoryFileName, QStringLiteral("Match.XML"));
+}
+
+// Without a configured help text, the help says what a double click does, and it does that: on
+// the personal list it opens the story, on the archives list it only shows it.
+TEST_F(MyStoriesWindowTest, TheBuiltInHelpSaysWhatTheDoubleClicksDo) {
+    gTxtMyStoriesHelp.clear();
+    gStoryModified = false;
+    frmMyStories& w = Window();
+    EXPECT_EQ(w.lblHelp->text(), QStringLiteral("Click to display story. Double click on left list to open story. "
+                                                "Check stories and use the arrow buttons to archive them or put "
+                                                "them back in personal folder"));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto doubleClick = [&](int list, const QString& name) {
+        QTreeWidget* view = w.lvStories[list];
+        QTreeWidgetItem* row = Row(list, name);
+        view->scrollToItem(row);
+        const QPoint at = view->visualRect(view->model()->index(view->indexOfTopLevelItem(row), 1)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick(1, QStringLiteral("Old"));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.rtfStory->Text(), QStringLiteral("Kick-off\r\n"));
+    EXPECT_TRUE(QFileInfo::exists(Archives() + QStringLiteral("/Old.xml")));
+    EXPECT_NE(MainText(), QStringLiteral("Kick-off"));
+
+    doubleClick(0, QStringLiteral("Match"));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(MainText(), QStringLiteral("Fans & goals"));
+    EXPECT_TRUE(QFileInfo::exists(InPersonal(QStringLiteral("Match.XML"))));
+
+    // A configured text takes the label's place, line breaks included.
+    window_.reset();
+    gTxtMyStoriesHelp = QStringLiteral("Double click: open\\nArrows: move");
+    EXPECT_EQ(Window().lblHelp->text(), QStringLiteral("Double click: open\r\nArrows: move"));
 }
 
 TEST_F(MyStoriesWindowTest, OpenOfAPreviousVersionRestoresIt) {

@@ -199,6 +199,33 @@ INSTANTIATE_TEST_SUITE_P(
                  "café\r\nx"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Documents from elsewhere, each in one shape that public documents take: a Macintosh Japanese
+// document with a Mac Roman font; Western text in a font of the ANSI character set inside a
+// Chinese document; bullets drawn by symbol fonts, a list definition outside the list table and
+// optional hyphens.
+TEST(RichTextBoxRtf, DocumentsFromElsewhereLoadAsTheirWordProcessorShowsThem) {
+    struct Case {
+        const char* file;
+        QString text;
+    };
+    const Case cases[] = {
+        {"rtf/mac_japanese.rtf", QString::fromUtf16(u"\u6771\u4eac\u306e\u5929\u6c17 \u00a9 2026\r\n"
+                                                     u"Caf\u00e9 cr\u00e8me \u201cquoted\u201d")},
+        {"rtf/western_font_in_chinese.rtf", QString::fromUtf16(u"\u00a9 2026 Agence, caf\u00e9 \u00e0 Paris\r\n"
+                                                               u"\u4f60\u597d ok")},
+        {"rtf/bullets_and_lists.rtf",
+         QString::fromUtf16(u"\u2022\tSymbol bullet\r\n\u25aa\tWingdings square\r\n\u2713\tChecked\r\n"
+                            u"\u27a2\tArrow\r\n\u2022\tMoved code\r\n\u2666\tOpenSymbol diamond\r\n"
+                            u"\u2013\tOpenSymbol dash\r\n\u03b1\u2265\u03b2\r\n"
+                            u"Ex\u00adtra\u00ador\u00addi\u00adnary")},
+    };
+    for (const Case& c : cases) {
+        RichTextBox box;
+        EXPECT_TRUE(box.LoadFile(test::FixturePath(QLatin1String(c.file)), RichTextBox::kFileRtf)) << c.file;
+        EXPECT_EQ(box.Text(), c.text) << c.file;
+    }
+}
+
 TEST(RichTextBoxRtf, AMissingFileLeavesTheBoxAlone) {
     RichTextBox box;
     box.SetText(QStringLiteral("kept"));

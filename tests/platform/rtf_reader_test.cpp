@@ -77,7 +77,7 @@ TEST(RtfReader, ReadsCharactersInEverySpelling) {
          QString::fromUtf16(u"\u00e9t\u00e9 \u00e9\u20ac\u2019")},
         {"literal tab and \\tab", "{a\tb\\tab c}", "a\tb\tc"},
         {"symbols and named characters", "{\\~\\_\\-x\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet\\{\\}\\\\}",
-         QString::fromUtf16(u"\u00a0\u2011x\u2014\u2013\u2018\u2019\u201c\u201d\u2022{}\\")},
+         QString::fromUtf16(u"\u00a0\u2011\u00adx\u2014\u2013\u2018\u2019\u201c\u201d\u2022{}\\")},
         {"line ends in the RTF are not text", "{a\r\nb\nc}", "abc"},
         {"a backslash before a line end is a paragraph break", "{a\\\nb}", "a / b"},
         {"unknown control words are ignored", "{\\foo12 a\\bar-3 b}", "ab"},
@@ -153,6 +153,25 @@ TEST(RtfReader, ReadsTextInTheCodePageOfItsFont) {
          QString::fromUtf16(u"\u00e9\u20ac")},
         {"a font missing from the table: the document's code page", "\\ansicpg1251{\\fonttbl{\\f0\\fcharset238 M;}}",
          "\\f5\\'e4\\'e0", QString::fromUtf16(u"\u0434\u0430")},
+        // Macintosh code pages, by \ansicpg and by the Mac character sets of the fonts.
+        {"Mac Roman by \\mac", "\\mac{\\fonttbl{\\f0 Geneva;}}", "caf\\'8e \\'d2x\\'d3", QString::fromUtf16(u"caf\u00e9 \u201cx\u201d")},
+        {"Mac Japanese by \\ansicpg10001, its own single bytes", "\\mac\\ansicpg10001{\\fonttbl{\\f0 Osaka;}}",
+         "\\'93\\'8c\\'8b\\'9e\\'fd\\'fe\\'ff\\'80", QString::fromUtf16(u"\u6771\u4eac\u00a9\u2122\u2026\\")},
+        {"Mac Japanese, Korean and Chinese fonts", "\\ansi{\\fonttbl{\\f0\\fcharset78 Osaka;}{\\f1\\fcharset79 AppleGothic;}"
+         "{\\f2\\fcharset80 STSong;}{\\f3\\fcharset81 LiSong;}}",
+         "\\'82\\'b1\\f1\\'be\\'c8\\f2\\'c4\\'e3\\f3\\'a7A", QString::fromUtf16(u"\u3053\uc548\u4f60\u4f60")},
+        {"Mac Greek, Cyrillic, Central European and Turkish fonts",
+         "\\ansi{\\fonttbl{\\f0\\fcharset85 Athens;}{\\f1\\fcharset89 Moscow;}{\\f2\\fcharset88 Warsaw;}{\\f3\\fcharset86 Istanbul;}}",
+         "\\'e1\\'e2\\f1\\'8c\\'ee\\f2\\'84\\'c4\\f3\\'da\\'db", QString::fromUtf16(u"\u03b1\u03b2\u041c\u043e\u0104\u0144\u011e\u011f")},
+        {"Mac Arabic, Hebrew and Thai fonts", "\\ansi{\\fonttbl{\\f0\\fcharset84 Baghdad;}{\\f1\\fcharset83 Raanana;}{\\f2\\fcharset87 Thonburi;}}",
+         "\\'e3\\'d1\\f1\\'f9\\'ec\\f2\\'ca\\'c7", QString::fromUtf16(u"\u0643\u0631\u05e9\u05dc\u0e2a\u0e27")},
+        // A font of the ANSI character set in a double-byte document holds Western text.
+        {"a Western font's bytes that the document's code page cannot read", "\\ansicpg936{\\fonttbl{\\f0\\fcharset0 Times;}}",
+         "\\'a9 2026", QString::fromUtf16(u"\u00a9 2026")},
+        {"a Western font's bytes that the document's code page reads", "\\ansicpg936{\\fonttbl{\\f0\\fcharset0 Times;}}",
+         "\\'c4\\'e3", QString::fromUtf16(u"\u4f60")},
+        {"a font without a character set keeps the document's reading", "\\ansicpg936{\\fonttbl{\\f0 Times;}}",
+         "\\'a9 2026", QString::fromUtf16(u"\ufffd 2026")},
     };
     for (const Case& c : cases) {
         const QByteArray rtf = QByteArray("{\\rtf1") + c.header + "\\pard\\f0 " + c.text + "\\par}";

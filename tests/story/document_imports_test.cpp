@@ -264,6 +264,37 @@ TEST_F(DocumentImports, CodePagesOfRealDocumentsSurviveTheConverter) {
                                                  u"\u3053\U0001F600kept"));
 }
 
+// A Japanese document with phonetic guides (ruby) over some of its words: the converter writes
+// each as an equation field with an empty result, and the story takes the base text.
+const QByteArray kRubySource =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+    "xmlns:style=\"urn:oasis:names:tc:opendocument:xmlns:style:1.0\" "
+    "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" office:version=\"1.2\" "
+    "office:mimetype=\"application/vnd.oasis.opendocument.text\">"
+    "<office:automatic-styles><style:style style:name=\"R1\" style:family=\"ruby\">"
+    "<style:ruby-properties style:ruby-align=\"distribute-space\" style:ruby-position=\"above\"/></style:style>"
+    "</office:automatic-styles><office:body><office:text>"
+    "<text:p>Weather</text:p>"
+    "<text:p><text:ruby text:style-name=\"R1\"><text:ruby-base>\xE6\x9D\xB1\xE4\xBA\xAC</text:ruby-base>"
+    "<text:ruby-text>\xE3\x81\xA8\xE3\x81\x86\xE3\x81\x8D\xE3\x82\x87\xE3\x81\x86</text:ruby-text></text:ruby></text:p>"
+    "<text:p>In <text:ruby><text:ruby-base>\xE5\xA4\xA7\xE9\x98\xAA</text:ruby-base>"
+    "<text:ruby-text>\xE3\x81\x8A\xE3\x81\x8A\xE3\x81\x95\xE3\x81\x8B</text:ruby-text></text:ruby> today</text:p>"
+    "</office:text></office:body></office:document>\n";
+
+TEST_F(DocumentImports, APhoneticGuideKeepsItsBaseText) {
+    REQUIRE_CONVERTER();
+    for (const char* format : {"docx", "doc"}) {
+        SCOPED_TRACE(format);
+        const std::optional<QString> document = test::ConvertedDocument(kRubySource, QStringLiteral("fodt"), QLatin1String(format));
+        ASSERT_TRUE(document);
+        gOpenStoryPath = *document;
+        ImportWordDocument();
+        EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
+        EXPECT_EQ(Part(6).Text(), QString::fromUtf16(u"Weather\r\n\u6771\u4eac\r\nIn \u5927\u962a today"));
+    }
+}
+
 TEST_F(DocumentImports, ADamagedDocxIsReportedAndLeavesTheStoryAsItWas) {
     REQUIRE_CONVERTER();
     const std::optional<QString> document = test::ConvertedDocument(kWordSource, QStringLiteral("rtf"), QStringLiteral("docx"));

@@ -8,9 +8,11 @@ namespace {
 
 using A = RtfAction;
 
-// Destinations whose content is never text. Objects, pictures and field instructions are among
-// them: the reader never opens, fetches or runs anything. A field contributes its result only.
-// \pntext and \listtext are kept: they hold a list item's number for readers without lists.
+// Destinations whose content is never text. Objects and pictures are among them: the reader never
+// opens, fetches or runs anything. A field contributes its result; its instruction is read only
+// for the text of a field without result (a ruby). \pntext and \listtext are kept: they hold a
+// list item's number for readers without lists. A list definition (\list) is no text wherever a
+// writer puts it, inside the list table or not.
 constexpr RtfKeyword kKeywords[] = {
     {"fonttbl", A::FontTable},
     {"colortbl", A::ColorTable},
@@ -25,7 +27,8 @@ constexpr RtfKeyword kKeywords[] = {
     {"shpinst", A::SkipGroup},
     {"shppict", A::SkipGroup},
     {"do", A::SkipGroup},
-    {"fldinst", A::SkipGroup},
+    {"field", A::Field},
+    {"fldinst", A::FieldInstruction},
     {"datafield", A::SkipGroup},
     {"header", A::SkipGroup},
     {"headerl", A::SkipGroup},
@@ -58,6 +61,7 @@ constexpr RtfKeyword kKeywords[] = {
     {"filetbl", A::SkipGroup},
     {"revtbl", A::SkipGroup},
     {"listtable", A::SkipGroup},
+    {"list", A::SkipGroup},
     {"listoverridetable", A::SkipGroup},
     {"rsidtbl", A::SkipGroup},
     {"generator", A::SkipGroup},

@@ -10,6 +10,8 @@ enum class RtfAction {
     SkipGroup,   // the rest of the group is not text: tables, pictures, objects, notes, metadata
     FontTable,
     ColorTable,
+    Field,             // \field: its result is text; its instruction may stand for text (a ruby)
+    FieldInstruction,  // \fldinst
     // Character formatting
     Plain,
     Bold,

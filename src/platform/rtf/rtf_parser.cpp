@@ -1,13 +1,18 @@
 #include "platform/rtf/rtf_parser.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
+#include <utility>
 
 #include "platform/rtf/rtf_char_props.h"
+#include "platform/rtf/rtf_fields.h"
 #include "platform/rtf/rtf_keywords.h"
+#include "platform/rtf/rtf_symbol_fonts.h"
 #include "platform/rtf/rtf_text.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/text/code_pages.h"
+#include "platform/text/text_codec.h"
 
 namespace qb {
 
@@ -24,8 +29,20 @@ constexpr int kMaxOffsetHalfPoints = 3276;
 constexpr int kDefaultOffsetHalfPoints = 6;  // \up and \dn without a number, \super and \sub
 constexpr int kDefaultCodePage = 1252;
 constexpr char16_t kReplacementCharacter = 0xFFFD;
+constexpr char16_t kSoftHyphen = 0x00AD;
+constexpr size_t kMaxOpenFields = 64;
+constexpr qsizetype kMaxInstructionLength = 4096;
+constexpr int kAnsiCharset = 0;
 
-enum class Destination { Body, FontTable, ColorTable, Skip };
+enum class Destination { Body, FontTable, ColorTable, FieldInstruction, Skip };
+
+// A \field group being read: where it opened, its instruction, and how much body text there was
+// when it opened, which tells whether its result gave any.
+struct OpenField {
+    size_t depth = 0;
+    QString instruction;
+    qsizetype bodyCharactersBefore = 0;
+};
 
 struct CharState {
     bool bold = false;
@@ -81,6 +98,7 @@ public:
             }
             const bool groupStart = atGroupStart_;
             atGroupStart_ = token.kind == RtfToken::Kind::GroupOpen;
+            const bool afterStar = std::exchange(afterStar_, false);
             switch (token.kind) {
             case RtfToken::Kind::End: return Finish();
             case RtfToken::Kind::GroupOpen: OpenGroup(); break;
@@ -88,7 +106,7 @@ public:
                 if (!CloseGroup()) return Finish();
                 break;
             case RtfToken::Kind::ControlWord:
-                if (overflow_ == 0) ControlWord(token);
+                if (overflow_ == 0) ControlWord(token, afterStar);
                 break;
             case RtfToken::Kind::ControlSymbol:
                 if (overflow_ == 0) ControlSymbol(token.value, groupStart);
@@ -137,6 +155,7 @@ private:
         }
         if (stack_.size() <= 2) return false;
         if (State().destination == Destination::FontTable) CommitFont();
+        if (!fields_.empty() && fields_.back().depth == stack_.size()) CloseField();
         stack_.pop_back();
         formatDirty_ = true;
         return true;
@@ -144,14 +163,20 @@ private:
 
     // --- Control words and symbols ---
 
-    void ControlWord(const RtfToken& token) {
+    // A starred group is skipped unless it is one we read: a field's instruction.
+    void ControlWord(const RtfToken& token, bool afterStar) {
         pendingSkip_ = 0;  // a control word ends the fallback text of \uN
         const RtfKeyword* keyword = FindRtfKeyword(token.text);
         if (!keyword) return;
+        if (afterStar) {
+            if (keyword->action == RtfAction::FieldInstruction) StartFieldInstruction();
+            return;
+        }
         switch (State().destination) {
         case Destination::Skip: return;
         case Destination::FontTable: FontTableWord(*keyword, token); return;
         case Destination::ColorTable: ColorTableWord(*keyword, token); return;
+        case Destination::FieldInstruction: FieldInstructionWord(*keyword, token); return;
         case Destination::Body: BodyWord(*keyword, token); return;
         }
     }
@@ -163,10 +188,14 @@ private:
             CommitFont();
             fontNumber_ = token.parameter;
             fontCharsetCodePage_ = fontOwnCodePage_ = 0;
+            fontCharset_ = -1;
             break;
         case RtfAction::Unicode: Unicode(token); break;
         case RtfAction::Character: AppendFontCharacter(keyword.character); break;
-        case RtfAction::FontCharset: fontCharsetCodePage_ = CodePageOfCharset(token.parameter); break;
+        case RtfAction::FontCharset:
+            fontCharset_ = token.parameter;
+            fontCharsetCodePage_ = CodePageOfCharset(token.parameter);
+            break;
         case RtfAction::FontCodePage: fontOwnCodePage_ = std::max(0, token.parameter); break;
         default: break;
         }
@@ -183,6 +212,18 @@ private:
         }
     }
 
+    // An instruction is read for its text only; the font matters for the code page of its bytes.
+    void FieldInstructionWord(const RtfKeyword& keyword, const RtfToken& token) {
+        switch (keyword.action) {
+        case RtfAction::SkipGroup: State().destination = Destination::Skip; break;
+        case RtfAction::Font: State().chars.font = token.hasParameter ? token.parameter : 0; break;
+        case RtfAction::Unicode: Unicode(token); break;
+        case RtfAction::UnicodeSkipCount: State().unicodeSkip = std::clamp(token.parameter, 0, kMaxUnicodeSkip); break;
+        case RtfAction::Character: Character(keyword.character); break;
+        default: break;
+        }
+    }
+
     void BodyWord(const RtfKeyword& keyword, const RtfToken& token) {
         CharState& chars = State().chars;
         const bool on = !token.hasParameter || token.parameter != 0;
@@ -194,15 +235,22 @@ private:
             State().destination = Destination::FontTable;
             fonts_.clear();
             fontCodePages_.clear();
+            symbolFonts_.clear();
+            ansiFonts_.clear();
             fontName_.clear();
             fontNumber_ = 0;
             fontCharsetCodePage_ = fontOwnCodePage_ = 0;
+            fontCharset_ = -1;
             break;
         case RtfAction::ColorTable:
             State().destination = Destination::ColorTable;
             colors_.clear();
             ResetColorEntry();
             break;
+        case RtfAction::Field:
+            if (fields_.size() < kMaxOpenFields) fields_.push_back({stack_.size(), QString(), bodyCharacters_});
+            break;
+        case RtfAction::FieldInstruction: StartFieldInstruction(); break;
         case RtfAction::Plain: chars = CharState(); break;
         case RtfAction::Bold: chars.bold = on; break;
         case RtfAction::Italic: chars.italic = on; break;
@@ -267,14 +315,18 @@ private:
             break;
         case '~': Character(0x00A0); break;
         case '_': Character(0x2011); break;
+        case '-': Character(kSoftHyphen); break;
         case '*':
-            if (groupStart) State().destination = Destination::Skip;
+            if (groupStart) {
+                State().destination = Destination::Skip;
+                afterStar_ = true;
+            }
             break;
         case '\r':
         case '\n':
             if (State().destination == Destination::Body) Break();
             break;
-        default: break;  // \- (optional hyphen), \| and \: carry nothing for us
+        default: break;  // \| and \: carry nothing for us
         }
     }
 
@@ -292,8 +344,10 @@ private:
                 FlushHighSurrogate();
                 if (QChar::isHighSurrogate(c))
                     pendingHighSurrogate_ = c;
+                else if (QChar::isLowSurrogate(c))
+                    Character(kReplacementCharacter);
                 else
-                    Character(QChar::isLowSurrogate(c) ? kReplacementCharacter : c);
+                    Character(DrawnCharacter(BodySymbolFont(), c, c));
             }
         }
         pendingSkip_ = State().unicodeSkip;
@@ -309,7 +363,8 @@ private:
 
     bool TakesText() const {
         const Destination destination = stack_.back().destination;
-        return destination == Destination::Body || destination == Destination::FontTable;
+        return destination == Destination::Body || destination == Destination::FontTable ||
+               destination == Destination::FieldInstruction;
     }
 
     // The code page of the bytes at hand: in the font table the font being defined, in the body
@@ -325,10 +380,36 @@ private:
         return codePage != 0 ? codePage : documentCodePage_;
     }
 
+    // The font of the body text at hand, by number.
+    int BodyFont() const { return stack_.back().chars.font < 0 ? defaultFontNumber_ : stack_.back().chars.font; }
+
+    SymbolFont BodySymbolFont() const {
+        if (stack_.back().destination != Destination::Body || symbolFonts_.isEmpty()) return SymbolFont::None;
+        return symbolFonts_.value(BodyFont(), SymbolFont::None);
+    }
+
+    // A code of a symbol font in the body as the character the font draws there.
+    char16_t DrawnCharacter(SymbolFont font, char16_t code, char16_t otherwise) const {
+        const char16_t drawn = font == SymbolFont::None ? char16_t(0) : SymbolFontCharacter(font, code);
+        return drawn != 0 ? drawn : otherwise;
+    }
+
+    // A font of the ANSI character set in a document of another code page holds Western text:
+    // bytes that the document's code page cannot read are read as Windows-1252.
     void FlushBytes() {
         if (pendingBytes_.isEmpty()) return;
-        const QString text = decoder_.Decode(CodePage(), pendingBytes_);
-        pendingBytes_.clear();
+        const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
+        const int codePage = CodePage();
+        bool clean = true;
+        QString text = decoder_.Decode(codePage, bytes, &clean);
+        if (!clean && stack_.back().destination == Destination::Body && ansiFonts_.contains(BodyFont()))
+            text = DecodeWindows1252(bytes);
+        const SymbolFont symbols = BodySymbolFont();
+        if (symbols != SymbolFont::None && text.size() == bytes.size()) {  // a symbol font's codes are its bytes
+            for (qsizetype i = 0; i < text.size(); ++i)
+                Character(DrawnCharacter(symbols, static_cast<unsigned char>(bytes.at(i)), text.at(i).unicode()));
+            return;
+        }
         for (const QChar c : text) Character(c.unicode());
     }
 
@@ -368,6 +449,10 @@ private:
         switch (State().destination) {
         case Destination::Body: BodyCharacter(c); break;
         case Destination::FontTable: AppendFontCharacter(c); break;
+        case Destination::FieldInstruction:
+            if (!fields_.empty() && fields_.back().instruction.size() < kMaxInstructionLength)
+                fields_.back().instruction.append(QChar(c));
+            break;
         case Destination::ColorTable:
         case Destination::Skip: break;
         }
@@ -381,6 +466,25 @@ private:
         if (IsDroppedCharacter(c) || State().chars.hidden) return;
         if (pendingBreak_) StartParagraph();
         CurrentRun().text.append(QChar(c));
+        ++bodyCharacters_;
+    }
+
+    // --- Fields ---
+
+    // Only the instruction group right inside a field's own group is read.
+    void StartFieldInstruction() {
+        const bool ownInstruction = !fields_.empty() && fields_.back().depth + 1 == stack_.size();
+        State().destination = ownInstruction ? Destination::FieldInstruction : Destination::Skip;
+    }
+
+    // A field whose result gave no text shows what its instruction stands for, if anything.
+    void CloseField() {
+        const OpenField field = std::move(fields_.back());
+        fields_.pop_back();
+        if (bodyCharacters_ != field.bodyCharactersBefore || State().destination != Destination::Body) return;
+        if (const std::optional<QString> text = TextOfFieldWithoutResult(field.instruction)) {
+            for (const QChar c : *text) BodyCharacter(c.unicode());
+        }
     }
 
     RtfRun& CurrentRun() {
@@ -483,6 +587,14 @@ private:
         if (!name.isEmpty()) {
             fonts_.insert(fontNumber_, name);
             fontCodePages_.insert(fontNumber_, fontOwnCodePage_ != 0 ? fontOwnCodePage_ : fontCharsetCodePage_);
+            if (const SymbolFont symbols = SymbolFontOf(name); symbols != SymbolFont::None)
+                symbolFonts_.insert(fontNumber_, symbols);
+            else
+                symbolFonts_.remove(fontNumber_);
+            if (fontCharset_ == kAnsiCharset && fontOwnCodePage_ == 0)
+                ansiFonts_.insert(fontNumber_);
+            else
+                ansiFonts_.remove(fontNumber_);
         }
         fontName_.clear();
         formatDirty_ = true;
@@ -508,6 +620,7 @@ private:
     int overflow_ = 0;     // groups opened beyond kMaxGroupDepth, ignored whole
     int pendingSkip_ = 0;  // fallback characters still to skip after \uN
     bool atGroupStart_ = false;        // the token before was "{"
+    bool afterStar_ = false;           // the token before was a "\*" that starts its group
     char16_t pendingHighSurrogate_ = 0;  // from \uN, waiting for its low half
     QByteArray pendingBytes_;          // text bytes not yet decoded
     CodePageDecoder decoder_;
@@ -515,11 +628,14 @@ private:
 
     QHash<int, QString> fonts_;
     QHash<int, int> fontCodePages_;  // 0: the document's code page
+    QHash<int, SymbolFont> symbolFonts_;
+    QSet<int> ansiFonts_;  // fonts of the ANSI character set (\fcharset0)
     int defaultFontNumber_ = 0;
     int fontNumber_ = 0;
     QString fontName_;
     int fontCharsetCodePage_ = 0;  // of the font being defined
     int fontOwnCodePage_ = 0;
+    int fontCharset_ = -1;  // -1: none given
 
     std::vector<std::optional<QRgb>> colors_;  // an empty entry is "auto"
     int red_ = 0, green_ = 0, blue_ = 0;
@@ -530,6 +646,9 @@ private:
     bool formatDirty_ = true;
     int formatSerial_ = -1;
     int runSerial_ = -1;
+
+    std::vector<OpenField> fields_;
+    qsizetype bodyCharacters_ = 0;  // characters of text added to the body so far
 
     RtfContent content_;
     std::vector<bool> ownParagraphWords_;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/text/mac_code_page_tables.h"
 #include "platform/text/text_codec.h"
 
 namespace qb {
@@ -12,6 +13,8 @@ namespace qb {
 namespace {
 
 constexpr int kWindows1252 = 1252;
+constexpr int kMacJapanese = 10001;
+constexpr int kShiftJis = 932;
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 
 struct CharsetCodePage {
@@ -19,12 +22,24 @@ struct CharsetCodePage {
     int codePage;
 };
 
-// The character sets of Windows fonts, as RTF names them with \fcharset.
-constexpr std::array<CharsetCodePage, 20> kCharsets{{
+// The character sets of Windows and Macintosh fonts, as RTF names them with \fcharset.
+constexpr std::array<CharsetCodePage, 32> kCharsets{{
     {0, 0},        // ANSI: the document's code page
     {1, 0},        // default: the same
     {2, kWindows1252},  // symbol: read as it always was
     {77, 10000},   // Macintosh Roman
+    {78, kMacJapanese},
+    {79, 10003},   // Mac Korean
+    {80, 10008},   // Mac Simplified Chinese
+    {81, 10002},   // Mac Traditional Chinese
+    {82, 1361},    // Mac Johab
+    {83, 10005},   // Mac Hebrew
+    {84, 10004},   // Mac Arabic
+    {85, 10006},   // Mac Greek
+    {86, 10081},   // Mac Turkish
+    {87, 10021},   // Mac Thai
+    {88, 10029},   // Mac Central European
+    {89, 10007},   // Mac Cyrillic
     {128, 932},    // Shift-JIS
     {129, 949},    // Hangul
     {130, 1361},   // Johab
@@ -43,9 +58,21 @@ constexpr std::array<CharsetCodePage, 20> kCharsets{{
     {255, 850},    // OEM
 }};
 
+// The Macintosh code pages by the names the C library knows them under. The double-byte ones
+// are the standards they extend; Mac Hebrew and Mac Thai, which it lacks, are read through the
+// Windows code pages that share their letters.
 QByteArray IconvName(int codePage) {
     switch (codePage) {
     case 10000: return QByteArrayLiteral("MACINTOSH");
+    case 10002: return QByteArrayLiteral("CP950");
+    case 10003: return QByteArrayLiteral("CP949");
+    case 10005: return QByteArrayLiteral("CP1255");
+    case 10007: return QByteArrayLiteral("MAC-CYRILLIC");
+    case 10008: return QByteArrayLiteral("CP936");
+    case 10017: return QByteArrayLiteral("MACUKRAINIAN");
+    case 10021: return QByteArrayLiteral("CP874");
+    case 10029: return QByteArrayLiteral("MAC-CENTRALEUROPE");
+    case 10079: return QByteArrayLiteral("MAC-IS");
     case 20866: return QByteArrayLiteral("KOI8-R");
     case 21866: return QByteArrayLiteral("KOI8-U");
     case 65001: return QByteArrayLiteral("UTF-8");
@@ -55,9 +82,40 @@ QByteArray IconvName(int codePage) {
     return "CP" + QByteArray::number(codePage);
 }
 
+const MacCodePageTable* MacTable(int codePage) {
+    for (const MacCodePageTable& table : kMacCodePageTables) {
+        if (table.codePage == codePage) return &table;
+    }
+    return nullptr;
+}
+
+QString DecodeWithTable(const MacCodePageTable& table, const QByteArray& bytes) {
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        text[i] = QChar(byte < 0x80 ? char16_t(byte) : table.upperHalf[byte - 0x80]);
+    }
+    return text;
+}
+
+// Mac Japanese is Shift-JIS with five single bytes of its own, which are never a lead byte and
+// stand alone wherever a lead byte does not claim them.
+char16_t MacJapaneseSingleByte(unsigned char byte) {
+    switch (byte) {
+    case 0x80: return u'\\';
+    case 0xA0: return 0x00A0;
+    case 0xFD: return 0x00A9;
+    case 0xFE: return 0x2122;
+    case 0xFF: return 0x2026;
+    default: return 0;
+    }
+}
+
+bool IsShiftJisLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
 // Converts as much as iconv can; a byte it refuses becomes U+FFFD and the conversion goes on
 // after it. The converter's own state (a pending base letter in 1258) is flushed at the end.
-QByteArray ConvertToUtf8(iconv_t converter, const QByteArray& bytes) {
+QByteArray ConvertToUtf8(iconv_t converter, const QByteArray& bytes, bool* clean) {
     static const QByteArray kReplacement("\xEF\xBF\xBD");
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
     QByteArray out;
@@ -75,6 +133,7 @@ QByteArray ConvertToUtf8(iconv_t converter, const QByteArray& bytes) {
         if (error == E2BIG) continue;
         if (error == EILSEQ || error == EINVAL) {
             out.append(kReplacement);
+            if (clean) *clean = false;
             if (error == EINVAL) break;  // a sequence cut off by the end
             ++in;
             --inLeft;
@@ -108,11 +167,36 @@ void* CodePageDecoder::Converter(int codePage) {
     return held;
 }
 
-QString CodePageDecoder::Decode(int codePage, const QByteArray& bytes) {
+QString CodePageDecoder::Decode(int codePage, const QByteArray& bytes, bool* clean) {
     if (codePage == kWindows1252 || bytes.isEmpty()) return DecodeWindows1252(bytes);
+    if (const MacCodePageTable* table = MacTable(codePage)) return DecodeWithTable(*table, bytes);
+    if (codePage == kMacJapanese) return DecodeMacJapanese(bytes, clean);
+    return DecodeWithConverter(codePage, bytes, clean);
+}
+
+QString CodePageDecoder::DecodeWithConverter(int codePage, const QByteArray& bytes, bool* clean) {
+    if (bytes.isEmpty()) return QString();
     void* converter = Converter(codePage);
     if (converter == nullptr) return DecodeWindows1252(bytes);
-    return QString::fromUtf8(ConvertToUtf8(static_cast<iconv_t>(converter), bytes));
+    return QString::fromUtf8(ConvertToUtf8(static_cast<iconv_t>(converter), bytes, clean));
+}
+
+QString CodePageDecoder::DecodeMacJapanese(const QByteArray& bytes, bool* clean) {
+    QString text;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes.at(i));
+        if (IsShiftJisLeadByte(byte)) {
+            ++i;  // its trail byte
+            continue;
+        }
+        if (const char16_t single = MacJapaneseSingleByte(byte)) {
+            text += DecodeWithConverter(kShiftJis, bytes.mid(from, i - from), clean);
+            text += QChar(single);
+            from = i + 1;
+        }
+    }
+    return text + DecodeWithConverter(kShiftJis, bytes.mid(from), clean);
 }
 
 int CodePageOfCharset(int charset) {

@@ -230,4 +230,17 @@ QString DecodeUtf8(const QByteArray& bytes) {
     return text;
 }
 
+bool IsNonAsciiUtf8(const QByteArray& bytes) {
+    bool beyondAscii = false;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        const Utf8Sequence seq = ReadUtf8Sequence(bytes, pos);
+        if (seq.length == 0 || IsHighSurrogate(seq.code) || IsLowSurrogate(seq.code))
+            return false;
+        beyondAscii = beyondAscii || seq.length > 1;
+        pos += seq.length;
+    }
+    return beyondAscii;
+}
+
 }  // namespace qb

@@ -41,4 +41,8 @@ QByteArray EncodeUtf8(const QString& text);
 // it stands for; a lone one becomes U+FFFD. A byte-order mark is kept as U+FEFF.
 QString DecodeUtf8(const QByteArray& bytes);
 
+// True when every byte belongs to a well-formed UTF-8 sequence of a character (no overlong
+// form, no surrogate) and at least one byte lies above 0x7F: text that only UTF-8 explains.
+bool IsNonAsciiUtf8(const QByteArray& bytes);
+
 }  // namespace qb
