@@ -19,6 +19,7 @@
 #include "editor/undo_ring.h"
 #include "platform/colors/system_colors.h"
 #include "platform/prompts/prompts.h"
+#include "platform/richtext/composed_find.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_props.h"
 #include "settings/ini_access.h"
@@ -234,7 +235,7 @@ void frmSearch::cmdFollowing_Click() {
         RichTextBox& part = Part(k);
         if (part.TextLength() > 0 && part.Enabled() && !part.isHidden()) {
             MarkPart(k);
-            gSearchPosition = part.Find(txtSearch->text(), gSearchPosition + 1, -1, options);
+            gSearchPosition = FindComposed(part, txtSearch->text(), gSearchPosition + 1, -1, options);
             if (gSearchPosition >= 0) {
                 part.setFocus();
                 StoryWindow()->activateWindow();
@@ -281,7 +282,7 @@ void frmSearch::cmdReplaceAll_Click() {
         if (part.TextLength() == 0 || !part.Enabled())
             continue;
         MarkPart(k);
-        for (int p = part.Find(search, 0, -1, options); p >= 0;) {
+        for (int p = FindComposed(part, search, 0, -1, options); p >= 0;) {
             int next = p + 1;
             if (part.SelLength() > 0 && part.SelProtected() == false) {
                 part.SetSelText(replacement);
@@ -290,7 +291,7 @@ void frmSearch::cmdReplaceAll_Click() {
                 gStoryModified = true;
                 next = p + static_cast<int>(replacement.size());
             }
-            p = part.Find(search, next, -1, options);
+            p = FindComposed(part, search, next, -1, options);
         }
         UnmarkPart(k);
     }
@@ -315,7 +316,7 @@ void frmSearch::cmdSearchAll_Click() {
         if (search.isEmpty())
             continue;
         RichTextBox& part = Part(k);
-        const int highlighted = PutSearchHighlight(part, part.FindAll(search, options), static_cast<int>(search.size()));
+        const int highlighted = PutSearchHighlight(part, FindAllComposed(part, search, options));
         gTextBoxHighlighted[k] = highlighted > 0;
         count += highlighted;
     }

@@ -41,11 +41,19 @@ void PutSearchHighlight(RichTextBox& box) {
 }
 
 int PutSearchHighlight(RichTextBox& box, const QList<int>& starts, int length) {
+    QList<TextMatch> matches;
+    matches.reserve(starts.size());
+    for (const int start : starts)
+        matches.append({start, length});
+    return PutSearchHighlight(box, matches);
+}
+
+int PutSearchHighlight(RichTextBox& box, const QList<TextMatch>& matches) {
     const QTextDocument& document = *box.document();
     std::vector<DocumentRange> ranges;
     BlockMemo memo;
-    for (const int start : starts) {
-        const BoxRanges match = RangesOf(document, start, start + length, &memo);
+    for (const TextMatch& found : matches) {
+        const BoxRanges match = RangesOf(document, found.start, found.start + found.length, &memo);
         if (match.text.from < match.text.to && !HasProtected(document, match.format.from, match.format.to))
             ranges.push_back(match.text);
     }

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include "platform/text/unicode_forms.h"
+
 namespace qb {
 
 class RichTextBox;
@@ -18,6 +20,8 @@ void PutSearchHighlight(RichTextBox& box);
 // protected character, as one rewrite of the box's formatting (RichTextBox::RewriteFormatting);
 // nothing changes when none qualifies. Returns how many were highlighted.
 int PutSearchHighlight(RichTextBox& box, const QList<int>& starts, int length);
+// The same for matches of their own lengths.
+int PutSearchHighlight(RichTextBox& box, const QList<TextMatch>& matches);
 
 // Takes the search highlight off every character of the box that is not protected, as one
 // rewrite of its formatting; nothing changes when there is none. True when there was some.

@@ -7,6 +7,7 @@
 #include "core/shared_helpers.h"
 #include "library/story_folder_walk.h"
 #include "library/story_summary.h"
+#include "platform/text/unicode_forms.h"
 #include "platform/xml/xml_document.h"
 
 namespace qb {
@@ -86,7 +87,7 @@ StorySearchQuery MakeStorySearchQuery(const QString& boxText, SearchScope scope,
         query.words = QStringList{QString()};
         return query;
     }
-    query.words = (matchCase ? text : text.toUpper()).split(kBlank, Qt::KeepEmptyParts);
+    query.words = ToNfc(matchCase ? text : text.toUpper()).split(kBlank, Qt::KeepEmptyParts);
     return query;
 }
 
@@ -138,7 +139,9 @@ bool StoryMatches(const XmlNode& root, const StorySearchQuery& query) {
         return true;
     // The words are upper-cased already when case does not matter: comparing without case spares
     // an upper-cased copy of every story.
-    return Matches(StorySearchText(root, query.scope), query,
+    // Stories keep what other systems wrote, accents as combining characters among it: the text
+    // is compared composed, as the words are.
+    return Matches(ToNfc(StorySearchText(root, query.scope)), query,
                    query.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 

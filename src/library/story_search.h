@@ -28,7 +28,8 @@ inline constexpr int kSearchHistoryLimit = 10;
 // One search, fixed when Search is clicked.
 struct StorySearchQuery {
     // The trimmed search text split at every blank, every piece kept (two blanks in a row give an
-    // empty word); upper-cased when case does not matter. One empty word for an empty text.
+    // empty word); upper-cased when case does not matter; in normalisation form C, as the stories'
+    // text is compared. One empty word for an empty text.
     QStringList words;
     SearchScope scope = SearchScope::AllFields;
     SearchOperator op = SearchOperator::ExactExpression;
@@ -56,7 +57,7 @@ QString StorySearchText(const XmlNode& root, SearchScope scope);
 // longer words. Empty words are no words: "red  car" with "and" or "or" is "red" and "car".
 bool StoryTextMatches(const QString& text, const StorySearchQuery& query);
 
-// StorySearchText, folded as the query says, then StoryTextMatches; true for every story when the
+// StorySearchText, composed (NFC) and folded as the query says, then StoryTextMatches; true for every story when the
 // query selects all.
 bool StoryMatches(const XmlNode& root, const StorySearchQuery& query);
 

@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "platform/colors/system_colors.h"
 #include "platform/richtext/box_positions.h"
+#include "platform/richtext/composed_find.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/xml/xml_document.h"
@@ -119,8 +120,8 @@ int HighlightSearchHits(RichTextBox& box, const QString& searchText, SearchOpera
     for (const QString& text : texts) {
         if (text.isEmpty())
             continue;
-        for (const int start : box.FindAll(text, options))
-            hits.emplace_back(start, static_cast<int>(text.size()));
+        for (const TextMatch& match : FindAllComposed(box, text, options))
+            hits.emplace_back(match.start, match.length);
     }
     if (hits.empty())
         return 0;

@@ -80,7 +80,10 @@ private:
     std::array<QString, kNewsColumnCount> keys_;
 };
 
-QString ParseErrorText(const NewsRow& row) {
+// What the status bar says of a file left out of the list.
+QString UnlistedFileText(const NewsRow& row) {
+    if (row.otherRoot)
+        return QStringLiteral("Not a NewsML 1 item:") + row.name + QStringLiteral(", root element: ") + *row.otherRoot;
     const XmlParseError& error = *row.parseError;
     return QStringLiteral("Parsing error:") + row.name + QStringLiteral(", Ligne: ") + QString::number(error.line) +
            QStringLiteral(", position: ") + QString::number(error.linepos) + QLatin1Char(' ') + error.srcText.trimmed() +
@@ -796,7 +799,7 @@ void frmNews::cmdSearch_Click() {
 void frmNews::AddRows(const QList<NewsRow>& rows) {
     QList<QTreeWidgetItem*> added;
     for (const NewsRow& found : rows) {
-        if (found.parseError) {
+        if (found.Unlisted()) {
             failed_.append(found);
             continue;
         }
@@ -854,11 +857,11 @@ void frmNews::ListingEnded(bool current) {
     StatusBarNews->SetPanelText(1, gTxtNewsTotal + QString::number(filesRead_));
     StatusBarNews->SetPanelText(2, gTxtNewsSelected + QString::number(listed_));
     if (!failed_.isEmpty()) {
-        StatusBarNews->SetPanelText(3, ParseErrorText(failed_.first()));
+        StatusBarNews->SetPanelText(3, UnlistedFileText(failed_.first()));
         StatusBarNews->SetPanelPicture(3, style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(PxY(200)));
         QStringList all;
         for (const NewsRow& row : failed_)
-            all << ParseErrorText(row);
+            all << UnlistedFileText(row);
         StatusBarNews->SetPanelToolTip(3, all.join(QLatin1Char('\n')));
     }
 }

@@ -2,30 +2,21 @@
 
 #include <QString>
 
-#include <vector>
-
 #include "platform/xml/xml_node.h"
 
 namespace qb {
 
-// The text an item pane shows is cut out of the body's markup by plain replacements, and every
-// workstation sharing an agency folder must cut it alike: the copy log's positions count
-// characters of that text. So the markup is written in one fixed form, not the XML library's:
-// attributes in double quotes, an element without children as "<p/>", the namespace declarations
-// an element carries, and on the outermost element also those it only inherits (so an XHTML body
-// reads "<body xmlns=...>" wherever it stands), markup characters as references.
-QString NewsMarkup(const XmlNode& node);
+// The text of an agency item as a reader of the source sees it, never its markup: a paragraph
+// for each block element of the body (XHTML, NITF, or HTML that the item carries as character
+// data), a line break for each "br", inline elements reduced to their text, references read as
+// the characters they stand for, the source's line breaks and indentation inside a paragraph
+// made single blanks. Paragraphs are joined by CR LF; empty ones at both ends are dropped.
+//
+// Every workstation sharing an agency folder must cut the text alike, since the copy log's
+// positions count its characters: the text depends on the item's nodes only.
+QString NewsBodyText(const XmlNode& body);
 
-// One row of the replacement table: each occurrence of `find` (case as written) becomes `replace`.
-struct NewsReplacement {
-    QString find;
-    QString replace;
-};
-const std::vector<NewsReplacement>& NewsBodyReplacements();
-
-// The pane's text from the body's markup: the table applied row by row, then the line breaks at
-// the end and the blanks at both ends taken off. Entity references and markup the table does not
-// match stay as they are.
-QString NewsBodyText(QString markup);
+// The text of a news line (a headline, a slug line, an organisation's name) on one line.
+QString NewsLineText(const XmlNode& node);
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "news/news_body_text.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/xml/xml_encoding.h"
 
@@ -136,8 +137,8 @@ NewsItem ReadNewsItem(const XmlDocument& document) {
     XmlNode lines = FirstAlong(root, kLines);
     if (lines.isNull())
         lines = FirstAlong(root, kDeeperLines);
-    item.headline = TextAt(lines, kHeadLine);
-    item.slugLine = TextAt(lines, kSlugLine);
+    item.headline = NewsLineText(FirstAlong(lines, kHeadLine));
+    item.slugLine = NewsLineText(FirstAlong(lines, kSlugLine));
     item.category = AttributeAt(root, kSubject, formalName);
     const XmlNode words = FirstAlong(root, kProperty, [&formalName](const XmlNode& property) {
         return property.getAttribute(formalName) == u"Words";
@@ -146,6 +147,47 @@ NewsItem ReadNewsItem(const XmlDocument& document) {
     return item;
 }
 
+namespace {
+
+// The one element a data content holds, white space and comments aside; null when it holds text
+// of its own or more than one element.
+XmlNode SoleElement(const XmlNode& parent) {
+    XmlNode sole;
+    for (XmlNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        switch (child.nodeType()) {
+        case XmlNodeType::Element:
+            if (!sole.isNull())
+                return XmlNode();
+            sole = child;
+            break;
+        case XmlNodeType::Text:
+            if (!child.text().trimmed().isEmpty())
+                return XmlNode();
+            break;
+        case XmlNodeType::Comment:
+        case XmlNodeType::ProcessingInstruction: break;
+        default: return XmlNode();  // character data, references: text of its own
+        }
+    }
+    return sole;
+}
+
+QStringView LocalName(const QString& qualifiedName) {
+    const qsizetype colon = qualifiedName.indexOf(QLatin1Char(':'));
+    return QStringView(qualifiedName).mid(colon + 1);
+}
+
+// The first child element of that local name, in any letter case.
+XmlNode ChildNamed(const XmlNode& parent, QStringView name) {
+    for (XmlNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling())
+        if (child.nodeType() == XmlNodeType::Element &&
+            LocalName(child.nodeName()).compare(name, Qt::CaseInsensitive) == 0)
+            return child;
+    return XmlNode();
+}
+
+}  // namespace
+
 XmlNode NewsBodyNode(const XmlDocument& document) {
     static const ElementPath kNitf = PathOf("NewsItem/NewsComponent/ContentItem/DataContent/nitf/body/body.content");
     static const ElementPath kDeeper = PathOf("NewsItem/NewsComponent/NewsComponent/ContentItem/DataContent");
@@ -153,21 +195,30 @@ XmlNode NewsBodyNode(const XmlDocument& document) {
     const XmlNode nitf = FirstAlong(root, kNitf);
     if (!nitf.isNull())
         return nitf;
-    XmlNode node = FirstAlong(root, kDeeper);
-    if (node.isNull())
-        return node;
-    // Each step goes on only from an element; a step that meets anything else keeps the node reached.
-    const XmlNode first = node.firstChild();
-    if (first.nodeType() != XmlNodeType::Element)
-        return node;
-    node = first;
-    const XmlNode head = node.firstChild();
-    if (head.nodeName() == u"head" && node.childNodes().size() > 1) {
-        const XmlNode second = head.nextSibling();
-        if (second.nodeType() == XmlNodeType::Element)
-            node = second;
+    const XmlNode data = FirstAlong(root, kDeeper);
+    if (data.isNull())
+        return data;
+    // A data content that holds one document (XHTML, NITF) stands for that document's body; one
+    // that holds paragraphs, text or character data is the body itself. The source's white space
+    // around the document counts for nothing.
+    const XmlNode held = SoleElement(data);
+    if (held.isNull())
+        return data;
+    const QStringView name = LocalName(held.nodeName());
+    if (name.compare(u"nitf", Qt::CaseInsensitive) == 0) {
+        const XmlNode content = ChildNamed(ChildNamed(held, u"body"), u"body.content");
+        return content.isNull() ? held : content;
     }
-    return node;
+    if (name.compare(u"html", Qt::CaseInsensitive) == 0) {
+        const XmlNode body = ChildNamed(held, u"body");
+        return body.isNull() ? held : body;
+    }
+    return held;
+}
+
+bool IsNewsMl1Item(const XmlDocument& document) {
+    const XmlNode root = document.documentElement();
+    return !root.isNull() && LocalName(root.nodeName()) == u"NewsML";
 }
 
 bool IsMislabelledUtf8(const QByteArray& bytes) {

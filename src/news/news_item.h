@@ -28,10 +28,15 @@ NewsStatus NewsStatusOf(const QString& status);
 
 NewsItem ReadNewsItem(const XmlDocument& document);
 
-// The element whose text the search looks in: the NITF body content of the first component;
-// else the data content one component deeper, its root element, and for an XHTML document with a
-// head the element after it. Null when the item has no body.
+// The node whose text the item pane shows and the search looks in: the NITF body content of the
+// first component; else the data content one component deeper, or, when it holds one document
+// and nothing else, that document's body (NITF's body content, XHTML's body, else its root).
+// Null when the item has no body.
 XmlNode NewsBodyNode(const XmlDocument& document);
+
+// A NewsML 1 item (its root element is "NewsML"), not a NewsML-G2 item, a bare NITF file or any
+// other XML that happens to lie in the agency's folder.
+bool IsNewsMl1Item(const XmlDocument& document);
 
 // Reads an agency file. Feeds mislabel their encoding: bytes declared ISO-8859-1 (or with no
 // declaration) that are well-formed UTF-8 holding multi-byte sequences are read as UTF-8. False,

@@ -138,7 +138,7 @@ bool frmNews::ShowNewsItem(QTreeWidgetItem* item) {
 
     const int length = static_cast<int>(view.text.size());
     const QString search = lstTxtSearch->currentText();
-    const QList<int> hits = FindNewsHits(view.text, search, matchCase);
+    const QList<TextMatch> hits = FindNewsHits(view.text, search, matchCase);
 
     NewsCopyLogView log;
     const QString logPath = NewsCopyLogPath(path);
@@ -161,8 +161,8 @@ bool frmNews::ShowNewsItem(QTreeWidgetItem* item) {
     }
 
     rtfNewsML->SetTextContent(
-        PaneContent(view.text, NewsTextRuns(length, hits, static_cast<int>(search.size()), log.colourings)));
-    rtfNewsML->SetSelStart(hits.isEmpty() ? 0 : hits.first());
+        PaneContent(view.text, NewsTextRuns(length, hits, log.colourings)));
+    rtfNewsML->SetSelStart(hits.isEmpty() ? 0 : hits.first().start);
     rtfNewsML->SetSelLength(0);
     cmdCopySelection->setEnabled(false);
     shown_ = item;

@@ -37,6 +37,21 @@ QStringList LinesOf(const QString& text) {
     return lines;
 }
 
+// An identifier line: "source=value", the value alone when no source is named; nothing without
+// a value, which identifies nothing.
+QString IdentifierLine(const XmlNode& node) {
+    const QString value = node.getAttribute(QStringLiteral("value")).trimmed();
+    if (value.isEmpty())
+        return QString();
+    const QString source = node.getAttribute(QStringLiteral("idsrc")).trimmed();
+    return kCrLf + (source.isEmpty() ? value : source + QLatin1Char('=') + value);
+}
+
+// The organisation's name on one line, then its identifier and its alternative code's.
+QString OrganizationEntry(const XmlNode& org) {
+    return NewsLineText(org) + IdentifierLine(org) + IdentifierLine(org.selectSingleNode(QStringLiteral("alt-code")));
+}
+
 }  // namespace
 
 NewsCopyLogView ReadNewsCopyLogView(const QByteArray& contents, int textLength) {
@@ -65,18 +80,11 @@ NewsCopyLogView ReadNewsCopyLogView(const QByteArray& contents, int textLength) 
     return view;
 }
 
-QList<int> FindNewsHits(const QString& text, const QString& search, bool matchCase) {
-    QList<int> hits;
-    if (search.isEmpty())
-        return hits;
-    const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    for (qsizetype p = text.indexOf(search, 0, sensitivity); p >= 0; p = text.indexOf(search, p + 1, sensitivity))
-        hits.append(static_cast<int>(p));
-    return hits;
+QList<TextMatch> FindNewsHits(const QString& text, const QString& search, bool matchCase) {
+    return FindAllNfc(text, search, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
-QList<NewsTextRun> NewsTextRuns(int textLength, const QList<int>& hits, int hitLength,
-                                const QList<NewsColouring>& colourings) {
+QList<NewsTextRun> NewsTextRuns(int textLength, const QList<TextMatch>& hits, const QList<NewsColouring>& colourings) {
     QList<NewsTextRun> runs;
     if (textLength <= 0)
         return runs;
@@ -97,9 +105,9 @@ QList<NewsTextRun> NewsTextRuns(int textLength, const QList<int>& hits, int hitL
     }
     std::vector<bool> bold(static_cast<std::size_t>(textLength), false);
     int boldEnd = 0;  // hits overlap: each fills only past the last one's end
-    for (const int hit : hits) {
-        const int from = std::clamp(std::max(hit, boldEnd), 0, textLength);
-        const int to = std::clamp(hit + hitLength, from, textLength);
+    for (const TextMatch& hit : hits) {
+        const int from = std::clamp(std::max(hit.start, boldEnd), 0, textLength);
+        const int to = std::clamp(hit.start + hit.length, from, textLength);
         std::fill(bold.begin() + from, bold.begin() + to, true);
         boldEnd = std::max(boldEnd, to);
     }
@@ -129,18 +137,10 @@ NewsItemView ReadNewsItemView(const XmlDocument& document) {
         return view;
     view.hasBody = true;
     QStringList organizations;
-    const QString idsrc = QStringLiteral("idsrc");
-    const QString value = QStringLiteral("value");
-    for (const XmlNode& org : body.selectNodes(QStringLiteral("p/org"))) {
-        QString entry = org.text() + kCrLf + org.getAttribute(idsrc) + QLatin1Char('=') + org.getAttribute(value);
-        const XmlNode alt = org.selectSingleNode(QStringLiteral("alt-code"));
-        if (!alt.isNull())
-            entry += kCrLf + alt.getAttribute(idsrc) + QLatin1Char('=') + alt.getAttribute(value);
-        organizations << entry;
-        org.parentNode().removeChild(org);
-    }
+    for (const XmlNode& org : body.selectNodes(QStringLiteral(".//p/org")))
+        organizations << OrganizationEntry(org);
     view.organizations = organizations.join(kCrLf + kCrLf);
-    view.text = NewsBodyText(NewsMarkup(body));
+    view.text = NewsBodyText(body);
     return view;
 }
 

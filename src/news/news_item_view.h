@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/text/unicode_forms.h"
 #include "platform/xml/xml_document.h"
 
 namespace qb {
@@ -44,8 +45,9 @@ struct NewsCopyLogView {
 NewsCopyLogView ReadNewsCopyLogView(const QByteArray& contents, int textLength);
 
 // Every place of the search text in the text, searching again one character after each find (so
-// overlapping finds all count); case is ignored unless it matters. None for an empty search.
-QList<int> FindNewsHits(const QString& text, const QString& search, bool matchCase);
+// overlapping finds all count); case is ignored unless it matters, and an accent written as one
+// character or as a letter and a combining accent is the same. None for an empty search.
+QList<TextMatch> FindNewsHits(const QString& text, const QString& search, bool matchCase);
 
 // A stretch of the text in one format.
 struct NewsTextRun {
@@ -57,8 +59,7 @@ struct NewsTextRun {
 };
 // The text cut into runs: hits bold, the colourings applied in order. Adjacent characters of one
 // format share a run; the runs cover the text from 0 to its end.
-QList<NewsTextRun> NewsTextRuns(int textLength, const QList<int>& hits, int hitLength,
-                                const QList<NewsColouring>& colourings);
+QList<NewsTextRun> NewsTextRuns(int textLength, const QList<TextMatch>& hits, const QList<NewsColouring>& colourings);
 
 // The item's own parts: identifier, side panes and text.
 struct NewsItemView {
@@ -68,7 +69,8 @@ struct NewsItemView {
     bool hasBody = false;
     QString text;           // the pane's text
 };
-// Reads the item. The organisations are taken out of the document's body, as the text leaves them out.
+// Reads the item. The organisations are those named in the body's paragraphs; their names stay
+// in the text, where the reader of the source sees them.
 NewsItemView ReadNewsItemView(const XmlDocument& document);
 
 }  // namespace qb

@@ -1,6 +1,8 @@
 #include "news/news_listing.h"
 
+#include "news/news_body_text.h"
 #include "platform/files/paths.h"
+#include "platform/text/unicode_forms.h"
 #include "platform/vb/vb_convert.h"
 #include "settings/search_history.h"
 
@@ -21,7 +23,7 @@ bool PassesCategory(const QString& category, const NewsCategoryCodes& codes) {
 
 NewsSearch MakeNewsSearch(const QString& boxText, bool matchCase) {
     const QString text = boxText.trimmed();
-    return {matchCase ? text : text.toUpper(), matchCase};
+    return {ToNfc(matchCase ? text : text.toUpper()), matchCase};
 }
 
 bool MatchesNewsSearch(const NewsSearch& search, const QString& headline, const QString& body, const QString& fileName) {
@@ -29,10 +31,12 @@ bool MatchesNewsSearch(const NewsSearch& search, const QString& headline, const 
         return true;
     // Without Match case the text is upper-cased already; a comparison without regard to case
     // finds it where the upper-cased body or headline would hold it, without copying the body.
+    // Texts are compared composed (NFC), as the search text is: an accent some system wrote as a
+    // combining character is found by the one typed.
     const Qt::CaseSensitivity sensitivity = search.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (body.contains(search.text, sensitivity) || headline.contains(search.text, sensitivity))
+    if (ToNfc(body).contains(search.text, sensitivity) || ToNfc(headline).contains(search.text, sensitivity))
         return true;
-    return fileName.toUpper().contains(search.text.toUpper());
+    return ToNfc(fileName.toUpper()).contains(ToNfc(search.text.toUpper()));
 }
 
 QStringList UpdateNewsSearchHistory(QStringList history, const QString& text) {
@@ -59,6 +63,10 @@ std::optional<NewsRow> ReadNewsRow(const FolderWalkFile& file, XmlDocument& docu
         row.parseError = document.parseError();
         return row;
     }
+    if (!IsNewsMl1Item(document)) {
+        row.otherRoot = document.documentElement().nodeName();
+        return row;
+    }
     row.item = ReadNewsItem(document);
     if (!PassesCategory(row.item.category, criteria.codes))
         return std::nullopt;
@@ -66,7 +74,7 @@ std::optional<NewsRow> ReadNewsRow(const FolderWalkFile& file, XmlDocument& docu
         const XmlNode body = NewsBodyNode(document);
         if (body.isNull())
             return std::nullopt;  // an item without a body is never found by a search
-        if (!MatchesNewsSearch(criteria.search, row.item.headline, body.text(), row.name))
+        if (!MatchesNewsSearch(criteria.search, row.item.headline, NewsBodyText(body), row.name))
             return std::nullopt;
     }
     row.copied = ReadNewsCopyState(file.path);

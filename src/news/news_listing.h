@@ -24,14 +24,16 @@ NewsCategoryCodes SplitCategoryCodes(const QString& entry);
 // Every item passes when both codes are empty; else its category must equal one of them.
 bool PassesCategory(const QString& category, const NewsCategoryCodes& codes);
 
-// The search of a listing: the box's text trimmed, upper-cased when case does not matter.
+// The search of a listing: the box's text trimmed, upper-cased when case does not matter, in
+// normalisation form C.
 struct NewsSearch {
     QString text;
     bool matchCase = false;
 };
 NewsSearch MakeNewsSearch(const QString& boxText, bool matchCase);
 // The text is in the body, the headline (both upper-cased unless case matters) or the file
-// name (both sides upper-cased, also with case mattering). An empty text matches everything.
+// name (both sides upper-cased, also with case mattering), all compared in normalisation form C.
+// An empty text matches everything.
 bool MatchesNewsSearch(const NewsSearch& search, const QString& headline, const QString& body, const QString& fileName);
 
 // The history after a search for `text` (trimmed, not empty): the text first, once; at most
@@ -46,12 +48,15 @@ QString NewsWordCountText(const QString& wordCount);
 // Regular files whose name ends in ".xml", in any letter case.
 bool IsNewsFileName(const QString& name);
 
-// One file of a listing: a listed item, or a file that could not be read.
+// One file of a listing: a listed item, or a file that could not be read or is no NewsML 1 item.
 struct NewsRow {
     QString name;  // the file name, without folder
     NewsItem item;
     NewsCopyState copied = NewsCopyState::None;
     std::optional<XmlParseError> parseError;
+    std::optional<QString> otherRoot;  // the root element of a file that is no NewsML 1 item
+
+    bool Unlisted() const { return parseError.has_value() || otherRoot.has_value(); }
 };
 
 struct NewsListingCriteria {
@@ -60,7 +65,9 @@ struct NewsListingCriteria {
 };
 
 // Reads one file of the folder: the row of an item that passes the filter and the search,
-// a row with the parse error for a file that cannot be read, nothing for an item left out.
+// a row with the parse error for a file that cannot be read, a row with its root element for a
+// file that is no NewsML 1 item, nothing for an item left out. The search looks in the text the
+// item pane shows.
 std::optional<NewsRow> ReadNewsRow(const FolderWalkFile& file, XmlDocument& document, const NewsListingCriteria& criteria);
 
 }  // namespace qb

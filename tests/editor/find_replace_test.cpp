@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextCursor>
 
 #include "editor/editor_services.h"
 #include "editor/frm_search.h"
@@ -89,6 +90,36 @@ TEST_P(FindOptions, MatchCaseAndWholeWordDecideWhatIsFound) {
 INSTANTIATE_TEST_SUITE_P(Options, FindOptions,
                          ::testing::Values(OptionsCase{false, false, 0, 4}, OptionsCase{true, false, 4, 2},
                                            OptionsCase{false, true, 2, 3}, OptionsCase{true, true, 6, 1}));
+
+// A story keeps what other systems wrote: "é" as "e" and a combining accent. The accent typed
+// finds it, and each command works on the characters as written.
+TEST_F(FindReplace, ATypedAccentFindsItWrittenDecomposed) {
+    const QString written = QStringLiteral("Montre\u0301al");
+    Part(2).SetText(QStringLiteral("Le maire de ") + written + QStringLiteral(" et de Montr\u00e9al"));
+    frmSearch& s = Open(1);
+    s.txtSearch->setText(QStringLiteral("montr\u00e9al"));
+    EXPECT_EQ(FindNext(s), QStringLiteral("2:12"));
+    EXPECT_EQ(Part(2).SelText(), written);
+    EXPECT_EQ(FindNext(s), QStringLiteral("2:28"));
+
+    gTxtToolsWordStatisticsOccurrences = QStringLiteral("Occurrences");
+    s.cmdSearchAll_Click();
+    EXPECT_EQ(s.lblSearchAll->text(), QStringLiteral("Occurrences: 2"));
+    // The highlight covers the accent and the letters after it, and stops at the word's end.
+    const auto highlighted = [this](int position) {
+        QTextCursor cursor(Part(2).document());
+        cursor.setPosition(position + 1);  // the format of the character before the cursor
+        return cursor.charFormat().background().color() == QColor(0, 255, 0);
+    };
+    EXPECT_TRUE(highlighted(18));
+    EXPECT_TRUE(highlighted(20));
+    EXPECT_FALSE(highlighted(21));
+
+    s.txtReplace->setText(QStringLiteral("Qu\u00e9bec"));
+    prompts_.Answer(PromptAnswer::OK);
+    s.cmdReplaceAll_Click();
+    EXPECT_EQ(Part(2).Text(), QStringLiteral("Le maire de Qu\u00e9bec et de Qu\u00e9bec"));
+}
 
 TEST_F(FindReplace, SearchAllSkipsNoteRunsAndFindNextTakesTheHighlightOff) {
     const QString stamp = QStringLiteral("JD budget 09:07");

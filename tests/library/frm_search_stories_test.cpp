@@ -233,6 +233,34 @@ TEST_F(SearchStoriesTest, ThePreviewShowsTheFieldsInTheirColoursAndEveryHit) {
     EXPECT_TRUE(boldAt(text.lastIndexOf(u"aa")));
 }
 
+// Some systems write "é" as "e" and a combining accent: the accent typed finds it, and the
+// preview marks the characters as written; typed decomposed, it finds the composed one too.
+TEST_F(SearchStoriesTest, ATypedAccentFindsAStoryThatWroteItDecomposed) {
+    Write(QStringLiteral("Decomposed.xml"), Story(QStringLiteral("Le maire de Montre\u0301al parle.")));
+    Write(QStringLiteral("Composed.xml"), Story(QStringLiteral("Retour \u00e0 Montr\u00e9al.")));
+    Open();
+    S().chkMatchCase->setChecked(false);
+    Search(QStringLiteral("maire de montr\u00e9al"));
+    EXPECT_EQ(Names(*S().lvStories[0]), QStringList{QStringLiteral("Decomposed")});
+
+    Click(0, QStringLiteral("Decomposed"));
+    RichTextBox& preview = *S().rtfStory;
+    const int hit = static_cast<int>(preview.Text().indexOf(QStringLiteral("maire de Montre\u0301al")));
+    ASSERT_GE(hit, 0);
+    auto boldAt = [&preview](int position) {
+        preview.SetSelStart(position);
+        preview.SetSelLength(1);
+        return preview.SelBold().value_or(false);
+    };
+    EXPECT_TRUE(boldAt(hit));
+    EXPECT_TRUE(boldAt(hit + 17));  // the last letter, after the accent
+    EXPECT_FALSE(boldAt(hit + 18));
+
+    S().chkMatchCase->setChecked(true);
+    Search(QStringLiteral("Montre\u0301al"));
+    EXPECT_EQ(Names(*S().lvStories[0]), (QStringList{QStringLiteral("Composed"), QStringLiteral("Decomposed")}));
+}
+
 TEST_F(SearchStoriesTest, CopyTakesThePreviewsSelectionAsPlainText) {
     Open();
     Search(QString());

@@ -51,6 +51,39 @@ TEST(NewsItemFields, NewsLinesOneComponentDeeperAndTheFirstLinesWin) {
     EXPECT_EQ(both.slugLine, QStringLiteral("OUTER"));
 }
 
+// Headlines and slug lines as the source's readers see them: one line, whatever the file's
+// indentation, character data or encoding.
+TEST(NewsItemFields, NewsLinesAreOneLine) {
+    const struct {
+        const char* fixture;
+        const char* headline;
+        const char* slugLine;
+    } cases[] = {
+        {"agency/indented_utf8_as_latin1.xml", "Snow closes the road to Montr\u00e9al", "SNOW-ROAD"},
+        {"agency/xhtml_latin1.xml", "F\u00eate \u00e0 Gen\u00e8ve", ""},
+        {"agency/greek_cdata_html.xml", "\u03a3\u03b5\u03b9\u03c3\u03bc\u03cc\u03c2 \u03c3\u03c4\u03b7\u03bd "
+                                        "\u039a\u03c1\u03ae\u03c4\u03b7", ""},
+    };
+    for (const auto& c : cases) {
+        const NewsItem item = Read(c.fixture);
+        EXPECT_EQ(item.headline, QString::fromUtf8(c.headline)) << c.fixture;
+        EXPECT_EQ(item.slugLine, QString::fromUtf8(c.slugLine)) << c.fixture;
+    }
+}
+
+TEST(NewsItemFields, OnlyNewsMlOneFilesAreItems) {
+    const struct {
+        const char* fixture;
+        bool item;
+    } cases[] = {{"nitf_storm.xml", true}, {"agency/greek_cdata_html.xml", true},
+                 {"agency/g2_item.xml", false}, {"agency/nitf_alone.xml", false}};
+    for (const auto& c : cases) {
+        XmlDocument document;
+        ASSERT_TRUE(LoadNewsFile(document, FixturePath(QStringLiteral("news/") + QLatin1String(c.fixture))));
+        EXPECT_EQ(IsNewsMl1Item(document), c.item) << c.fixture;
+    }
+}
+
 TEST(NewsItemFields, MissingFieldsKeepTheirDefaults) {
     const NewsItem item = Read("missing_fields.xml");
     EXPECT_TRUE(item.rawDate.isEmpty());

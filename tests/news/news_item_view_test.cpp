@@ -1,13 +1,13 @@
-// What the item pane of a news window shows, worked out without a window: the body's markup in
-// its fixed form, the text the replacement table leaves, the side panes, the search hits, the copy
-// log read into ranges and colours, and the runs of format over the text. The copy log's writer.
+// What the item pane of a news window shows, worked out without a window: the text a reader of
+// each kind of body sees, the side panes, the search hits, the copy log read into ranges and
+// colours, and the runs of format over the text. The copy log's writer.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 
-#include "news/news_body_text.h"
+#include "news/agency_items.h"
 #include "news/news_copy_log.h"
 #include "news/news_item.h"
 #include "news/news_item_view.h"
@@ -28,28 +28,35 @@ NewsItemView View(const QString& fixture) {
     return ReadNewsItemView(document);
 }
 
-TEST(NewsItemViewText, EachKindOfBodyGivesItsExactText) {
+TEST(NewsItemViewText, EachKindOfBodyGivesTheTextAReaderSees) {
     const struct {
         const char* fixture;
         const char* text;
     } cases[] = {
-        // Two NITF paragraphs: one break between, the last paragraph's break taken off.
+        // Two NITF paragraphs: one break between, none after the last.
         {"nitf_storm.xml", "A STORM warning covers the whole coast until Sunday.\r\nFerries stay in port."},
-        // XHTML with a head: the body's start tag carries the inherited declaration and goes.
+        // XHTML with a head: the body's paragraphs only.
         {"view/xhtml_with_head.xml", "First paragraph.\r\nSecond paragraph."},
-        // XHTML without a head: the html element whole; the inner body tag has no declaration and stays.
-        {"view/xhtml_without_head.xml", "<body>Only paragraph."},
-        // A p with an attribute keeps its start tag; an empty p is a break; an ampersand stays a
-        // reference; an organisation of a paragraph is gone, a deeper one stays; source breaks
-        // and tabs vanish.
+        // XHTML without a head: no tag of it shows.
+        {"view/xhtml_without_head.xml", "Only paragraph."},
+        // A p with an attribute is a paragraph; an empty p an empty line; references are their
+        // characters; organisations and other inline elements keep their words in the sentence;
+        // the source's breaks and tabs between paragraphs vanish.
         {"view/nitf_marks.xml",
-         "<p class=\"lead\">Tom &amp; Jerry's port &lt;deal&gt;.\r\n\r\nShares of rose, said <person>Ann</person>.\r\n"
-         "<em><org value=\"DE9\">Deep Org</org></em>stays.\r\nGulls cheered."},
+         "Tom & Jerry's port <deal>.\r\n\r\nShares of Acme Docks rose, said Ann.\r\nDeep Org stays.\r\nGulls Sea Co cheered."},
     };
     for (const auto& c : cases) {
         const NewsItemView view = View(QLatin1String(c.fixture));
         EXPECT_TRUE(view.hasBody) << c.fixture;
         EXPECT_EQ(view.text, QString::fromUtf8(c.text)) << c.fixture;
+    }
+    // One of each shape real agencies send: paragraphs straight in the data content with the
+    // source's indentation and an accent written decomposed, under a wrong encoding label; an
+    // indented XHTML document in real ISO-8859-1; HTML in character data, in Greek; NITF
+    // paragraphs inside a block, among inline elements.
+    for (const test::AgencyItem& item : test::kAgencyItems) {
+        const NewsItemView view = View(QStringLiteral("agency/") + QLatin1String(item.file));
+        EXPECT_EQ(view.text, QString::fromUtf8(item.text)) << item.file;
     }
 }
 
@@ -58,9 +65,12 @@ TEST(NewsItemViewText, SidePanesAndIdentifier) {
     EXPECT_EQ(view.identifier, QStringLiteral("urn:wire:2006:0416:harbour"));
     // A property without FormalName gives a line starting with "=".
     EXPECT_EQ(view.locations, QStringLiteral("City=Brest\r\n=Bretagne"));
-    // Name, its source and value, the alt-code's; an empty line between organisations; a missing
-    // attribute is empty.
-    EXPECT_EQ(view.organizations, QStringLiteral("Acme Docks\r\nisin=FR0001\r\nticker=ACD\r\n\r\nSea Co\r\nwire="));
+    // Name, its source and value, the alt-code's; an empty line between organisations; an
+    // organisation without a value has its name alone; one deeper than a paragraph is not listed.
+    EXPECT_EQ(view.organizations, QStringLiteral("Acme Docks\r\nisin=FR0001\r\nticker=ACD\r\n\r\nSea Co"));
+    // Organisations of paragraphs inside a block, one without any identifier: no line ends in "=".
+    EXPECT_EQ(View(QStringLiteral("agency/nitf_block_inline.xml")).organizations,
+              QStringLiteral("Harbour Works\r\nisin=NL0001\r\n\r\nSea Lines"));
 
     const NewsItemView none = View(QStringLiteral("no_body_storm.xml"));
     EXPECT_FALSE(none.hasBody);
@@ -69,38 +79,59 @@ TEST(NewsItemViewText, SidePanesAndIdentifier) {
     EXPECT_TRUE(none.identifier.isEmpty());
 }
 
-TEST(NewsMarkupForm, FixedFormWhateverTheLibraryWouldWrite) {
-    XmlDocument document;
-    ASSERT_TRUE(document.loadXML(QStringLiteral(
-        "<r xmlns='urn:d' xmlns:x='urn:x'><b><p a='1 &quot;q&quot; &amp; &lt;' x:k='v'></p><p>  </p>"
-        "<c xmlns='urn:other'>t</c><!--n--><![CDATA[<raw>]]></b></r>")));
-    const XmlNode b = document.documentElement().firstChild();
-    // The outermost element declares the default namespace it inherits and the prefix its
-    // descendants use only when it uses it itself; an element without children is "<p/>",
-    // attributes are in double quotes with markup escaped; declarations below stay where written.
-    EXPECT_EQ(NewsMarkup(b), QStringLiteral("<b xmlns=\"urn:d\"><p a=\"1 &quot;q&quot; &amp; &lt;\" x:k=\"v\"/><p>  </p>"
-                                            "<c xmlns=\"urn:other\">t</c><!--n--><![CDATA[<raw>]]></b>"));
-    EXPECT_EQ(NewsMarkup(b.firstChild()),
-              QStringLiteral("<p xmlns=\"urn:d\" xmlns:x=\"urn:x\" a=\"1 &quot;q&quot; &amp; &lt;\" x:k=\"v\"/>"));
+// The text of small bodies: what each kind of markup leaves.
+TEST(NewsItemViewText, MarkupOfEachKindLeavesItsText) {
+    const struct {
+        const char* what;
+        const char* body;  // the data content of an item, as written in the file
+        const char* text;
+    } cases[] = {
+        {"plain text: an empty line ends a paragraph", "\n   One line\n   goes on.\n\n   Two.\n", "One line goes on.\r\nTwo."},
+        {"plain character data", "<![CDATA[ a <= b\n  and c ]]>", "a <= b and c"},
+        {"HTML paragraphs left open", "<![CDATA[<p>One<p>Two<P></P>]]>", "One\r\nTwo"},
+        {"HTML line breaks in and out of paragraphs", "<![CDATA[a<br>b<BR/><br>c]]>", "a\r\nb\r\n\r\nc"},
+        {"HTML references", "<![CDATA[<p>&eacute;t&eacute; &#233; &#xE9; &#150; &apos; &bogus; AT&T</p>]]>",
+         "\u00e9t\u00e9 \u00e9 \u00e9 \u2013 ' &bogus; AT&T"},
+        {"HTML comments, scripts, styles and heads hide", "<![CDATA[<html><head><title>T</title><style>p{}</style>"
+                                                           "</head><body><!-- c --><script>x<y</script><p>Text</p>]]>",
+         "Text"},
+        {"a head left open hides nothing after it", "<![CDATA[<head><meta charset=x><p>Text]]>", "Text"},
+        {"attributes may hold a >", "<![CDATA[<p title=\"a>b\">Text</p>]]>", "Text"},
+        {"blocks and cells are paragraphs", "<div><ul><li>one</li><li>two</li></ul><table><tr><td>c1</td><td>c2</td>"
+                                            "</tr></table></div>",
+         "one\r\ntwo\r\nc1\r\nc2"},
+        {"a paragraph of blanks is an empty line, none at the ends", "<p> </p><p>a</p><p>\u00a0</p><p>b</p><p/>",
+         "a\r\n\r\nb"},
+    };
+    for (const auto& c : cases) {
+        XmlDocument document;
+        ASSERT_TRUE(document.loadXML(
+            QStringLiteral("<NewsML><NewsItem><NewsComponent><NewsComponent><ContentItem><DataContent>%1</DataContent>"
+                           "</ContentItem></NewsComponent></NewsComponent></NewsItem></NewsML>")
+                .arg(QString::fromUtf8(c.body))))
+            << c.what;
+        EXPECT_EQ(ReadNewsItemView(document).text, QString::fromUtf8(c.text)) << c.what;
+    }
 }
 
-TEST(NewsMarkupForm, ReplacementTableRowsInOrder) {
-    // "<p>" goes before "</p>" becomes a break, so "<p></p>" is one break; tags in another case stay.
-    EXPECT_EQ(NewsBodyText(QStringLiteral("<body.content><p>a</p><P>b</P><p></p>\t\r\n<p>c</p>\r\n</body.content>")),
-              QStringLiteral("a\r\n<P>b</P>\r\nc"));
-    // Breaks come off the end before blanks do: blanks after the last paragraph keep its break.
-    EXPECT_EQ(NewsBodyText(QStringLiteral("   <p> x </p>  ")), QStringLiteral("x \r\n"));
-    EXPECT_EQ(NewsBodyText(QStringLiteral("   <p> x</p>")), QStringLiteral("x"));
-    EXPECT_EQ(NewsBodyReplacements().size(), 12u);
-}
-
-TEST(NewsHits, OverlappingFindsAndCase) {
-    EXPECT_EQ(FindNewsHits(QStringLiteral("xaaaay"), QStringLiteral("aa"), false), QList<int>({1, 2, 3}));
-    EXPECT_EQ(FindNewsHits(QStringLiteral("xaaaay"), QStringLiteral("AA"), false), QList<int>({1, 2, 3}));
+TEST(NewsHits, OverlappingFindsCaseAndComposedAccents) {
+    const auto starts = [](const QList<TextMatch>& hits) {
+        QList<int> found;
+        for (const TextMatch& hit : hits)
+            found.append(hit.start);
+        return found;
+    };
+    EXPECT_EQ(starts(FindNewsHits(QStringLiteral("xaaaay"), QStringLiteral("aa"), false)), QList<int>({1, 2, 3}));
+    EXPECT_EQ(starts(FindNewsHits(QStringLiteral("xaaaay"), QStringLiteral("AA"), false)), QList<int>({1, 2, 3}));
     EXPECT_TRUE(FindNewsHits(QStringLiteral("xaaaay"), QStringLiteral("AA"), true).isEmpty());
     EXPECT_TRUE(FindNewsHits(QStringLiteral("xaaaay"), QString(), false).isEmpty());
     // Positions count a line break as two characters, as the pane does.
-    EXPECT_EQ(FindNewsHits(QStringLiteral("ab\r\nab"), QStringLiteral("b"), true), QList<int>({1, 5}));
+    EXPECT_EQ(starts(FindNewsHits(QStringLiteral("ab\r\nab"), QStringLiteral("b"), true)), QList<int>({1, 5}));
+    // A typed accent finds one written decomposed, and the hit covers both written characters.
+    EXPECT_EQ(FindNewsHits(QStringLiteral("in Montre\u0301al."), QStringLiteral("montr\u00e9al"), false),
+              QList<TextMatch>({{3, 9}}));
+    EXPECT_EQ(FindNewsHits(QStringLiteral("in Montr\u00e9al."), QStringLiteral("Montre\u0301al"), true),
+              QList<TextMatch>({{3, 8}}));
 }
 
 TEST(NewsTextRuns, OverlappingHitsAreOneBoldRunAndTheLaterColourWins) {
@@ -108,14 +139,14 @@ TEST(NewsTextRuns, OverlappingHitsAreOneBoldRunAndTheLaterColourWins) {
     // Hits at 1, 2, 3 of length 2 make 1..5 bold; a copy of 0..3 in part, then 2..4 whole, then
     // the later part copy 3..4 over it.
     const QList<NewsTextRun> runs = NewsTextRuns(
-        8, {1, 2, 3}, 2, {{0, 3, C::Partial}, {2, 2, C::Whole}, {3, 1, C::Partial}});
+        8, {{1, 2}, {2, 2}, {3, 2}}, {{0, 3, C::Partial}, {2, 2, C::Whole}, {3, 1, C::Partial}});
     const QList<NewsTextRun> expected = {{0, 1, false, C::Partial}, {1, 1, true, C::Partial}, {2, 1, true, C::Whole},
                                          {3, 1, true, C::Partial}, {4, 1, true, C::Text},     {5, 3, false, C::Text}};
     EXPECT_EQ(runs, expected);
     // A whole copy after part copies colours everything whole.
-    EXPECT_EQ(NewsTextRuns(4, {}, 0, {{0, 2, C::Partial}, {0, 4, C::Whole}}),
+    EXPECT_EQ(NewsTextRuns(4, {}, {{0, 2, C::Partial}, {0, 4, C::Whole}}),
               QList<NewsTextRun>({{0, 4, false, C::Whole}}));
-    EXPECT_TRUE(NewsTextRuns(0, {0}, 1, {}).isEmpty());
+    EXPECT_TRUE(NewsTextRuns(0, {{0, 1}}, {}).isEmpty());
 }
 
 TEST(NewsCopyLogRead, RangeAndWholeLinesInFileOrder) {

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "platform/richtext/box_positions.h"
+#include "platform/richtext/composed_find.h"
 #include "platform/richtext/rich_text_box.h"
 
 namespace qb {
@@ -218,6 +219,31 @@ TEST(RichTextBox, FindCrossesTheSlicesItReads) {
     EXPECT_EQ(box.Find(pattern, across - 20, -1, RichTextBox::kFindMatchCase),
               text.indexOf(pattern, across - 20));
     EXPECT_EQ(box.Find(QStringLiteral("\r\nneedle"), 10), expected - 2);
+}
+
+// Text some systems wrote decomposed: the user's find compares both sides composed and selects
+// the characters as written.
+TEST(RichTextBox, FindComposedSelectsTheWrittenCharacters) {
+    RichTextBox box;
+    box.SetText(QStringLiteral("Le maire de Montre\u0301al.\r\nMONTR\u00c9AL"));
+    EXPECT_EQ(FindComposed(box, QStringLiteral("montr\u00e9al"), 0, -1), 12);
+    EXPECT_EQ(box.SelText(), QStringLiteral("Montre\u0301al"));
+    EXPECT_EQ(FindComposed(box, QStringLiteral("montre\u0301al"), 13, -1, RichTextBox::kFindWholeWord), 24);
+    EXPECT_EQ(box.SelLength(), 8);
+    EXPECT_EQ(FindComposed(box, QStringLiteral("montr\u00e9al"), 0, 19), -1);  // the match must end by `end`
+    EXPECT_EQ(FindComposed(box, QStringLiteral("montr\u00e9al"), 0, 21), 12);
+    // The box's own Find, which the editor's passes use: exactly the characters written.
+    EXPECT_EQ(box.Find(QStringLiteral("montre"), 0), 12);
+    EXPECT_EQ(FindComposed(box, QStringLiteral("montre")), -1);
+    EXPECT_EQ(FindAllComposed(box, QStringLiteral("Montr\u00e9al")), QList<TextMatch>({{12, 9}, {24, 8}}));
+    EXPECT_EQ(FindAllComposed(box, QStringLiteral("Montr\u00e9al"), RichTextBox::kFindMatchCase),
+              QList<TextMatch>({{12, 9}}));
+
+    // An accent in the slice after its letter combines with it: the letter alone is no match.
+    box.SetText(QString(255, u'x') + QStringLiteral("e\u0301!"));
+    EXPECT_EQ(FindComposed(box, QStringLiteral("e")), -1);
+    EXPECT_EQ(FindComposed(box, QStringLiteral("\u00e9!")), 255);
+    EXPECT_EQ(box.SelLength(), 3);
 }
 
 TEST(RichTextBox, FindWithoutHighlightLeavesTheSelection) {

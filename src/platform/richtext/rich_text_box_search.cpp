@@ -1,4 +1,5 @@
 #include "platform/richtext/box_positions.h"
+#include "platform/richtext/composed_find.h"
 #include "platform/richtext/edit_scope.h"
 #include "platform/richtext/rich_text_box.h"
 
@@ -97,6 +98,36 @@ int FindInDocument(const QTextDocument& document, const QString& pattern, int st
     }
 }
 
+// FindInDocument in normalisation form C. The text read so far is composed again after each
+// slice: a match that reaches the last character read waits for the next slice, which may hold
+// accents that combine with it. `length` gets the match's length in the box.
+int FindComposedInDocument(const QTextDocument& document, const QString& pattern, int start, int end,
+                           Qt::CaseSensitivity sensitivity, bool wholeWord, int& length) {
+    const QString wanted = ToNfc(pattern);
+    ForwardText reader(document, start, end, static_cast<int>(wanted.size()));
+    const QChar before = CharacterAt(document, start - 1);
+    const QChar after = CharacterAt(document, end);
+    while (true) {
+        reader.LoadMore();
+        const NfcText composed(reader.text());
+        const QString& text = composed.text();
+        const int loaded = static_cast<int>(reader.text().size());
+        for (qsizetype found = text.indexOf(wanted, 0, sensitivity); found >= 0;
+             found = text.indexOf(wanted, found + 1, sensitivity)) {
+            const int from = composed.WrittenStart(static_cast<int>(found));
+            const int to = composed.WrittenEnd(static_cast<int>(found + wanted.size()));
+            if (to == loaded && !reader.complete())
+                break;
+            if (MatchAccepted(text, found, wanted, wholeWord, before, after)) {
+                length = to - from;
+                return reader.from() + from;
+            }
+        }
+        if (reader.complete())
+            return -1;
+    }
+}
+
 // How far from `from` the characters pass `accept`, walking forwards to `limit` or
 // backwards to 0; the result is the position where the walk stopped.
 template <class Accept>
@@ -161,6 +192,29 @@ QList<int> RichTextBox::FindAll(const QString& text, int options) const {
             found.append(static_cast<int>(p));
     }
     return found;
+}
+
+int FindComposed(RichTextBox& box, const QString& text, int start, int end, int options) {
+    const int length = BoxLength(*box.document());
+    start = std::max(0, start);
+    end = (end < 0 || end > length) ? length : end;
+    if (text.isEmpty() || start >= end)
+        return -1;
+    int matchLength = 0;
+    const int found = FindComposedInDocument(*box.document(), text, start, end, SensitivityOf(options),
+                                             options & RichTextBox::kFindWholeWord, matchLength);
+    if (found >= 0 && !(options & RichTextBox::kFindNoHighlight)) {
+        box.SetSelStart(found);
+        box.SetSelLength(matchLength);
+    }
+    return found;
+}
+
+QList<TextMatch> FindAllComposed(const RichTextBox& box, const QString& text, int options) {
+    const bool wholeWord = options & RichTextBox::kFindWholeWord;
+    return FindAllNfc(box.Text(), text, SensitivityOf(options), [wholeWord](const QString& composed, qsizetype at, qsizetype length) {
+        return !wholeWord || MatchAccepted(composed, at, composed.mid(at, length), true, u' ', u' ');
+    });
 }
 
 // Span: the end of the selection (forward) or its start (backward) moves over the characters
