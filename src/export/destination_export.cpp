@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QSaveFile>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <array>
@@ -22,6 +21,7 @@
 #include "export/rss_export.h"
 #include "export/xpress_export.h"
 #include "metadata/metadata_controls.h"
+#include "platform/files/atomic_write.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
 #include "platform/xml/xml_document.h"
@@ -261,11 +261,12 @@ void ExportLines::Line(int tabs, const QString& text) {
 }
 
 bool WriteExportFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.write("\r\n", 2) == 2 &&
-        file.commit())
+    // The output often replaces the staged copy it was made from: only a complete file may take
+    // its place, so a full disk leaves the copy to be sent again later.
+    QString error;
+    if (WriteFileAtomically(path, bytes + "\r\n", &error))
         return true;
-    AppPrompts().Message(path + QStringLiteral(": ") + file.errorString(), MessageIcon::Critical, MessageButtons::OK);
+    AppPrompts().Message(path + QStringLiteral(": ") + error, MessageIcon::Critical, MessageButtons::OK);
     return false;
 }
 

@@ -26,6 +26,7 @@
 #include "texts/message_texts.h"
 #include "tracking/story_finder.h"
 #include "workflow/message_delivery.h"
+#include "workflow/message_limit.h"
 #include "workflow/shared_folders.h"
 
 namespace qb {
@@ -115,6 +116,7 @@ void frmTrackingMessage::BuildControls() {
     txtMessage = NewControl<QLineEdit>(this, QStringLiteral("txtMessage"));
     txtMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(*txtMessage, {120, 1440, 4452, 1092});
+    HoldToMessageLimit(*txtMessage);
     cmdOK = Button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), {360, kOKTop, 1455, 315});
     cmdOK->setEnabled(false);
     cmdCancel = Button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), {2880, kOKTop, 1455, 315});

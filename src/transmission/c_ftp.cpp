@@ -116,6 +116,8 @@ bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QS
 
 void cFTP::CloseConnection() { session_->Close(); }
 
+bool cFTP::IsConnected() const { return session_->IsOpen(); }
+
 bool cFTP::SimpleFTPPutFile(const QString& sLocal, const QString& sRemote) {
     return Recorded(session_->Upload(sLocal, sRemote, binary_ ? FtpTransferType::Binary : FtpTransferType::Ascii),
                     QStringLiteral("SimpleFtpPutFile"));
@@ -245,6 +247,7 @@ cDirList* cFTP::GetDirectoryListing(const QString& sFilter) {
     if (!entries) {
         if (session_->LastError() != ftp_error::kNoMoreFiles)
             RecordWinInetError(session_->LastError(), QStringLiteral("FtpFindFirstFile"));
+        if (session_->LastError() == ftp_error::kInvalidServerResponse) CloseConnection();
         return nullptr;
     }
     for (const FtpEntry& entry : *entries) {

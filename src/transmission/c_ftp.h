@@ -84,8 +84,11 @@ public:
     // matches (no error recorded), -2 on a failure.
     qint32 GetFTPFileSize(const QString& sFile);
     // The entries matching a pattern ("*.*" for all, a folder path before it allowed); nullptr
-    // when nothing matched or the listing failed. Directory() holds what was found.
+    // when nothing matched or the listing failed. Directory() holds what was found. A listing no
+    // FTP server would send (a line of megabytes) closes the connection: such a server is not
+    // talked to any further.
     cDirList* GetDirectoryListing(const QString& sFilter);
+    bool IsConnected() const;
     void SetTransferASCII();
     void SetTransferBinary();
     void SetModeActive();

@@ -117,7 +117,8 @@ private:
     // Asks the steps of the tests in order; true when the story may be staged.
     bool RunStagingSteps(const QList<StagingStep>& steps);
     // Connection (frm_ftp_connection.cpp).
-    void ShowRemoteDirectory();
+    bool ShowRemoteDirectory();  // false when the session had to end
+    void EndSessionWithReason();
     void SetHourglassPointer();
     void ResetMousePointer();
     // Not connected: the send list unlocked, Refresh and Upload off, Connect shown, the previews

@@ -35,6 +35,18 @@ QString DateTimeText(const QDateTime& when) {
     return FormatShortDate(when.date()) + u' ' + FormatTimeWithSeconds(when.time());
 }
 
+// A name from the server as text: each control character shows as its symbol (a bell as "␇"),
+// neither acting on the view nor vanishing from it.
+QString ShownAsText(QString name) {
+    for (QChar& c : name) {
+        if (c.unicode() < 0x20)
+            c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f)
+            c = QChar(0x2421);
+    }
+    return name;
+}
+
 }  // namespace
 
 QString DirItemAttributes(const cDirItem& item) {
@@ -96,11 +108,8 @@ void frmFTP::cmdConnect_Click() {
     const QString host = lstServers->currentText();
     const QString user = txtUser->text();
     if (!mFTP->OpenConnection(host, user, txtPassword->text())) {
-        ResetMousePointer();
         // A failed attempt leaves the window as it was before it: not connected.
-        SetNotConnectedState();
-        AppPrompts().Message(gMsgFTPNotConnected + QStringLiteral(":\r\n") + mFTP->GetLastErrorMessage(),
-                             MessageIcon::Critical);
+        EndSessionWithReason();
         return;
     }
     // The server answered for this entry: another choice would send its files to this server.
@@ -108,7 +117,7 @@ void frmFTP::cmdConnect_Click() {
     mFTP->SetFTPDirectory(gFTPServerDirectories.value(gFTPServerIndex));
     setWindowTitle(kProductName + u' ' + gAppVersion + QStringLiteral("- ") + gMsgFTPConnected + u' ' + host +
                    QStringLiteral(" / ") + user + QStringLiteral(" - ") + DateTimeText(QDateTime::currentDateTime()));
-    ShowRemoteDirectory();
+    if (!ShowRemoteDirectory()) return;
     UpdateConfigurationFromServer(*mFTP, [this](const QString& text) { SetStatus(text); });
     pb->setValue(0);
     cmdDisconnect->setEnabled(true);
@@ -117,18 +126,22 @@ void frmFTP::cmdConnect_Click() {
     ResetMousePointer();
 }
 
-void frmFTP::ShowRemoteDirectory() {
+bool frmFTP::ShowRemoteDirectory() {
     SetHourglassPointer();
     if (gTxtCurrentDirectoryLabel.isEmpty()) gTxtCurrentDirectoryLabel = QStringLiteral("Current directory");
-    lblDir->setText(gTxtCurrentDirectoryLabel + QStringLiteral(": ") + mFTP->GetFTPDirectory().trimmed());
+    lblDir->setText(gTxtCurrentDirectoryLabel + QStringLiteral(": ") + ShownAsText(mFTP->GetFTPDirectory().trimmed()));
     mFTP->GetDirectoryListing(QStringLiteral("*.*"));
     lv->clear();
+    if (!mFTP->IsConnected()) {
+        EndSessionWithReason();
+        return false;
+    }
     const QIcon folder = BundledIcon(QStringLiteral("open"), 16);
     const QIcon file = BundledIcon(QStringLiteral("file"), 16);
     auto* up = new QTreeWidgetItem(lv, QStringList{QStringLiteral("..")});
     up->setIcon(0, folder);
     for (const cDirItem& item : mFTP->Directory()) {
-        QStringList columns{item.Filename};
+        QStringList columns{ShownAsText(item.Filename)};
         if (item.Directory)
             columns << gFTPColumnDirectory << QString() << QString();
         else
@@ -137,6 +150,17 @@ void frmFTP::ShowRemoteDirectory() {
         row->setIcon(0, item.Directory ? folder : file);
     }
     ResetMousePointer();
+    return true;
+}
+
+// After a failed connect, or a server that answered what no FTP server would (the connection is
+// gone then): the window goes back to not connected and says why.
+void frmFTP::EndSessionWithReason() {
+    ResetMousePointer();
+    lblDir->clear();
+    SetNotConnectedState();
+    AppPrompts().Message(gMsgFTPNotConnected + QStringLiteral(":\r\n") + mFTP->GetLastErrorMessage(),
+                         MessageIcon::Critical);
 }
 
 void frmFTP::cmdRefresh_Click() {

@@ -44,6 +44,7 @@
 #include "transmission/staging_prompts.h"
 #include "transmission/story_staging.h"
 #include "workflow/destinations.h"
+#include "workflow/message_limit.h"
 #include "workflow/send_list.h"
 #include "workflow/shared_folders.h"
 #include "workflow/workflow_services.h"
@@ -126,6 +127,7 @@ void frmWorkflow::BuildControls() {
     treeUpload->installEventFilter(this);
     txtMessage = NewControl<QLineEdit>(FrameStories, QStringLiteral("txtMessage"));
     txtMessage->hide();
+    HoldToMessageLimit(*txtMessage);
     cmdAddStory = Button(FrameStories, QStringLiteral("cmdAddStory"), QStringLiteral("Add"));
     cmdAddCurrent = Button(FrameStories, QStringLiteral("cmdAddCurrent"), QStringLiteral("Current story"));
     cmdAddCurrent->setEnabled(false);

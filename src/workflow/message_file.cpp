@@ -14,8 +14,6 @@ namespace qb {
 namespace {
 
 constexpr int kMessageLines = 5;
-// A message is five short lines; a larger file is somebody else's and is read no further.
-constexpr qint64 kLargestMessageRead = 64 * 1024;
 
 QString OneLine(QString field) {
     field.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -24,11 +22,33 @@ QString OneLine(QString field) {
     return field;
 }
 
+// The first `limit` characters, a pair of surrogates kept whole or left out whole.
+QString Held(const QString& text, int limit, bool& cut) {
+    if (text.size() <= limit)
+        return text;
+    cut = true;
+    qsizetype end = limit;
+    if (text.at(end - 1).isHighSurrogate())
+        --end;
+    return text.left(end);
+}
+
 }  // namespace
 
+WorkflowMessage HeldToMessageLimits(const WorkflowMessage& message, bool* cut) {
+    bool any = false;
+    WorkflowMessage held{Held(message.sender, kMessageFieldLimit, any), Held(message.recipient, kMessageFieldLimit, any),
+                         Held(message.dateTime, kMessageFieldLimit, any), Held(message.story, kMessageFieldLimit, any),
+                         Held(message.text, kMessageTextLimit, any)};
+    if (cut)
+        *cut = any;
+    return held;
+}
+
 QByteArray MessageFileBytes(const WorkflowMessage& message) {
+    const WorkflowMessage held = HeldToMessageLimits(message);
     QByteArray bytes;
-    for (const QString* field : {&message.sender, &message.recipient, &message.dateTime, &message.story, &message.text})
+    for (const QString* field : {&held.sender, &held.recipient, &held.dateTime, &held.story, &held.text})
         bytes += EncodeWindows1252(OneLine(*field)) + "\r\n";
     return bytes;
 }
@@ -66,7 +86,7 @@ std::optional<WorkflowMessage> ReadMessageAt(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return ParseMessageFile(file.read(kLargestMessageRead));
+    return ParseMessageFile(file.read(kLargestMessageFile));
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
+#include "core/config_export_exchange.h"
 #include "core/config_metadata_fields.h"
 #include "core/config_transmission.h"
 #include "core/config_workflow.h"
@@ -149,6 +152,48 @@ TEST_F(ExportTest, TheDispatchRunsTheChosenWriterOnTheStagedStory) {
     ASSERT_TRUE(ExportForDestination(QStringLiteral("NewsML"), logType, mode));
     EXPECT_EQ(gExportSourceStory, path);
     EXPECT_TRUE(test::ReadBytes(path).contains("<NewsML>"));
+}
+
+// Every writer on a full disk: the staged copy stays byte for byte (the NITF writer writes over
+// it), no output and no temporary file is left, the writer says why and gives false, so that the
+// sender sends nothing. Each writer first runs once on a disk with room, so the failure is the
+// disk's.
+TEST_F(ExportTest, OnAFullFileSystemEveryWriterLeavesTheStagedCopyAndSaysWhy) {
+    const char* const formats[] = {"NITF", "NewsML", "RSS", "InDesign", "XPress", "EditWorksQTrans", "MileniumInsert"};
+    const QString roomy = gSendFolder;
+    // The element names the Milenium writer needs before it writes anything.
+    for (QString* name : {&gMileniumPublication, &gMileniumSection, &gMileniumStory, &gMileniumStoryName,
+                          &gMileniumExpirationDate, &gMileniumForm, &gMileniumClassification, &gMileniumTaxonomy,
+                          &gMileniumAuthor, &gMileniumSignature, &gMileniumImage, &gMileniumCaptionElement})
+        *name = QStringLiteral("E");
+    for (QString& name : gMileniumTextBox)
+        name = QStringLiteral("T");
+    for (const char* format : formats) {
+        SCOPED_TRACE(format);
+        QString logType = QStringLiteral("F");
+        int mode = kExportModeFTP;
+        gSendFolder = roomy;
+        Stage(QStringLiteral("exports/staged_match.xml"), QStringLiteral("Match.xml"));
+        ASSERT_TRUE(ExportForDestination(QString::fromLatin1(format), logType, mode));
+
+        test::SmallFileSystem small;
+        if (!small.Mounted())
+            GTEST_SKIP() << test::SmallFileSystem::kCannotMount;
+        gSendFolder = small.Path() + u'/';
+        const QString staged = Stage(QStringLiteral("exports/staged_match.xml"), QStringLiteral("Match.xml"));
+        const QByteArray before = test::ReadBytes(staged);
+        small.Fill();
+        prompts_.Answer(PromptAnswer::OK);
+        EXPECT_FALSE(ExportForDestination(QString::fromLatin1(format), logType, mode));
+        EXPECT_EQ(test::ReadBytes(staged), before);
+        EXPECT_EQ(QDir(small.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("Match.xml"), QStringLiteral("filler")}));
+        ASSERT_EQ(prompts_.Messages().size(), 1);
+        EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Critical);
+        const QString reason = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        EXPECT_EQ(prompts_.Messages()[0].text, gExportFile + QStringLiteral(": ") + reason);
+        prompts_.Clear();
+    }
 }
 
 }  // namespace

@@ -2,10 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <unistd.h>
 
 #include "support/test_support.h"
 
@@ -99,6 +96,14 @@ TEST_F(AtomicWrite, AppendsAddToTheEndAndAFailedOneLeavesTheFileAsItWas) {
         EXPECT_EQ(ReadBytes(Path("log.htm")), kOld + kNew);
     }
     EXPECT_EQ(Entries(), QStringList{"log.htm"});
+    // The same failures on a first line leave no log behind.
+    for (const AtomicWriteStep step : {AtomicWriteStep::Write, AtomicWriteStep::Sync}) {
+        SCOPED_TRACE(int(step));
+        FailAtomicWriteStepForTesting(step);
+        EXPECT_FALSE(AppendToFile(Path("new.htm"), kNew));
+        FailAtomicWriteStepForTesting(std::nullopt);
+        EXPECT_EQ(Entries(), QStringList{"log.htm"});
+    }
     QString error;
     EXPECT_FALSE(AppendToFile(Path("missing/log.htm"), kNew, &error));
     EXPECT_FALSE(error.isEmpty());
@@ -106,28 +111,35 @@ TEST_F(AtomicWrite, AppendsAddToTheEndAndAFailedOneLeavesTheFileAsItWas) {
 
 // A real full disk: a small memory file system, where the test may mount one.
 TEST_F(AtomicWrite, OnAFullFileSystemTheOldFileStays) {
-    const QString mountPoint = Path("small");
-    QDir().mkpath(mountPoint);
-    if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "no small file system can be mounted here; the injected failures cover the paths";
-    struct Unmount {
-        QString at;
-        ~Unmount() { ::umount(QFile::encodeName(at).constData()); }
-    } unmount{mountPoint};
-
-    const QString path = mountPoint + "/Story.xml";
+    test::SmallFileSystem small;
+    if (!small.Mounted())
+        GTEST_SKIP() << test::SmallFileSystem::kCannotMount;
+    const QString path = small.Path("Story.xml");
     WriteBytes(path, kOld);
-    QFile filler(mountPoint + "/filler");
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    filler.close();
+    small.Fill();
     QString error;
     EXPECT_FALSE(WriteFileAtomically(path, kNew, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(ReadBytes(path), kOld);
-    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"Story.xml", "filler"}));
+    EXPECT_EQ(QDir(small.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"Story.xml", "filler"}));
+}
+
+// A log the append had to make is removed again when its first line does not fit: an empty log
+// would say that something was recorded. One that was there keeps what it held.
+TEST_F(AtomicWrite, OnAFullFileSystemAFailedAppendLeavesTheFolderAsItWas) {
+    test::SmallFileSystem small;
+    if (!small.Mounted())
+        GTEST_SKIP() << test::SmallFileSystem::kCannotMount;
+    WriteBytes(small.Path("old.log"), kOld);
+    small.Fill();
+    for (const char* name : {"new.log", "old.log"}) {
+        SCOPED_TRACE(name);
+        QString error;
+        EXPECT_FALSE(AppendToFile(small.Path(name), QByteArray(8192, 'n'), &error));  // more than a block
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_EQ(ReadBytes(small.Path("old.log")), kOld);
+    EXPECT_EQ(QDir(small.Path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), (QStringList{"filler", "old.log"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
+#include <sys/mount.h>
 
 namespace qb::test {
 
@@ -71,6 +72,30 @@ FullDiskScope::FullDiskScope() {
 
 FullDiskScope::~FullDiskScope() {
     FailAtomicWriteStepForTesting(std::nullopt);
+}
+
+SmallFileSystem::SmallFileSystem() {
+    QDir().mkpath(Path());
+    mounted_ = ::mount("tmpfs", QFile::encodeName(Path()).constData(), "tmpfs", 0, "size=64k") == 0;
+}
+
+SmallFileSystem::~SmallFileSystem() {
+    if (mounted_)
+        ::umount2(QFile::encodeName(Path()).constData(), MNT_DETACH);
+}
+
+QString SmallFileSystem::Path(const QString& name) const {
+    const QString root = scratch_.Path(QStringLiteral("small"));
+    return name.isEmpty() ? root : root + QLatin1Char('/') + name;
+}
+
+void SmallFileSystem::Fill() {
+    QFile filler(Path(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
 }
 
 }  // namespace qb::test

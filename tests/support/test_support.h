@@ -41,4 +41,26 @@ public:
     FullDiskScope& operator=(const FullDiskScope&) = delete;
 };
 
+// A real full disk: a 64 KiB memory file system mounted on a fresh folder while this lives. Only
+// root may mount one; elsewhere Mounted() is false and a test skips with kCannotMount.
+class SmallFileSystem {
+public:
+    static constexpr const char* kCannotMount =
+        "no small file system can be mounted here (the tests do not run as root)";
+
+    SmallFileSystem();
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    QString Path(const QString& name = QString()) const;
+    // A file named "filler" takes every block still free: the next write of a byte fails.
+    void Fill();
+
+private:
+    ScratchDir scratch_;
+    bool mounted_ = false;
+};
+
 }  // namespace qb::test

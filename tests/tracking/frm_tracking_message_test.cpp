@@ -245,6 +245,17 @@ TEST_F(MessageWindowTest, ARememberedMessageOf300CharactersComesBackWhole) {
     EXPECT_EQ(Compose(QStringLiteral("carl"))->txtMessage->text(), text);
 }
 
+TEST_F(MessageWindowTest, ATextLongerThanAMessageFileHoldsIsCutAndTheUserTold) {
+    const auto w = Compose(QStringLiteral("bob"));
+    w->txtMessage->clear();
+    prompts_.Answer(PromptAnswer::OK);
+    w->txtMessage->insert(QString(kMessageTextLimit + 1, u'a'));
+    ASSERT_EQ(prompts_.Messages().size(), 1);
+    EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Exclamation);
+    w->cmdOK->click();
+    EXPECT_EQ(Waiting("bob")->text, QString(kMessageTextLimit, u'a'));
+}
+
 // ---- The poll and the open windows ---------------------------------------------------------------
 
 TEST_F(MessageWindowTest, AMessageArrivingWhileOneIsComposedWaitsUntilTheNoteIsSent) {

@@ -18,10 +18,11 @@ public:
     static inline const QString kUser = QStringLiteral("writer");
     static inline const QString kPassword = QStringLiteral("s3cret pass");
 
-    explicit FtpTestServer(const QString& root) {
+    // `options` follow the folder on the server's command line ("hostile" and its PWD reply).
+    explicit FtpTestServer(const QString& root, const QStringList& options = {}) {
         QDir().mkpath(root);
         process_.setProgram(QStringLiteral("/usr/bin/python3"));
-        process_.setArguments({FixturePath(QStringLiteral("ftp_test_server.py")), root});
+        process_.setArguments(QStringList{FixturePath(QStringLiteral("ftp_test_server.py")), root} + options);
         process_.setStandardErrorFile(QProcess::nullDevice());
         process_.start();
         const QDeadlineTimer deadline(60000);  // a loaded machine starts Python slowly

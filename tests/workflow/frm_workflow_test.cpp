@@ -18,6 +18,7 @@
 #include "story/print_qstring.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
+#include "workflow/message_file.h"
 #include "workflow/workflow_fixture.h"
 
 namespace qb {
@@ -337,6 +338,19 @@ TEST_F(WorkflowSendWindow, TheStoredLastDestinationIsSelectedAgain) {
     w.treeUsers->setCurrentItem(w.treeUsers->topLevelItem(0));
     w.optControl[0]->click();
     EXPECT_EQ(SelectedDestination(), QStringLiteral("U2"));
+}
+
+// The message box takes no more than a message file holds, and a paste that went past it says so.
+TEST_F(WorkflowSendWindow, AMessageLongerThanAMessageFileHoldsIsCutAndTheUserTold) {
+    frmWorkflow& w = Open();
+    w.TabSend->setCurrentIndex(1);
+    prompts_.Answer(PromptAnswer::OK);
+    w.txtMessage->insert(QString(kMessageTextLimit + 10, u'a'));
+    EXPECT_EQ(w.txtMessage->text().size(), kMessageTextLimit);
+    ASSERT_EQ(prompts_.Messages().size(), 1);
+    EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(prompts_.Messages()[0].text, QStringLiteral("A message holds at most %1 characters: the rest was left out")
+                                               .arg(kMessageTextLimit));
 }
 
 }  // namespace

@@ -82,5 +82,26 @@ TEST(WorkflowMessageFile, TheDateLineIsTheShortDateAndTheTime) {
     EXPECT_EQ(MessageDateTime(QDateTime(QDate(2026, 2, 3), QTime(14, 5, 59))), QStringLiteral("2/3/2026 14:05"));
 }
 
+// A message longer than a reader takes is held to the limits when written, so that what the
+// reader gets is the whole of what was written; a pair of surrogates is never split.
+TEST(WorkflowMessageFile, ALongMessageIsHeldToWhatTheReaderReadsBack) {
+    ScratchDir folder;
+    const QString longName(3 * kMessageFieldLimit, u'n');
+    WorkflowMessage message{longName, QStringLiteral("Sport"), QStringLiteral("d"), longName,
+                            QString(kMessageTextLimit - 1, u'a') + QStringLiteral("\U0001F600") + QString(70000, u'b')};
+    bool cut = false;
+    const WorkflowMessage held = HeldToMessageLimits(message, &cut);
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(held.sender, longName.left(kMessageFieldLimit));
+    EXPECT_EQ(held.story, longName.left(kMessageFieldLimit));
+    EXPECT_EQ(held.text, QString(kMessageTextLimit - 1, u'a'));
+    HeldToMessageLimits(held, &cut);
+    EXPECT_FALSE(cut);
+
+    ASSERT_TRUE(WriteMessageFile(folder.Path(), message));
+    EXPECT_LE(ReadBytes(folder.Path(kMessageFileName)).size(), kLargestMessageFile);
+    EXPECT_EQ(ReadMessageFile(folder.Path()), held);
+}
+
 }  // namespace
 }  // namespace qb

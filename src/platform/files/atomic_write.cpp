@@ -174,10 +174,35 @@ bool ReplaceFileKeepingPrevious(const QString& path, const QByteArray& bytes, co
     return true;
 }
 
+namespace {
+
+// Opens a log for appending; `created` tells whether this call made the file.
+int OpenForAppend(const QByteArray& target, bool& created) {
+    const int flags = O_WRONLY | O_APPEND | O_CLOEXEC;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        int fd = ::open(target.constData(), flags | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0) {
+            created = true;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+        fd = ::open(target.constData(), flags);
+        if (fd >= 0 || errno != ENOENT) {
+            created = false;
+            return fd;
+        }
+        // Removed between the two calls: make it again.
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error) {
     const QByteArray target = QFile::encodeName(path);
-    const bool existed = ::access(target.constData(), F_OK) == 0;
-    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    bool created = false;
+    const int fd = OpenForAppend(target, created);
     if (fd < 0) {
         if (error)
             *error = SystemError(errno);
@@ -189,15 +214,19 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error) 
     if (done && (Injected(AtomicWriteStep::Sync) || ::fdatasync(fd) != 0))
         done = false;
     const int code = errno;
-    if (!done && sized)
+    if (!done && sized && !created)
         (void)::ftruncate(fd, before.st_size);
     const bool closed = ::close(fd) == 0;
+    const int closeCode = errno;
     if (!done || !closed) {
+        // A file this call made goes again: an empty log would read as one that holds a line.
+        if (created)
+            ::unlink(target.constData());
         if (error)
-            *error = SystemError(done ? errno : code);
+            *error = SystemError(done ? closeCode : code);
         return false;
     }
-    if (!existed)
+    if (created)
         SyncFolderOf(target);
     return true;
 }

@@ -27,7 +27,8 @@ bool ReplaceFileKeepingPrevious(const QString& path, const QByteArray& bytes, co
 // Adds bytes at the end of a file that only grows (a log), making it when it is missing: what
 // is there is never rewritten, so the cost of an append does not grow with the file. The bytes
 // are synced to the disk before it returns; a failed write or sync cuts the file back to what it
-// held, so a failure leaves it as it was. Returns false with `error` set on failure.
+// held, and removes it again when this call made it, so a failure leaves the folder as it was.
+// Returns false with `error` set on failure.
 bool AppendToFile(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // The steps of WriteFileAtomically (and of AppendToFile: Write and Sync) that a test can make

@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+
 #include "platform/files/atomic_write.h"
 
 namespace qb {
@@ -21,6 +23,14 @@ void EnsureCurl() {
 bool HasControlCharacters(const QString& text) {
     return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar(0));
 }
+
+// A folder name a server gives back: any control character makes it one no folder bears.
+bool HasAnyControlCharacter(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// No listing line of a real folder comes near this: a name is a few hundred bytes at most.
+constexpr qsizetype kLongestListingLine = 64 * 1024;
 
 struct Reply {
     int code = 0;
@@ -94,8 +104,21 @@ size_t WriteDownstream(char* buffer, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+struct Listing {
+    QByteArray answer;
+    bool lineTooLong = false;
+};
+
+// Stops the transfer once a line grows past any real entry's length: a server sending one
+// without end would otherwise fill the memory.
 size_t CollectListing(char* buffer, size_t size, size_t count, void* user) {
-    static_cast<QByteArray*>(user)->append(buffer, static_cast<qsizetype>(size * count));
+    auto* listing = static_cast<Listing*>(user);
+    listing->answer.append(buffer, static_cast<qsizetype>(size * count));
+    const qsizetype lineStart = listing->answer.lastIndexOf('\n') + 1;
+    if (listing->answer.size() - lineStart > kLongestListingLine) {
+        listing->lineTooLong = true;
+        return 0;
+    }
     return size * count;
 }
 
@@ -118,6 +141,7 @@ QString FtpErrorMessage(int code) {
     case kOperationCancelled: text = "The operation was canceled"; break;
     case kCannotConnect: text = "A connection with the server could not be established"; break;
     case kConnectionAborted: text = "The connection with the server was terminated abnormally"; break;
+    case kInvalidServerResponse: text = "The server response could not be parsed"; break;
     default: return QString();
     }
     return QString::fromLatin1(text) + QStringLiteral("\r\n");
@@ -357,7 +381,7 @@ bool FtpSession::ChangeDirectory(const QString& directory) {
     if (!d_->Commands({QStringLiteral("CWD ") + target, QStringLiteral("PWD")})) return false;
     const Reply* pwd = d_->LastReplyWithCode(257);
     const std::optional<QString> named = pwd ? QuotedPath(pwd->lines.join(u' ')) : std::nullopt;
-    d_->cwd = named && named->startsWith(u'/') ? *named : target;
+    d_->cwd = named && named->startsWith(u'/') && !HasAnyControlCharacter(*named) ? *named : target;
     return true;
 }
 
@@ -383,19 +407,23 @@ std::optional<QList<FtpEntry>> FtpSession::List(const QString& directory) {
         d_->Fail(ftp_error::kInvalidUrl);
         return std::nullopt;
     }
-    QByteArray answer;
+    Listing listing;
     d_->Prepare(d_->Url(ResolvePath(directory), true));
     if (d_->mlsd) curl_easy_setopt(d_->curl, CURLOPT_CUSTOMREQUEST, "MLSD");
     curl_easy_setopt(d_->curl, CURLOPT_WRITEFUNCTION, &CollectListing);
-    curl_easy_setopt(d_->curl, CURLOPT_WRITEDATA, &answer);
+    curl_easy_setopt(d_->curl, CURLOPT_WRITEDATA, &listing);
     if (!d_->Perform()) {
+        if (listing.lineTooLong) {
+            d_->lastError = ftp_error::kInvalidServerResponse;
+            return std::nullopt;
+        }
         // A folder the server does not have is a search without results (servers answer 450,
         // 501 or 550 to a listing of one).
         const int code = d_->replies.isEmpty() ? 0 : d_->replies.last().code;
         if (code == 450 || code == 501 || code == 550) d_->lastError = ftp_error::kNoMoreFiles;
         return std::nullopt;
     }
-    return ParseListing(answer, d_->mlsd, QDateTime::currentDateTimeUtc());
+    return ParseListing(listing.answer, d_->mlsd, QDateTime::currentDateTimeUtc());
 }
 
 bool FtpSession::Upload(const QString& localPath, const QString& remote, FtpTransferType type,

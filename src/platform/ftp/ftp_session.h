@@ -28,6 +28,7 @@ inline constexpr int kIncorrectPassword = 12014;
 inline constexpr int kOperationCancelled = 12017;
 inline constexpr int kCannotConnect = 12029;
 inline constexpr int kConnectionAborted = 12030;
+inline constexpr int kInvalidServerResponse = 12152;  // an answer no FTP server would give
 }  // namespace ftp_error
 
 // The text the desktop's message table gives an error number, ended by CR LF; empty for numbers
@@ -66,7 +67,8 @@ public:
     bool Rename(const QString& from, const QString& to);
 
     // The entries of a folder ("" for the current one); std::nullopt on failure. A folder that
-    // does not exist fails with kNoMoreFiles.
+    // does not exist fails with kNoMoreFiles; a listing with a line longer than any real entry
+    // takes fails with kInvalidServerResponse as soon as the line passes that length.
     std::optional<QList<FtpEntry>> List(const QString& directory);
 
     // Transfers: `progress` (optional) hears the bytes moved so far after each piece. An upload
