@@ -1,5 +1,6 @@
 #include "core/config_workflow.h"
 
+#include "core/config_paths.h"
 #include "core/config_reading.h"
 
 #include <initializer_list>
@@ -81,9 +82,10 @@ void ReadFlags(const XmlNode& element, std::initializer_list<FlagSetting> settin
     }
 }
 
+// A relative folder lies in the program folder, so a newsroom folder copied anywhere keeps working.
 void ReadFolders(const XmlNode& element, std::initializer_list<FolderSetting> settings) {
     for (const FolderSetting& setting : settings) {
-        *setting.target = AttributeText(element, QString::fromLatin1(setting.attribute));
+        *setting.target = ConfiguredPath(AttributeText(element, QString::fromLatin1(setting.attribute)));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "config_test_fixture.h"
 #include "core/config_workflow.h"
 
@@ -26,6 +28,32 @@ TEST_F(WorkflowSettings, AttributesAndFoldersFromTheFile) {
     EXPECT_EQ(gUpdatesDirectory, QStringLiteral("/updates"));
     EXPECT_EQ(gExportTextsDirectory, QStringLiteral("/export/texts"));
     EXPECT_EQ(gExportImagesDirectory, QStringLiteral("/export/images"));
+}
+
+// A newsroom folder copied anywhere keeps working: its relative folders lie in the program
+// folder, wherever the program was started from; absolute ones stay as written.
+TEST_F(WorkflowSettings, RelativeFoldersLieInTheProgramFolder) {
+    const QString home = scratch.Path(QStringLiteral("newsroom"));
+    qputenv("QUILLBOX_HOME", home.toUtf8());
+    const QString startedFrom = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QDir::tempPath()));
+    const bool loaded = LoadText(test::ConfigurationText(
+        QString(), test::kOneServer + QStringLiteral(
+                                    "<Workflow Visible=\"true\" PersonalTextsDirectory=\"Stories/\" "
+                                    "PersonalArchivesDirectory=\"Archives\" PersonalImagesDirectory=\"/photos\" "
+                                    "TrackingTextsDirectory=\"Shared\\Tracking\\Texts\" "
+                                    "WorkflowDirectory=\"./Shared/../Shared/Workflow\" "
+                                    "UpdatesDirectory=\"../Updates\" ExportTextsDirectory=\"\"/>")));
+    QDir::setCurrent(startedFrom);
+    qunsetenv("QUILLBOX_HOME");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(gPersonalTextsDirectory, home + QStringLiteral("/Stories/"));  // its final separator kept
+    EXPECT_EQ(gPersonalArchivesDirectory, home + QStringLiteral("/Archives"));
+    EXPECT_EQ(gPersonalImagesDirectory, QStringLiteral("/photos"));
+    EXPECT_EQ(gTrackingTextsDirectory, home + QStringLiteral("/Shared/Tracking/Texts"));
+    EXPECT_EQ(gWorkflowDirectory, home + QStringLiteral("/Shared/Workflow"));
+    EXPECT_EQ(gUpdatesDirectory, scratch.Path(QStringLiteral("Updates")));
+    EXPECT_TRUE(gExportTextsDirectory.isEmpty());
 }
 
 TEST_F(WorkflowSettings, UsersWithTheirTypesAndThePreferredOnes) {

@@ -66,7 +66,7 @@ TEST_F(DemoConfigurationOnTheWindow, FillsTheTreesAndLists) {
     EXPECT_EQ(Tag(w.TextBox[4]), QStringLiteral("invisible"));
     EXPECT_EQ(w.lblTextBox[6]->text(), QStringLiteral("Texte"));
     EXPECT_EQ(w.lblAuthor->text(), QStringLiteral("Auteur"));
-    EXPECT_EQ(gAuthor, QStringLiteral("R\u00e9daction"));
+    EXPECT_EQ(gAuthor, QStringLiteral("lorlane"));  // the login of the workflow
     EXPECT_EQ(w.treeNotes->topLevelItem(0)->text(0), QStringLiteral("Notes [0]"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -129,12 +130,22 @@ TEST(DemoFolder, EveryXmlFileParses) {
     const QStringList agency = files.filter(QRegularExpression(QStringLiteral("^Depeches/")));
     EXPECT_EQ(agency.size(), 14);
     EXPECT_EQ(agency.filter(QStringLiteral("Depeches/Archives/")).size(), 2);
+    // The stories: the user's own, the archived one, two waiting in the workflow, the tracking copies.
+    const QStringList stories = files.filter(QRegularExpression(QStringLiteral("^(Stories|Archives|Redaction)/")));
+    EXPECT_EQ(stories, (QStringList{"Archives/kiosque-centenaire.xml", "Redaction/Circuit/Sports/derby-val-brezel.xml",
+                                    "Redaction/Circuit/tbrezel/voile-benevoles.xml",
+                                    "Redaction/Suivi/Articles/conseil-municipal.xml",
+                                    "Redaction/Suivi/Articles/derby-val-brezel.xml",
+                                    "Redaction/Suivi/Articles/digue-nord.xml", "Redaction/Suivi/Articles/fete-du-port.xml",
+                                    "Redaction/Suivi/Articles/marche-couvert.xml",
+                                    "Redaction/Suivi/Articles/voile-benevoles.xml", "Stories/digue-nord.xml",
+                                    "Stories/fete-du-port.xml", "Stories/marche-couvert.xml"}));
     QStringList others = files;
-    for (const QString& item : agency)
+    for (const QString& item : agency + stories)
         others.removeOne(item);
     EXPECT_EQ(others, (QStringList{"Quillbox-Quotidien.xml", "Quillbox-Sport.xml", "Quillbox.xml",
-                                   "Stories/fete-du-port.xml", "TipOfTheDay-Quotidien.xml", "TipOfTheDay-Sport.xml",
-                                   "TipOfTheDay.xml", "XSLT/Quillbox.xsl"}));
+                                   "TipOfTheDay-Quotidien.xml", "TipOfTheDay-Sport.xml", "TipOfTheDay.xml",
+                                   "XSLT/Quillbox.xsl"}));
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_TRUE(ParseDemoXml(file));
@@ -222,8 +233,42 @@ TEST_F(DemoConfiguration, KeepsNoSecretAndReachesOnlyThisMachine) {
     EXPECT_EQ(Texts(config_, "SMTPTransmission/@SMTPServerName"), QStringList{QStringLiteral("127.0.0.1")});
     for (const QString& recipient : Texts(config_, "SMTPTransmission/SMTPRecipient/@Name"))
         EXPECT_TRUE(recipient.endsWith(QStringLiteral(".example"))) << recipient.toStdString();
-    EXPECT_NE(Texts(config_, "Workflow/@Visible"), QStringList{QStringLiteral("true")});
     EXPECT_EQ(Count("TextML"), 0);
+}
+
+// The newsroom runs on one machine wherever the folder is copied: every folder of the workflow is
+// named relative to the program folder and ships with it, every user and group has its workflow
+// folder, and nothing waits for the first user (lorlane, of the group Locale), so that no window
+// comes up by itself at the start; the second user (tbrezel) has a story and a message waiting.
+TEST_F(DemoConfiguration, TheWorkflowIsOnWithItsFoldersShippedBesideTheProgram) {
+    EXPECT_EQ(Texts(config_, "Workflow/@Visible"), QStringList{QStringLiteral("true")});
+    EXPECT_EQ(Texts(config_, "Workflow/@TrackingDisplayAllowed"), QStringList{QStringLiteral("true")});
+    EXPECT_EQ(Texts(config_, "Interface/ToolsTracking/@Visible"), QStringList{QStringLiteral("true")});
+    const QStringList folders = Texts(config_, "Workflow/@*[contains(name(), 'Directory') and name() != 'ControlImagesDirectory']");
+    EXPECT_EQ(folders.size(), 9);
+    for (const QString& folder : folders) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_FALSE(folder.startsWith(u'/') || folder.startsWith(u'\\') || folder.contains(u':'));
+        EXPECT_TRUE(QFileInfo(DemoPath(folder)).isDir());
+    }
+    const QString workflow = Texts(config_, "Workflow/@WorkflowDirectory").value(0);
+    for (const QString& user : Texts(config_, "Workflow/Users/User[@Type='User' or @Type='Group']"))
+        EXPECT_TRUE(QFileInfo(DemoPath(workflow + u'/' + user)).isDir()) << user.toStdString();
+    EXPECT_EQ(Texts(config_, "Metadata/Author"), QStringList{QStringLiteral("lorlane")});
+    EXPECT_EQ(Texts(config_, "Metadata/Group"), QStringList{QStringLiteral("Locale")});
+    for (const char* own : {"lorlane", "Locale"}) {
+        const QDir folder(DemoPath(workflow + u'/' + QLatin1String(own)));
+        EXPECT_EQ(folder.entryList({QStringLiteral("*.xml"), QStringLiteral("{msg}.txt")}, QDir::Files), QStringList())
+            << own;
+    }
+    const QDir other(DemoPath(workflow + QStringLiteral("/tbrezel")));
+    EXPECT_EQ(other.entryList(QDir::Files, QDir::Name), (QStringList{"voile-benevoles.xml", "{msg}.txt"}));
+    // A message file is five lines, each ended by CR LF: sender, recipient, date, story, message.
+    const QList<QByteArray> message = ReadBytes(other.filePath(QStringLiteral("{msg}.txt"))).split('\n');
+    ASSERT_EQ(message.size(), 6);
+    EXPECT_EQ(message[0], "lorlane\r");
+    EXPECT_EQ(message[1], "tbrezel\r");
+    EXPECT_TRUE(message[5].isEmpty());
 }
 
 TEST_F(DemoConfiguration, StoryPartsAreSevenWithSomeHidden) {

@@ -12,9 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 #include "core/configuration.h"
@@ -30,6 +28,7 @@
 #include "shell/frm_quillbox.h"
 #include "shell/main_window_events.h"
 #include "shell/startup.h"
+#include "support/modal_window.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
 
@@ -66,28 +65,6 @@ protected:
         ResetProgramState();
     }
 
-    // Runs `open` and hands the modal window of type Window it shows to `use`, then closes it if
-    // `use` did not. Gives how many such windows were shown.
-    template <class Window>
-    int WithModal(const std::function<void()>& open, const std::function<void(Window&)>& use) {
-        int shown = 0;
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!modal)
-                return;
-            if (auto* found = dynamic_cast<Window*>(modal)) {
-                ++shown;
-                use(*found);
-            }
-            if (modal->isVisible())
-                modal->close();
-        });
-        watcher.start(10);
-        open();
-        return shown;
-    }
-
     test::ScratchDir home;
     ScriptedPrompts prompts;
     ScopedAppPrompts scopedPrompts{prompts};
@@ -99,14 +76,14 @@ TEST_F(SetupWindows, TheTipShowsAtTheFirstActivationWhenWantedAndAlwaysFromItsMe
     const auto read = [&](frmTipOfTheDay& tip) { caption = tip.windowTitle(); };
     gFirstActivation = true;
     gShowTipsAtStartup = true;
-    EXPECT_EQ(WithModal<frmTipOfTheDay>(Form_Activate, read), 1);
+    EXPECT_EQ(test::WithModal<frmTipOfTheDay>(Form_Activate, read), 1);
     EXPECT_EQ(caption, QStringLiteral("Astuce du jour 1/7"));
 
     Form_Deactivate();
     gFirstActivation = true;
     gShowTipsAtStartup = false;
-    EXPECT_EQ(WithModal<frmTipOfTheDay>(Form_Activate, read), 0);
-    EXPECT_EQ(WithModal<frmTipOfTheDay>([&] { window->mnuTipOfTheDay->trigger(); }, read), 1);
+    EXPECT_EQ(test::WithModal<frmTipOfTheDay>(Form_Activate, read), 0);
+    EXPECT_EQ(test::WithModal<frmTipOfTheDay>([&] { window->mnuTipOfTheDay->trigger(); }, read), 1);
     EXPECT_EQ(caption, QStringLiteral("Astuce du jour 2/7"));
 }
 
@@ -118,7 +95,7 @@ TEST_F(SetupWindows, HelpListsTheDemonstrationDocumentsAndOpensTheChosenOne) {
     });
     QString caption;
     QStringList entries;
-    EXPECT_EQ(WithModal<frmHelp>([&] { window->mnuHelpHelp->trigger(); },
+    EXPECT_EQ(test::WithModal<frmHelp>([&] { window->mnuHelpHelp->trigger(); },
                                  [&](frmHelp& help) {
                                      caption = help.windowTitle();
                                      for (int row = 0; row < help.lstHelp->count(); ++row)
@@ -137,7 +114,7 @@ TEST_F(SetupWindows, HelpListsTheDemonstrationDocumentsAndOpensTheChosenOne) {
 TEST_F(SetupWindows, TheChosenSetIsShownAtOnceAndItsTipsAtTheNextTip) {
     MetadataControls& metadata = MetadataUi();
     ASSERT_EQ(Items(metadata.lstStoryTypes), (QStringList{"Article", QStringLiteral("Br\u00e8ve"), "Portrait"}));
-    EXPECT_EQ(WithModal<frmSelectConfiguration>([&] { window->mnuConfiguration->trigger(); },
+    EXPECT_EQ(test::WithModal<frmSelectConfiguration>([&] { window->mnuConfiguration->trigger(); },
                                                 [&](frmSelectConfiguration& choice) {
                                                     EXPECT_EQ(choice.windowTitle(), window->mnuConfiguration->text());
                                                     choice.lstQuillbox->setCurrentRow(1);  // Quotidien, Sport
@@ -155,7 +132,7 @@ TEST_F(SetupWindows, TheChosenSetIsShownAtOnceAndItsTipsAtTheNextTip) {
         << window->windowTitle().toStdString();
 
     QString title;
-    WithModal<frmTipOfTheDay>([&] { window->mnuTipOfTheDay->trigger(); },
+    test::WithModal<frmTipOfTheDay>([&] { window->mnuTipOfTheDay->trigger(); },
                               [&](frmTipOfTheDay& tip) { title = tip.lblTitle->text(); });
     EXPECT_EQ(title, QStringLiteral("Le saviez-vous ? (sports)"));
 }

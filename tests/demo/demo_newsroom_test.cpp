@@ -1,0 +1,266 @@
+// The demonstration newsroom as a newcomer meets it: demo/ copied to a folder elsewhere (the
+// program started from another folder, so only paths resolved against the program folder work),
+// the program started on it, and every subsystem with something to show: the library lists the
+// demonstration stories, the news window the agency's items, the workflow send window the other
+// user, the tracking window the shared copies, and a story sent by FTP lands on the local server
+// that tools/demo_servers.sh starts. A second workstation made by tools/demo_second_user.sh
+// shares the newsroom's folders and finds the message waiting for its user.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "core/config_metadata_fields.h"
+#include "core/config_workflow.h"
+#include "core/configuration.h"
+#include "core/globals.h"
+#include "library/frm_my_stories.h"
+#include "news/frm_news.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "settings/preferences.h"
+#include "shell/frm_quillbox.h"
+#include "shell/startup.h"
+#include "shell/wire_core.h"
+#include "support/modal_window.h"
+#include "support/test_support.h"
+#include "texts/interface_texts.h"
+#include "tracking/frm_tracking.h"
+#include "transmission/c_ftp.h"
+#include "transmission/frm_ftp.h"
+#include "workflow/frm_workflow.h"
+#include "workflow/inbox_poll.h"
+
+namespace qb {
+namespace {
+
+QString Tool(const char* name) {
+    return QDir::cleanPath(QStringLiteral(QB_FIXTURES_DIR "/../../tools/") + QLatin1String(name));
+}
+
+// Runs a script of tools/ to its end; its output, or a failure with its error output.
+QString RunTool(const char* name, const QStringList& arguments) {
+    QProcess process;
+    process.start(Tool(name), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << name << " " << arguments.join(u' ').toStdString() << " failed: "
+                      << process.readAllStandardError().toStdString() << process.readAllStandardOutput().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The texts of every node of a tree, markup of the captions taken out.
+QStringList NodeTexts(const QTreeWidget& tree) {
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>"));
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it)
+        texts << (*it)->text(0).remove(markup);
+    return texts;
+}
+
+QStringList Column(const QTreeWidget& tree, int column) {
+    QStringList texts;
+    for (int row = 0; row < tree.topLevelItemCount(); ++row)
+        texts << tree.topLevelItem(row)->text(column);
+    texts.sort();
+    return texts;
+}
+
+class DemoNewsroom : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A blank in the folder's name, and the program started from another folder.
+        home_ = scratch_.Path(QStringLiteral("ailleurs/Courrier du Quai"));
+        test::CopyFolder(test::DemoFolder(), home_);
+        startedFrom_ = QDir::currentPath();
+        QDir::setCurrent(QDir::tempPath());
+        qputenv("QUILLBOX_HOME", home_.toUtf8());
+        prompts_.SetUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+        ResetProgramState();
+        ResetPreferences();
+        ResetConfiguration();
+        ResetInterfaceTexts();
+    }
+    void TearDown() override {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget != window_.get() && widget->isVisible())
+                widget->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window_.reset();
+        if (serversStarted_)
+            RunTool("demo_servers.sh", {QStringLiteral("stop"), QStringLiteral("--folder"), home_});
+        QDir::setCurrent(startedFrom_);
+        qunsetenv("QUILLBOX_HOME");
+        ResetConfiguration();
+        ResetPreferences();
+        ResetProgramState();
+    }
+
+    void StartProgram() {
+        window_ = std::make_unique<frmQuillbox>();
+        ASSERT_EQ(Form_Load(*window_, QString()), StartupOutcome::ShowWindow);
+        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    template <class Window>
+    static Window* TopLevel() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Window*>(widget); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Starts the demonstration servers for the copy on free ports; the FTP port, 0 on failure.
+    int StartServers() {
+        const QString output = RunTool("demo_servers.sh", {QStringLiteral("start"), QStringLiteral("--folder"), home_,
+                                                           QStringLiteral("--ftp-port"), QStringLiteral("0"),
+                                                           QStringLiteral("--smtp-port"), QStringLiteral("0")});
+        serversStarted_ = true;
+        static const QRegularExpression ready(QStringLiteral(R"(READY ftp=127\.0\.0\.1:(\d+) smtp=127\.0\.0\.1:(\d+))"));
+        return ready.match(output).captured(1).toInt();
+    }
+
+    QString Home(const QString& name) const { return home_ + QLatin1Char('/') + name; }
+
+    test::ScratchDir scratch_;
+    QString home_;
+    QString startedFrom_;
+    bool serversStarted_ = false;
+    ScriptedPrompts prompts_;
+    ScopedAppPrompts scopedPrompts_{prompts_};
+    std::unique_ptr<frmQuillbox> window_;
+};
+
+TEST_F(DemoNewsroom, TheWorkflowIsOnWithTheNewsroomsFoldersInTheProgramFolder) {
+    StartProgram();
+    EXPECT_TRUE(gWorkflowVisible);
+    EXPECT_EQ(gAuthor, QStringLiteral("lorlane"));
+    EXPECT_EQ(gPersonalTextsDirectory, Home(QStringLiteral("Stories")));
+    EXPECT_EQ(gWorkflowDirectory, Home(QStringLiteral("Redaction/Circuit")));
+    EXPECT_EQ(gDirStories, Home(QStringLiteral("Stories")));
+    for (QAction* command : {window_->mnuToolsSendWorkflow, window_->mnuToolsInterceptWorkflow,
+                             window_->mnuToolsTracking, window_->mnuToolsFTP, window_->mnuToolsSMTP})
+        EXPECT_TRUE(command->isVisible()) << command->objectName().toStdString();
+    // Nothing waits for the first user: no window comes up by itself at the start.
+    EXPECT_FALSE(LookIntoWorkflowInbox(gWorkflowDirectory, gAuthor, gGroup).messageWaiting);
+    EXPECT_EQ(LookIntoWorkflowInbox(gWorkflowDirectory, gAuthor, gGroup).storyFolders, 0);
+}
+
+TEST_F(DemoNewsroom, TheLibraryListsTheDemonstrationStories) {
+    StartProgram();
+    QStringList personal;
+    QStringList archives;
+    EXPECT_EQ(test::WithModal<frmMyStories>([&] { window_->mnuFileMyStories->trigger(); },
+                                      [&](frmMyStories& library) {
+                                          library.WaitForStories();
+                                          QCoreApplication::processEvents();
+                                          personal = Column(*library.lvStories[0], 0);
+                                          archives = Column(*library.lvStories[1], 0);
+                                      }),
+              1);
+    EXPECT_EQ(personal, (QStringList{"digue-nord", "fete-du-port", "marche-couvert"}));
+    EXPECT_EQ(archives, QStringList{"kiosque-centenaire"});
+}
+
+TEST_F(DemoNewsroom, TheNewsWindowListsTheAgencysItems) {
+    StartProgram();
+    ASSERT_TRUE(window_->mnuNewsService[0]->isVisible());
+    window_->mnuNewsService[0]->trigger();
+    auto* news = qobject_cast<frmNews*>(gNewsWindows[0].data());
+    ASSERT_NE(news, nullptr);
+    news->cmdSearch_Click();
+    news->WaitForListing();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(news->lvNewsML->topLevelItemCount(), 12);
+    EXPECT_TRUE(Column(*news->lvNewsML, kNewsColHeadline).contains(QStringLiteral("Le march\u00e9 couvert rouvre apr\u00e8s travaux")))
+        << Column(*news->lvNewsML, kNewsColHeadline).join(u'|').toStdString();
+}
+
+TEST_F(DemoNewsroom, TheWorkflowSendWindowOffersTheOtherUserAndTheTrackingWindowTheSharedCopies) {
+    StartProgram();
+    QStringList destinations;
+    EXPECT_EQ(test::WithModal<frmWorkflow>([&] { window_->mnuToolsSendWorkflow->trigger(); },
+                                     [&](frmWorkflow& send) { destinations = NodeTexts(*send.treeUsers); }),
+              1);
+    EXPECT_TRUE(destinations.contains(QStringLiteral("tbrezel"))) << destinations.join(u'|').toStdString();
+    EXPECT_TRUE(destinations.contains(QStringLiteral("Locale"))) << destinations.join(u'|').toStdString();
+
+    window_->mnuToolsTracking->trigger();
+    auto* tracking = TopLevel<frmTracking>();
+    ASSERT_NE(tracking, nullptr);
+    tracking->WaitForScan();
+    QStringList stories = NodeTexts(*tracking->treeTracking).filter(QRegularExpression(QStringLiteral(R"(^\[[^]]+\.xml\])")));
+    stories.sort();
+    EXPECT_EQ(stories.size(), 6) << stories.join(u'|').toStdString();
+    EXPECT_TRUE(stories.value(0).startsWith(QStringLiteral("[conseil-municipal.xml] Sainte-Imerie")))
+        << stories.join(u'|').toStdString();
+}
+
+TEST_F(DemoNewsroom, AStorySentByFtpLandsOnTheLocalServer) {
+    const int port = StartServers();
+    ASSERT_GT(port, 0);
+    for (const char* folder : {"textes", "photos", "journaux", "web/depeches", "web/images", "web/journaux"})
+        EXPECT_TRUE(QFileInfo(Home(QStringLiteral("Serveurs/FTP/")) + QLatin1String(folder)).isDir()) << folder;
+    StartProgram();
+
+    EXPECT_EQ(test::WithModal<frmFTP>([&] { window_->mnuToolsFTP->trigger(); },
+                                [&](frmFTP& ftp) {
+                                    ftp.mFTP->SetPort(port);
+                                    prompts_.AnswerPath(Home(QStringLiteral("Stories/digue-nord.xml")));
+                                    ftp.cmdAddStory_Click();
+                                    ftp.cmdConnect_Click();
+                                    ASSERT_TRUE(ftp.cmdUpload->isEnabled()) << "not connected";
+                                    QSignalSpy finished(&ftp, &frmFTP::UploadFinished);
+                                    ftp.cmdUpload_Click();
+                                    ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
+                                }),
+              1);
+    const QString sent = Home(QStringLiteral("Serveurs/FTP/textes/digue-nord.xml"));
+    ASSERT_TRUE(QFile::exists(sent));
+    EXPECT_TRUE(test::ReadBytes(sent).contains("Travaux sur la digue nord"));
+}
+
+TEST_F(DemoNewsroom, TheSecondWorkstationSharesTheNewsroomsFoldersAndFindsItsMessage) {
+    RunTool("demo_second_user.sh", {QStringLiteral("--prepare-only"), home_});
+    const QString second = Home(QStringLiteral("Poste-tbrezel"));
+    ASSERT_TRUE(QFileInfo::exists(second + QStringLiteral("/Quillbox.xml")));
+    qputenv("QUILLBOX_HOME", second.toUtf8());
+    WireCore();
+    gIniPath = second + QStringLiteral("/Quillbox.ini");
+    gConfigurationPath = second + QStringLiteral("/Quillbox.xml");
+    ASSERT_TRUE(ParseConfiguration()) << LastConfigurationError().toStdString();
+
+    EXPECT_EQ(gAuthor, QStringLiteral("tbrezel"));
+    EXPECT_EQ(gGroup, QStringLiteral("Sports"));
+    EXPECT_EQ(FirstMissingWorkflowFolder(), QString());
+    EXPECT_EQ(QDir(gWorkflowDirectory).canonicalPath(), QDir(Home(QStringLiteral("Redaction/Circuit"))).canonicalPath());
+    EXPECT_EQ(QDir(gTrackingTextsDirectory).canonicalPath(),
+              QDir(Home(QStringLiteral("Redaction/Suivi/Articles"))).canonicalPath());
+    EXPECT_EQ(gPersonalTextsDirectory, second + QStringLiteral("/Stories"));
+    EXPECT_TRUE(LookIntoWorkflowInbox(gWorkflowDirectory, gAuthor, gGroup).messageWaiting);
+
+    // A second call keeps what the second user has done in the folder.
+    test::WriteBytes(second + QStringLiteral("/Stories/mine.xml"), "<Story/>");
+    RunTool("demo_second_user.sh", {QStringLiteral("--prepare-only"), home_});
+    EXPECT_TRUE(QFile::exists(second + QStringLiteral("/Stories/mine.xml")));
+}
+
+}  // namespace
+}  // namespace qb
