@@ -21,7 +21,10 @@ declare -A seeds=(
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link $sanitizers"
-cmake -S . -B build-fuzz -G Ninja -DQB_FUZZ=ON -DCMAKE_BUILD_TYPE=None \
+# Without precompiled headers: CMake hands clang their paths behind -Xclang, which ccache leaves
+# absolute, so a clone in another folder could reuse none of this build; from the cache it costs
+# nothing, where the headers would save only part of a build from scratch.
+cmake -S . -B build-fuzz -G Ninja -DQB_FUZZ=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
