@@ -21,7 +21,10 @@ declare -A seeds=(
 
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link $sanitizers"
-cmake -S . -B build-fuzz -G Ninja -DQB_FUZZ=ON -DCMAKE_BUILD_TYPE=None \
+# Without precompiled headers: CMake hands clang their paths behind -Xclang, which ccache leaves
+# absolute, so a clone in another folder could reuse none of this build; from the cache it costs
+# nothing, where the headers would save only part of a build from scratch.
+cmake -S . -B build-fuzz -G Ninja -DQB_FUZZ=ON -DCMAKE_BUILD_TYPE=None -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" >/dev/null
@@ -30,21 +33,39 @@ cmake --build build-fuzz -j"$(nproc)" --target fuzzers
 export ASAN_OPTIONS="detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
-failed=()
-for reader in "${readers[@]}"; do
-  corpus=build-fuzz/corpus/$reader findings=build-fuzz/findings/$reader
+# One fuzzer for each core at a time: each still runs its full time, on a core of its own.
+fuzz() {
+  local reader=$1 corpus=build-fuzz/corpus/$1 findings=build-fuzz/findings/$1
   mkdir -p "$corpus" "$findings"
-  echo "== fuzz_$reader for ${seconds}s"
   # New inputs go to the first folder; the fixtures are only read.
-  if ! build-fuzz/fuzz/fuzz_"$reader" "$corpus" "${seeds[$reader]}" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-      -artifact_prefix="$findings/" -print_final_stats=1 2>build-fuzz/fuzz_"$reader".log; then
+  build-fuzz/fuzz/fuzz_"$reader" "$corpus" "${seeds[$reader]}" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$findings/" -print_final_stats=1 2>build-fuzz/fuzz_"$reader".log
+}
+failed=()
+declare -A running=()
+finish() {
+  local reader=$1
+  echo "== fuzz_$reader for ${seconds}s"
+  if wait "${running[$reader]}"; then
+    grep -E '^(stat::number_of_executed_units|Done)' build-fuzz/fuzz_"$reader".log || true
+  else
     tail -n 60 build-fuzz/fuzz_"$reader".log
     failed+=("$reader")
-  else
-    grep -E '^(stat::number_of_executed_units|Done)' build-fuzz/fuzz_"$reader".log || true
   fi
+  unset "running[$reader]"
+}
+started=()
+for reader in "${readers[@]}"; do
+  if [[ ${#started[@]} -ge $(nproc) ]]; then
+    finish "${started[0]}"
+    started=("${started[@]:1}")
+  fi
+  fuzz "$reader" &
+  running[$reader]=$!
+  started+=("$reader")
 done
+for reader in "${started[@]}"; do finish "$reader"; done
 if [[ ${#failed[@]} -gt 0 ]]; then
   echo "Fuzzing found faults in: ${failed[*]}"
   exit 1

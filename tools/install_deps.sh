@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache lld pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libxml2-dev libxslt1-dev
   libcurl4-openssl-dev

@@ -17,6 +17,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 class DemoConfigurationOnTheWindow : public test::ConfigurationWindowTest {
 protected:
     bool LoadDemo() {
-        gConfigurationPath = QDir::cleanPath(QStringLiteral(QB_FIXTURES_DIR "/../../demo/Quillbox.xml"));
+        gConfigurationPath = test::DemoFolder() + QStringLiteral("/Quillbox.xml");
         return ParseConfiguration();
     }
     static int NodeCount(const QTreeWidget* tree) {

@@ -35,7 +35,7 @@ namespace {
 using test::ReadBytes;
 
 QString DemoPath(const QString& name = QString()) {
-    const QDir demo(QDir::cleanPath(QStringLiteral(QB_FIXTURES_DIR "/../../demo")));
+    const QDir demo(test::DemoFolder());
     return name.isEmpty() ? demo.path() : demo.filePath(name);
 }
 

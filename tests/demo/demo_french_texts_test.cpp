@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/xml/xml_document.h"
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -72,7 +73,7 @@ QString Fault(const XmlNode& section, const ReadText& text) {
 
 QStringList Faults(const QString& section, const std::vector<ReadText>& texts) {
     XmlDocument demo;
-    if (!demo.load(QStringLiteral(QB_FIXTURES_DIR "/../../demo/Quillbox.xml")))
+    if (!demo.load(test::DemoFolder() + QStringLiteral("/Quillbox.xml")))
         return {QStringLiteral("demo/Quillbox.xml does not load")};
     const XmlNode node = demo.selectSingleNode(QStringLiteral("/Quillbox/") + section);
     if (node.isNull())

@@ -16,6 +16,7 @@
 #include "story/document_imports.h"
 #include "story/story_test_fixture.h"
 #include "support/converted_documents.h"
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -225,7 +226,7 @@ TEST_F(FileExports, TheDemonstrationStyleSheetMakesAPageOfTheSavedStory) {
     SetPart(0, QString::fromUtf8("L’été du port"));
     SetPart(6, QStringLiteral("Ships are back."));
     SaveStory();
-    UseStyleSheet(QStringLiteral("Quillbox.xsl"), ReadBytes(QStringLiteral(QB_FIXTURES_DIR "/../../demo/XSLT/Quillbox.xsl")));
+    UseStyleSheet(QStringLiteral("Quillbox.xsl"), ReadBytes(test::DemoFolder() + QStringLiteral("/XSLT/Quillbox.xsl")));
     SetPart(6, QStringLiteral("Unsaved change."));  // the saved story is transformed
 
     mnuExportXSL_Click(0);

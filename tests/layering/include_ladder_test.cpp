@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "support/test_support.h"
+
 namespace {
 
 // The folders of src/ from the bottom of the ladder to its top (the README's layout section
@@ -67,7 +69,7 @@ void WriteFile(const QString& path, const QByteArray& text) {
 // per folder in pending/. A list only ever shrinks.
 QStringList PendingViolations() {
     QStringList pending;
-    QDirIterator lists(QStringLiteral(QB_FIXTURES_DIR "/../layering/pending"), {QStringLiteral("*.txt")}, QDir::Files);
+    QDirIterator lists(qb::test::FixturePath(QStringLiteral("../layering/pending")), {QStringLiteral("*.txt")}, QDir::Files);
     while (lists.hasNext()) {
         QFile file(lists.next());
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
@@ -78,7 +80,7 @@ QStringList PendingViolations() {
 }
 
 TEST(IncludeLadder, EveryIncludeOfTheSourceTreePointsDown) {
-    const QString sourceRoot = QStringLiteral(QB_FIXTURES_DIR "/../../src");
+    const QString sourceRoot = QDir::cleanPath(qb::test::FixturePath(QStringLiteral("../../src")));
     ASSERT_TRUE(QDir(sourceRoot).exists(QStringLiteral("platform")));
     const QStringList pending = PendingViolations();
     QStringList violations;

@@ -60,7 +60,7 @@ TEST_F(AboutBox, CaptionAndLabelsTellWhatIsInUse) {
 // The box and the demonstration's history tell what the program does, and exports and sending
 // are not built yet.
 TEST_F(AboutBox, ClaimsNoExportOrSending) {
-    qputenv("QUILLBOX_HOME", QByteArray(QB_FIXTURES_DIR "/../../demo"));
+    qputenv("QUILLBOX_HOME", test::DemoFolder().toLocal8Bit());
     frmAbout box;
     const QRegularExpression unbuilt(QStringLiteral("\\b(exports?|send|sending|FTP|e?mail|workflow)\\b"),
                                      QRegularExpression::CaseInsensitiveOption);

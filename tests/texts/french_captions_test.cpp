@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 
 #include "platform/widgets/tree_nodes.h"
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(FrenchCaptions, TheWindowShowsTheFrenchCaptions) {
 }
 
 TEST_F(FrenchCaptions, TheDemonstrationConfigurationIsFrenchToo) {
-    gConfigurationPath = QStringLiteral(QB_FIXTURES_DIR "/../../demo/Quillbox.xml");
+    gConfigurationPath = test::DemoFolder() + QStringLiteral("/Quillbox.xml");
     ASSERT_TRUE(ParseConfiguration()) << LastConfigurationError().toStdString();
     EXPECT_EQ(window->mnuEdition->menuAction()->text(), QStringLiteral("Édition"));
     EXPECT_EQ(window->mnuInsertTime->text(), QStringLiteral("Insérer l’heure"));
