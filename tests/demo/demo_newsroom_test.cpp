@@ -47,7 +47,7 @@ namespace qb {
 namespace {
 
 QString Tool(const char* name) {
-    return QDir::cleanPath(QStringLiteral(QB_FIXTURES_DIR "/../../tools/") + QLatin1String(name));
+    return QDir::cleanPath(test::DemoFolder() + QStringLiteral("/../tools/") + QLatin1String(name));
 }
 
 // Runs a script of tools/ to its end; its output, or a failure with its error output.
