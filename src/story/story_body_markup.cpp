@@ -373,6 +373,22 @@ QString RepairNesting(const QString& body) {
     return out;
 }
 
+QString RemoveEmptyStyles(QString body) {
+    // An element emptied by the pass may leave its parent empty: the passes go on until none is.
+    qsizetype before = -1;
+    while (before != body.size()) {
+        before = body.size();
+        for (int element = 0; element < kInlineCount; ++element) {
+            if (element == kNote)
+                continue;
+            const QString open = QLatin1Char('<') + kInlineNames[element];
+            body.remove(open + QStringLiteral("></") + kInlineNames[element] + QLatin1Char('>'));
+            body.remove(open + QStringLiteral("/>"));
+        }
+    }
+    return body;
+}
+
 QString CollapseDuplicateBlanks(QString body) {
     for (int run = 6; run >= 2; --run) {
         body.replace(Blanks(run), QStringLiteral(" "));
@@ -393,7 +409,7 @@ void BuildBodyXML() {
         body += PartElement(part, ReadPartContent(box), interColors);
         box.SetHideSelection(true);
     }
-    body = RepairNesting(ApplyNestingFixUps(body));
+    body = RemoveEmptyStyles(RepairNesting(ApplyNestingFixUps(body)));
     if (gRemoveDuplicateSpaces)
         body = CollapseDuplicateBlanks(body);
     if (StoriesInUtf8())

@@ -41,6 +41,11 @@ QString ApplyNestingFixUps(QString body);
 // properly; markup that already nests comes back unchanged.
 QString RepairNesting(const QString& body);
 
+// Every styled element that holds nothing ("<b></b>" or "<b/>" as a parser writes it back, also
+// nested, "<i><b></b></i>") taken out: a styled empty line has no text to style, and an empty
+// element would reach every output. Notes stay, empty or not.
+QString RemoveEmptyStyles(QString body);
+
 
 // Runs of blanks folded to one (6 to 2 blanks, each fold made once), the text's ends trimmed of
 // blanks after each fold.
