@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache lld pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
-  libxml2-dev libxslt1-dev
+  libxml2-dev libxslt1-dev libxml2-utils
   libcurl4-openssl-dev
   libhunspell-dev hunspell-fr hunspell-en-us
   googletest libgtest-dev libbenchmark-dev

@@ -14,6 +14,7 @@
 #include "editor/story_controls.h"
 #include "export/editworks_export.h"
 #include "export/indesign_export.h"
+#include "export/lost_characters.h"
 #include "export/milenium_export.h"
 #include "export/newsml_export.h"
 #include "export/nitf_export.h"
@@ -84,6 +85,7 @@ DestinationWriter DestinationWriterFor(const QString& exportFormat) {
 }
 
 bool ExportForDestination(const QString& exportFormat, QString& logType, int& mode) {
+    gExportLostCharacters = LostCharacters();
     const DestinationWriter writer = DestinationWriterFor(exportFormat);
     if (writer == DestinationWriter::QuillboxML)
         return ExportQuillboxML(logType, mode);

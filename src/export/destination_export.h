@@ -30,7 +30,8 @@ enum class DestinationWriter { NewsML, NITF, InDesign, XPress, RSS, EditWorksQTr
 DestinationWriter DestinationWriterFor(const QString& exportFormat);
 
 // Runs the writer of the export format for the staged story in gNode. logType goes to the
-// native writer only. False when nothing was produced.
+// native writer only. False when nothing was produced. gExportLostCharacters (lost_characters.h)
+// then holds what the output could not hold.
 bool ExportForDestination(const QString& exportFormat, QString& logType, int& mode);
 
 // Export modes: how the destination paths are built.

@@ -6,6 +6,7 @@
 #include "core/config_reading.h"
 #include "core/globals.h"
 #include "core/shared_helpers.h"
+#include "export/lost_characters.h"
 #include "export/part_markup.h"
 #include "export/tagged_text.h"
 #include "platform/dates/date_formats.h"
@@ -165,7 +166,7 @@ bool ExportEditWorksQTrans(int& mode, const ExportLabels& labels) {
     if (!BeginStagedExport(document, name, mode))
         return false;
     return WriteExportFile(gExportFile, TaggedTextBytes(EditWorksDocument(document.documentElement(), now, labels),
-                                                        MissingCharacter::Nearest));
+                                                        MissingCharacter::Nearest, &gExportLostCharacters));
 }
 
 }  // namespace qb

@@ -10,6 +10,7 @@
 #include "core/window_menus.h"
 #include "editor/story_controls.h"
 #include "export/export_services.h"
+#include "export/lost_characters.h"
 #include "export/story_pdf_export.h"
 #include "platform/desktop/shell_open.h"
 #include "platform/files/atomic_write.h"
@@ -46,8 +47,14 @@ bool StartExport() {
     return false;
 }
 
-void ReportExported(const QString& path) {
-    ShowStatusMessage(gMsgExportedStory + QStringLiteral(": ") + path);
+// An output that could not hold every character is no clean success: the message says what was
+// lost, with the warning picture.
+void ReportExported(const QString& path, const LostCharacters& lost = LostCharacters()) {
+    const QString text = gMsgExportedStory + QStringLiteral(": ") + path;
+    if (lost.Any())
+        ShowStatusMessage(text + QStringLiteral(" - ") + LostCharactersText(lost), true);
+    else
+        ShowStatusMessage(text);
     if (gStartAutoExport)
         ShellOpen(path);
 }
@@ -114,11 +121,12 @@ void mnuExportPDF_Click() {
     }
     gPDFExportPath = ExportOutputPath(QStringLiteral("pdf"));
     QString error;
-    if (!ExportStoryPDF(&error)) {
+    LostCharacters lost;
+    if (!ExportStoryPDF(&error, &lost)) {
         ReportWriteFailure(gPDFExportPath, error);
         return;
     }
-    ReportExported(gPDFExportPath);
+    ReportExported(gPDFExportPath, lost);
 }
 
 // The story RTF as the draft box writes it, the images' paragraphs (when wanted) spliced in

@@ -4,9 +4,11 @@
 
 #include "core/config_export_exchange.h"
 #include "core/config_reading.h"
+#include "core/config_workflow.h"
 #include "export/newsml_export.h"
 #include "export/part_markup.h"
 #include "platform/xml/xml_node.h"
+#include "story/story_body_markup.h"
 #include "story/xml_text_escaping.h"
 
 namespace qb {
@@ -47,6 +49,8 @@ QString Placeholder(size_t index) {
     return QChar(0x01) + QString::number(index) + QChar(0x02);
 }
 
+void RemoveEmptyStyledElements(QString& body) { body = RemoveEmptyStyles(body); }
+
 void RemoveOwnTags(QString& body) {
     for (const char* tag : {"<TextBox6>", "</TextBox6>", "<TextBox6/>"})
         body.remove(QLatin1String(tag));
@@ -80,11 +84,11 @@ void ParkKeptTags(QString& body) {
         body.replace(kKeptTags[i].markup, Placeholder(i));
 }
 
+// The characters themselves in either encoding: a single-byte file writes them as references.
 void SpecialCharacters(QString& body) {
-    const bool utf8 = StoriesInUtf8();
-    body.replace(QLatin1String("<euro/>"), utf8 ? QStringLiteral("\u20AC") : QStringLiteral("euro"));
-    body.replace(QLatin1String("<oe/>"), utf8 ? QStringLiteral("\u0153") : QStringLiteral("oe"));
-    body.replace(QLatin1String("<OE/>"), utf8 ? QStringLiteral("\u0152") : QStringLiteral("OE"));
+    body.replace(QLatin1String("<euro/>"), QStringLiteral("\u20AC"));
+    body.replace(QLatin1String("<oe/>"), QStringLiteral("\u0153"));
+    body.replace(QLatin1String("<OE/>"), QStringLiteral("\u0152"));
 }
 
 void Tabs(QString& body) { body.replace(QLatin1String("<tab/>"), QLatin1String("\t")); }
@@ -126,9 +130,10 @@ void RestoreKeptTags(QString& body) {
 using BodyStep = void (*)(QString& body);
 
 // After the element's own markup is taken, in this order.
-constexpr std::array<BodyStep, 11> kBodySteps{
-    RemoveNoteSpans, RemoveOwnTags,  RemoveLineBreaks,  ShortenParagraphRuns, MakeParagraphs, TakeInterTitlesOut,
-    ParkKeptTags,    SpecialCharacters, Tabs,           EscapeOnce,           RestoreKeptTags,
+constexpr std::array<BodyStep, 12> kBodySteps{
+    RemoveNoteSpans,   RemoveEmptyStyledElements, RemoveOwnTags, RemoveLineBreaks, ShortenParagraphRuns,
+    MakeParagraphs,    TakeInterTitlesOut,        ParkKeptTags,  SpecialCharacters, Tabs,
+    EscapeOnce,        RestoreKeptTags,
 };
 
 // ---- Components ---------------------------------------------------------------------------------
@@ -147,7 +152,9 @@ void MainText(ExportLines& lines, const XmlNode& body) {
     lines.Line(3, QStringLiteral("</NewsComponent>"));
 }
 
-QString Slashed(QString folder) { return folder.replace(QLatin1Char('\\'), QLatin1Char('/')); }
+// The NewsML images folder; without one the workflow send puts the photos in the export images
+// folder.
+QString PhotoFolder() { return gNewsMLImagesDirectory.isEmpty() ? gExportImagesDirectory : gNewsMLImagesDirectory; }
 
 void PhotoCaption(ExportLines& lines, const QString& caption) {
     lines.Line(4, QStringLiteral("<NewsComponent>"));
@@ -166,12 +173,10 @@ void PhotoMain(ExportLines& lines, const QString& path) {
     lines.Line(4, QStringLiteral("<NewsComponent>"));
     lines.Line(5, QStringLiteral("<Role FormalName=\"Main\"/>"));
     if (!path.isEmpty()) {
-        if (!gNewsMLImagesRelativePath.isEmpty())
-            lines.Line(5, QStringLiteral("<ContentItem Href=\"") + E(Slashed(gNewsMLImagesRelativePath) + u'/' + path) +
-                              QStringLiteral("\">"));
-        else
-            lines.Line(5, QStringLiteral("<ContentItem Href=\"file:///") + E(Slashed(gNewsMLImagesDirectory) + u'/' + path) +
-                              QStringLiteral("\">"));
+        const QString href = gNewsMLImagesRelativePath.isEmpty()
+                                 ? ExportedFileUrl(PhotoFolder(), path)
+                                 : RelativeFileReference(gNewsMLImagesRelativePath, path);
+        lines.Line(5, QStringLiteral("<ContentItem Href=\"") + E(href) + QStringLiteral("\">"));
         lines.Line(6, QStringLiteral("<MediaType FormalName=\"Photo\"/>"));
         lines.Line(5, QStringLiteral("</ContentItem>"));
     }

@@ -114,17 +114,13 @@ void BodyHead(ExportLines& lines, const XmlNode& body) {
     lines.Line(1, QStringLiteral("</body.head>"));
 }
 
-QString MediaPath(const XmlNode& bag) {
-    const QString path = StagedImagePath(bag);
-    return path.isEmpty() ? path : gExportImagesDirectory + QLatin1Char('\\') + path;
-}
-
+// The photo as it lies in the export images folder, where the workflow send puts it.
 void Media(ExportLines& lines, const XmlNode& bag) {
     lines.Line(2, QStringLiteral("<media media-type=\"image\">"));
-    const QString path = MediaPath(bag);
+    const QString path = StagedImagePath(bag);
     if (!path.isEmpty())
         lines.Line(3, QStringLiteral("<media-reference mime-type=\"image/jpeg\"") +
-                          Attribute("source", QStringLiteral("file:///") + path) + QStringLiteral("/>"));
+                          Attribute("source", ExportedFileUrl(gExportImagesDirectory, path)) + QStringLiteral("/>"));
     const QString caption = Child(bag, "Caption").text();
     if (!caption.isEmpty())
         lines.Line(3, Element("media-caption", caption));

@@ -1,8 +1,11 @@
 #include "export/part_markup.h"
 
 #include "core/config_reading.h"
+#include "platform/files/file_href.h"
+#include "platform/files/paths.h"
 #include "platform/text/text_codec.h"
 #include "platform/xml/xml_node.h"
+#include "story/story_body_markup.h"
 
 namespace qb {
 
@@ -30,6 +33,7 @@ QString PartMarkup(XmlNode textBox, int part) {
     QString markup = textBox.xml();
     RemoveNoteSpans(markup);
     markup.remove(QLatin1String("<note/>"));  // a note without text, as the serializer writes it
+    markup = RemoveEmptyStyles(markup);        // stories written before kept empty styled lines
     const QString name = QStringLiteral("TextBox%1").arg(part);
     markup.remove(QLatin1Char('<') + name + QLatin1Char('>'));
     markup.remove(QStringLiteral("</") + name + QLatin1Char('>'));
@@ -48,6 +52,21 @@ QString StagedImagePath(const XmlNode& bag) {
     if (path.startsWith(QLatin1String("file:///")))
         path.remove(0, 8);
     return path.replace(QLatin1String("%20"), QLatin1String(" "));
+}
+
+QString ExportedFileUrl(const QString& folder, const QString& name) {
+    if (folder.isEmpty())
+        return RelativeFileReference(QString(), name);
+    const QString path = JoinPath(NativePath(folder), name);
+    // A drive path names a folder of a Windows peer: the URL keeps its drive, as RFC 8089 writes it.
+    const bool drive = path.size() > 2 && path[0].isLetter() && path[1] == u':' && path[2] == u'/';
+    return drive ? QStringLiteral("file:///") + RelativeFileReference(QString(), path) : FileHref(path);
+}
+
+QString RelativeFileReference(const QString& folder, const QString& name) {
+    // The encoding of a file URL's path, without its scheme: the two readers agree on every name.
+    const QString path = folder.isEmpty() ? name : NativePath(folder) + u'/' + name;
+    return FileHref(QLatin1Char('/') + path).mid(QStringLiteral("file:///").size());
 }
 
 QByteArray Latin1XmlBytes(const QString& text) {

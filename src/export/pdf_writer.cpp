@@ -70,7 +70,8 @@ QByteArray SimilarBytes(QChar c) {
     return bytes.isEmpty() ? QByteArrayLiteral("?") : bytes;
 }
 
-QByteArray Windows1252BestFit(const QString& text) {
+// Every character that only a "?" stands for is noted in `lost`.
+QByteArray Windows1252BestFit(const QString& text, LostCharacters& lost) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -80,9 +81,13 @@ QByteArray Windows1252BestFit(const QString& text) {
             bytes += char(byte);
         } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             bytes += '?';
+            lost.Note(QChar::surrogateToUcs4(c, text.at(i + 1)));
             ++i;
         } else {
-            bytes += SimilarBytes(c);
+            const QByteArray similar = SimilarBytes(c);
+            if (similar == "?" && c != u'?')
+                lost.Note(c.unicode());
+            bytes += similar;
         }
     }
     return bytes;
@@ -141,7 +146,7 @@ qint64 cPDFWriter::AppendBytes(const QByteArray& line) {
 }
 
 qint64 cPDFWriter::AppendLine(const QString& text) {
-    return AppendBytes(Windows1252BestFit(text));
+    return AppendBytes(Windows1252BestFit(text, mLost));
 }
 
 void cPDFWriter::WriteObject(const QString& body) {
@@ -161,6 +166,7 @@ void cPDFWriter::StartPDF() {
         mProducer = kDefaultProducer;
 
     mBytes.clear();
+    mLost = LostCharacters();
     AppendBytes(QByteArrayLiteral("%PDF-1.4"));
     AppendBytes(QByteArrayLiteral("%\xE2\xE3\xCF\xD3"));
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include "export/lost_characters.h"
+
 namespace qb {
 
 // A writer of text-only PDF 1.4 files: the fourteen standard Type 1 fonts (F1 to F14) declared in
@@ -14,7 +16,8 @@ namespace qb {
 // the fonts, 18 the encoding, 19 the resources; page k takes 17 + 3k (the page), 18 + 3k (its
 // content stream) and 19 + 3k (the stream's length). Lines end in LF, cross-reference entries in
 // blank CR. Text goes out in Windows-1252, the code page behind the fonts' WinAnsiEncoding; a
-// character it lacks becomes a similar one it has, or "?".
+// character it lacks becomes a similar one it has, or "?", and each "?" of that kind is counted
+// in Lost().
 //
 // The document is put together in memory, every offset counted in the bytes as they will stand
 // in the file; EndPDF writes it whole, replacing a previous file only once the new one is
@@ -79,6 +82,8 @@ public:
 
     // The bytes written so far (the whole file after EndPDF).
     const QByteArray& Bytes() const { return mBytes; }
+    // The characters of the text written so far that the fonts could not show.
+    const LostCharacters& Lost() const { return mLost; }
 
 private:
     void ClosePage();
@@ -109,6 +114,7 @@ private:
     QVector<int> mPageObjects;
     qint64 mStreamStart = 0;
     QByteArray mBytes;
+    LostCharacters mLost;
 };
 
 }  // namespace qb

@@ -227,7 +227,7 @@ void SelectPDFFont() { gPDFFont = kPDFFonts[gPDFTimes][gPDFBold][gPDFItalic]; }
 
 int PDFLeading(int fontSize) { return int(CLng(fontSize * 1.3)); }
 
-bool ExportStoryPDF(QString* error) {
+bool ExportStoryPDF(QString* error, LostCharacters* lost) {
     StoryControls& story = StoryUi();
     const MetadataControls& metadata = MetadataUi();
     RichTextBox& draft = *story.rtfDraft;
@@ -273,6 +273,8 @@ bool ExportStoryPDF(QString* error) {
         runs.Add(character, line, style);
     });
     runs.Flush();
+    if (lost != nullptr)
+        *lost = pdf.Lost();
     return pdf.EndPDF(error);
 }
 

@@ -4,6 +4,8 @@
 
 namespace qb {
 
+struct LostCharacters;
+
 // The state of the PDF export: the output path the File command sets, and the formatting of the
 // run being written, as the last export left it.
 extern QString gPDFExportPath;
@@ -21,8 +23,8 @@ extern int gPDFFont;      // the writer's font number, 5 to 12
 // takes lines until they have moved down more than 750 points). The title is the first of parts
 // 0 to 5 that is not empty; author, subject (the taxonomy) and keywords come from the metadata
 // panel. False with the reason in *error when the file cannot be written; a file already there
-// is then left as it was.
-bool ExportStoryPDF(QString* error = nullptr);
+// is then left as it was. *lost, when given, tells which characters the fonts could not show.
+bool ExportStoryPDF(QString* error = nullptr, LostCharacters* lost = nullptr);
 
 // True when the font name begins with "Times" (letter case counts).
 bool IsTimesFont(const QString& fontName);

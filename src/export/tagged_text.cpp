@@ -6,6 +6,7 @@
 #include "core/config_reading.h"
 #include "core/globals.h"
 #include "export/destination_export.h"
+#include "export/lost_characters.h"
 #include "export/part_markup.h"
 #include "platform/text/text_codec.h"
 #include "platform/xml/xml_document.h"
@@ -69,8 +70,9 @@ int NearestByte(QChar c) {
     return -1;
 }
 
-// The compatibility decomposition without its accents, when every character left has a byte.
-void AppendNearest(QByteArray& bytes, const QString& character) {
+// The compatibility decomposition without its accents, when every character left has a byte;
+// else "?", and the character is noted as lost.
+void AppendNearest(QByteArray& bytes, const QString& character, LostCharacters* lost) {
     QByteArray nearest;
     for (const QChar c : character.normalized(QString::NormalizationForm_KD)) {
         if (c.isMark())
@@ -82,7 +84,13 @@ void AppendNearest(QByteArray& bytes, const QString& character) {
         }
         nearest += static_cast<char>(byte);
     }
-    bytes += nearest.isEmpty() ? QByteArray("?") : nearest;
+    if (!nearest.isEmpty()) {
+        bytes += nearest;
+        return;
+    }
+    bytes += '?';
+    if (lost != nullptr)
+        lost->Note(character.toUcs4().value(0));
 }
 
 void AppendUnicodeTag(QByteArray& bytes, char32_t code) {
@@ -197,7 +205,7 @@ void ResolveEntityReferences(QString& text) {
     text = resolved;
 }
 
-QByteArray TaggedTextBytes(const QString& text, MissingCharacter missing) {
+QByteArray TaggedTextBytes(const QString& text, MissingCharacter missing, LostCharacters* lost) {
     QByteArray bytes;
     bytes.reserve(text.size() + 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -218,7 +226,7 @@ QByteArray TaggedTextBytes(const QString& text, MissingCharacter missing) {
         if (missing == MissingCharacter::UnicodeTag)
             AppendUnicodeTag(bytes, pair ? QChar::surrogateToUcs4(character[0], character[1]) : c.unicode());
         else
-            AppendNearest(bytes, character);
+            AppendNearest(bytes, character, lost);
     }
     return bytes;
 }
@@ -259,7 +267,8 @@ bool ExportLayout(int& mode, const LayoutFormat& format) {
         if (!metadata.isNull())
             gExportDestination = BuildDestinationFolderTree(metadata, StagedBaseName(stagedName));
     }
-    const bool written = WriteExportFile(gExportFile, TaggedTextBytes(LayoutDocument(root, format), format.missing));
+    const bool written = WriteExportFile(
+        gExportFile, TaggedTextBytes(LayoutDocument(root, format), format.missing, &gExportLostCharacters));
     FinishFolderDestination(name, mode);
     return written;
 }

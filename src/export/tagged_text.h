@@ -10,6 +10,7 @@
 namespace qb {
 
 class XmlNode;
+struct LostCharacters;
 
 // What the three tagged-text writers (InDesign, XPress and EditWorks QTrans) share: a story part
 // converted by an ordered table whose rows may carry the styles of the part, and the file bytes.
@@ -53,8 +54,9 @@ enum class MissingCharacter {
     Nearest,     // the nearest characters the code page has (ā → a, ﬁ → fi, ‐ → -), else "?"
 };
 
-// The text as the Windows-1252 bytes of a tagged-text file.
-QByteArray TaggedTextBytes(const QString& text, MissingCharacter missing);
+// The text as the Windows-1252 bytes of a tagged-text file; each character written as "?" is
+// noted in *lost when given.
+QByteArray TaggedTextBytes(const QString& text, MissingCharacter missing, LostCharacters* lost = nullptr);
 
 // ---- The page-layout formats --------------------------------------------------------------------
 
@@ -83,6 +85,7 @@ QString LayoutDocument(const XmlNode& root, const LayoutFormat& format);
 // The writer: names and destination, the staged copy loaded, in the workflow mode the folder
 // tree, the document written, then gExportDestinationFolder and the final destination. False,
 // with nothing written, when the copy does not parse or the file cannot be written (reported).
+// What the code page could not hold is noted in gExportLostCharacters.
 bool ExportLayout(int& mode, const LayoutFormat& format);
 
 }  // namespace qb

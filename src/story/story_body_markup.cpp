@@ -373,15 +373,17 @@ QString RepairNesting(const QString& body) {
     return out;
 }
 
-QString RemoveEmptyRuns(QString body) {
-    for (bool removed = true; removed;) {
-        removed = false;
-        for (const QLatin1String name : kInlineNames) {
-            const QString empty = QLatin1Char('<') + name + QLatin1String("></") + name + QLatin1Char('>');
-            if (body.contains(empty)) {
-                body.remove(empty);
-                removed = true;  // the element around it may be empty now
-            }
+QString RemoveEmptyStyles(QString body) {
+    // An element emptied by the pass may leave its parent empty: the passes go on until none is.
+    qsizetype before = -1;
+    while (before != body.size()) {
+        before = body.size();
+        for (int element = 0; element < kInlineCount; ++element) {
+            if (element == kNote)
+                continue;
+            const QString open = QLatin1Char('<') + kInlineNames[element];
+            body.remove(open + QStringLiteral("></") + kInlineNames[element] + QLatin1Char('>'));
+            body.remove(open + QStringLiteral("/>"));
         }
     }
     return body;
@@ -407,7 +409,7 @@ void BuildBodyXML() {
         body += PartElement(part, ReadPartContent(box), interColors);
         box.SetHideSelection(true);
     }
-    body = RemoveEmptyRuns(RepairNesting(ApplyNestingFixUps(body)));
+    body = RemoveEmptyStyles(RepairNesting(ApplyNestingFixUps(body)));
     if (gRemoveDuplicateSpaces)
         body = CollapseDuplicateBlanks(body);
     if (StoriesInUtf8())

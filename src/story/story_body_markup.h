@@ -41,9 +41,11 @@ QString ApplyNestingFixUps(QString body);
 // properly; markup that already nests comes back unchanged.
 QString RepairNesting(const QString& body);
 
-// Elements that hold no character (formatting over an empty line: "<b></b>") taken out, and so
-// the elements left empty around them: a run over no text leaves no trace in the file.
-QString RemoveEmptyRuns(QString body);
+// Every styled element that holds nothing ("<b></b>" or "<b/>" as a parser writes it back, also
+// nested, "<i><b></b></i>") taken out: a styled empty line has no text to style, and an empty
+// element would reach every output. Notes stay, empty or not.
+QString RemoveEmptyStyles(QString body);
+
 
 // Runs of blanks folded to one (6 to 2 blanks, each fold made once), the text's ends trimmed of
 // blanks after each fold.

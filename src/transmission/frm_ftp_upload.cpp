@@ -15,6 +15,7 @@
 #include "core/config_transmission.h"
 #include "core/globals.h"
 #include "export/destination_export.h"
+#include "export/lost_characters.h"
 #include "metadata/metadata_controls.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/atomic_write.h"
@@ -196,7 +197,12 @@ void frmFTP::FinishItem(bool sent) {
     }
     const QString name = run.node->text(0);
     const auto elapsed = [&run] { return static_cast<double>(run.clock.elapsed()) / 1000.0; };
-    SetStatus(gMsgUploadCompleted + QStringLiteral(": ") + FormatDuration(elapsed()) + QStringLiteral(" s"));
+    // What the story's export could not write goes with it: in the status, the log and the report.
+    const QString lost = run.story ? LostCharactersText(gExportLostCharacters) : QString();
+    SetStatus(gMsgUploadCompleted + QStringLiteral(": ") + FormatDuration(elapsed()) + QStringLiteral(" s") +
+              (lost.isEmpty() ? QString() : QStringLiteral(" - ") + lost));
+    if (!lost.isEmpty())
+        run.lostCharacters = name + QStringLiteral(": ") + lost;
     if (!gExportSourceStory.isEmpty()) QFile::remove(gExportSourceStory);
     if (!gExportFile.isEmpty()) QFile::remove(gExportFile);
 
@@ -215,12 +221,16 @@ void frmFTP::FinishItem(bool sent) {
     const LogItem item = run.story ? LogItem::Story : NodeTag(run.node) == kTagPhoto ? LogItem::Photo : LogItem::File;
     if (run.logs)
         AppendHTMLLogLines({FTPLogLine(item, QTime::currentTime(), name, gLogStoryFile, elapsed(), run.host, run.format)});
+    if (run.logs && !lost.isEmpty())
+        AppendHTMLLogLines({LostCharactersLogLine(gExportLostCharacters)});
 
     const QString duration = gMsgDurationLabel + QStringLiteral(": ") + FormatDuration(elapsed()) + QStringLiteral(" s");
     if (item == LogItem::Story) {
         txtStory->SetSelBold(true);
         txtStory->SetSelText(name + QStringLiteral(" - ") + duration + QStringLiteral("\r\n"));
         txtStory->SetSelBold(false);
+        if (!lost.isEmpty())
+            txtStory->SetSelText(u'\t' + lost + QStringLiteral("\r\n"));
     } else {
         const QString label = item == LogItem::Photo ? gMsgImageLabel : gTxtOtherFile;
         txtStory->SetSelText(u'\t' + label + QStringLiteral(": ") + name + QStringLiteral(" - ") + duration +
@@ -231,6 +241,7 @@ void frmFTP::FinishItem(bool sent) {
 
 void frmFTP::EndUpload() {
     FtpUploadRun& run = *run_;
+    const QString lost = run.lostCharacters;
     if (run.logs) {
         AppendHTMLLogLines({QStringLiteral("</ul><hr>")});
         if (!run.logsFolder.isEmpty() && !mFTP->FTPUploadFile(gHTMLLogFile, run.logsFolder + u'/' + gHTMLLogName))
@@ -247,6 +258,8 @@ void frmFTP::EndUpload() {
     lv->clear();
     run_.reset();
     SetNotConnectedState();
+    if (!lost.isEmpty())
+        SetStatus(lost);  // the run is over, but not as a clean success
     emit UploadFinished();
     if (closePending_) {
         closePending_ = false;

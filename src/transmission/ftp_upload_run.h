@@ -37,6 +37,7 @@ struct FtpUploadRun {
     QString logsFolder;
     bool logs = false;  // the day's log is written
     bool cancel = false;
+    QString lostCharacters;  // the last story whose export could not write every character, and what it lost
 
     // The item moving now.
     QTreeWidgetItem* node = nullptr;

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/shared_helpers.h"
 #include "core/window_menus.h"
+#include "export/lost_characters.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/atomic_write.h"
 #include "platform/files/file_href.h"
@@ -143,6 +144,12 @@ QString WorkflowLogLine(LogItem item, const QTime& at, const QString& name, cons
     }
     return QStringLiteral("<ul><li>") + Clock(at) + QStringLiteral(" - <i>") + ItemLabel(item) +
            QStringLiteral("</i> ") + Escaped(name) + sentTo + QStringLiteral("</li></ul>");
+}
+
+QString LostCharactersLogLine(const LostCharacters& lost) {
+    if (!lost.Any())
+        return QString();
+    return QStringLiteral("<ul><li><i>") + Escaped(LostCharactersText(lost)) + QStringLiteral("</i></li></ul>");
 }
 
 QString FormatDuration(double seconds) {

@@ -8,6 +8,7 @@
 namespace qb {
 
 class RichTextBox;
+struct LostCharacters;
 
 // The daily transmission log: one HTML page a day in gLogsFolder, written by the FTP upload and
 // the workflow send, read by people (the log browser opens it in the desktop's HTML viewer).
@@ -48,6 +49,10 @@ QString FTPLogLine(LogItem item, const QTime& at, const QString& name, const QSt
 // An item sent through the workflow to a destination.
 QString WorkflowLogLine(LogItem item, const QTime& at, const QString& name, const QString& author,
                         const QString& destination);
+
+// The line under a story entry that names the characters its export could not write
+// (LostCharactersText); "" when none was lost.
+QString LostCharactersLogLine(const LostCharacters& lost);
 
 // A duration as the upload shows it: "###,##0.00" with the locale's separators (1,234.50).
 QString FormatDuration(double seconds);

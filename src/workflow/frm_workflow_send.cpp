@@ -24,6 +24,7 @@
 #include "core/config_workflow.h"
 #include "core/globals.h"
 #include "export/destination_export.h"
+#include "export/lost_characters.h"
 #include "export/quillboxml_export.h"
 #include "metadata/metadata_controls.h"
 #include "platform/files/atomic_write.h"
@@ -298,6 +299,13 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
 
         log(LogItem::Story, name, true);
         report(LogItem::Story, name, true);
+        // What the story's export could not write goes with it: in the status, the log and the report.
+        if (toExport && gExportLostCharacters.Any()) {
+            SetPanel(2, LostCharactersText(gExportLostCharacters));
+            if (logs)
+                AppendHTMLLogLines({LostCharactersLogLine(gExportLostCharacters)});
+            txtStory->SetSelText(u'\t' + LostCharactersText(gExportLostCharacters) + QStringLiteral("\r\n"));
+        }
         for (const QTreeWidgetItem* item : unit.items) {
             log(ItemKind(item), item->text(0), true);
             report(ItemKind(item), item->text(0), true);

@@ -75,7 +75,7 @@ TEST_F(NewsMLExport, GoldenDocumentInLatin1WithFolderPhotoReferences) {
     EXPECT_EQ(gExportDestination, gExportTextsDirectory + QStringLiteral("/Match (JD).xml"));
     const QByteArray bytes = ReadBytes(path_);
     EXPECT_TRUE(bytes.contains("<CopyrightLine>\xA9 2006 Ardenvale Works</CopyrightLine>"));
-    EXPECT_TRUE(bytes.contains("12euro by"));
+    EXPECT_TRUE(bytes.contains("12&#8364; by"));  // a reference where the encoding lacks the sign
     EXPECT_TRUE(bytes.contains("&#8217;quoted&#8217;"));  // what ISO-8859-1 readers would take for a control
     EXPECT_TRUE(bytes.contains("c&#339;ur"));
 }
@@ -162,7 +162,8 @@ TEST_F(NewsMLBodyConversion, StoryMarkupBecomesOneLineOfParagraphs) {
         {"a<note>1</note><note>2</note>b", "<p>ab</p>"},
         {"a<b>b<note>n</note></b>", "<p>a<em style=\"bold\">b</em></p>"},
         {"line\r\nbreak", "<p>linebreak</p>"},
-        {"12<euro/> <oe/> <OE/>", "<p>12euro oe OE</p>"},
+        {"12<euro/> <oe/> <OE/>", "<p>12\xE2\x82\xAC \xC5\x93 \xC5\x92</p>"},
+        {"<b>T</b><p/><b/><p/><i><u></u></i>x", "<p><em style=\"bold\">T</em></p><p>x</p>"},  // empty styles leave nothing
         {"12<euro/> <oe/>", "<p>12\xE2\x82\xAC \xC5\x93</p>", "UTF-8"},
         {"a<tab/>b", "<p>a\tb</p>"},
         {"\xC3\xA9", "<p>\xC3\xA9</p>", "UTF-8"},

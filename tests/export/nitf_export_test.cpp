@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         ExportTest::SetUp();
         gNITFCopyrightHolder = QStringLiteral("Ardenvale & \"Sons\"");
-        gExportImagesDirectory = QStringLiteral("D:\\Photos");
+        gExportImagesDirectory = QStringLiteral("/srv/news/Photos");
         for (int part = 0; part < 7; ++part)
             labels_.parts[part] = QStringLiteral("Part %1").arg(part);
         labels_.parts[6] = QStringLiteral("Text <main>");
@@ -71,7 +71,7 @@ TEST_F(NITFExport, ReadsBackWithTheSameCharacters) {
     EXPECT_EQ(text.text().trimmed(), QStringLiteral("Intro nowSecond halfA bold,\tunder x2 \u0152uvre \u2019quoted\u2019"));
     EXPECT_EQ(at("/nitf/body/body.content/media[1]/media-caption").text(), QStringLiteral("Crowd at the \u201Cstade\u201D"));
     EXPECT_EQ(at("/nitf/body/body.content/media[1]/media-reference").getAttribute(QStringLiteral("source")),
-              QStringLiteral("file:///D:\\Photos\\crowd (JD).jpg"));
+              QStringLiteral("file:///srv/news/Photos/crowd%20(JD).jpg"));
 }
 
 TEST_F(NITFExport, ASparseStoryDropsItsLinesAndStaysWellFormed) {
@@ -90,6 +90,10 @@ TEST_F(NITFExport, ASparseStoryDropsItsLinesAndStaysWellFormed) {
         {"<Story><Body><TextBox4/></Body></Story>",
          {"<nitf>\r\n<body>", "<hedline>\r\n\t\t\t<hl2></hl2>\r\n\t\t</hedline>", "\t</body.content>"},
          {"<head>", "<hl1>"}},
+        // Empty styled lines of a story written before: no trace in the block.
+        {"<Story><Body><TextBox6><b>Title</b><p/><b></b><p/><i><u/></i>Text<sup/></TextBox6></Body></Story>",
+         {"<em style=\"bold\">Title</em><p/><p/>Text\r\n"},
+         {"<b>", "<b/>", "<i", "<u", "<sup", "<em style=\"italics\">", "<em style=\"underline\">", "<em style=\"super\">"}},
     };
     for (const auto& c : cases) {
         StageBytes(c.story, QStringLiteral("Final (JD).xml"));

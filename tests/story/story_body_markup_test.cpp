@@ -127,9 +127,9 @@ TEST(StoryBodyMarkup, OverlappingRunsAreClosedAndOpenedAgain) {
 }
 
 TEST(StoryBodyMarkup, RunsOverNoTextLeaveNoElement) {
-    EXPECT_EQ(RemoveEmptyRuns(QStringLiteral("<b>Title</b><p/>\r\n<b></b><p/>\r\n<b><i><u></u></i></b>x<sup></sup>")),
+    EXPECT_EQ(RemoveEmptyStyles(QStringLiteral("<b>Title</b><p/>\r\n<b></b><p/>\r\n<b><i><u></u></i></b>x<sup></sup>")),
               QStringLiteral("<b>Title</b><p/>\r\n<p/>\r\nx"));
-    EXPECT_EQ(RemoveEmptyRuns(QStringLiteral("<b>a<i></i></b><note>JD</note>")), QStringLiteral("<b>a</b><note>JD</note>"));
+    EXPECT_EQ(RemoveEmptyStyles(QStringLiteral("<b>a<i></i></b><note>JD</note>")), QStringLiteral("<b>a</b><note>JD</note>"));
 }
 
 TEST(StoryBodyMarkup, DuplicateBlanksCollapseWithTheEndsTrimmed) {

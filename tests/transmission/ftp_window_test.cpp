@@ -18,6 +18,7 @@
 #include "core/globals.h"
 #include "platform/files/file_attributes.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/widgets/status_bar.h"
 #include "texts/message_texts.h"
 #include "transmission/c_ftp.h"
 #include "transmission/configuration_update.h"
@@ -305,6 +306,26 @@ TEST_F(FtpUploadTest, NewsMLStoriesGoToTheirFoldersWithHistoryRenameAndLog) {
     EXPECT_EQ(progress[0], QStringLiteral("Sending Logs"));
     EXPECT_TRUE(progress[2].startsWith(QStringLiteral("\tPhoto: p1.jpg - Duration: ")));
     EXPECT_TRUE(prompts_.Messages().isEmpty());
+}
+
+// A story whose export cannot write every character goes, and the status, the report and the log
+// say how many were lost and the first of them.
+TEST_F(FtpUploadTest, AnExportThatCannotWriteEveryCharacterSaysSo) {
+    gFTPServerExportFormats[gFTPServerIndex] = QStringLiteral("XPress");
+    const QString path = WriteStory(QStringLiteral("c.xml"), StoryFile{});
+    WriteBytes(path, ReadBytes(path).replace("Part 6", "Privet \xD0\x9F\xD1\x80\xD0\xB8"));
+    Add(path);
+    Connect();
+    Upload();
+    EXPECT_EQ(RemoteFiles(QStringLiteral("texts")), QStringList{QStringLiteral("c.xtg")});
+    EXPECT_TRUE(ReadBytes(Remote(QStringLiteral("texts/c.xtg"))).contains("Privet ???"));
+    const QString said = QStringLiteral("Characters not written: 3 (first: \"\u041F\" U+041F)");
+    EXPECT_EQ(ftp_->StatusBarFTP->PanelText(1), QStringLiteral("c.xml: ") + said);
+    EXPECT_TRUE(ftp_->txtStory->Text().contains(QStringLiteral("\r\n\t") + said + QStringLiteral("\r\n")));
+    const QStringList entries = LogEntries();
+    const qsizetype story = entries.indexOf(QRegularExpression(QStringLiteral(".*<b>c.xml</b>.*")));
+    ASSERT_GE(story, 0) << LogText().toStdString();
+    EXPECT_EQ(entries.value(story + 1), QStringLiteral("<ul><li><i>Characters not written: 3 (first: &quot;&#1055;&quot; U+041F)</i></li></ul>"));
 }
 
 TEST_F(FtpUploadTest, MileniumInsertSendsFromTheLastNodeToTheFirst) {
