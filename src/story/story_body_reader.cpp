@@ -194,16 +194,22 @@ private:
     std::vector<Segment> segments_;
 };
 
+// Text the ends of a part may lose: not a paragraph break, and not a note's anchor, whose blanks
+// belong to the stamp its note is found by (the stamp of a user without initials begins with one).
+bool TrimmableAtEnd(const Segment& segment) {
+    return !segment.paragraphBreak && segment.format.note == 0;
+}
+
 // Blanks around the whole text, then the paragraph ends at its end, are not part of the story.
 void TrimEnds(std::vector<Segment>& segments) {
-    if (!segments.empty() && !segments.front().paragraphBreak) {
+    if (!segments.empty() && TrimmableAtEnd(segments.front())) {
         QString& text = segments.front().text;
         qsizetype blanks = 0;
         while (blanks < text.size() && text[blanks] == QLatin1Char(' '))
             ++blanks;
         text.remove(0, blanks);
     }
-    if (!segments.empty() && !segments.back().paragraphBreak) {
+    if (!segments.empty() && TrimmableAtEnd(segments.back())) {
         QString& text = segments.back().text;
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);

@@ -273,17 +273,23 @@ protected:
     }
 };
 
+// A user without initials: the stamp of a note begins with a blank. Made at the start of the
+// text, its anchor begins the part.
 TEST_F(SaveReopenSave, ABookmarkedNoteKeepsItsBookmarkAndItsAnchor) {
+    gInitials.clear();
     W().mnuFileNew->trigger();
     Type(QStringLiteral("The harbour reopens today."));
-    Select(4, 7);
+    Select(0, 0);
     AddNote(QStringLiteral("Check the date with the mayor"));
     const QTreeWidgetItem* note = W().treeNotes->topLevelItem(0)->child(0);
     ASSERT_NE(note, nullptr);
     const QByteArray stamp = note->text(0).toUtf8();
+    ASSERT_TRUE(stamp.startsWith(' '));
     const auto [first, second] = SaveTwice();
-    EXPECT_TRUE(first.contains("<Note Name=\"" + stamp + "\" Bookmark=\"true\">")) << first.constData();
-    EXPECT_TRUE(first.contains("<note>" + stamp + "</note>")) << first.constData();
+    const QByteArray bookmark = "<Note Name=\"" + stamp + "\" Bookmark=\"true\">";
+    const QByteArray anchor = "<note>" + stamp + "</note>";
+    EXPECT_TRUE(first.contains(bookmark) && first.contains(anchor)) << first.constData();
+    EXPECT_TRUE(second.contains(bookmark) && second.contains(anchor)) << second.constData();
     EXPECT_EQ(WithoutSaveTime(second), WithoutSaveTime(first));
 }
 
