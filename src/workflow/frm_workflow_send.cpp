@@ -3,9 +3,10 @@
 //
 // A story goes as a unit. Its writer runs first; then its photos and files and the story itself
 // are written under hidden names and checked, and named only when all are there, the story last:
-// a receiving workstation never sees a story without its photos, nor photos without their story. Only when every copy is in place does the item count as sent:
-// the copy in the document base, the history entry, the tracking copies, the removal of its
-// staged files and the ".bml" rename follow. An item that did not go keeps its staged files and stays on the send list.
+// a receiving workstation never sees a story without its photos, nor photos without their story.
+// Only when every copy is in place does the item count as sent: the copy in the document base,
+// the history entry, the tracking copies, the removal of its staged files and the ".bml" rename
+// follow. An item that did not go keeps its staged files and stays on the send list.
 #include <QApplication>
 #include <QDate>
 #include <QFile>
