@@ -77,12 +77,12 @@ TEST_F(NewsItemPaneTest, ShowsTextHitsCopiedRangesAndPanes) {
 
 TEST_F(NewsItemPaneTest, AnUnreadableFileAfterAGoodOneLeavesThePanesAndShowsNothing) {
     AddItem(QStringLiteral("good.xml"), QStringLiteral("Good"), QStringLiteral("20060415T103000+0000"),
-            QStringLiteral("Usable"), QStringLiteral("<p>Shares of <org idsrc=\"isin\" value=\"F1\">Acme</org>rose.</p>"));
+            QStringLiteral("Usable"), QStringLiteral("<p>Shares of <org idsrc=\"isin\" value=\"F1\">Acme</org> rose.</p>"));
     AddItem(QStringLiteral("later.xml"), QStringLiteral("Later"), QStringLiteral("20060416T103000+0000"),
             QStringLiteral("Usable"), QStringLiteral("<p>Text</p>"));
     frmNews& news = Listed();
     Shown(QStringLiteral("good.xml"));
-    EXPECT_EQ(news.rtfNewsML->Text(), QStringLiteral("Shares of rose."));
+    EXPECT_EQ(news.rtfNewsML->Text(), QStringLiteral("Shares of Acme rose."));  // the name stays in the sentence
     EXPECT_EQ(news.rtfOrganization->Text(), QStringLiteral("Acme\r\nisin=F1"));
     test::WriteBytes(ItemFile(QStringLiteral("later.xml")), "<NewsML><broken></NewsML>");
     EXPECT_FALSE(news.ShowNewsItem(Row(QStringLiteral("later.xml"))));
