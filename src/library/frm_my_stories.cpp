@@ -32,6 +32,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
+#include "platform/widgets/path_label.h"
 #include "platform/widgets/text_fit.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/vb_mouse.h"
@@ -206,9 +207,11 @@ void frmMyStories::BuildControls() {
         return control;
     };
     lblPersonal[0] = label("lblPersonal0", QStringLiteral("Personal folder [and subfolders]"));
-    lblPersonal[1] = label("lblPersonal1", QString());
+    lblPersonal[1] = new PathLabel(this);
+    lblPersonal[1]->setObjectName(QStringLiteral("lblPersonal1"));
     lblArchives[0] = label("lblArchives0", QStringLiteral("Archives folder [and subfolders]"));
-    lblArchives[1] = label("lblArchives1", QString());
+    lblArchives[1] = new PathLabel(this);
+    lblArchives[1]->setObjectName(QStringLiteral("lblArchives1"));
     for (int index = 0; index < 2; ++index) {
         lvStories[index] = new StoryListView(index, this);
         lvStories[index]->setObjectName(QStringLiteral("lvStories%1").arg(index));

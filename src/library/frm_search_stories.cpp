@@ -32,6 +32,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
+#include "platform/widgets/path_label.h"
 #include "platform/screen/twips_geometry.h"
 #include "platform/widgets/control_props.h"
 #include "settings/ini_access.h"
@@ -146,7 +147,7 @@ void frmSearchStories::BuildControls() {
     };
     cmdBrowse = new QPushButton(QStringLiteral("Browse"), this);
     lbllblFolder = label(QStringLiteral("In folder"));
-    lblFolder = label(QString());
+    lblFolder = new PathLabel(this);
     lblFolder->setFrameShape(QFrame::Panel);
     lblFolder->setFrameShadow(QFrame::Sunken);
     chkIncludeBackupStories = new QCheckBox(QStringLiteral("include backup stories (*.BML)"), this);

@@ -27,10 +27,11 @@ void FollowSizeBar(MyStoriesControls& c) {
 
 MyStoriesControls DesignedMyStoriesControls() {
     MyStoriesControls c;
-    c.lblPersonal0 = At(120, 120, 5052, 252);
-    c.lblPersonal1 = At(120, 360, 5052, 252);
-    c.lblArchives0 = At(5280, 120, 5052, 252);
-    c.lblArchives1 = At(5280, 360, 5052, 252);
+    // Each caption ends where the next line begins: none lies on the one below it.
+    c.lblPersonal0 = At(120, 120, 5052, 240);
+    c.lblPersonal1 = At(120, 360, 5052, 240);
+    c.lblArchives0 = At(5280, 120, 5052, 240);
+    c.lblArchives1 = At(5280, 360, 5052, 240);
     c.lvStories0 = At(120, 600, 5052, 3492);
     c.lvStories1 = At(5280, 600, 5052, 3492);
     c.cmdOpen = At(120, 4200, 1332, 315);

@@ -89,16 +89,25 @@ protected:
 };
 
 TEST_F(MyStoriesStateTest, StoredStateRoundTrip) {
-    WriteSection(QStringLiteral("WindowState=0\r\nLeft=300\r\nTop=450\r\nWidth=12000\r\nHeight=8000\r\nSizeBarH=3000\r\n"
-                                "ColumnWidth0_1=1500.6\r\nColumnWidth0_3=0\r\nColumnWidth0_4=-5\r\nColumnWidth1_2=abc\r\n"));
-    int defaultWidth = 0;
+    // The widths a window opens with when nothing is stored: the design's, or its caption's.
+    int defaultWidths[2][7] = {};
     {
         frmMyStories window;
         window.WaitForStories();
-        defaultWidth = window.lvStories[0]->columnWidth(2);
+        for (int list = 0; list < 2; ++list) {
+            for (int column = 0; column < 7; ++column)
+                defaultWidths[list][column] = window.lvStories[list]->columnWidth(column);
+        }
+        window.cmdCancel_Click();
+    }
+    WriteSection(QStringLiteral("WindowState=0\r\nLeft=300\r\nTop=450\r\nWidth=12000\r\nHeight=8000\r\nSizeBarH=3000\r\n"
+                                "ColumnWidth0_1=1500.6\r\nColumnWidth0_3=0\r\nColumnWidth0_4=-5\r\nColumnWidth1_2=abc\r\n"));
+    {
+        frmMyStories window;
+        window.WaitForStories();
         EXPECT_EQ(window.lvStories[0]->columnWidth(0), Px(1501));
-        EXPECT_EQ(window.lvStories[0]->columnWidth(3), defaultWidth);  // -5 leaves the column
-        EXPECT_EQ(window.lvStories[1]->columnWidth(1), defaultWidth);  // no number
+        EXPECT_EQ(window.lvStories[0]->columnWidth(3), defaultWidths[0][3]);  // -5 leaves the column
+        EXPECT_EQ(window.lvStories[1]->columnWidth(1), defaultWidths[1][1]);  // no number
         EXPECT_EQ(window.SizeBarH->y(), TwipsToPixels(3000, Qt::Vertical));
         EXPECT_EQ(window.width(), Px(12000));
         window.lvStories[1]->setColumnWidth(5, Px(2000));

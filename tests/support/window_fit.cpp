@@ -107,7 +107,8 @@ QString Describe(const QWidget* w) {
 
 std::optional<TextRoom> RoomOf(const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        if (label->text().isEmpty() || !label->pixmap().isNull())
+        // A label that shortens a path on purpose gives it whole in its tooltip.
+        if (label->text().isEmpty() || !label->pixmap().isNull() || label->property("qbElidesText").toBool())
             return std::nullopt;
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                           -label->margin());

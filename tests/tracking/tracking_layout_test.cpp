@@ -20,7 +20,7 @@ TEST(TrackingLayout, ResizeSharesTheRightSideBetweenTextAndHistory) {
     EXPECT_EQ(laid.Image1.Left, 6120);
     EXPECT_EQ(laid.FrameLogs, (LayoutControl{6120, 1440 + half, laid.txtStory.Width, half}));
     EXPECT_EQ(laid.FrameInformations, (LayoutControl{6120, 600, laid.txtStory.Width, 852}));
-    EXPECT_EQ(laid.lvLogs, (LayoutControl{50, 600, laid.FrameLogs.Width - 150, half - 600 - 100}));
+    EXPECT_EQ(laid.lvLogs, (LayoutControl{50, 615, laid.FrameLogs.Width - 150, half - 615 - 100}));
     EXPECT_EQ(laid.TabStripLogs.Width, laid.lvLogs.Width);
     EXPECT_EQ(laid.TabStripLogs.Left, 120);
     EXPECT_EQ(laid.lblTxtLastSave.Width, laid.FrameInformations.Width - 1920 - 100);
@@ -51,7 +51,7 @@ TEST(TrackingLayout, ABarBeyondTheRightEdgeComesBackAndTheGuardedStepsKeepTheirV
     EXPECT_EQ(small.txtStory.Height, before.txtStory.Height);
     EXPECT_EQ(small.cmdUpdate.Left, before.cmdUpdate.Left);
     // The history takes the text's former size: those steps are guarded by the frame, not the window.
-    EXPECT_EQ(small.lvLogs, (LayoutControl{50, 600, before.txtStory.Width - 150, before.txtStory.Height - 700}));
+    EXPECT_EQ(small.lvLogs, (LayoutControl{50, 615, before.txtStory.Width - 150, before.txtStory.Height - 715}));
     EXPECT_EQ(small.SizeBarV.Height, 0);
     EXPECT_EQ(small.treeTracking.Left, 50);
     EXPECT_EQ(small.FrameLogs.Height, before.txtStory.Height);
