@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -92,6 +93,7 @@ frmTrackingMessage::frmTrackingMessage(QWidget* parent) : frmTrackingMessage(fal
     txtMessage->setReadOnly(true);
     cmdOpen->show();
     LoadReceived();
+    ShowMessageWrapped();
 }
 
 frmTrackingMessage::~frmTrackingMessage() {
@@ -176,6 +178,14 @@ void frmTrackingMessage::ShowWithoutStoryRow() {
     box.Top = label.Top + label.Height + 50;
     box.Height = kOKTop - box.Top - 100;
     SetTwipsGeometry(*txtMessage, box);
+}
+
+void frmTrackingMessage::ShowMessageWrapped() {
+    txtMessageShown = NewControl<QPlainTextEdit>(this, QStringLiteral("txtMessageShown"));
+    txtMessageShown->setReadOnly(true);
+    txtMessageShown->setPlainText(txtMessage->text());
+    txtMessageShown->setGeometry(txtMessage->geometry());
+    txtMessage->hide();
 }
 
 void frmTrackingMessage::cmdOK_Click() {

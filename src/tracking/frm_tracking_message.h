@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -48,6 +49,9 @@ public:
     QPushButton* cmdOpen = nullptr;
     QLabel* lblMessage = nullptr;
     QLineEdit* txtMessage = nullptr;
+    // Receive mode: the message wrapped to the box, laid on the one-line box, which cannot show a
+    // long message whole and keeps the text for the commands.
+    QPlainTextEdit* txtMessageShown = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -67,6 +71,7 @@ private:
     void SetCaptions();
     void LoadReceived();
     void ShowWithoutStoryRow();
+    void ShowMessageWrapped();
     void RemoveShownMessage();
     void Form_Unload();
 

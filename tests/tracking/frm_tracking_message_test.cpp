@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -159,6 +161,25 @@ TEST_F(MessageWindowTest, AMessageWithoutStoryHasNoStoryRowAndATallerBox) {
     EXPECT_TRUE(w.cmdOpen->isHidden());
     EXPECT_EQ(TwipsGeometry(*w.lblMessage).Top, 840);
     EXPECT_EQ(TwipsGeometry(*w.txtMessage), (TwipsRect{120, 840 + 192 + 50, 4452, 2640 - 1082 - 100}));
+}
+
+TEST_F(MessageWindowTest, ALongReceivedMessageShowsWholeWrappedInItsBox) {
+    const QString text = QStringLiteral("Check the figures of the third paragraph against the council's report. ")
+                             .repeated(6)
+                             .trimmed();
+    Leave({"bob", "jane", "1/2/2026 10:00", "Flood.xml", text});
+    frmTrackingMessage& w = Received();
+    w.show();
+    ASSERT_NE(w.txtMessageShown, nullptr);
+    EXPECT_TRUE(w.txtMessage->isHidden());
+    EXPECT_EQ(w.txtMessage->text(), text);  // the commands still find it there
+    EXPECT_TRUE(w.txtMessageShown->isVisible());
+    EXPECT_TRUE(w.txtMessageShown->isReadOnly());
+    EXPECT_EQ(w.txtMessageShown->toPlainText(), text);
+    EXPECT_EQ(w.txtMessageShown->geometry(), w.txtMessage->geometry());
+    EXPECT_EQ(w.txtMessageShown->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(w.txtMessageShown->horizontalScrollBar()->maximum(), 0);
+    w.hide();
 }
 
 TEST_F(MessageWindowTest, FieldsShowAsPlainText) {
