@@ -133,7 +133,6 @@ void frmCheckLogs::ShowLogOf(int index) {
     if (LogViewer == nullptr) {
         LogViewer = new frmLogViewer(this);
         LogViewer->setAttribute(Qt::WA_DeleteOnClose);
-        connect(LogViewer, &QObject::destroyed, this, [this] { LogViewer = nullptr; });
     }
     LogViewer->ShowLog(LogFileOf(Label[index]->text()), Label[index]->text());
 }

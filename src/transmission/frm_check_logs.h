@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -31,7 +32,7 @@ public:
     QPushButton* Label2 = nullptr;
     QPushButton* Label3 = nullptr;
     QScrollBar* VScroll1 = nullptr;
-    frmLogViewer* LogViewer = nullptr;  // the day's log shown by the last link followed
+    QPointer<frmLogViewer> LogViewer;  // the day's log shown by the last link followed, until closed
 
     void Label_Click(int index);
     void VScroll1_Change();
