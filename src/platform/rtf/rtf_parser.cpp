@@ -572,7 +572,11 @@ private:
     }
 
     QString FamilyOf(int number) const {
-        const auto it = fonts_.constFind(number < 0 ? defaultFontNumber_ : number);
+        const int font = number < 0 ? defaultFontNumber_ : number;
+        // A symbol font's codes are read as the characters it draws, which a text font shows: its
+        // runs take the document's own font, so that they read the same when written and read again.
+        if (symbolFonts_.contains(font)) return defaultFamily_;
+        const auto it = fonts_.constFind(font);
         return it == fonts_.constEnd() ? defaultFamily_ : it.value();
     }
 
