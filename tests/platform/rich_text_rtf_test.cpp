@@ -223,6 +223,10 @@ TEST(RichTextBoxRtf, DocumentsFromElsewhereLoadAsTheirWordProcessorShowsThem) {
         RichTextBox box;
         EXPECT_TRUE(box.LoadFile(test::FixturePath(QLatin1String(c.file)), RichTextBox::kFileRtf)) << c.file;
         EXPECT_EQ(box.Text(), c.text) << c.file;
+        // What the box writes reads back as the same characters: a symbol font's are not mapped twice.
+        RichTextBox again;
+        again.SetTextRTF(box.TextRTF());
+        EXPECT_EQ(again.Text(), c.text) << c.file;
     }
 }
 
