@@ -33,6 +33,7 @@
 #include "shell/startup.h"
 #include "support/test_support.h"
 #include "support/window_fit.h"
+#include "shell/demo_story_window.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -64,19 +65,7 @@ protected:
         CopyFolder(DemoFolder(), home.Path());
         qputenv("QUILLBOX_HOME", home.Path().toUtf8());
         prompts.SetUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
-        ResetProgramState();
-        ResetPreferences();
-        ResetConfiguration();
-        ResetInterfaceTexts();
-        window = std::make_unique<frmQuillbox>();
-        window->resize(1024, 700);
-        ASSERT_EQ(Form_Load(*window, QString()), StartupOutcome::ShowWindow);
-        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        prompts.AnswerPath(home.Path(QStringLiteral("Stories/fete-du-port.xml")));
-        window->mnuFileOpen->trigger();
-        ASSERT_EQ(gStoryFileName, QStringLiteral("fete-du-port.xml"));
+        ASSERT_NO_FATAL_FAILURE(test::StartOnDemoStory(window, home, prompts, QSize(1024, 700)));
     }
     void TearDown() override {
         window.reset();

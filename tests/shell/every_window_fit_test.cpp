@@ -30,6 +30,7 @@
 #include "shell/startup.h"
 #include "support/test_support.h"
 #include "support/window_fit.h"
+#include "shell/demo_story_window.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -146,19 +147,7 @@ protected:
         // Whatever a window asks on its way (a server that does not answer) is answered by default:
         // only the windows are looked at here.
         prompts.SetUnexpectedHandler([](const QString&) {});
-        ResetProgramState();
-        ResetPreferences();
-        ResetConfiguration();
-        ResetInterfaceTexts();
-        window = std::make_unique<frmQuillbox>();
-        window->resize(1366, 768);
-        ASSERT_EQ(Form_Load(*window, QString()), StartupOutcome::ShowWindow);
-        gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        prompts.AnswerPath(home.Path(QStringLiteral("Stories/fete-du-port.xml")));
-        window->mnuFileOpen->trigger();
-        ASSERT_EQ(gStoryFileName, QStringLiteral("fete-du-port.xml"));
+        ASSERT_NO_FATAL_FAILURE(test::StartOnDemoStory(window, home, prompts, QSize(1366, 768)));
     }
     void TearDown() override {
         for (QWidget* w : QApplication::topLevelWidgets()) {
