@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "news/news_body_text.h"
+#include "platform/text/text_codec.h"
 #include "platform/vb/vb_convert.h"
 #include "platform/xml/xml_encoding.h"
 
@@ -57,48 +58,6 @@ int SmallNumber(const QString& text) {
     bool overflow = false;
     const qint16 value = CInt(Val(text), &overflow);
     return overflow ? 0 : value;
-}
-
-// Well-formed UTF-8 (no overlong form, no surrogate, nothing beyond U+10FFFF) with at least one
-// multi-byte sequence.
-bool IsUtf8WithMultiByte(const QByteArray& bytes) {
-    bool multiByte = false;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        char32_t code = 0;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            code = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            code = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) ||
-            (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
-            return false;
-        multiByte = true;
-        p += length;
-    }
-    return multiByte;
 }
 
 }  // namespace
@@ -227,7 +186,7 @@ bool IsMislabelledUtf8(const QByteArray& bytes) {
     const detail::XmlDeclarationInfo declaration = detail::SniffXmlDeclaration(bytes);
     if (!detail::ConverterFor(declaration.encoding).isEmpty() && detail::ConverterFor(declaration.encoding) != "WINDOWS-1252")
         return false;  // another encoding named outright (UTF-16, ISO-8859-15, …) is believed
-    return IsUtf8WithMultiByte(bytes);
+    return IsNonAsciiUtf8(bytes);
 }
 
 bool LoadNewsBytes(XmlDocument& document, const QByteArray& bytes, const QString& path) {

@@ -242,6 +242,12 @@ bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error) 
 
 enum class Durability { SyncEach, SyncLater };
 
+enum class PublishResult {
+    Published,  // the file is in place under its name
+    Taken,      // a file of that name was there first (or arrived meanwhile): it stays, nothing changed
+    Failed,     // nothing was published; the reason is in *error
+};
+
 // Writes the bytes under a hidden temporary name and reads them back: the temporary path, or
 // std::nullopt with nothing left behind.
 std::optional<QString> StageTemporary(const QString& folder, const QString& name, const QByteArray& bytes,
@@ -283,18 +289,18 @@ PublishResult NameTemporary(const QByteArray& temporary, const QByteArray& targe
     return taken ? PublishResult::Taken : PublishResult::Failed;
 }
 
-// Writes the bytes under a hidden temporary name, reads them back, then renames them into place:
-// over a file of that name when replace is set, else only where no file has the name.
-PublishResult Publish(const QString& folder, const QString& name, const QByteArray& bytes, bool replace,
-                      QString* error, Durability durability = Durability::SyncEach) {
+// Writes the bytes under a hidden temporary name, reads them back, then renames them into place
+// over a file of that name.
+bool Publish(const QString& folder, const QString& name, const QByteArray& bytes, QString* error,
+             Durability durability = Durability::SyncEach) {
     const std::optional<QString> temporary = StageTemporary(folder, name, bytes, durability, error);
     if (!temporary)
-        return PublishResult::Failed;
+        return false;
     const QByteArray temporaryName = QFile::encodeName(*temporary);
-    const PublishResult result = NameTemporary(temporaryName, QFile::encodeName(JoinPath(folder, name)), replace, error);
-    if (result != PublishResult::Published)
-        ::unlink(temporaryName.constData());
-    return result;
+    if (NameTemporary(temporaryName, QFile::encodeName(JoinPath(folder, name)), true, error) == PublishResult::Published)
+        return true;
+    ::unlink(temporaryName.constData());
+    return false;
 }
 
 // Whether the two files hold the same bytes.
@@ -349,11 +355,7 @@ void PublishGroup::Discard() {
 }
 
 bool PublishFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
-    return Publish(folder, name, bytes, true, error) == PublishResult::Published;
-}
-
-PublishResult PublishNewFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
-    return Publish(folder, name, bytes, false, error);
+    return Publish(folder, name, bytes, error);
 }
 
 namespace {
@@ -415,7 +417,7 @@ PublishBatch::~PublishBatch() {
 }
 
 bool PublishBatch::Publish(const QString& folder, const QString& name, const QByteArray& bytes, QString* error) {
-    if (qb::Publish(folder, name, bytes, true, error, Durability::SyncLater) != PublishResult::Published)
+    if (!qb::Publish(folder, name, bytes, error, Durability::SyncLater))
         return false;
     if (!folders_.contains(folder))
         folders_ << folder;

@@ -69,15 +69,6 @@ bool HoldsStoryFile(const QString& folder);
 // half file), the temporary file is gone, and false comes back with the reason in *error.
 bool PublishFile(const QString& folder, const QString& name, const QByteArray& bytes, QString* error = nullptr);
 
-enum class PublishResult {
-    Published,  // the file is in place under its name
-    Taken,      // a file of that name was there first (or arrived meanwhile): it stays, nothing changed
-    Failed,     // nothing was published; the reason is in *error
-};
-// PublishFile that never replaces: of two workstations publishing the same name, one gets it.
-PublishResult PublishNewFile(const QString& folder, const QString& name, const QByteArray& bytes,
-                             QString* error = nullptr);
-
 // The files of one story, which a reader must find together or not at all. Each is first written
 // under a hidden temporary name in its folder, read back and compared (Stage); only when every one
 // is there does Commit give them their names, in the order they were staged (the story last, so
