@@ -272,6 +272,7 @@ void frmSearchStories::Form_Load() {
     KeepApart(optOperator[1], optOperator[2]);
     KeepApart(optSearch[0], optSearch[1]);
     KeepApart(optSearch[2], optSearch[3]);
+    WidenFramesToOperators();
 
     const StorySearchSettings options = ReadStorySearchSettings();
     lblFolder->setText(StartingFolder(options.searchStoriesInto));
@@ -339,6 +340,16 @@ void frmSearchStories::Form_Unload() {
 void frmSearchStories::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     Form_Resize();
+}
+
+// Longer operators pushed apart may pass the right edge of their frame: it widens by what they
+// lack, and the frame of places below it with it, so that the two stay one column.
+void frmSearchStories::WidenFramesToOperators() {
+    const int lacking = optOperator[2]->geometry().right() + 6 - FrameOperators->contentsRect().right();
+    if (lacking <= 0)
+        return;
+    for (QGroupBox* frame : {FrameOperators, FrameSearchIn})
+        frame->resize(frame->width() + lacking, frame->height());
 }
 
 void frmSearchStories::Form_Resize() {

@@ -94,6 +94,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void Form_Resize();
+    void WidenFramesToOperators();
     void AddFoundRows(const QList<StoryFolderRow>& rows);
     void ShowCount(int found);
     void SearchEnded();

@@ -52,6 +52,20 @@ bool HiddenBeneath(const QWidget* below, const QWidget* above) {
            above->autoFillBackground() && above->geometry().contains(below->geometry());
 }
 
+// The part of the control its containers leave in sight, in its own coordinates: a caption
+// pushed past the edge of its frame or window is cut there. What a scroll area holds is cut by
+// its viewport on purpose, to be scrolled into sight.
+QRect ShownPart(const QWidget* w) {
+    QRect shown = w->rect();
+    for (const QWidget* inner = w; !inner->isWindow(); inner = inner->parentWidget()) {
+        const QWidget* outer = inner->parentWidget();
+        if (outer == nullptr || qobject_cast<const QAbstractScrollArea*>(outer->parentWidget()))
+            break;
+        shown &= QRect(w->mapFrom(outer, QPoint(0, 0)), outer->size());
+    }
+    return shown;
+}
+
 QString TooSmall(const QWidget* w, const TextRoom& room) {
     return QStringLiteral("%1 \"%2\" needs %3x%4, has %5x%6")
         .arg(Describe(w), room.text)
@@ -116,7 +130,7 @@ std::optional<TextRoom> RoomOf(const QWidget* w) {
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect bounds = label->wordWrap() ? QRect(0, 0, room.width(), 100000) : QRect(0, 0, 100000, 100000);
         const QSize needed = metrics.boundingRect(bounds, flags, label->text()).size();
-        return TextRoom{label->text(), room.size(), needed};
+        return TextRoom{label->text(), (room & ShownPart(label)).size(), needed};
     }
     const auto* button = qobject_cast<const QAbstractButton*>(w);
     if (!button || button->text().isEmpty())
@@ -142,7 +156,7 @@ std::optional<TextRoom> RoomOf(const QWidget* w) {
         if (!button->icon().isNull())
             needed.rwidth() += button->iconSize().width() + 4;
     }
-    return TextRoom{shown, room.size(), needed};
+    return TextRoom{shown, (room & ShownPart(button)).size(), needed};
 }
 
 QStringList FitFaults(QWidget* root, std::span<const AllowedOverlap> allowed) {
