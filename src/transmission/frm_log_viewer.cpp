@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/text/text_codec.h"
 #include "transmission/transmission_log.h"
 
 namespace qb {
@@ -21,8 +22,8 @@ frmLogViewer::frmLogViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void frmLogViewer::ShowLog(const QString& path, const QString& date) {
     QFile file(path);
-    // The log's bytes are ASCII: every other character is written as a character reference.
-    txtLog->setHtml(file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString());
+    // The log is written in Windows-1252, what that code page lacks as character references.
+    txtLog->setHtml(file.open(QIODevice::ReadOnly) ? DecodeWindows1252(file.readAll()) : QString());
     setWindowTitle(CheckLogsCaption() + QStringLiteral(" - ") + date);
     show();
     raise();

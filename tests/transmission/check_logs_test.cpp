@@ -94,6 +94,17 @@ TEST_F(CheckLogsTest, ElevenLogsTakeThreeRows) {
     EXPECT_EQ(Shown(logs), QStringLiteral("Sent on day 11"));
 }
 
+TEST_F(CheckLogsTest, TheViewerReadsTheLogAsTheProgramWroteIt) {
+    // The log is Windows-1252 with character references for the rest: ’ and — are bytes of that
+    // code page above 0x7F, which read as Latin-1 would become control characters.
+    const QString line = QStringLiteral("Journaux d\u2019envoi \u2014 \u00e9t\u00e9 \u0416");
+    gHTMLLogFile = gLogsFolder + HTMLLogFileName(QDate(2026, 1, 1));
+    ASSERT_TRUE(CreateHTMLLog());
+    ASSERT_TRUE(AppendHTMLLogLines({QStringLiteral("<p>") + line + QStringLiteral("</p>")}));
+    frmCheckLogs logs;
+    EXPECT_TRUE(Shown(logs).endsWith(line)) << Shown(logs).toStdString();
+}
+
 TEST_F(CheckLogsTest, NoLogsOpenNothingAndLeaveTheMainWindowAlone) {
     {
         frmCheckLogs logs;
