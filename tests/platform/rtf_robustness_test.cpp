@@ -14,7 +14,7 @@ namespace {
 using test::NewDocument;
 
 const char* const kFixtures[] = {"rtf/wordpad_council.rtf", "rtf/word_report.rtf", "rtf/writer_letter.rtf",
-                                 "rtf/code_pages.rtf"};
+                                 "rtf/code_pages.rtf", "rtf/bullets_and_lists.rtf"};
 
 // Pieces that stress the reader's bounds when dropped anywhere into a document.
 const QByteArray kHostilePieces[] = {
