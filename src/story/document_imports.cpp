@@ -14,6 +14,7 @@
 #include "editor/editor_services.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
+#include "platform/xml/xml_root_element.h"
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
 #include "editor/story_controls.h"
@@ -33,6 +34,7 @@ constexpr int kMainTextPart = 6;
 const QByteArray kCompoundFileSignature = QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1");
 const QByteArray kZipEntrySignature = QByteArrayLiteral("PK\x03\x04");
 constexpr qsizetype kZipEntryHeader = 30;  // the fixed part of an entry's local header, its name after it
+constexpr char kOpenDocumentText[] = "application/vnd.oasis.opendocument.text";
 
 int LittleEndian16(const QByteArray& bytes, qsizetype at) {
     return static_cast<uchar>(bytes[at]) | static_cast<uchar>(bytes[at + 1]) << 8;
@@ -43,7 +45,7 @@ int LittleEndian16(const QByteArray& bytes, qsizetype at) {
 // local headers are looked for where they stand, so a package damaged at its end still goes to
 // the converter, which reports it.
 bool IsWordProcessorPackage(const QByteArray& bytes) {
-    if (bytes.sliced(kZipEntryHeader).startsWith("mimetypeapplication/vnd.oasis.opendocument.text"))
+    if (bytes.sliced(kZipEntryHeader).startsWith(QByteArray("mimetype") + kOpenDocumentText))
         return true;
     for (qsizetype at = 0; (at = bytes.indexOf(kZipEntrySignature, at)) >= 0; at += kZipEntrySignature.size()) {
         if (at + kZipEntryHeader > bytes.size())
@@ -53,6 +55,18 @@ bool IsWordProcessorPackage(const QByteArray& bytes) {
             return true;
     }
     return false;
+}
+
+// A word processor's document saved as one XML file: Word's XML document of 2003, or an
+// OpenDocument text in a single file (the converter reads both, whatever their name).
+bool IsWordProcessorXml(const QString& path) {
+    const std::optional<XmlRootElement> root = ReadXmlRootElement(path);
+    if (!root)
+        return false;
+    const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+    return root->is(u"http://schemas.microsoft.com/office/word/2003/wordml", u"wordDocument") ||
+           (root->is(office, u"document") &&
+            root->attribute(office, u"mimetype").value_or(QString()).startsWith(QLatin1String(kOpenDocumentText)));
 }
 
 QString& ChosenConverter() {
@@ -103,7 +117,9 @@ bool IsWordProcessorDocument(const QString& path) {
     const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.read(4096);
     if (bytes.startsWith(kCompoundFileSignature) || bytes.startsWith("{\\rtf"))
         return true;
-    return bytes.size() > kZipEntryHeader && bytes.startsWith(kZipEntrySignature) && IsWordProcessorPackage(bytes);
+    if (bytes.startsWith(kZipEntrySignature))
+        return bytes.size() > kZipEntryHeader && IsWordProcessorPackage(bytes);
+    return IsWordProcessorXml(path);
 }
 
 std::optional<QString> DocumentConverter() {

@@ -18,8 +18,10 @@ namespace qb {
 
 // Whether the file is one of the word processors' documents the Word import gives the converter,
 // by its first bytes: a compound file (Word 97 to 2003 and older), a ZIP package holding a word
-// processor's document (Word's "word/" parts, or an OpenDocument text), or RTF. The converter
-// opens any other file as plain text: an empty file or random bytes would become the story.
+// processor's document (Word's "word/" parts, or an OpenDocument text), RTF, or an XML document
+// whose root element is a word processor's (Word's XML document of 2003, a single-file
+// OpenDocument text). The converter opens any other file as plain text: an empty file, random
+// bytes or some other XML would become the story.
 bool IsWordProcessorDocument(const QString& path);
 
 // The converter program: the office suite's "soffice" (or "libreoffice") found on the PATH, or

@@ -170,6 +170,26 @@ TEST(RichTextBoxRtf, TextThatIsNotRtfComesInAsText) {
     EXPECT_EQ(box.Text(), QStringLiteral("plain-\r\ntext"));
 }
 
+// Hidden text goes whole, whatever it holds: line breaks, tabs and the characters that control
+// words stand for, as a word processor lays the document out when hidden text is not shown.
+TEST(RichTextBoxRtf, HiddenTextGoesWithTheBreaksAndCharactersItHolds) {
+    const char* const cases[] = {
+        "{\\rtf1\\ansi\\pard A{\\v hidden\\line\\line}B\\par}",
+        "{\\rtf1\\ansi\\pard A{\\v \\tab\\emdash\\endash\\bullet\\lquote\\rdblquote\\~\\_\\-\\emspace}B\\par}",
+        "{\\rtf1\\ansi\\pard A\\v x\\u8232?\\'0b\\line\\v0 B\\par}",
+        "{\\rtf1\\ansi\\trowd\\cellx900\\pard\\intbl A{\\v\\cell}B\\par}",
+    };
+    for (const char* rtf : cases) {
+        RichTextBox box;
+        box.SetTextRTF(QString::fromLatin1(rtf));
+        EXPECT_EQ(box.Text(), QStringLiteral("AB")) << rtf;
+    }
+    // A line break outside hidden text is kept.
+    RichTextBox box;
+    box.SetTextRTF(QStringLiteral("{\\rtf1\\ansi\\pard A{\\v hidden}\\line B\\par}"));
+    EXPECT_EQ(box.Text(), QStringLiteral("A\r\nB"));
+}
+
 struct LoadCase {
     const char* name;
     QByteArray bytes;
@@ -201,8 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Documents from elsewhere, each in one shape that public documents take: a Macintosh Japanese
 // document with a Mac Roman font; Western text in a font of the ANSI character set inside a
-// Chinese document; bullets drawn by symbol fonts, a list definition outside the list table and
-// optional hyphens.
+// Chinese document; bullets drawn by symbol fonts (one declared with a double-byte character
+// set, Zapf Dingbats under its names), a list definition outside the list table and optional
+// hyphens.
 TEST(RichTextBoxRtf, DocumentsFromElsewhereLoadAsTheirWordProcessorShowsThem) {
     struct Case {
         const char* file;
@@ -217,6 +238,9 @@ TEST(RichTextBoxRtf, DocumentsFromElsewhereLoadAsTheirWordProcessorShowsThem) {
          QString::fromUtf16(u"\u2022\tSymbol bullet\r\n\u25aa\tWingdings square\r\n\u2713\tChecked\r\n"
                             u"\u27a2\tArrow\r\n\u2022\tMoved code\r\n\u2666\tOpenSymbol diamond\r\n"
                             u"\u2013\tOpenSymbol dash\r\n\u03b1\u2265\u03b2\r\n"
+                            u"\u2013\tOpenSymbol dash in a Japanese font\r\n\u6771\u4eac in OpenSymbol\r\n"
+                            u"\u25cf\tMonotype Sorts circle\r\n\u25a0\tZapf Dingbats square from Word\r\n"
+                            u"\u2714\tCheck\r\n\u25c6\tDiamond\r\n"
                             u"Ex\u00adtra\u00ador\u00addi\u00adnary")},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ namespace {
 using test::NewDocument;
 
 const char* const kFixtures[] = {"rtf/wordpad_council.rtf", "rtf/word_report.rtf", "rtf/writer_letter.rtf",
-                                 "rtf/code_pages.rtf"};
+                                 "rtf/code_pages.rtf", "rtf/bullets_and_lists.rtf"};
 
 // Pieces that stress the reader's bounds when dropped anywhere into a document.
 const QByteArray kHostilePieces[] = {
@@ -95,6 +95,9 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
          QString("xy").repeated(100000)},
         {"a hundred thousand lead bytes without trail bytes", "{\\rtf1\\ansicpg932 " + QByteArray("\\'82 ").repeated(100000) + "}",
          QString::fromUtf16(u"\ufffd ").repeated(100000)},
+        {"a hundred thousand lone bytes in a symbol font of a double-byte character set",
+         "{\\rtf1{\\fonttbl{\\f0\\fcharset128 OpenSymbol;}}" + QByteArray("\\'96 ").repeated(100000) + "}",
+         QString::fromUtf16(u"\u2013 ").repeated(100000)},
         {"the code page switched at every character",
          "{\\rtf1{\\fonttbl{\\f0\\fcharset128 J;}{\\f1\\fcharset204 R;}}" +
              QByteArray("\\f0\\'82\\'a0\\f1\\'e4").repeated(50000) + "}",

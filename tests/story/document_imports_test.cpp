@@ -320,6 +320,17 @@ TEST_F(DocumentImports, AFileThatIsNoWordDocumentIsRefusedAndTheStoryStays) {
         {"web page", "<html><body><p>Saved as a web page</p></body></html>"},
         {"ZIP signature only", "PK\x03\x04 not a zip archive"},
         {"ZIP of photos", QByteArrayLiteral("PK\x03\x04\x14\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x09\0\0\0photo.jpgJFIF")},
+        {"a story", "<?xml version=\"1.0\"?><Story><Headline>Port</Headline></Story>"},
+        {"Word's root in another namespace", "<w:wordDocument xmlns:w=\"urn:elsewhere\"><w:body/></w:wordDocument>"},
+        {"Word's root without its namespace", "<wordDocument><body/></wordDocument>"},
+        {"OpenDocument spreadsheet", "<office:document xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                                     "office:mimetype=\"application/vnd.oasis.opendocument.spreadsheet\"/>"},
+        {"Word's root named in a comment only", "<!-- <w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\"> -->\n"
+                                                "<notes>text</notes>"},
+        {"Word's root behind a document type",
+         "<!DOCTYPE w:wordDocument [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+         "<w:wordDocument xmlns:w=\"http://schemas.microsoft.com/office/word/2003/wordml\" x=\"&b;\"/>"},
+        {"XML that breaks before its root", "<?xml version=\"1.0\"?><!-- unclosed comment <w:wordDocument"},
     };
     for (const auto& [what, bytes] : files) {
         SCOPED_TRACE(what);
@@ -329,6 +340,50 @@ TEST_F(DocumentImports, AFileThatIsNoWordDocumentIsRefusedAndTheStoryStays) {
     const QString rtf = scratch_.Path(QStringLiteral("saved as rtf.doc"));
     WriteBytes(rtf, ReadBytes(FixturePath(QStringLiteral("rtf/word_report.rtf"))));
     EXPECT_TRUE(IsWordProcessorDocument(rtf));
+}
+
+// A word processor's document saved as one XML file is told by its root element, whatever comes
+// before it; only the head of the file is read, so a document damaged further on still goes to
+// the converter, which reports it.
+TEST_F(DocumentImports, AWordProcessorsXmlDocumentIsToldByItsRoot) {
+    const QByteArray word2003 = ReadBytes(FixturePath(QStringLiteral("word/word2003.xml")));
+    const QByteArray flatText = ReadBytes(FixturePath(QStringLiteral("word/flat_text.fodt")));
+    const QList<std::pair<const char*, QByteArray>> documents{
+        {"Word 2003 XML", word2003},
+        {"flat OpenDocument text", flatText},
+        {"cut after its root's start tag", word2003.left(word2003.indexOf("<w:body>"))},
+    };
+    for (const auto& [what, bytes] : documents) {
+        SCOPED_TRACE(what);
+        const QString path = scratch_.Path(QStringLiteral("report.doc"));
+        WriteBytes(path, bytes);
+        EXPECT_TRUE(IsWordProcessorDocument(path));
+    }
+}
+
+// Word's XML document and the single-file OpenDocument text, named .doc as the open command
+// names every Word document, come in through the real converter.
+TEST_F(DocumentImports, AWordProcessorsXmlDocumentImportsItsText) {
+    REQUIRE_CONVERTER();
+    const struct {
+        const char* fixture;
+        QString text;
+    } documents[] = {
+        {"word/word2003.xml", QStringLiteral("Conseil municipal\r\nLa séance s’est ouverte à 18 h.")},
+        {"word/flat_text.fodt", QStringLiteral("Fête du port\r\nLes bateaux arrivent à midi.")},
+    };
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.fixture);
+        gOpenStoryPath = scratch_.Path(QStringLiteral("report.doc"));
+        WriteBytes(gOpenStoryPath, ReadBytes(FixturePath(QLatin1String(d.fixture))));
+        SetPart(0, QStringLiteral("Previous headline"));
+        ImportWordDocument();
+        EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
+        EXPECT_EQ(Part(6).Text(), d.text);
+        EXPECT_TRUE(Part(0).Text().isEmpty());
+        ExpectMainTextFont();
+        EXPECT_TRUE(gStoryModified);
+    }
 }
 
 }  // namespace

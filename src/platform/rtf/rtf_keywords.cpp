@@ -132,9 +132,10 @@ constexpr RtfKeyword kKeywords[] = {
     {"qj", A::AlignJustify},
     {"qd", A::AlignJustify},
 
-    // Lines, rows and sections end paragraphs here; table cells become tabs.
+    // Lines, rows and sections end paragraphs here; table cells become tabs. A line break is a
+    // character of its paragraph (character 11, the rich-text box's own), so hidden text takes it.
     {"par", A::ParagraphBreak},
-    {"line", A::ParagraphBreak},
+    {"line", A::Character, u'\v'},
     {"sect", A::ParagraphBreak},
     {"row", A::ParagraphBreak},
     {"nestrow", A::ParagraphBreak},

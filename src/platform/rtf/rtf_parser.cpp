@@ -71,6 +71,11 @@ bool IsBreakCharacter(char16_t c) {
     return c == 0x0B || c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
 }
 
+// A paragraph's own end, as opposed to a line break inside it.
+bool IsParagraphMark(char16_t c) {
+    return c == u'\n' || c == u'\r' || c == 0x2029;
+}
+
 bool IsDroppedCharacter(char16_t c) {
     return (c < 0x20 && c != u'\t') || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1;
 }
@@ -402,15 +407,43 @@ private:
         const int codePage = CodePage();
         bool clean = true;
         QString text = decoder_.Decode(codePage, bytes, &clean);
-        if (!clean && stack_.back().destination == Destination::Body && ansiFonts_.contains(BodyFont()))
+        if (!clean && stack_.back().destination == Destination::Body && ansiFonts_.contains(BodyFont())) {
             text = DecodeWindows1252(bytes);
+            clean = true;
+        }
         const SymbolFont symbols = BodySymbolFont();
+        if (symbols != SymbolFont::None && !clean) {
+            SymbolFontBytes(symbols, codePage, bytes);
+            return;
+        }
         if (symbols != SymbolFont::None && text.size() == bytes.size()) {  // a symbol font's codes are its bytes
             for (qsizetype i = 0; i < text.size(); ++i)
                 Character(DrawnCharacter(symbols, static_cast<unsigned char>(bytes.at(i)), text.at(i).unicode()));
             return;
         }
         for (const QChar c : text) Character(c.unicode());
+    }
+
+    // Bytes of a symbol font that its (double-byte) code page cannot read whole: word processors
+    // declare such fonts with the document's character set and write a bullet as the font's own
+    // byte. A pair the code page reads as one character stays that character; any other byte is
+    // the font's code, the character its table gives or, without one, the byte in Windows-1252.
+    void SymbolFontBytes(SymbolFont symbols, int codePage, const QByteArray& bytes) {
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const unsigned char byte = static_cast<unsigned char>(bytes.at(i));
+            bool clean = true;
+            if (byte >= 0x80 && i + 1 < bytes.size()) {
+                const QString pair = decoder_.Decode(codePage, bytes.mid(i, 2), &clean);
+                if (clean && pair.size() == 1) {
+                    Character(pair.at(0).unicode());
+                    ++i;
+                    continue;
+                }
+            }
+            const QString single = decoder_.Decode(codePage, bytes.mid(i, 1), &clean);
+            const QString read = clean ? single : DecodeWindows1252(bytes.mid(i, 1));
+            Character(DrawnCharacter(symbols, byte, read.at(0).unicode()));
+        }
     }
 
     // --- Text ---
@@ -458,12 +491,15 @@ private:
         }
     }
 
+    // Hidden text goes whole, its line breaks, tabs and special characters with it, as a word
+    // processor that does not show hidden text lays it out.
     void BodyCharacter(char16_t c) {
+        if (State().chars.hidden && !IsParagraphMark(c)) return;
         if (IsBreakCharacter(c)) {
             Break();
             return;
         }
-        if (IsDroppedCharacter(c) || State().chars.hidden) return;
+        if (IsDroppedCharacter(c)) return;
         if (pendingBreak_) StartParagraph();
         CurrentRun().text.append(QChar(c));
         ++bodyCharacters_;

@@ -60,6 +60,51 @@ constexpr Glyph kWingdings[] = {
     {0xFC, u'\u2713'}, {0xFD, u'\u2612'}, {0xFE, u'\u2611'},
 };
 
+// The Zapf Dingbats encoding, which Monotype Sorts shares: the dingbats, the card suits, the
+// circled digits and the arrows. Most sit in Unicode's Dingbats block in the same order; the few
+// that Unicode had already encoded elsewhere (the black circle, square and diamond among them)
+// come from there.
+constexpr Glyph kZapfDingbats[] = {
+    {0x20, u'\u0020'}, {0x21, u'\u2701'}, {0x22, u'\u2702'}, {0x23, u'\u2703'}, {0x24, u'\u2704'},
+    {0x25, u'\u260E'}, {0x26, u'\u2706'}, {0x27, u'\u2707'}, {0x28, u'\u2708'}, {0x29, u'\u2709'},
+    {0x2A, u'\u261B'}, {0x2B, u'\u261E'}, {0x2C, u'\u270C'}, {0x2D, u'\u270D'}, {0x2E, u'\u270E'},
+    {0x2F, u'\u270F'}, {0x30, u'\u2710'}, {0x31, u'\u2711'}, {0x32, u'\u2712'}, {0x33, u'\u2713'},
+    {0x34, u'\u2714'}, {0x35, u'\u2715'}, {0x36, u'\u2716'}, {0x37, u'\u2717'}, {0x38, u'\u2718'},
+    {0x39, u'\u2719'}, {0x3A, u'\u271A'}, {0x3B, u'\u271B'}, {0x3C, u'\u271C'}, {0x3D, u'\u271D'},
+    {0x3E, u'\u271E'}, {0x3F, u'\u271F'}, {0x40, u'\u2720'}, {0x41, u'\u2721'}, {0x42, u'\u2722'},
+    {0x43, u'\u2723'}, {0x44, u'\u2724'}, {0x45, u'\u2725'}, {0x46, u'\u2726'}, {0x47, u'\u2727'},
+    {0x48, u'\u2605'}, {0x49, u'\u2729'}, {0x4A, u'\u272A'}, {0x4B, u'\u272B'}, {0x4C, u'\u272C'},
+    {0x4D, u'\u272D'}, {0x4E, u'\u272E'}, {0x4F, u'\u272F'}, {0x50, u'\u2730'}, {0x51, u'\u2731'},
+    {0x52, u'\u2732'}, {0x53, u'\u2733'}, {0x54, u'\u2734'}, {0x55, u'\u2735'}, {0x56, u'\u2736'},
+    {0x57, u'\u2737'}, {0x58, u'\u2738'}, {0x59, u'\u2739'}, {0x5A, u'\u273A'}, {0x5B, u'\u273B'},
+    {0x5C, u'\u273C'}, {0x5D, u'\u273D'}, {0x5E, u'\u273E'}, {0x5F, u'\u273F'}, {0x60, u'\u2740'},
+    {0x61, u'\u2741'}, {0x62, u'\u2742'}, {0x63, u'\u2743'}, {0x64, u'\u2744'}, {0x65, u'\u2745'},
+    {0x66, u'\u2746'}, {0x67, u'\u2747'}, {0x68, u'\u2748'}, {0x69, u'\u2749'}, {0x6A, u'\u274A'},
+    {0x6B, u'\u274B'}, {0x6C, u'\u25CF'}, {0x6D, u'\u274D'}, {0x6E, u'\u25A0'}, {0x6F, u'\u274F'},
+    {0x70, u'\u2750'}, {0x71, u'\u2751'}, {0x72, u'\u2752'}, {0x73, u'\u25B2'}, {0x74, u'\u25BC'},
+    {0x75, u'\u25C6'}, {0x76, u'\u2756'}, {0x77, u'\u25D7'}, {0x78, u'\u2758'}, {0x79, u'\u2759'},
+    {0x7A, u'\u275A'}, {0x7B, u'\u275B'}, {0x7C, u'\u275C'}, {0x7D, u'\u275D'}, {0x7E, u'\u275E'},
+    {0xA1, u'\u2761'}, {0xA2, u'\u2762'}, {0xA3, u'\u2763'}, {0xA4, u'\u2764'}, {0xA5, u'\u2765'},
+    {0xA6, u'\u2766'}, {0xA7, u'\u2767'}, {0xA8, u'\u2663'}, {0xA9, u'\u2666'}, {0xAA, u'\u2665'},
+    {0xAB, u'\u2660'}, {0xAC, u'\u2460'}, {0xAD, u'\u2461'}, {0xAE, u'\u2462'}, {0xAF, u'\u2463'},
+    {0xB0, u'\u2464'}, {0xB1, u'\u2465'}, {0xB2, u'\u2466'}, {0xB3, u'\u2467'}, {0xB4, u'\u2468'},
+    {0xB5, u'\u2469'}, {0xB6, u'\u2776'}, {0xB7, u'\u2777'}, {0xB8, u'\u2778'}, {0xB9, u'\u2779'},
+    {0xBA, u'\u277A'}, {0xBB, u'\u277B'}, {0xBC, u'\u277C'}, {0xBD, u'\u277D'}, {0xBE, u'\u277E'},
+    {0xBF, u'\u277F'}, {0xC0, u'\u2780'}, {0xC1, u'\u2781'}, {0xC2, u'\u2782'}, {0xC3, u'\u2783'},
+    {0xC4, u'\u2784'}, {0xC5, u'\u2785'}, {0xC6, u'\u2786'}, {0xC7, u'\u2787'}, {0xC8, u'\u2788'},
+    {0xC9, u'\u2789'}, {0xCA, u'\u278A'}, {0xCB, u'\u278B'}, {0xCC, u'\u278C'}, {0xCD, u'\u278D'},
+    {0xCE, u'\u278E'}, {0xCF, u'\u278F'}, {0xD0, u'\u2790'}, {0xD1, u'\u2791'}, {0xD2, u'\u2792'},
+    {0xD3, u'\u2793'}, {0xD4, u'\u2794'}, {0xD5, u'\u2192'}, {0xD6, u'\u2194'}, {0xD7, u'\u2195'},
+    {0xD8, u'\u2798'}, {0xD9, u'\u2799'}, {0xDA, u'\u279A'}, {0xDB, u'\u279B'}, {0xDC, u'\u279C'},
+    {0xDD, u'\u279D'}, {0xDE, u'\u279E'}, {0xDF, u'\u279F'}, {0xE0, u'\u27A0'}, {0xE1, u'\u27A1'},
+    {0xE2, u'\u27A2'}, {0xE3, u'\u27A3'}, {0xE4, u'\u27A4'}, {0xE5, u'\u27A5'}, {0xE6, u'\u27A6'},
+    {0xE7, u'\u27A7'}, {0xE8, u'\u27A8'}, {0xE9, u'\u27A9'}, {0xEA, u'\u27AA'}, {0xEB, u'\u27AB'},
+    {0xEC, u'\u27AC'}, {0xED, u'\u27AD'}, {0xEE, u'\u27AE'}, {0xEF, u'\u27AF'}, {0xF1, u'\u27B1'},
+    {0xF2, u'\u27B2'}, {0xF3, u'\u27B3'}, {0xF4, u'\u27B4'}, {0xF5, u'\u27B5'}, {0xF6, u'\u27B6'},
+    {0xF7, u'\u27B7'}, {0xF8, u'\u27B8'}, {0xF9, u'\u27B9'}, {0xFA, u'\u27BA'}, {0xFB, u'\u27BB'},
+    {0xFC, u'\u27BC'}, {0xFD, u'\u27BD'}, {0xFE, u'\u27BE'},
+};
+
 // OpenSymbol's private-use bullets and arrows.
 constexpr Glyph kOpenSymbol[] = {
     {0xE001, u'\u2666'}, {0xE002, u'\u2666'}, {0xE003, u'\u25C6'}, {0xE004, u'\u2B29'}, {0xE005, u'\u274D'},
@@ -71,20 +116,21 @@ constexpr Glyph kOpenSymbol[] = {
 
 struct FontTable {
     SymbolFont font;
-    const char* names[2];
+    const char* names[4];
     std::span<const Glyph> glyphs;
 };
 
 constexpr FontTable kFonts[] = {
     {SymbolFont::Symbol, {"Symbol", nullptr}, kSymbol},
     {SymbolFont::Wingdings, {"Wingdings", nullptr}, kWingdings},
+    {SymbolFont::ZapfDingbats, {"Zapf Dingbats", "ZapfDingbats", "ITC Zapf Dingbats", "Monotype Sorts"}, kZapfDingbats},
     {SymbolFont::OpenSymbol, {"OpenSymbol", "StarSymbol"}, kOpenSymbol},
 };
 
 constexpr bool Sorted(std::span<const Glyph> glyphs) {
     return std::is_sorted(glyphs.begin(), glyphs.end(), [](const Glyph& a, const Glyph& b) { return a.code < b.code; });
 }
-static_assert(Sorted(kSymbol) && Sorted(kWingdings) && Sorted(kOpenSymbol));
+static_assert(Sorted(kSymbol) && Sorted(kWingdings) && Sorted(kZapfDingbats) && Sorted(kOpenSymbol));
 
 constexpr char16_t kMovedBytes = 0xF000;  // the byte codes as Unicode private-use characters
 

@@ -7,7 +7,7 @@ namespace qb {
 // Fonts whose characters are pictures: a word processor writes a bullet in them as the font's
 // own code (a byte, or that byte moved to U+F0xx, or a private-use character of OpenSymbol), which
 // means nothing in any other font. The reader turns such a code into the character it draws.
-enum class SymbolFont { None, Symbol, Wingdings, OpenSymbol };
+enum class SymbolFont { None, Symbol, Wingdings, ZapfDingbats, OpenSymbol };
 
 SymbolFont SymbolFontOf(const QString& family);
 
