@@ -23,7 +23,11 @@ void RemoveNoteSpans(QString& markup) {
             from += open.size();  // a mark without its end stays
             continue;
         }
-        markup.remove(from, end + close.size() - from);
+        // The paragraph breaks a note holds are the story's: they stay where the note stood.
+        const qsizetype length = end + close.size() - from;
+        const QString breaks = QStringLiteral("<p/>").repeated(QStringView(markup).mid(from, length).count(u"<p/>"));
+        markup.replace(from, length, breaks);
+        from += breaks.size();
     }
 }
 

@@ -20,8 +20,8 @@ struct MarkupReplacement {
 // Applies the rows in their order, one pass each.
 void ApplyReplacements(QString& text, std::span<const MarkupReplacement> table);
 
-// Every span from "<note>" up to and including the next "</note>" cut out; a mark without its
-// end stays.
+// Every span from "<note>" up to and including the next "</note>" cut out, but for the
+// paragraph breaks ("<p/>") it holds, which stay in its place; a mark without its end stays.
 void RemoveNoteSpans(QString& markup);
 
 // The markup of part element `part` (TextBox0 … TextBox6) as the writers convert it: without its

@@ -5,10 +5,11 @@
 #include "core/config_metadata_fields.h"
 #include "core/config_reading.h"
 #include "core/globals.h"
-#include "platform/dates/date_formats.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
 #include "platform/xml/xml_document.h"
+#include "story/anchored_notes.h"
+#include "story/history_appender.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -24,7 +25,7 @@ void RemoveNotes(XmlNode root) {
     if (ChildElement(root, QStringLiteral("Body")).isNull())
         return;
     for (const XmlNode& note : root.selectNodes(QStringLiteral("//note")))
-        note.parentNode().removeChild(note);
+        TakeAnchoredNoteOut(note);
 }
 
 void MakeHrefsSelfContained(const XmlNode& root, const QString& path) {
@@ -33,16 +34,6 @@ void MakeHrefsSelfContained(const XmlNode& root, const QString& path) {
         if (href)
             element.setAttribute(QStringLiteral("href"), SelfContainedHref(*href));
     }
-}
-
-// Replaces the first child `name` of Metadata by a new one at its end.
-XmlNode StampAtEnd(XmlDocument& document, XmlNode& metadata, const QString& name, const QString& text) {
-    const XmlNode old = ChildElement(metadata, name);
-    if (!old.isNull())
-        metadata.removeChild(old);
-    XmlNode element = document.createElement(name);
-    element.setText(text);
-    return metadata.appendChild(element);
 }
 
 void AppendLog(XmlDocument& document, XmlNode& root, const QString& logType) {
@@ -67,11 +58,9 @@ bool StampAndSave(XmlDocument& document, const QString& logType, int mode, const
     if (metadata.isNull())
         return false;
     ReadLogStoryFile(metadata);
-    const QDateTime now = ExportNow();
-    StampAtEnd(document, metadata, QStringLiteral("LastSaveDate"),
-               FormatShortDate(now.date()) + QLatin1Char(' ') + FormatTime(now.time()))
-        .setAttribute(QStringLiteral("Name"), labels.lastSaveDate);
-    StampAtEnd(document, metadata, QStringLiteral("LastSaveAuthor"), gAuthor);
+    // The date and the time each in its own element, as a save writes them: the receiver's
+    // details join the two, so a time inside the date would show twice.
+    StampLastSave(document, metadata, ExportNow(), labels.lastSaveDate);
     if (mode == kExportModeWorkflow)
         gExportDestination = BuildDestinationFolderTree(metadata, baseName);
     ReadPublicationLevels(metadata);

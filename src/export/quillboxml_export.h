@@ -7,8 +7,8 @@
 namespace qb {
 
 // The native export: the staged copy gSendFolder & the text of gNode, stamped for the send and
-// saved over itself in its own encoding. LastSaveDate (named by the labels' last-save caption)
-// and LastSaveAuthor move to the end of Metadata; a Log of type logType with gLogText joins
+// saved over itself in its own encoding. The last-save stamp (StampLastSave: LastSaveDate named
+// by the labels' last-save caption, LastSaveTime, LastSaveAuthor) moves to the end of Metadata; a Log of type logType with gLogText joins
 // Logs while the story history is shown. In the workflow mode the copy is made self-contained
 // (notes removed, each image and file href "file:///" & its bare file name), the folder tree
 // is built and gExportDestination ends in it. gLogStoryFile, gPublicationLevels and

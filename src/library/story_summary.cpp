@@ -10,6 +10,7 @@
 #include "platform/dates/date_formats.h"
 #include "platform/prompts/prompts.h"
 #include "platform/vb/vb_convert.h"
+#include "story/anchored_notes.h"
 #include "story/xml_text_escaping.h"
 #include "texts/interface_texts.h"
 
@@ -108,7 +109,7 @@ QString PartPreview(XmlNode part, int number) {
     for (XmlNode child = part.firstChild(); !child.isNull();) {
         const XmlNode next = child.nextSibling();
         if (child.nodeType() == XmlNodeType::Element && child.nodeName() == u"note")
-            part.removeChild(child);
+            TakeAnchoredNoteOut(child);
         child = next;
     }
     for (const XmlNode& attribute : part.attributes())

@@ -26,14 +26,6 @@ void ReportParseError(const QString& path, const XmlParseError& error) {
     AppPrompts().Beep();
 }
 
-void RefreshLastSave(XmlDocument& document, XmlNode& metadata) {
-    const QDateTime now = QDateTime::currentDateTime();
-    XmlNode date = ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveDate"), FormatShortDate(now.date()));
-    date.setAttribute(QStringLiteral("Name"), HasWindowControls() ? MetadataUi().lblLastSaveDate->text() : QString());
-    ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveTime"), FormatTime(now.time()));
-    ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveAuthor"), gAuthor);
-}
-
 XmlNode LogsOf(XmlDocument& document, XmlNode& root) {
     const XmlNode logs = root.selectSingleNode(QStringLiteral("Logs"));
     if (!logs.isNull())
@@ -50,6 +42,13 @@ XmlNode ReplaceChildAtEnd(XmlDocument& document, XmlNode& parent, const QString&
     XmlNode element = document.createElement(name);
     element.setText(text);
     return parent.appendChild(element);
+}
+
+void StampLastSave(XmlDocument& document, XmlNode& metadata, const QDateTime& now, const QString& caption) {
+    XmlNode date = ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveDate"), FormatShortDate(now.date()));
+    date.setAttribute(QStringLiteral("Name"), caption);
+    ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveTime"), FormatTime(now.time()));
+    ReplaceChildAtEnd(document, metadata, QStringLiteral("LastSaveAuthor"), gAuthor);
 }
 
 void AppendHistoryEntry(XmlDocument& document, XmlNode& root, const QString& logType, const QString& text) {
@@ -71,7 +70,8 @@ bool AddLogToStoryFile(QString& logType) {
     XmlNode root = document.documentElement();
     XmlNode metadata = root.selectSingleNode(QStringLiteral("Metadata"));
     if (!metadata.isNull())
-        RefreshLastSave(document, metadata);
+        StampLastSave(document, metadata, QDateTime::currentDateTime(),
+                      HasWindowControls() ? MetadataUi().lblLastSaveDate->text() : QString());
     AppendHistoryEntry(document, root, logType, gLogText);
     if (!path.isEmpty() && QFileInfo(path).isFile() && !IsHidden(path))
         SetReadOnly(path, false);

@@ -128,6 +128,18 @@ std::array<qint32, 3> ResolvedInterColors() {
     return colors;
 }
 
+// A paragraph break ending on a note takes the note's format (a new paragraph starts with the
+// format before it), but it is the story's break, never a character of the note: inside the note
+// element it would go wherever the note goes (out of a sent copy, out of a preview).
+FormatRun MarkFormat(const FormatRun& run) {
+    FormatRun mark = run;
+    if (mark.isProtected) {
+        mark.isProtected = false;
+        mark.underline = false;  // the note's own wave underline
+    }
+    return mark;
+}
+
 QString Blanks(int count) {
     return QString(count, QLatin1Char(' '));
 }
@@ -280,7 +292,7 @@ QString PartMarkup(int part, const PartContent& content, const std::array<qint32
     const QString& text = content.text;
     for (const FormatRun& run : content.runs) {
         if (run.paragraphBreak) {
-            walk.TestFormat(run);
+            walk.TestFormat(MarkFormat(run));
             walk.BreakHalf();
             walk.BreakHalf();
             continue;

@@ -30,7 +30,8 @@ int PartWordCount(const PartContent& part);
 // The inline markup of one part, before the nesting fix-ups: the walk over every position,
 // formatting tests first, then the character. Paragraph marks (182) right before a paragraph
 // break are left out; trailing "<p/>" are not written. Inter-titles only in part 6, marked by
-// the text colours interColors (colour values).
+// the text colours interColors (colour values). A paragraph break never stands inside a note
+// element, whatever format its mark took from the note before it.
 QString PartMarkup(int part, const PartContent& content, const std::array<qint32, 3>& interColors);
 
 // The fixed rewrites that put end tags meeting at one place back in nesting order (and a line

@@ -433,8 +433,10 @@ void AppendRtfText(QString& rtf, const QString& text) {
 int NoteLength(const std::vector<Segment>& segments) {
     int length = 0;
     for (const Segment& segment : segments) {
-        if (segment.format.note > 0)
-            length += segment.paragraphBreak ? 2 : static_cast<int>(segment.text.size());
+        // A paragraph break inside a note (as files saved before breaks were kept out of notes
+        // hold it) is the story's break, which the count leaves out as it does every break.
+        if (segment.format.note > 0 && !segment.paragraphBreak)
+            length += static_cast<int>(segment.text.size());
     }
     return length;
 }

@@ -2,12 +2,13 @@
 
 #include "core/config_reading.h"
 #include "platform/xml/xml_document.h"
+#include "story/anchored_notes.h"
 #include "story/xml_text_escaping.h"
 
 namespace qb {
 
 QString PartPreviewText(XmlNode part, int index) {
-    for (const XmlNode& note : ChildElements(part, QStringLiteral("note"))) part.removeChild(note);
+    for (const XmlNode& note : ChildElements(part, QStringLiteral("note"))) TakeAnchoredNoteOut(note);
     for (const XmlNode& attribute : part.attributes()) part.removeAttribute(attribute.nodeName());
 
     QString text = part.xml();

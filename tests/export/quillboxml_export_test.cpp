@@ -63,13 +63,15 @@ TEST_F(QuillboxMLExport, FtpSendKeepsNotesAndReferencesAndMovesTheStampsLast) {
               QStringLiteral("C:\\Docs\\notes (JD).pdf"));
     const XmlNode metadata = document.selectSingleNode(QStringLiteral("/Story/Metadata"));
     const QStringList order = Names(metadata.childNodes());
-    EXPECT_EQ(order.mid(order.size() - 3),
-              (QStringList{QStringLiteral("OriginalPath"), QStringLiteral("LastSaveDate"), QStringLiteral("LastSaveAuthor")}));
+    // The stamp as a save writes it: the date and the time each in its own element.
+    EXPECT_EQ(order.mid(order.size() - 4), (QStringList{QStringLiteral("OriginalPath"), QStringLiteral("LastSaveDate"),
+                                                        QStringLiteral("LastSaveTime"), QStringLiteral("LastSaveAuthor")}));
     EXPECT_EQ(order.count(QStringLiteral("LastSaveDate")), 1);
-    EXPECT_EQ(order.count(QStringLiteral("LastSaveTime")), 1);  // stays where it was
+    EXPECT_EQ(order.count(QStringLiteral("LastSaveTime")), 1);
     const XmlNode date = metadata.selectSingleNode(QStringLiteral("LastSaveDate"));
-    EXPECT_EQ(date.text(), FormatShortDate(QDate(2006, 11, 30)) + QStringLiteral(" 15:30"));
+    EXPECT_EQ(date.text(), FormatShortDate(QDate(2006, 11, 30)));
     EXPECT_EQ(date.getAttribute(QStringLiteral("Name")), QStringLiteral("Saved on"));
+    EXPECT_EQ(metadata.selectSingleNode(QStringLiteral("LastSaveTime")).text(), QStringLiteral("15:30"));
     EXPECT_EQ(metadata.selectSingleNode(QStringLiteral("LastSaveAuthor")).text(), QStringLiteral("Max <Sender>"));
     const QList<XmlNode> logs = document.selectNodes(QStringLiteral("/Story/Logs/Log"));
     ASSERT_EQ(logs.size(), 1);
@@ -109,6 +111,17 @@ TEST_F(QuillboxMLExport, WorkflowExportIsSelfContainedAndFiledInTheFolderTree) {
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(gExportDestinationFolder, folder);
     EXPECT_EQ(gExportDestination, folder + QStringLiteral("/Match.xml"));
+}
+
+TEST_F(QuillboxMLExport, WorkflowExportKeepsTheParagraphBreaksItsNotesHold) {
+    const QByteArray staged(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<Story><Metadata><OriginalPath Name=\"/s/Fair.xml\"/>"
+        "</Metadata><Body><TextBox6>the visitors.<note>[JD 12/01]<p/>\r\n</note>A ride<b><note>n<p/></note></b>"
+        "stops.</TextBox6></Body></Story>\r\n");
+    path_ = StageBytes(staged, QStringLiteral("Fair.xml"));
+    ASSERT_TRUE(Export(QStringLiteral("L"), kExportModeWorkflow));
+    EXPECT_EQ(Reload().selectSingleNode(QStringLiteral("/Story/Body/TextBox6")).xml(),
+              QStringLiteral("<TextBox6>the visitors.<p/>A ride<b><p/></b>stops.</TextBox6>"));
 }
 
 TEST(SelfContainedHrefs, ReduceToTheBaseNameBeforeThePrefix) {

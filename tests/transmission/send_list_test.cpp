@@ -81,6 +81,7 @@ TEST(SendPreviewTest, PartsReadAsPlainText) {
         {"<TextBox6 CharCount=\"9\">Price<p/>12<euro/> <b>net</b></TextBox6>", "Price\r\n12\u20AC net"},
         {"<TextBox6>a &lt; b &amp; c &quot;q&quot;</TextBox6>", "a < b & c \"q\""},
         {"<TextBox6>before<note Author=\"x\">hidden</note> after</TextBox6>", "before after"},
+        {"<TextBox6>end.<note>[JD 12/01]<p/>\r\n</note>Next</TextBox6>", "end.\r\nNext"},  // the break is the story's
         {"<TextBox6><i>in <note>kept</note></i><OE/>uvre</TextBox6>", "in kept\u0152uvre"},
         {"<TextBox6><b class=\"x\">odd</b><tab/></TextBox6>", "<b class=\"x\">odd<tab/>"},  // a listed tag with attributes stays
         {"<TextBox6/>", ""},
