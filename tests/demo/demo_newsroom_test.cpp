@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
@@ -427,6 +428,23 @@ TEST_F(DemoNewsroom, EachFormatOfTheToursTableLandsWhereItSays) {
             ASSERT_GT(user, 0);
             EXPECT_EQ(gUserTypes.value(user), QStringLiteral("L ") + row.format);
             EXPECT_EQ(Home(row.landing), JoinPath(gExportTextsDirectory, QStringLiteral("fete-du-port.xml")));
+            EXPECT_EQ(test::WithModal<frmWorkflow>([&] { window_->mnuToolsSendWorkflow->trigger(); },
+                                                   [&](frmWorkflow& send) {
+                                                       send.optPreferred[1]->click();  // every destination
+                                                       QTreeWidgetItem* layout = nullptr;
+                                                       for (QTreeWidgetItemIterator it(send.treeUsers); *it; ++it) {
+                                                           if ((*it)->text(0).contains(QStringLiteral("Mise en page")))
+                                                               layout = *it;
+                                                       }
+                                                       ASSERT_NE(layout, nullptr) << NodeTexts(*send.treeUsers).join(u'|').toStdString();
+                                                       send.treeUsers->setCurrentItem(layout);
+                                                       prompts_.AnswerPath(Home(QStringLiteral("Stories/fete-du-port.xml")));
+                                                       send.cmdAddStory_Click();
+                                                       send.cmdUpload_Click();
+                                                   }),
+                      1);
+            const QByteArray sent = test::ReadBytes(Home(row.landing));
+            EXPECT_TRUE(sent.contains("Belle-Imerie")) << sent.left(400).toStdString();
             continue;
         }
         entries << entry;
