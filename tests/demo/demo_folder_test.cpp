@@ -143,7 +143,7 @@ TEST(DemoFolder, EveryXmlFileParses) {
     QStringList others = files;
     for (const QString& item : agency + stories)
         others.removeOne(item);
-    EXPECT_EQ(others, (QStringList{"Quillbox-Quotidien.xml", "Quillbox-Sans textes.xml", "Quillbox-Sport.xml", "Quillbox.xml",
+    EXPECT_EQ(others, (QStringList{"Quillbox-Quotidien.xml", "Quillbox-Sport.xml", "Quillbox-Textes du programme.xml", "Quillbox.xml",
                                    "TipOfTheDay-Quotidien.xml", "TipOfTheDay-Sport.xml", "TipOfTheDay.xml",
                                    "XSLT/Quillbox.xsl"}));
     for (const QString& file : files) {
@@ -403,7 +403,7 @@ QStringList StoredSetNames(const char* prefix) {
 
 // The daily set is the active one as shipped, so the demonstration can always come back to it.
 TEST(DemoConfigurationSets, EachDeskHasAConfigurationAndTipsAndTheDailySetIsTheActiveOne) {
-    EXPECT_EQ(StoredSetNames("Quillbox"), (QStringList{"Quotidien", "Sans textes", "Sport"}));
+    EXPECT_EQ(StoredSetNames("Quillbox"), (QStringList{"Quotidien", "Sport", "Textes du programme"}));
     EXPECT_EQ(StoredSetNames("TipOfTheDay"), (QStringList{"Quotidien", "Sport"}));
     EXPECT_EQ(ReadBytes(DemoPath(QStringLiteral("Quillbox-Quotidien.xml"))),
               ReadBytes(DemoPath(QStringLiteral("Quillbox.xml"))));
@@ -415,14 +415,14 @@ TEST(DemoConfigurationSets, EachDeskHasAConfigurationAndTipsAndTheDailySetIsTheA
 // the same file up to its interface, the same interface switches, and no text in it.
 TEST(DemoConfigurationSets, TheSetWithoutTextsIsTheDailyNewsroomWithTheProgramsOwnTexts) {
     const QByteArray daily = ReadBytes(DemoPath(QStringLiteral("Quillbox.xml")));
-    const QByteArray bare = ReadBytes(DemoPath(QStringLiteral("Quillbox-Sans textes.xml")));
+    const QByteArray bare = ReadBytes(DemoPath(QStringLiteral("Quillbox-Textes du programme.xml")));
     const qsizetype interface = bare.indexOf("  <!-- No interface texts");
     ASSERT_GT(interface, 0);
     EXPECT_EQ(bare.left(interface), daily.left(interface));
     EXPECT_TRUE(daily.mid(interface).startsWith("  <!-- Interface texts"));
 
     Doc dailyDoc = ParseDemoXml(QStringLiteral("Quillbox.xml"));
-    Doc bareDoc = ParseDemoXml(QStringLiteral("Quillbox-Sans textes.xml"));
+    Doc bareDoc = ParseDemoXml(QStringLiteral("Quillbox-Textes du programme.xml"));
     ASSERT_TRUE(dailyDoc && bareDoc);
     EXPECT_TRUE(Nodes(bareDoc.get(), "Messages").empty());
     EXPECT_EQ(Texts(bareDoc.get(), "Interface//*[normalize-space(text())]"), QStringList());
