@@ -143,13 +143,34 @@ TEST(DemoFolder, EveryXmlFileParses) {
     QStringList others = files;
     for (const QString& item : agency + stories)
         others.removeOne(item);
-    EXPECT_EQ(others, (QStringList{"Quillbox-Quotidien.xml", "Quillbox-Sport.xml", "Quillbox.xml",
+    EXPECT_EQ(others, (QStringList{"Quillbox-Quotidien.xml", "Quillbox-Sport.xml", "Quillbox-Textes du programme.xml", "Quillbox.xml",
                                    "TipOfTheDay-Quotidien.xml", "TipOfTheDay-Sport.xml", "TipOfTheDay.xml",
                                    "XSLT/Quillbox.xsl"}));
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_TRUE(ParseDemoXml(file));
     }
+}
+
+// A note run in a part is what the editor puts there for a bookmarked note: the note's stamp,
+// which the exports drop, and never words of the story.
+TEST(DemoFolder, EveryNoteRunOfAStoryIsTheStampOfItsBookmarkedNote) {
+    QDirIterator it(DemoPath(), {QStringLiteral("*.xml")}, QDir::Files, QDirIterator::Subdirectories);
+    int runs = 0;
+    while (it.hasNext()) {
+        const QString file = QDir(DemoPath()).relativeFilePath(it.next());
+        Doc story = ParseDemoXml(file);
+        if (!story || FromXml(xmlDocGetRootElement(story.get())->name) != QStringLiteral("Story"))
+            continue;
+        SCOPED_TRACE(file.toStdString());
+        QStringList stamps = Texts(story.get(), "Notes/Note[@Bookmark='true']/@Name");
+        QStringList anchors = Texts(story.get(), "Body/*//note");
+        runs += int(anchors.size());
+        stamps.sort();
+        anchors.sort();
+        EXPECT_EQ(anchors, stamps);
+    }
+    EXPECT_GE(runs, 1);
 }
 
 TEST(DemoFolder, AboutBoxDocumentsArePlainText) {
@@ -228,8 +249,8 @@ TEST_F(DemoConfiguration, HoldsWhatTheLoaderRequiresWhereItLooks) {
 
 TEST_F(DemoConfiguration, KeepsNoSecretAndReachesOnlyThisMachine) {
     EXPECT_EQ(Count("//@Password[string-length(.) > 0]"), 0);
-    EXPECT_EQ(Texts(config_, "FTPTransmission/FTPServer/@IPNumber"),
-              QStringList({QStringLiteral("127.0.0.1"), QStringLiteral("127.0.0.1")}));
+    // One FTP destination for each export format, all on this machine.
+    EXPECT_EQ(Texts(config_, "FTPTransmission/FTPServer/@IPNumber"), QStringList(8, QStringLiteral("127.0.0.1")));
     EXPECT_EQ(Texts(config_, "SMTPTransmission/@SMTPServerName"), QStringList{QStringLiteral("127.0.0.1")});
     for (const QString& recipient : Texts(config_, "SMTPTransmission/SMTPRecipient/@Name"))
         EXPECT_TRUE(recipient.endsWith(QStringLiteral(".example"))) << recipient.toStdString();
@@ -382,12 +403,41 @@ QStringList StoredSetNames(const char* prefix) {
 
 // The daily set is the active one as shipped, so the demonstration can always come back to it.
 TEST(DemoConfigurationSets, EachDeskHasAConfigurationAndTipsAndTheDailySetIsTheActiveOne) {
-    EXPECT_EQ(StoredSetNames("Quillbox"), (QStringList{"Quotidien", "Sport"}));
+    EXPECT_EQ(StoredSetNames("Quillbox"), (QStringList{"Quotidien", "Sport", "Textes du programme"}));
     EXPECT_EQ(StoredSetNames("TipOfTheDay"), (QStringList{"Quotidien", "Sport"}));
     EXPECT_EQ(ReadBytes(DemoPath(QStringLiteral("Quillbox-Quotidien.xml"))),
               ReadBytes(DemoPath(QStringLiteral("Quillbox.xml"))));
     EXPECT_EQ(ReadBytes(DemoPath(QStringLiteral("TipOfTheDay-Quotidien.xml"))),
               ReadBytes(DemoPath(QStringLiteral("TipOfTheDay.xml"))));
+}
+
+// The set without texts shows the program's own captions and messages over the daily newsroom:
+// the same file up to its interface, the same interface switches, and no text in it.
+TEST(DemoConfigurationSets, TheSetWithoutTextsIsTheDailyNewsroomWithTheProgramsOwnTexts) {
+    const QByteArray daily = ReadBytes(DemoPath(QStringLiteral("Quillbox.xml")));
+    const QByteArray bare = ReadBytes(DemoPath(QStringLiteral("Quillbox-Textes du programme.xml")));
+    const qsizetype interface = bare.indexOf("  <!-- No interface texts");
+    ASSERT_GT(interface, 0);
+    EXPECT_EQ(bare.left(interface), daily.left(interface));
+    EXPECT_TRUE(daily.mid(interface).startsWith("  <!-- Interface texts"));
+
+    Doc dailyDoc = ParseDemoXml(QStringLiteral("Quillbox.xml"));
+    Doc bareDoc = ParseDemoXml(QStringLiteral("Quillbox-Textes du programme.xml"));
+    ASSERT_TRUE(dailyDoc && bareDoc);
+    EXPECT_TRUE(Nodes(bareDoc.get(), "Messages").empty());
+    EXPECT_EQ(Texts(bareDoc.get(), "Interface//*[normalize-space(text())]"), QStringList());
+    const auto elementNames = [](xmlDoc* doc) {
+        QStringList names;
+        for (xmlNode* element : Nodes(doc, "Interface//*"))
+            names << FromXml(element->name);
+        return names;
+    };
+    EXPECT_EQ(elementNames(bareDoc.get()), elementNames(dailyDoc.get()));
+    for (const char* xpath : {"Interface//*/@Visible", "Interface//*/@Enabled", "Interface//*/@File"}) {
+        SCOPED_TRACE(xpath);
+        EXPECT_EQ(Texts(bareDoc.get(), xpath), Texts(dailyDoc.get(), xpath));
+    }
+    EXPECT_EQ(Texts(bareDoc.get(), "Interface/TrackingMessage/@Enabled"), QStringList{"true"});
 }
 
 TEST(DemoConfigurationSets, TheSportsDeskHasItsOwnStoryTypesAndPartsOnTheSameSafeGround) {
@@ -500,10 +550,10 @@ TEST(DemoStyleSheet, RendersTheDemonstrationStory) {
               QStringList{QStringLiteral("La f\u00eate du port revient avec ses vieux gr\u00e9ements")});
     EXPECT_EQ(Texts(html, "//section/h2"), (QStringList{"Surtitre", "Titre", "Chapeau", QStringLiteral("Encadr\u00e9"),
                                                         "Texte"}));
-    EXPECT_EQ(Nodes(html, "//section[@class='part TextBox6']/p").size(), 3u);
+    EXPECT_EQ(Nodes(html, "//section[@class='part TextBox6']/p").size(), 7u);
     EXPECT_EQ(Texts(html, "//section[@class='part TextBox6']/h3[@class='inter1']"),
-              QStringList{QStringLiteral("Un programme pour tous")});
-    EXPECT_EQ(Nodes(html, "//section[@class='part TextBox5']/p").size(), 5u);
+              (QStringList{QStringLiteral("Un programme pour tous"), QStringLiteral("Des b\u00e9n\u00e9voles recherch\u00e9s")}));
+    EXPECT_EQ(Nodes(html, "//section[@class='part TextBox5']/p").size(), 8u);
     EXPECT_EQ(Texts(html, "//p[@class='signature']"), QStringList{QStringLiteral("Lise Orlane")});
 
     const auto row = [&](const QString& label) {
@@ -513,7 +563,7 @@ TEST(DemoStyleSheet, RendersTheDemonstrationStory) {
     EXPECT_EQ(row(QStringLiteral("Statut")), QStringLiteral("Publiable"));
     EXPECT_EQ(row(QStringLiteral("Th\u00e8mes")), QStringLiteral("F\u00eate du port, Vieux gr\u00e9ements"));
     EXPECT_EQ(row(QStringLiteral("Cr\u00e9\u00e9 le")), QStringLiteral("12/06/2025 09:40"));
-    EXPECT_EQ(row(QStringLiteral("Parution")), QStringLiteral("mardi 17 juin 2025"));
+    EXPECT_EQ(row(QStringLiteral("Date de l\u2019\u00e9v\u00e9nement")), QStringLiteral("samedi 21 juin 2025"));
     EXPECT_EQ(Texts(html, "//ol[@class='logs']/li").size(), 1);
     EXPECT_EQ(Texts(html, "//ul[@class='notes']/li").size(), 1);
 }

@@ -4,7 +4,10 @@
 // demonstration stories, the news window the agency's items, the workflow send window the other
 // user, the tracking window the shared copies, and a story sent by FTP lands on the local server
 // that tools/demo_servers.sh starts. A second workstation made by tools/demo_second_user.sh
-// shares the newsroom's folders and finds the message waiting for its user.
+// shares the newsroom's folders and finds the message waiting for its user. What the README's tour
+// promises holds on the newsroom as it ships: the story it opens passes the senders' checks, each
+// format of its table lands where it says, and the tracking window offers a message to a story's
+// last saver.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +19,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -24,12 +29,15 @@
 #include <memory>
 
 #include "core/config_metadata_fields.h"
+#include "core/config_transmission.h"
 #include "core/config_workflow.h"
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "library/frm_my_stories.h"
 #include "news/frm_news.h"
+#include "platform/files/paths.h"
 #include "platform/prompts/scripted_prompts.h"
+#include "platform/xml/xml_document.h"
 #include "settings/preferences.h"
 #include "shell/frm_quillbox.h"
 #include "shell/startup.h"
@@ -38,10 +46,15 @@
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
 #include "tracking/frm_tracking.h"
+#include "tracking/frm_tracking_message.h"
 #include "transmission/c_ftp.h"
 #include "transmission/frm_ftp.h"
+#include "transmission/send_folder.h"
+#include "transmission/staging_prompts.h"
+#include "transmission/story_staging.h"
 #include "workflow/frm_workflow.h"
 #include "workflow/inbox_poll.h"
+#include "workflow/message_file.h"
 
 namespace qb {
 namespace {
@@ -69,6 +82,38 @@ QStringList NodeTexts(const QTreeWidget& tree) {
     for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(&tree)); *it; ++it)
         texts << (*it)->text(0).remove(markup);
     return texts;
+}
+
+// The README's text, which the tour is part of.
+QString Readme() {
+    return QString::fromUtf8(test::ReadBytes(QDir::cleanPath(test::DemoFolder() + QStringLiteral("/../README.md"))));
+}
+
+// The story the tour has the newcomer open: "open `name`" in the tour.
+QString TourStory() {
+    static const QRegularExpression open(QStringLiteral("open `([^`]+)`"));
+    return open.match(Readme()).captured(1);
+}
+
+// A row of the tour's table of formats: the format as the configuration names it, the
+// destination that writes it, and where the file lands in the program folder.
+struct FormatRow {
+    QString format;
+    QString destination;
+    QString landing;
+};
+
+QList<FormatRow> TourFormatRows() {
+    const QString readme = Readme();
+    const QString table = readme.mid(readme.indexOf(QStringLiteral("**Where each format lands.**")));
+    static const QRegularExpression row(QStringLiteral(R"(^\|[^|\n]*\(`(\w+)`\) \| ([^|\n]+) \| `([^`]+)` \|$)"),
+                                        QRegularExpression::MultilineOption);
+    QList<FormatRow> rows;
+    for (auto it = row.globalMatch(table.left(table.indexOf(QStringLiteral("\n\n"), table.indexOf(u'|')))); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        rows.append({match.captured(1), match.captured(2).trimmed(), match.captured(3)});
+    }
+    return rows;
 }
 
 QStringList Column(const QTreeWidget& tree, int column) {
@@ -138,6 +183,26 @@ protected:
     }
 
     QString Home(const QString& name) const { return home_ + QLatin1Char('/') + name; }
+
+    // Sends the story at `path` through the FTP window to its destination `entry` (from 1), on the
+    // servers' port; a story already sent is sent again. Gives how many FTP windows opened.
+    int SendByFtp(int entry, const QString& path, int port, bool alreadySent = false) {
+        return test::WithModal<frmFTP>([&] { window_->mnuToolsFTP->trigger(); },
+                                       [&](frmFTP& ftp) {
+                                           ftp.lstServers->setCurrentIndex(entry - 1);
+                                           ftp.lstServers_Click();
+                                           ftp.mFTP->SetPort(port);
+                                           prompts_.AnswerPath(path);
+                                           if (alreadySent)
+                                               prompts_.Answer(PromptAnswer::Yes);
+                                           ftp.cmdAddStory_Click();
+                                           ftp.cmdConnect_Click();
+                                           ASSERT_TRUE(ftp.cmdUpload->isEnabled()) << "not connected";
+                                           QSignalSpy finished(&ftp, &frmFTP::UploadFinished);
+                                           ftp.cmdUpload_Click();
+                                           ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
+                                       });
+    }
 
     test::ScratchDir scratch_;
     QString home_;
@@ -220,18 +285,7 @@ TEST_F(DemoNewsroom, AStorySentByFtpLandsOnTheLocalServer) {
         EXPECT_TRUE(QFileInfo(Home(QStringLiteral("Serveurs/FTP/")) + QLatin1String(folder)).isDir()) << folder;
     StartProgram();
 
-    EXPECT_EQ(test::WithModal<frmFTP>([&] { window_->mnuToolsFTP->trigger(); },
-                                [&](frmFTP& ftp) {
-                                    ftp.mFTP->SetPort(port);
-                                    prompts_.AnswerPath(Home(QStringLiteral("Stories/digue-nord.xml")));
-                                    ftp.cmdAddStory_Click();
-                                    ftp.cmdConnect_Click();
-                                    ASSERT_TRUE(ftp.cmdUpload->isEnabled()) << "not connected";
-                                    QSignalSpy finished(&ftp, &frmFTP::UploadFinished);
-                                    ftp.cmdUpload_Click();
-                                    ASSERT_TRUE(finished.count() > 0 || finished.wait(60000));
-                                }),
-              1);
+    EXPECT_EQ(SendByFtp(1, Home(QStringLiteral("Stories/digue-nord.xml")), port), 1);
     const QString sent = Home(QStringLiteral("Serveurs/FTP/textes/digue-nord.xml"));
     ASSERT_TRUE(QFile::exists(sent));
     EXPECT_TRUE(test::ReadBytes(sent).contains("Travaux sur la digue nord"));
@@ -260,6 +314,149 @@ TEST_F(DemoNewsroom, TheSecondWorkstationSharesTheNewsroomsFoldersAndFindsItsMes
     test::WriteBytes(second + QStringLiteral("/Stories/mine.xml"), "<Story/>");
     RunTool("demo_second_user.sh", {QStringLiteral("--prepare-only"), home_});
     EXPECT_TRUE(QFile::exists(second + QStringLiteral("/Stories/mine.xml")));
+}
+
+
+// What stops a send of the story at `path` before it is staged, through the checks the FTP and the
+// workflow send windows run: every step but a question that Yes answers (the FTP's "send again?").
+QStringList SendStops(const QString& path, StagingRequest request) {
+    request.chosenPath = path;
+    request.stagedName = StagedName(QFileInfo(path).fileName());
+    request.sendFolder = gSendFolder;
+    ReadStagingCaptions(request);
+    QList<StagingStep> steps = PlanBeforeReading(request);
+    XmlDocument story;
+    if (steps.isEmpty() && story.load(path))
+        steps = PlanStagingTests(request, story);
+    else if (steps.isEmpty())
+        steps << ParseRefusal(path, story);
+    QStringList stops;
+    for (const StagingStep& step : steps) {
+        if (step.kind != StagingStep::Kind::Ask)
+            stops << step.text;
+    }
+    return stops;
+}
+
+TEST_F(DemoNewsroom, TheStoryTheTourOpensPassesTheChecksOfTheFtpAndWorkflowSends) {
+    StartProgram();
+    ASSERT_EQ(TourStory(), QStringLiteral("fete-du-port"));
+    const QString story = Home(QStringLiteral("Stories/fete-du-port.xml"));
+    ASSERT_TRUE(gControlStoryBeforeTransmission);  // the lengths of the parts are checked
+
+    StagingRequest ftp;  // as the FTP window asks
+    EXPECT_EQ(SendStops(story, ftp), QStringList());
+    StagingRequest workflow;  // as the workflow window asks with its control on
+    workflow.askResend = false;
+    workflow.control = true;
+    workflow.checkPublicationDate = true;
+    EXPECT_EQ(SendStops(story, workflow), QStringList());
+}
+
+// The counts the story files carry are the ones the send check reads: they must be what the
+// editor counts when it opens the story.
+TEST_F(DemoNewsroom, TheLibrarysStoriesCarryTheCountsTheEditorMakes) {
+    StartProgram();
+    for (const QString& name : QDir(Home(QStringLiteral("Stories"))).entryList({QStringLiteral("*.xml")}, QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = Home(QStringLiteral("Stories/")) + name;
+        prompts_.AnswerPath(path);
+        window_->mnuFileOpen->trigger();
+        ASSERT_EQ(gStoryFileName, name);
+        XmlDocument story;
+        ASSERT_TRUE(story.load(path));
+        for (const XmlNode& part : story.documentElement().selectNodes(QStringLiteral("Body/*[@CharCount]"))) {
+            const int index = part.nodeName().mid(QStringLiteral("TextBox").size()).toInt();
+            EXPECT_EQ(QString::number(gTextBoxLength[index][kLengthCurrent]), part.getAttribute(QStringLiteral("CharCount")))
+                << part.nodeName().toStdString();
+        }
+    }
+}
+
+TEST_F(DemoNewsroom, TheTrackingWindowSortsByAuthorAndSendsAMessageToAStorysLastSaver) {
+    StartProgram();
+    EXPECT_TRUE(gTrackingMessageEnabled);
+    window_->mnuToolsTracking->trigger();
+    auto* tracking = TopLevel<frmTracking>();
+    ASSERT_NE(tracking, nullptr);
+    tracking->WaitForScan();
+    EXPECT_TRUE(tracking->mnuDispatchByAuthor->isVisible());
+    EXPECT_TRUE(tracking->mnuDispatchByLastSaveAuthor->isVisible());
+
+    QTreeWidgetItem* story = nullptr;
+    for (QTreeWidgetItemIterator it(tracking->treeTracking); *it && !story; ++it) {
+        if ((*it)->text(0).contains(QStringLiteral("[fete-du-port.xml]")))
+            story = *it;
+    }
+    ASSERT_NE(story, nullptr);
+    tracking->treeTracking->setCurrentItem(story);
+    tracking->treeTracking_Click();
+    ASSERT_TRUE(tracking->mnuPopupSendMessage->isVisible());
+
+    gNode = story;
+    QString recipient;
+    EXPECT_EQ(test::WithModal<frmTrackingMessage>([&] { tracking->mnuPopupSendMessage_Click(); },
+                                                  [&](frmTrackingMessage& message) {
+                                                      recipient = message.lblTxtTo->text();
+                                                      message.txtMessage->setText(QStringLiteral("Horaire du feu ?"));
+                                                      message.cmdOK->click();
+                                                  }),
+              1);
+    EXPECT_EQ(recipient, QStringLiteral("lorlane"));
+    const std::optional<WorkflowMessage> sent = ReadMessageFile(Home(QStringLiteral("Redaction/Circuit/lorlane")));
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(sent->story, QStringLiteral("fete-du-port.xml"));
+    EXPECT_EQ(sent->text, QStringLiteral("Horaire du feu ?"));
+}
+
+// Each FTP row of the tour's table names the destination of its format, and the tour's story sent
+// there lands where the row says; the layout row names the workflow's export destination.
+TEST_F(DemoNewsroom, EachFormatOfTheToursTableLandsWhereItSays) {
+    const QList<FormatRow> rows = TourFormatRows();
+    ASSERT_GE(rows.size(), 9);
+    const int port = StartServers();
+    ASSERT_GT(port, 0);
+    StartProgram();
+    static const QRegularExpression ftpEntry(QStringLiteral(R"(^FTP, entry (\d+)\b)"));
+    QSet<int> entries;
+    for (const FormatRow& row : rows) {
+        SCOPED_TRACE((row.format + u' ' + row.destination).toStdString());
+        const int entry = ftpEntry.match(row.destination).captured(1).toInt();
+        if (entry == 0) {
+            EXPECT_EQ(row.destination, QStringLiteral("workflow, \"Mise en page\""));
+            const int user = int(gUserNames.indexOf(QStringLiteral("Mise en page")));
+            ASSERT_GT(user, 0);
+            EXPECT_EQ(gUserTypes.value(user), QStringLiteral("L ") + row.format);
+            EXPECT_EQ(Home(row.landing), JoinPath(gExportTextsDirectory, QStringLiteral("fete-du-port.xml")));
+            EXPECT_EQ(test::WithModal<frmWorkflow>([&] { window_->mnuToolsSendWorkflow->trigger(); },
+                                                   [&](frmWorkflow& send) {
+                                                       send.optPreferred[1]->click();  // every destination
+                                                       QTreeWidgetItem* layout = nullptr;
+                                                       for (QTreeWidgetItemIterator it(send.treeUsers); *it; ++it) {
+                                                           if ((*it)->text(0).contains(QStringLiteral("Mise en page")))
+                                                               layout = *it;
+                                                       }
+                                                       ASSERT_NE(layout, nullptr) << NodeTexts(*send.treeUsers).join(u'|').toStdString();
+                                                       send.treeUsers->setCurrentItem(layout);
+                                                       prompts_.AnswerPath(Home(QStringLiteral("Stories/fete-du-port.xml")));
+                                                       send.cmdAddStory_Click();
+                                                       send.cmdUpload_Click();
+                                                   }),
+                      1);
+            const QByteArray sent = test::ReadBytes(Home(row.landing));
+            EXPECT_TRUE(sent.contains("Belle-Imerie")) << sent.left(400).toStdString();
+            continue;
+        }
+        entries << entry;
+        ASSERT_LE(entry, gFTPServerCount);
+        EXPECT_EQ(gFTPServerExportFormats.value(entry), row.format);
+        EXPECT_EQ(SendByFtp(entry, Home(QStringLiteral("Stories/fete-du-port.xml")), port, true), 1);
+        const QByteArray sent = test::ReadBytes(Home(row.landing));
+        EXPECT_TRUE(sent.contains("Belle-Imerie")) << sent.left(400).toStdString();
+        // The story is kept as sent; the previous version is taken back for the next format.
+        ASSERT_TRUE(QFile::rename(Home(QStringLiteral("Stories/fete-du-port.bml")), Home(QStringLiteral("Stories/fete-du-port.xml"))));
+    }
+    EXPECT_EQ(entries.size(), gFTPServerCount) << "every FTP destination has its row";
 }
 
 }  // namespace

@@ -198,15 +198,14 @@ TEST_F(DemoWindow, TheCaptionsOnceCutShowWhole) {
     whole(window->lblImageMetadata);  // "Nombre de photos demandées :"
     whole(window->cmdMetadata);
     whole(window->lblMinMaxTextBox[6]);  // "[1500,4500]"
-    whole(window->lblNbTotal);           // "Total signes=819"
-    EXPECT_EQ(window->lblNbTotal->text(), QStringLiteral("Total signes=819"));
+    whole(window->lblNbTotal);           // "Total signes=2180"
+    EXPECT_EQ(window->lblNbTotal->text(), QStringLiteral("Total signes=2180"));
     // The counts of the Informations view, with their percentages.
     for (int part : {0, 1, 3, 5, 6}) {
         whole(window->lblNbTextBox[part]);
         EXPECT_FALSE(window->lblNbTextBox[part]->text().isEmpty());
     }
-    EXPECT_TRUE(window->lblNbTextBox[3]->text().startsWith(QStringLiteral("136")));
-    EXPECT_TRUE(window->lblNbTextBox[3]->text().endsWith(QStringLiteral("[91%]")));
+    EXPECT_EQ(window->lblNbTextBox[3]->text(), QStringLiteral("195"));  // within its range: no percentage
     // The creation and last-save dates of the story.
     whole(window->lblTxtCreationDate[0]);
     whole(window->lblTxtLastSaveDate[0]);
