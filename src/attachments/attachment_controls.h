@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/control_registry.h"
+#include "platform/widgets/path_label.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,7 +32,7 @@ struct AttachmentControls {
     QFrame* SizeBarHImage = nullptr;  // between the images and the other files
     QTreeWidget* treeOtherFiles = nullptr;
     QPushButton* cmdIPTCImage = nullptr;
-    QLabel* lblIPTCImage = nullptr;
+    PathLabel* lblIPTCImage = nullptr;  // the file name of the image whose IPTC the button shows
     QFrame* SizeBarVImage = nullptr;  // between the trees and the preview
 
     QVector<QLabel*> Image1;  // the picture of the slot; scaled contents is the stretch switch
@@ -39,7 +40,7 @@ struct AttachmentControls {
     QVector<QLineEdit*> txtImageCaption;
     QLabel* lblImageCredit = nullptr;
     QVector<QLineEdit*> txtImageCredit;
-    QLabel* lblImageInfos = nullptr;
+    PathLabel* lblImageInfos = nullptr;  // the chosen file's path and size
     QLabel* lblOtherFileDescription = nullptr;
     QVector<QLineEdit*> txtOtherFileDescription;
     QStringList lstIPTCKeywords;  // the IPTC keywords of the file being added

@@ -1,6 +1,7 @@
 #include "attachments/attachment_panes.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPalette>
 #include <QTreeWidget>
@@ -8,6 +9,7 @@
 
 #include "core/config_workflow.h"
 #include "core/globals.h"
+#include "core/shared_helpers.h"
 #include "platform/colors/system_colors.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/common_dialog.h"
@@ -142,6 +144,15 @@ bool ImagesAllowed() {
 
 bool FileExists(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+void ShowFileInformation(const QString& path) {
+    if (!FileExists(path))
+        return;
+    const auto length = static_cast<qint32>(std::min<qint64>(QFileInfo(path).size(), INT32_MAX));
+    PathLabel& line = *AttachmentsUi().lblImageInfos;
+    line.SetPathAndTail(path, QStringLiteral("   ") + gMsgImageSizeLabel + QLatin1Char('=') + FormatFileSize(length));
+    line.show();
 }
 
 std::optional<QString> ChooseAttachmentFile(const QString& title, const QString& commonDialogFilter) {

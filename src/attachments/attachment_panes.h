@@ -67,6 +67,10 @@ bool ImagesAllowed();
 // A file of that path exists (not a folder).
 bool FileExists(const QString& path);
 
+// The information line of the images frame: the file's path, then its size, which stays whole
+// when the path is shortened to fit. A file that is not there leaves the line as it was.
+void ShowFileInformation(const QString& path);
+
 // The open dialog of both panes, through the main window's common dialog (CommonDialog1, shared
 // with the story dialogs): starts in gDirImages, with the title and the filter of a common dialog
 // ("Photo JPEG (…)|*.jpg;*.jpeg"); the chosen path, or nothing when cancelled.

@@ -21,7 +21,6 @@
 #include "attachments/attachment_slots.h"
 #include "texts/message_texts.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdint>
 
@@ -97,12 +96,8 @@ void ShowSelectedImage() {
         return;
     }
     gImageFile = Tag(w.Image1[gImageIndex]);
-    if (!FileExists(gImageFile))
-        return;  // the picture was loaded before; only the information line stays as it was
-    const auto length = static_cast<qint32>(std::min<qint64>(QFileInfo(gImageFile).size(), INT32_MAX));
-    w.lblImageInfos->setText(gImageFile + QStringLiteral("   ") + gMsgImageSizeLabel + QLatin1Char('=') +
-                             FormatFileSize(length));
-    w.lblImageInfos->show();
+    // A picture loaded before and gone since: only the information line stays as it was.
+    ShowFileInformation(gImageFile);
 }
 
 void SliderImagesMetadata_Change() {

@@ -19,7 +19,6 @@
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdint>
 
@@ -177,12 +176,7 @@ void ShowSelectedOtherFile() {
     for (int i = 0; i < w.txtOtherFileDescription.size(); ++i)
         w.txtOtherFileDescription[i]->setVisible(i == gOtherFileIndex);
     gOtherFile = NodeTag(gNode);
-    if (!FileExists(gOtherFile))
-        return;
-    const auto length = static_cast<qint32>(std::min<qint64>(QFileInfo(gOtherFile).size(), INT32_MAX));
-    w.lblImageInfos->setText(gOtherFile + QStringLiteral("   ") + gMsgImageSizeLabel + QLatin1Char('=') +
-                             FormatFileSize(length));
-    w.lblImageInfos->show();
+    ShowFileInformation(gOtherFile);
 }
 
 void txtOtherFileDescription_Change(int /*slot*/) {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "core/config_reading.h"
 #include "core/config_workflow.h"
 #include "core/globals.h"
@@ -372,6 +374,23 @@ void frmMyStories::FitCaptions() {
         resize(least, height());
 }
 
+// The counts' column was drawn for a smaller font than the desktop's: it widens as its lines
+// need, and the help beside it starts that much further.
+void frmMyStories::FitCount() {
+    const MyStoriesControls design = DesignedMyStoriesControls();
+    TwipsRect count = TwipsGeometry(*lblCount);
+    count.Width = std::max(design.lblCount.Width, TwX(lblCount->sizeHint().width()));
+    SetTwipsGeometry(*lblCount, count);
+    const int gap = design.lblHelp.Left - design.lblCount.Left - design.lblCount.Width;
+    const int least = count.Left + count.Width + gap;
+    TwipsRect help = TwipsGeometry(*lblHelp);
+    if (help.Left >= least)
+        return;
+    help.Width -= least - help.Left;
+    help.Left = least;
+    SetTwipsGeometry(*lblHelp, help);
+}
+
 void frmMyStories::Form_Unload() {
     if (unloaded_)
         return;
@@ -502,6 +521,8 @@ void frmMyStories::StoriesWalked() {
     const std::array<QLabel*, 2> headings = {lblPersonal[0], lblArchives[0]};
     for (int index = 0; index < 2; ++index) {
         SortList(index);
+        // The names tell the stories apart: the list's default width would cut them.
+        WidenColumnToRows(*lvStories[index], 0);
         lvStories[index]->clearSelection();
         lvStories[index]->setCurrentItem(nullptr);
         if (!captions[index]->isEmpty()) {
@@ -559,6 +580,7 @@ void frmMyStories::lvStories_ItemClick(int index, QTreeWidgetItem* row) {
     const StoryBodyText preview = ReadStoryBodyText(body);
     rtfStory->SetText(preview.text);
     lblCount->setText(StoryCountsCaption(preview));
+    FitCount();
     cmdOpen->setEnabled(index == 0);
     cmdXML->setEnabled(true);
 }

@@ -97,6 +97,7 @@ public:
 
     void Form_Resize();
     void FitCaptions();
+    void FitCount();
     void done(int result) override;
     // The search link closed the window: the story search opens next.
     bool SearchRequested() const { return searchRequested_; }

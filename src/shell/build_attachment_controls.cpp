@@ -28,7 +28,7 @@ void BuildTrees(AttachmentControls& attachments, QWidget* frame) {
     attachments.treeOtherFiles = NewTree(frame, QStringLiteral("treeOtherFiles"));
     attachments.cmdIPTCImage = NewControl<QPushButton>(frame, QStringLiteral("cmdIPTCImage"), QStringLiteral("IPTC"));
     attachments.cmdIPTCImage->setEnabled(false);
-    attachments.lblIPTCImage = NewControl<QLabel>(frame, QStringLiteral("lblIPTCImage"));
+    attachments.lblIPTCImage = NewControl<PathLabel>(frame, QStringLiteral("lblIPTCImage"));
     attachments.lblIPTCImage->hide();
     attachments.SizeBarVImage = NewSplitterBar(frame, QStringLiteral("SizeBarVImage"), Qt::Vertical);
 }
@@ -39,7 +39,7 @@ void BuildSlotZero(AttachmentControls& attachments, QWidget* frame) {
     attachments.txtImageCaption = {NewSlotBox(frame, ControlName(kImageCaptionName, 0))};
     attachments.lblImageCredit = NewControl<QLabel>(frame, QStringLiteral("lblImageCredit"), QStringLiteral("Credit"));
     attachments.txtImageCredit = {NewSlotBox(frame, ControlName(kImageCreditName, 0))};
-    attachments.lblImageInfos = NewControl<QLabel>(frame, QStringLiteral("lblImageInfos"));
+    attachments.lblImageInfos = NewControl<PathLabel>(frame, QStringLiteral("lblImageInfos"));
     attachments.lblOtherFileDescription =
         NewControl<QLabel>(frame, QStringLiteral("lblOtherFileDescription"), QStringLiteral("Description"));
     attachments.lblOtherFileDescription->hide();

@@ -36,6 +36,9 @@ void LayOutTrees(ImagesFrameControls& c, const ImagesFrameSettings& s) {
     c.lblIPTCImage.Top = c.cmdIPTCImage.Top + WholeDiv(c.cmdIPTCImage.Height - c.lblIPTCImage.Height, 2);
     c.cmdIPTCImage.Left = c.treeImages.Left + kGap;
     c.lblIPTCImage.Left = c.cmdIPTCImage.Right() + kGap;
+    // The file name keeps to the trees' column, shortened there: past the splitter it would run
+    // over the credit box.
+    SetWhenPositive(c.lblIPTCImage.Width, c.SizeBarVImage.Left - c.lblIPTCImage.Left - kGap);
 
     const int treesHeight = c.cmdIPTCImage.Top - kRoomAboveIPTC;
     if (treesHeight <= 0)

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "core/config_metadata_fields.h"
 #include "core/globals.h"
 #include "core/window_controls.h"
@@ -21,6 +24,7 @@
 #include "platform/screen/twips_geometry.h"
 #include "platform/widgets/control_factory.h"
 #include "platform/widgets/control_props.h"
+#include "platform/widgets/text_fit.h"
 #include "settings/tool_window_settings.h"
 #include "story/story_services.h"
 #include "texts/interface_texts.h"
@@ -43,6 +47,9 @@ constexpr int kClientHeight = 3030;
 constexpr int kStoryRowTop = 840;
 constexpr int kMessageLabelHeight = 192;
 constexpr int kOKTop = 2640;
+constexpr int kCaptionWidth = 1092;
+// The rows stand 240 apart: a label as high as the design's 252 would lie on the one below it.
+constexpr int kRowHeight = 240;
 
 QLabel* Label(QWidget* parent, const QString& name, const QString& caption, const TwipsRect& place, bool bold = false) {
     auto* label = NewControl<QLabel>(parent, name);
@@ -102,14 +109,14 @@ frmTrackingMessage::~frmTrackingMessage() {
 
 void frmTrackingMessage::BuildControls() {
     setFixedSize(TwipsToPixels(kClientWidth, Qt::Horizontal), TwipsToPixels(kClientHeight, Qt::Vertical));
-    lblFrom = Label(this, QStringLiteral("lblFrom"), QStringLiteral("From:"), {0, 120, 1092, 252});
-    lblTxtFrom = Label(this, QStringLiteral("lblTxtFrom"), QString(), {1200, 120, 3492, 252});
-    lblTo = Label(this, QStringLiteral("lblTo"), QStringLiteral("To:"), {0, 360, 1092, 252});
-    lblTxtTo = Label(this, QStringLiteral("lblTxtTo"), QString(), {1200, 360, 3492, 252});
-    lblDate = Label(this, QStringLiteral("lblDate"), QStringLiteral("Date/Time:"), {0, 600, 1092, 252});
-    lblTxtDate = Label(this, QStringLiteral("lblTxtDate"), QString(), {1200, 600, 3492, 252});
-    lblStory = Label(this, QStringLiteral("lblStory"), QStringLiteral("Story:"), {0, kStoryRowTop, 1092, 252}, true);
-    lblTxtStory = Label(this, QStringLiteral("lblTxtStory"), QString(), {1200, kStoryRowTop, 3492, 252}, true);
+    lblFrom = Label(this, QStringLiteral("lblFrom"), QStringLiteral("From:"), {0, 120, kCaptionWidth, kRowHeight});
+    lblTxtFrom = Label(this, QStringLiteral("lblTxtFrom"), QString(), {1200, 120, 3492, kRowHeight});
+    lblTo = Label(this, QStringLiteral("lblTo"), QStringLiteral("To:"), {0, 360, kCaptionWidth, kRowHeight});
+    lblTxtTo = Label(this, QStringLiteral("lblTxtTo"), QString(), {1200, 360, 3492, kRowHeight});
+    lblDate = Label(this, QStringLiteral("lblDate"), QStringLiteral("Date/Time:"), {0, 600, kCaptionWidth, kRowHeight});
+    lblTxtDate = Label(this, QStringLiteral("lblTxtDate"), QString(), {1200, 600, 3492, kRowHeight});
+    lblStory = Label(this, QStringLiteral("lblStory"), QStringLiteral("Story:"), {0, kStoryRowTop, kCaptionWidth, kRowHeight}, true);
+    lblTxtStory = Label(this, QStringLiteral("lblTxtStory"), QString(), {1200, kStoryRowTop, 3492, kRowHeight}, true);
     for (QLabel* caption : {lblFrom, lblTo, lblDate, lblStory})
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdOpen = Button(this, QStringLiteral("cmdOpen"), QStringLiteral("Open"), {3600, 1080, 972, 312});
@@ -135,10 +142,9 @@ void frmTrackingMessage::SetCaptions() {
     SetCaptionWhenNotEmpty(lblDate, gTxtTrackingMessageDateTime);
     SetCaptionWhenNotEmpty(lblMessage, gTxtToolsSMTPLabelMessage);
     lblStory->setText(gMsgStoryLabel);
-    // The design's width was drawn for a smaller system font: the label widens as its text needs.
-    TwipsRect messageLabel = TwipsGeometry(*lblMessage);
-    messageLabel.Width = std::max(messageLabel.Width, PixelsToTwips(lblMessage->sizeHint().width(), Qt::Horizontal));
-    SetTwipsGeometry(*lblMessage, messageLabel);
+    // The design's size was drawn for a smaller system font: the label takes what its text needs.
+    FitLabelToText(*lblMessage);
+    WidenCaptionColumn();
     SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);
     if (HasWindowControls())
         cmdOpen->setText(MenusUi().mnuFileOpen->text());
@@ -149,6 +155,30 @@ void frmTrackingMessage::SetCaptions() {
         cmdOK->setText(gTxtRemoveLabel);
         setWindowTitle(QString());
     }
+}
+
+// The captions stand right-aligned against the values: a caption wider than the design's column
+// ("Date et heure") would lose its first letters past the window's left edge. The column widens
+// to the widest caption, and what stands right of it moves along, the window growing by as much.
+void frmTrackingMessage::WidenCaptionColumn() {
+    int widest = kCaptionWidth;
+    for (const QLabel* caption : {lblFrom, lblTo, lblDate, lblStory})
+        widest = std::max(widest, PixelsToTwips(caption->sizeHint().width(), Qt::Horizontal));
+    const int extra = widest - kCaptionWidth;
+    if (extra <= 0)
+        return;
+    const auto change = [](QWidget* control, int left, int width) {
+        TwipsRect place = TwipsGeometry(*control);
+        place.Left += left;
+        place.Width += width;
+        SetTwipsGeometry(*control, place);
+    };
+    for (QLabel* caption : {lblFrom, lblTo, lblDate, lblStory})
+        change(caption, 0, extra);
+    for (QWidget* moved : std::initializer_list<QWidget*>{lblTxtFrom, lblTxtTo, lblTxtDate, lblTxtStory, cmdOpen, cmdCancel})
+        change(moved, extra, 0);
+    change(txtMessage, 0, extra);
+    setFixedSize(TwipsToPixels(kClientWidth + extra, Qt::Horizontal), height());
 }
 
 void frmTrackingMessage::LoadReceived() {

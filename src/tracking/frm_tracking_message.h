@@ -69,6 +69,7 @@ private:
     explicit frmTrackingMessage(bool sendMode, QWidget* parent);
     void BuildControls();
     void SetCaptions();
+    void WidenCaptionColumn();
     void LoadReceived();
     void ShowWithoutStoryRow();
     void ShowMessageWrapped();

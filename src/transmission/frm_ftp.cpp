@@ -16,6 +16,8 @@
 #include <QThread>
 #include <QTreeWidget>
 
+#include <initializer_list>
+
 #include "attachments/image_preview_sizing.h"
 #include "attachments/picture_file.h"
 #include "core/config_transmission.h"
@@ -189,6 +191,13 @@ void frmFTP::BuildControls() {
     cmdUpload->setFont(bold);
     cmdUpload->setEnabled(false);
     cmdCancel = Button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    // The end of a send hides the item and the progress: their room stays, so that the buttons
+    // keep their size and place instead of spreading over the row.
+    for (QWidget* progress : std::initializer_list<QWidget*>{lblSentFile, pb}) {
+        QSizePolicy policy = progress->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        progress->setSizePolicy(policy);
+    }
     bottom->addWidget(lblSentFile);
     bottom->addWidget(pb, 1);
     bottom->addWidget(cmdUpload);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -124,6 +125,28 @@ TEST_F(DemoWindow, WithAPhotoTheLimitsStayClearOfTheirCaption) {
     for (QAction* view : {window->mnuDisplayMetadata, window->mnuDisplayStory, window->mnuDisplayTextZoom}) {
         SCOPED_TRACE(view->objectName().toStdString());
         Show(view);
+        const QStringList faults = Faults();
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A photo chosen deep in the photos folder: the Photos view gives its path and its size on one
+// line, and the size stays whole however long the path.
+TEST_F(DemoWindow, APhotoWithALongPathKeepsItsSizeInSight) {
+    const QString folder = home.Path(QStringLiteral("Photos/Reportages de l'\u00e9t\u00e9 2025/F\u00eate du port, la soir\u00e9e"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString photo = folder + QStringLiteral("/feu-d-artifice-sur-le-quai.jpg");
+    ASSERT_TRUE(QFile::copy(test::FixturePath(QStringLiteral("jpeg/plain.jpg")), photo));
+    prompts.AnswerPath(photo).Answer(PromptAnswer::Yes);
+    window->mnuPopupImageAdd->trigger();
+    ASSERT_EQ(gImageCount, 1);
+    for (const QSize size : {QSize(1024, 700), QSize(1366, 768)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        ResizeTo(size);
+        Show(window->mnuDisplayImages);
+        ASSERT_TRUE(window->lblImageInfos->isVisible());
+        EXPECT_TRUE(window->lblImageInfos->text().startsWith(photo + QStringLiteral("   Taille=")))
+            << window->lblImageInfos->text().toStdString();
         const QStringList faults = Faults();
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }

@@ -1,8 +1,10 @@
 // Every window and dialog the editor opens, on a 1366×768 screen, in the French of the
-// demonstration newsroom and in the built-in English texts of a newsroom that gives none: each
-// shows every caption, button, check box, option and list column header whole, opens at least as
-// large as its content, and no two of its controls lie on each other unless its design puts one
-// on the other.
+// demonstration newsroom and in the built-in English texts of a newsroom that gives none, as it
+// opens and in the states a user brings it to (after a send, a message received, a story shown,
+// each page): each shows every caption, button, check box, option, list column header and row
+// name whole, opens at least as large as its content, gives its up-down controls the size of a
+// spin box's arrows, and no two of its controls lie on each other unless its design puts one on
+// the other.
 
 #include <gtest/gtest.h>
 
@@ -10,18 +12,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 #include <memory>
 
 #include "core/configuration.h"
+#include "core/config_metadata_fields.h"
+#include "core/config_workflow.h"
 #include "core/globals.h"
+#include "library/frm_my_stories.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/xml/xml_document.h"
@@ -30,8 +44,15 @@
 #include "shell/startup.h"
 #include "support/test_support.h"
 #include "support/window_fit.h"
+#include "setup/frm_preferences.h"
 #include "shell/demo_story_window.h"
 #include "texts/interface_texts.h"
+#include "tracking/frm_tracking_message.h"
+#include "transmission/c_ftp.h"
+#include "transmission/frm_ftp.h"
+#include "transmission/ftp_test_server.h"
+#include "workflow/message_file.h"
+#include "workflow/workflow_services.h"
 
 namespace qb {
 namespace {
@@ -128,14 +149,52 @@ QStringList FaultsOf(QWidget* window, std::span<const AllowedOverlap> allowed) {
 }
 
 // With QB_WINDOW_SHOTS naming a folder, each window is also saved there as a picture, to be looked at.
-void SaveShotWhenAsked(QWidget* w, const char* name) {
+void SaveShotWhenAsked(QWidget* w, QString name) {
     const QString folder = qEnvironmentVariable("QB_WINDOW_SHOTS");
     if (folder.isEmpty())
         return;
     const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
     const QString language = test.section(QLatin1Char('/'), -1);
-    w->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, QString::fromLatin1(name).replace(u' ', u'-'), language));
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    w->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, name, language));
 }
+
+// Where each visible control of the window stands, by its name.
+QHash<QString, QRect> Places(const QWidget& window) {
+    QHash<QString, QRect> places;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->isVisible() && !control->objectName().isEmpty())
+            places.insert(control->objectName(), QRect(control->mapTo(&window, QPoint(0, 0)), control->size()));
+    }
+    return places;
+}
+
+// The controls that stand elsewhere than they did, among those shown both times.
+QStringList Moved(const QHash<QString, QRect>& before, const QHash<QString, QRect>& after) {
+    QStringList moved;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (after.contains(it.key()) && after.value(it.key()) != it.value())
+            moved << QStringLiteral("%1 stood at (%2,%3 %4x%5), now at (%6,%7 %8x%9)")
+                         .arg(it.key())
+                         .arg(it->x())
+                         .arg(it->y())
+                         .arg(it->width())
+                         .arg(it->height())
+                         .arg(after.value(it.key()).x())
+                         .arg(after.value(it.key()).y())
+                         .arg(after.value(it.key()).width())
+                         .arg(after.value(it.key()).height());
+    }
+    moved.sort();
+    return moved;
+}
+
+// Controls the designs lay on each other on purpose, with the reason.
+const AllowedOverlap kAllowedOverlaps[] = {
+    {"FrameHelp(*", "FrameStories", "the workflow window's help balloon stands over the list it explains"},
+    {"FrameHelp(*", "PreviewArea", "the workflow window's help balloon stands over the pane it explains"},
+    {"FrameHelp(*", "treeUsers", "the workflow window's help balloon stands over the list it explains"},
+};
 
 class EveryWindow : public ::testing::TestWithParam<Texts> {
 protected:
@@ -160,10 +219,23 @@ protected:
         ResetProgramState();
     }
 
+    // The faults of the window in the state it is in, each after the state's name.
+    QStringList FaultsIn(QWidget& w, const QString& state) {
+        QCoreApplication::processEvents();
+        QStringList faults = FaultsOf(&w, kAllowedOverlaps);
+        if (GetParam() == Texts::French)
+            faults << EnglishCaptions(&w);
+        SaveShotWhenAsked(&w, state);
+        for (QString& fault : faults)
+            fault.prepend(state + QStringLiteral(": "));
+        return faults;
+    }
+
     // Opens a window with `open` and gives the faults of the first window that then shows, which it
-    // closes; a line saying so when none shows.
+    // closes; a line saying so when none shows. `states` brings the window to the states a user
+    // reaches in it and gives the faults of each; without it, the window is looked at as it opens.
     QStringList FaultsOfWindowOpenedBy(const char* name, const std::function<void()>& open,
-                                       std::span<const AllowedOverlap> allowed = {}) {
+                                       const std::function<QStringList(QWidget&)>& states = {}) {
         QSet<QWidget*> before;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible())
@@ -180,11 +252,7 @@ protected:
                 seen = true;
                 poll.stop();
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << name;
-                QCoreApplication::processEvents();
-                faults = FaultsOf(w, allowed);
-                if (GetParam() == Texts::French)
-                    faults << EnglishCaptions(w);
-                SaveShotWhenAsked(w, name);
+                faults = states ? states(*w) : FaultsIn(*w, QString::fromLatin1(name));
                 if (auto* dialog = qobject_cast<QDialog*>(w))
                     dialog->reject();
                 else
@@ -195,9 +263,7 @@ protected:
         open();
         (void)QTest::qWaitFor([&] { return seen; }, 5000);
         if (!seen)
-            faults << QStringLiteral("no window opened");
-        for (QString& fault : faults)
-            fault.prepend(QString::fromLatin1(name) + QStringLiteral(": "));
+            faults << QString::fromLatin1(name) + QStringLiteral(": no window opened");
         return faults;
     }
 
@@ -214,12 +280,6 @@ protected:
     std::unique_ptr<frmQuillbox> window;
 };
 
-// Controls the designs lay on each other on purpose, with the reason.
-const AllowedOverlap kAllowedOverlaps[] = {
-    {"FrameHelp(*", "FrameStories", "the workflow window's help balloon stands over the list it explains"},
-    {"FrameHelp(*", "PreviewArea", "the workflow window's help balloon stands over the pane it explains"},
-    {"FrameHelp(*", "treeUsers", "the workflow window's help balloon stands over the list it explains"},
-};
 
 TEST_P(EveryWindow, ShowsEveryTextWholeAndNoControlOnAnother) {
     struct Opened {
@@ -228,12 +288,10 @@ TEST_P(EveryWindow, ShowsEveryTextWholeAndNoControlOnAnother) {
     };
     const Opened windows[] = {
         {"news", [&] { window->mnuNewsService[0]->trigger(); }},
-        {"library", [&] { window->mnuFileMyStories->trigger(); }},
         {"story search", [&] { window->mnuSearchStories->trigger(); }},
         {"find", [&] { window->mnuSearchText->trigger(); }},
         {"tracking", [&] { window->mnuToolsTracking->trigger(); }},
         {"workflow", [&] { window->mnuToolsSendWorkflow->trigger(); }},
-        {"FTP", [&] { window->mnuToolsFTP->trigger(); }},
         {"mail", [&] { window->mnuToolsSMTP->trigger(); }},
         {"IPTC",
          [&] {
@@ -257,15 +315,92 @@ TEST_P(EveryWindow, ShowsEveryTextWholeAndNoControlOnAnother) {
              window->mnuToolsSynonyms->trigger();
          }},
         {"statistics", [&] { window->mnuToolsWordStatistics->trigger(); }},
-        {"preferences", [&] { window->mnuToolsPreferences->trigger(); }},
         {"tip of the day", [&] { window->mnuTipOfTheDay->trigger(); }},
         {"send logs", [&] { window->mnuToolsCheckLogs->trigger(); }},
         {"workflow logs", [&] { window->mnuDisplayLogs->trigger(); }},
     };
     for (const Opened& opened : windows) {
-        const QStringList faults = FaultsOfWindowOpenedBy(opened.name, opened.open, kAllowedOverlaps);
+        const QStringList faults = FaultsOfWindowOpenedBy(opened.name, opened.open);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The message window as its two modes show it: a note being written to a story's last saver, and
+// a message waiting in the user's folder, with the story it names.
+TEST_P(EveryWindow, TheMessageWindowShowsEveryTextWholeInBothModes) {
+    QStringList faults = FaultsOfWindowOpenedBy("message to send", [&] {
+        ShowTrackingMessageToSend(QStringLiteral("tbrezel"), QStringLiteral("fete-du-port.xml"), window.get());
+    });
+    const WorkflowMessage waiting{QStringLiteral("tbrezel"), gAuthor, QStringLiteral("15/06/2025 10:14"),
+                                  QStringLiteral("derby-val-brezel.xml"), QStringLiteral("Relis la fin, merci !")};
+    faults << FaultsOfWindowOpenedBy("message received", [&] {
+        ASSERT_TRUE(WriteMessageFile(gWorkflowDirectory + u'/' + gAuthor, waiting));
+        CheckWorkflowInbox();
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The library with its stories listed, then with one of them shown in its preview.
+TEST_P(EveryWindow, TheLibraryShowsItsStoriesNamesWhole) {
+    const QStringList faults = FaultsOfWindowOpenedBy("library", [&] { window->mnuFileMyStories->trigger(); },
+                                                      [&](QWidget& w) {
+        auto& library = dynamic_cast<frmMyStories&>(w);
+        library.WaitForStories();
+        QStringList found = FaultsIn(w, QStringLiteral("library with its stories"));
+        QTreeWidgetItem* first = library.lvStories[0]->topLevelItem(0);
+        EXPECT_NE(first, nullptr);
+        if (first) {
+            library.lvStories[0]->setCurrentItem(first);
+            library.lvStories_ItemClick(0, first);
+            found << FaultsIn(w, QStringLiteral("library with a story shown"));
+        }
+        return found;
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every page of the preferences, each as its node in the page tree shows it.
+TEST_P(EveryWindow, EveryPageOfThePreferencesShowsWhole) {
+    const QStringList faults = FaultsOfWindowOpenedBy("preferences", [&] { window->mnuToolsPreferences->trigger(); },
+                                                      [&](QWidget& w) {
+        auto& preferences = dynamic_cast<frmPreferences&>(w);
+        QStringList found;
+        for (QTreeWidgetItemIterator node(preferences.treePreferences); *node; ++node) {
+            preferences.treePreferences_NodeClick(*node);
+            found << FaultsIn(w, QStringLiteral("preferences, page ") + (*node)->text(0));
+        }
+        return found;
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The FTP window after a story is sent to the test server: whole, and laid out as it opened.
+TEST_P(EveryWindow, TheFtpWindowAfterASendIsLaidOutAsItOpened) {
+    const QString remote = home.Path(QStringLiteral("Serveurs/FTP"));
+    test::FtpTestServer server(remote);
+    for (const char* folder : {"textes", "photos", "journaux"})
+        QDir().mkpath(remote + u'/' + QLatin1String(folder));
+    const QStringList faults = FaultsOfWindowOpenedBy("FTP", [&] { window->mnuToolsFTP->trigger(); }, [&](QWidget& w) {
+        auto& ftp = dynamic_cast<frmFTP&>(w);
+        QStringList found = FaultsIn(w, QStringLiteral("FTP"));
+        const QHash<QString, QRect> opened = Places(w);
+        ftp.mFTP->SetPort(server.Port());
+        prompts.AnswerPath(home.Path(QStringLiteral("Stories/digue-nord.xml")));
+        ftp.cmdAddStory_Click();
+        ftp.txtUser->setText(test::FtpTestServer::kUser);
+        ftp.txtPassword->setText(test::FtpTestServer::kPassword);
+        ftp.cmdConnect_Click();
+        EXPECT_TRUE(ftp.cmdUpload->isEnabled()) << "not connected";
+        QSignalSpy finished(&ftp, &frmFTP::UploadFinished);
+        ftp.cmdUpload_Click();
+        EXPECT_TRUE(finished.count() > 0 || finished.wait(60000));
+        EXPECT_TRUE(QFile::exists(remote + QStringLiteral("/textes/digue-nord.xml")));
+        found << FaultsIn(w, QStringLiteral("FTP after a send"));
+        for (const QString& moved : Moved(opened, Places(w)))
+            found << QStringLiteral("FTP after a send: ") + moved;
+        return found;
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, EveryWindow, ::testing::Values(Texts::French, Texts::BuiltIn),

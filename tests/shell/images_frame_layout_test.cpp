@@ -41,6 +41,7 @@ TEST(ImagesFrameLayout, TreesShareTheColumnAboveTheIPTCButton) {
     EXPECT_EQ(out.cmdIPTCImage.Left, 100);
     EXPECT_EQ(out.lblIPTCImage.Top, 4250 + (360 - 210) / 2);
     EXPECT_EQ(out.lblIPTCImage.Left, 100 + 900 + 50);
+    EXPECT_EQ(out.lblIPTCImage.Right(), 3600 - 50);  // the file name keeps to the trees' column
     EXPECT_EQ(out.treeImages.Top, 200);
     EXPECT_EQ(out.treeImages.Left, 50);
     EXPECT_EQ(out.treeImages.Width, 3600 - 50);  // it ends at the splitter, never under it

@@ -1,6 +1,7 @@
 #include "support/window_fit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
@@ -9,11 +10,17 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <QWidget>
+
+#include "platform/widgets/path_label.h"
+#include "platform/widgets/up_down.h"
 
 namespace qb::test {
 
@@ -98,6 +105,56 @@ QStringList HeaderFaults(const QHeaderView* header) {
     return faults;
 }
 
+// The rows of a list whose name, in its first shown column, is cut: the name says which row is
+// which (a story, a file), where the later columns only add to it.
+QStringList RowNameFaults(const QTreeView* list) {
+    QStringList faults;
+    const QAbstractItemModel* model = list->model();
+    const QHeaderView* header = list->header();
+    if (model == nullptr || header->isHidden())
+        return faults;
+    int column = -1;
+    for (int visual = 0; visual < header->count() && column < 0; ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical) && header->sectionSize(logical) > 0)
+            column = logical;
+    }
+    if (column < 0)
+        return faults;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, column);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        const int small = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+        option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(small, small);
+        const QSize needed = list->itemDelegateForIndex(index)->sizeHint(option, index);
+        const QRect room = list->visualRect(index);
+        if (needed.width() > room.width())
+            faults << TooSmall(list, TextRoom{text, room.size(), QSize(needed.width(), room.height())});
+    }
+    return faults;
+}
+
+// An up-down control is the arrows of the one-line box it steps: a spin box's arrows stand no
+// higher than the box, and each is narrower than the box is high.
+std::optional<QString> ArrowsFault(const QWidget* upDown) {
+    QLineEdit box;
+    box.setFont(upDown->font());
+    const int boxHeight = box.sizeHint().height();
+    if (upDown->height() <= boxHeight && upDown->width() < boxHeight)
+        return std::nullopt;
+    return QStringLiteral("%1 arrows are %2x%3, beside a box %4 high")
+        .arg(Describe(upDown))
+        .arg(upDown->width())
+        .arg(upDown->height())
+        .arg(boxHeight);
+}
+
 // Where the overlap of children is the window's to arrange: the inside of the platform's own
 // compound controls (trees, text boxes, the tab strip) is theirs.
 bool ArrangedByTheWindow(const QWidget* container, const QWidget* root) {
@@ -121,16 +178,21 @@ QString Describe(const QWidget* w) {
 
 std::optional<TextRoom> RoomOf(const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
-        // A label that shortens a path on purpose gives it whole in its tooltip.
-        if (label->text().isEmpty() || !label->pixmap().isNull() || label->property("qbElidesText").toBool())
+        if (label->text().isEmpty() || !label->pixmap().isNull())
             return std::nullopt;
+        // A label that shortens a path on purpose (and gives it whole in its tooltip) is measured
+        // by what it draws.
+        const auto* path = qobject_cast<const PathLabel*>(label);
+        const QString text = path ? path->ShownText() : label->text();
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                           -label->margin());
         const QFontMetrics metrics(label->font());
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QRect bounds = label->wordWrap() ? QRect(0, 0, room.width(), 100000) : QRect(0, 0, 100000, 100000);
-        const QSize needed = metrics.boundingRect(bounds, flags, label->text()).size();
-        return TextRoom{label->text(), (room & ShownPart(label)).size(), needed};
+        QSize needed = metrics.boundingRect(bounds, flags, text).size();
+        if (path)
+            needed.setWidth(metrics.horizontalAdvance(text));  // the measure it shortens by
+        return TextRoom{text, (room & ShownPart(label)).size(), needed};
     }
     const auto* button = qobject_cast<const QAbstractButton*>(w);
     if (!button || button->text().isEmpty())
@@ -176,6 +238,11 @@ QStringList FitFaults(QWidget* root, std::span<const AllowedOverlap> allowed) {
                 faults << TooSmall(child, *room);
             if (const auto* header = qobject_cast<const QHeaderView*>(child))
                 faults << HeaderFaults(header);
+            if (const auto* list = qobject_cast<const QTreeView*>(child))
+                faults << RowNameFaults(list);
+            if (qobject_cast<const UpDown*>(child))
+                if (const auto fault = ArrowsFault(child))
+                    faults << *fault;
         }
         if (!ArrangedByTheWindow(container, root))
             continue;

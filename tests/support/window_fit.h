@@ -1,8 +1,9 @@
 #pragma once
 
-// Whether a window shows every text whole: each visible caption, check box, option, button and
-// list column header has the room its text needs in the font it uses, and no two visible controls
-// of one container lie on each other unless the design puts one on the other.
+// Whether a window shows every text whole: each visible caption, check box, option, button, list
+// column header and row name has the room its text needs in the font it uses, each up-down
+// control has the size of a spin box's arrows, and no two visible controls of one container lie
+// on each other unless the design puts one on the other.
 
 #include <QSize>
 #include <QString>
@@ -35,8 +36,9 @@ struct AllowedOverlap {
 // "frame/control" for messages.
 QString Describe(const QWidget* w);
 
-// Every text of `root` and the windows' controls below it that does not fit, and every pair of
-// visible controls of one container that lie on each other, one line each.
+// Every text of `root` and the windows' controls below it that does not fit, every up-down control
+// larger than a spin box's arrows, and every pair of visible controls of one container that lie on
+// each other, one line each.
 QStringList FitFaults(QWidget* root, std::span<const AllowedOverlap> allowed = {});
 
 }  // namespace qb::test

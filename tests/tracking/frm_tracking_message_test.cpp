@@ -160,7 +160,10 @@ TEST_F(MessageWindowTest, AMessageWithoutStoryHasNoStoryRowAndATallerBox) {
     EXPECT_TRUE(w.lblTxtStory->isHidden());
     EXPECT_TRUE(w.cmdOpen->isHidden());
     EXPECT_EQ(TwipsGeometry(*w.lblMessage).Top, 840);
-    EXPECT_EQ(TwipsGeometry(*w.txtMessage), (TwipsRect{120, 840 + 192 + 50, 4452, 2640 - 1082 - 100}));
+    // The caption is as high as its text (the design's 192 twips are lower than the desktop font).
+    const int boxTop = 840 + TwipsGeometry(*w.lblMessage).Height + 50;
+    EXPECT_GE(TwipsGeometry(*w.lblMessage).Height, 192);
+    EXPECT_EQ(TwipsGeometry(*w.txtMessage), (TwipsRect{120, boxTop, 4452, 2640 - boxTop - 100}));
 }
 
 TEST_F(MessageWindowTest, ALongReceivedMessageShowsWholeWrappedInItsBox) {

@@ -7,13 +7,20 @@ namespace qb {
 
 PathLabel::PathLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    // Tells a layout check that this label shortens what does not fit, on purpose.
-    setProperty("qbElidesText", true);
+}
+
+void PathLabel::SetPathAndTail(const QString& path, const QString& tail) {
+    tail_ = tail;
+    setText(path + tail);
 }
 
 QString PathLabel::ShownText() const {
     const int room = contentsRect().width() - 2 * margin() - indent();
-    return fontMetrics().elidedText(text(), Qt::ElideMiddle, std::max(room, 0));
+    // A text set since by setText has no tail of its own.
+    const QString tail = !tail_.isEmpty() && text().endsWith(tail_) ? tail_ : QString();
+    const QString path = text().chopped(tail.size());
+    const int pathRoom = room - fontMetrics().horizontalAdvance(tail);
+    return fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(pathRoom, 0)) + tail;
 }
 
 void PathLabel::paintEvent(QPaintEvent*) {

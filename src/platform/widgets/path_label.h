@@ -13,11 +13,18 @@ class PathLabel : public QLabel {
 public:
     explicit PathLabel(QWidget* parent = nullptr);
 
+    // The path followed by a tail that is always drawn whole (a file's size after its path): only
+    // the path gives way when the label is too narrow. text() is the path and the tail.
+    void SetPathAndTail(const QString& path, const QString& tail);
+
     // The text as drawn at the label's present width.
     QString ShownText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString tail_;
 };
 
 }  // namespace qb

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -83,6 +84,14 @@ void WidenColumnsToCaptions(QHeaderView& header) {
         if (header.sectionSize(section) < needed)
             header.resizeSection(section, needed);
     }
+}
+
+void WidenColumnToRows(QTreeView& list, int column) {
+    const int shown = list.width() - 2 * list.frameWidth();
+    // The tree's own measure of its rows, which it keeps protected, through the view's public one.
+    const int needed = std::min(static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column), shown);
+    if (list.columnWidth(column) < needed)
+        list.setColumnWidth(column, needed);
 }
 
 }  // namespace qb

@@ -3,6 +3,7 @@
 class QAbstractButton;
 class QHeaderView;
 class QLabel;
+class QTreeView;
 class QWidget;
 
 namespace qb {
@@ -30,5 +31,9 @@ void WidenToCaption(QAbstractButton& button);
 // Every shown column of the list's header becomes at least as wide as its caption, with the room
 // of the sort mark when the header shows one. Wider columns (the user's or the design's) stay.
 void WidenColumnsToCaptions(QHeaderView& header);
+
+// The column becomes as wide as its rows need (check box, picture and text) when it is narrower,
+// up to the width the list shows. A wider column (the user's or the design's) stays.
+void WidenColumnToRows(QTreeView& list, int column);
 
 }  // namespace qb

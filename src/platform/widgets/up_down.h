@@ -17,6 +17,12 @@ public:
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
 
+    // In a layout, the size of a spin box's arrows beside a one-line box: as wide as the style
+    // draws them, as high as the box. A tool button's own size would make each arrow a toolbar
+    // button, several times that size.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     void UpClick();
     void DownClick();
