@@ -71,10 +71,15 @@ public:
         }
     }
 
-    // `units` composed characters that stand together for the written [from, to).
-    void Composed(qsizetype from, qsizetype to, qsizetype units) {
+    // `units` composed characters that stand together for the written [from, to) of a text of
+    // `length` characters.
+    void Composed(qsizetype from, qsizetype to, qsizetype units, qsizetype length) {
         if (!changed_) {
             changed_ = true;
+            if (start_ != nullptr) {
+                start_->reserve(static_cast<std::size_t>(length));
+                end_->reserve(static_cast<std::size_t>(length));
+            }
             Same(0, from);
         }
         if (start_ == nullptr)
@@ -91,36 +96,47 @@ private:
     bool changed_ = false;
 };
 
-// The written text in normalisation form C, stretch by stretch; whether it differs from what is
-// written. The ranges, when asked for, are filled once the first change is met.
+// The written text in normalisation form C, stretch by stretch, into `composed` when it differs
+// from what is written (whether it does is the result). The ranges, when asked for, are filled
+// once the first change is met.
 bool Compose(const QString& written, QString& composed, WrittenRanges ranges) {
     composed.clear();
-    composed.reserve(written.size());
     QString stretch;  // one buffer for every stretch the library composes
+    qsizetype unchanged = 0;  // the start of the characters taken as written, not yet copied
+    const auto copyUnchanged = [&](qsizetype upTo) {
+        composed += QStringView(written).mid(unchanged, upTo - unchanged);
+        ranges.Same(unchanged, upTo - unchanged);
+    };
+    const ushort* units16 = written.utf16();
     qsizetype from = 0;
     while (from < written.size()) {
+        // A character below U+0300 followed by another is a stretch of its own, taken as written.
+        while (from + 1 < written.size() && units16[from] < 0x0300 && units16[from + 1] < 0x0300)
+            ++from;
         int units = 0;
         qsizetype to = from;
         const bool alone = ComposedAlone(CodeAt(written, to, units));
         to += units;
         while (to < written.size() && to - from < kLongestStretch && !StartsStretch(CodeAt(written, to, units)))
             to += units;
-        const QStringView writtenStretch = QStringView(written).mid(from, to - from);
-        if (alone && to - from == units) {
-            composed += writtenStretch;
-            ranges.Same(from, to - from);
-        } else {
-            stretch.setUnicode(writtenStretch.data(), writtenStretch.size());
+        if (!(alone && to - from == units)) {
+            stretch.setUnicode(written.constData() + from, to - from);
             const QString result = stretch.normalized(QString::NormalizationForm_C);
-            composed += result;
-            if (result == writtenStretch)
-                ranges.Same(from, to - from);
-            else
-                ranges.Composed(from, to, result.size());
+            if (result != stretch) {
+                if (!ranges.changed())
+                    composed.reserve(written.size());
+                copyUnchanged(from);
+                composed += result;
+                ranges.Composed(from, to, result.size(), written.size());
+                unchanged = to;
+            }
         }
         from = to;
     }
-    return ranges.changed();
+    if (!ranges.changed())
+        return false;
+    copyUnchanged(written.size());
+    return true;
 }
 
 }  // namespace
