@@ -35,8 +35,14 @@ inline void Select(qb::RichTextBox& box, int start, int length) {
     box.SetSelLength(length);
 }
 
-inline QString PartText(int length) {
-    static const QString kWords = QStringLiteral("Le conseil municipal a voté la réfection « du pont » & l'école. ");
+// How the accented letters of the text are written: one character each ("é"), or the letter
+// followed by its combining accent ("e" and U+0301), as some systems write them.
+enum class Accents { Composed, Decomposed };
+
+inline QString PartText(int length, Accents accents = Accents::Composed) {
+    static const QString kComposed = QStringLiteral("Le conseil municipal a voté la réfection « du pont » & l'école. ");
+    static const QString kDecomposed = kComposed.normalized(QString::NormalizationForm_D);
+    const QString& kWords = accents == Accents::Composed ? kComposed : kDecomposed;
     QString text;
     while (text.size() < length) {
         QString paragraph;
@@ -67,10 +73,11 @@ inline void FormatPart(qb::RichTextBox& box, int part) {
 }
 
 // A story of `total` characters in the main window, with its notes and images.
-inline void FillStory(qb::frmQuillbox& window, int total, const QString& imageFolder = QStringLiteral("/photos")) {
+inline void FillStory(qb::frmQuillbox& window, int total, const QString& imageFolder = QStringLiteral("/photos"),
+                      Accents accents = Accents::Composed) {
     for (int part = 0; part < kParts; ++part) {
         qb::RichTextBox& box = *window.TextBox[part];
-        box.SetText(PartText(total / kParts));
+        box.SetText(PartText(total / kParts, accents));
         FormatPart(box, part);
         qb::gTextBoxLength[part][qb::kLengthCurrent] = box.TextLength();
     }
@@ -94,10 +101,10 @@ inline void FillStory(qb::frmQuillbox& window, int total, const QString& imageFo
     }
 }
 
-// Writes the long story of `total` characters into the folder as "Story<total>.xml", its images
-// real (empty) files in "photos" beside it, through a main window of its own that must be the
-// only one; returns the file's path.
-inline QString WriteLongStory(const QString& folder, int total) {
+// Writes the long story of `total` characters into the folder as "Story<total>.xml" (decomposed:
+// "StoryDecomposed<total>.xml"), its images real (empty) files in "photos" beside it, through a
+// main window of its own that must be the only one; returns the file's path.
+inline QString WriteLongStory(const QString& folder, int total, Accents accents = Accents::Composed) {
     const QString images = folder + QStringLiteral("/photos");
     QDir().mkpath(images);
     for (int i = 0; i < kImages; ++i) {
@@ -108,9 +115,10 @@ inline QString WriteLongStory(const QString& folder, int total) {
     qb::ResetPreferences();
     qb::gNotesVisible = true;
     auto window = std::make_unique<qb::frmQuillbox>();
-    FillStory(*window, total, images);
+    FillStory(*window, total, images, accents);
     qb::gStoryFolder = folder;
-    qb::gStoryFileName = QStringLiteral("Story%1.xml").arg(total);
+    qb::gStoryFileName =
+        QStringLiteral("Story%1%2.xml").arg(accents == Accents::Composed ? "" : "Decomposed").arg(total);
     qb::gStoryModified = true;
     bool automatic = true;
     qb::WriteStoryXML(automatic);
@@ -118,12 +126,13 @@ inline QString WriteLongStory(const QString& folder, int total) {
 }
 
 // The long stories of the given sizes written into the folder, nothing asked; by size.
-inline std::map<int, QString> WriteLongStories(const QString& folder, std::initializer_list<int> sizes) {
+inline std::map<int, QString> WriteLongStories(const QString& folder, std::initializer_list<int> sizes,
+                                               Accents accents = Accents::Composed) {
     qb::ScriptedPrompts prompts;
     qb::ScopedAppPrompts scoped(prompts);
     std::map<int, QString> files;
     for (const int size : sizes)
-        files[size] = WriteLongStory(folder, size);
+        files[size] = WriteLongStory(folder, size, accents);
     return files;
 }
 

@@ -1,6 +1,9 @@
 // Showing a news item: ShowNewsItem in a shown news window for an item of a 100 KB body with 500
 // search hits and a 500-line copy log, and for the same body four times over (2,000 hits, the same
 // log). Goals: under 100 ms; four times the body in at most five times the time.
+//
+// And an item whose character data holds 50,000 bare ampersands in an HTML paragraph, then four
+// times as many: four times the ampersands in at most five times the time, as for letters.
 
 #include <benchmark/benchmark.h>
 
@@ -40,11 +43,12 @@ QByteArray Body(int times) {
     return body;
 }
 
-QString ItemFolder(int times) {
-    static std::map<int, QString> built;
-    if (const auto found = built.find(times); found != built.end())
+// A folder of one item of that body (in the NITF body element) and that copy log, made once per key.
+QString ItemFolder(const QString& key, const QByteArray& body, const QByteArray& log) {
+    static std::map<QString, QString> built;
+    if (const auto found = built.find(key); found != built.end())
         return found->second;
-    const QString root = Scratch().path() + QStringLiteral("/view%1").arg(times);
+    const QString root = Scratch().path() + QLatin1Char('/') + key;
     QDir().mkpath(root);
     const QString item = root + QStringLiteral("/item.xml");
     Write(item, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NewsML><NewsEnvelope><DateAndTime>20240612T100000+0200"
@@ -52,30 +56,44 @@ QString ItemFolder(int times) {
                 "</NewsIdentifier></Identification><NewsComponent><NewsLines><HeadLine>Big item</HeadLine></NewsLines>"
                 "<DescriptiveMetadata><Location><Property FormalName=\"City\" Value=\"Brest\"/></Location>"
                 "</DescriptiveMetadata><ContentItem><DataContent><nitf><body><body.content>\n" +
-                    Body(times) + "</body.content></body></nitf></DataContent></ContentItem></NewsComponent></NewsItem>"
-                                  "</NewsML>\n");
+                    body + "</body.content></body></nitf></DataContent></ContentItem></NewsComponent></NewsItem>"
+                           "</NewsML>\n");
+    if (!log.isEmpty())
+        Write(item + QStringLiteral(".log"), log);
+    built[key] = root;
+    return root;
+}
+
+QString ItemFolder(int times) {
     QByteArray log;
     for (int line = 0; line < 500; ++line)
         log += QByteArray::number(line * 197) + ' ' + QByteArray::number(40 + line % 60) +
                "\\Ann 12/06/2024 10:" + QByteArray::number(10 + line % 50) + ":00\r\n";
-    Write(item + QStringLiteral(".log"), log);
-    built[times] = root;
-    return root;
+    return ItemFolder(QStringLiteral("view%1").arg(times), Body(times), log);
 }
+
+// The window listing the one item of that folder, shown.
+struct ListedItem {
+    explicit ListedItem(const QString& folder) {
+        qb::NewsWindowSetup setup;
+        setup.repository = folder;
+        window.SetUp(setup);
+        window.show();
+        window.cmdSearch_Click();
+        window.WaitForListing();
+        row = window.lvNewsML->topLevelItem(0);
+    }
+    qb::frmNews window;
+    QTreeWidgetItem* row = nullptr;
+};
 
 void BM_ShowNewsItem(benchmark::State& state) {
     const int times = static_cast<int>(state.range(0));
-    qb::frmNews window;
-    qb::NewsWindowSetup setup;
-    setup.repository = ItemFolder(times);
-    window.SetUp(setup);
-    window.show();
-    window.cmdSearch_Click();
-    window.WaitForListing();
-    QTreeWidgetItem* row = window.lvNewsML->topLevelItem(0);
+    ListedItem listed(ItemFolder(times));
+    qb::frmNews& window = listed.window;
     window.lstTxtSearch->setEditText(QStringLiteral("harbour"));
     for (auto _ : state) {
-        if (!window.ShowNewsItem(row))
+        if (!window.ShowNewsItem(listed.row))
             state.SkipWithError("the item was not shown");
         QApplication::processEvents();  // the pane's layout and paint
     }
@@ -83,6 +101,20 @@ void BM_ShowNewsItem(benchmark::State& state) {
         state.SkipWithError("the item was not shown whole");
 }
 BENCHMARK(BM_ShowNewsItem)->Arg(1)->Arg(4)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ShowAmpersands(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ListedItem listed(ItemFolder(QStringLiteral("amp%1").arg(count),
+                                 "<![CDATA[<p>" + QByteArray(count, '&') + "</p>]]>", QByteArray()));
+    for (auto _ : state) {
+        if (!listed.window.ShowNewsItem(listed.row))
+            state.SkipWithError("the item was not shown");
+        QApplication::processEvents();
+    }
+    if (listed.window.rtfNewsML->TextLength() != count)
+        state.SkipWithError("the item was not shown whole");
+}
+BENCHMARK(BM_ShowAmpersands)->Arg(50000)->Arg(200000)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -108,6 +140,15 @@ int main(int argc, char** argv) {
         std::printf("ShowNewsItem: 400 KB body, 2,000 hits, 500-line log %.1f ms; %.2f times as long (at most 5 "
                     "allowed): %s\n",
                     four->second, growth, growth <= 5.0 ? "met" : "TOO SLOW");
+    }
+    const QuickestRunReporter::Times ampersands = reporter.TimesOf("BM_ShowAmpersands");
+    const auto fewer = ampersands.find("50000");
+    const auto more = ampersands.find("200000");
+    if (fewer != ampersands.end() && more != ampersands.end()) {
+        const double growth = more->second / fewer->second;
+        std::printf("ShowNewsItem: 50,000 bare ampersands %.1f ms, 200,000 %.1f ms; %.2f times as long (at most 5 "
+                    "allowed): %s\n",
+                    fewer->second, more->second, growth, growth <= 5.0 ? "met" : "TOO SLOW");
     }
     return 0;
 }

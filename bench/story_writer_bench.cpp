@@ -2,10 +2,15 @@
 // formatting every 40 characters, 100 notes and 20 images. The save must stay linear in the
 // length of the story; this program prints the time of 200,000 characters (goal: under 200 ms)
 // and how much longer four times the text takes (at most 5 times allowed).
+//
+// And the story of 200,000 characters saved under a new name, then over a story file of 3.2
+// million characters: replacing a story costs what writing a new file costs, however long the
+// story it replaces.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -41,6 +46,37 @@ BENCHMARK(BM_WriteStoryXML)
     ->Repetitions(3)  // the ratio compares the quickest repetitions, not one noisy sample
     ->Unit(benchmark::kMillisecond);
 
+QString& LongStoryFile() {
+    static QString path;
+    return path;
+}
+
+// Arg 0: the story saved under a name no file has; 1: saved over the long story.
+void BM_SaveOverLongStory(benchmark::State& state) {
+    const bool over = state.range(0) == 1;
+    qb::ResetProgramState();
+    qb::ResetPreferences();
+    QTemporaryDir folder;
+    auto window = std::make_unique<qb::frmQuillbox>();
+    FillStory(*window, 200000);
+    qb::gStoryFolder = folder.path();
+    qb::gStoryFileName = QStringLiteral("Story.xml");
+    const QString target = folder.filePath(qb::gStoryFileName);
+    bool automatic = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(target);
+        if (over)
+            QFile::copy(LongStoryFile(), target);
+        qb::gStoryModified = true;
+        state.ResumeTiming();
+        qb::WriteStoryXML(automatic);
+        if (qb::gStoryModified)
+            state.SkipWithError("the story was not saved");
+    }
+}
+BENCHMARK(BM_SaveOverLongStory)->Arg(0)->Arg(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +84,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    QTemporaryDir longStory;
+    LongStoryFile() = long_story::WriteLongStories(longStory.path(), {3200000}).at(3200000);
     QuickestRunReporter reporter("BM_WriteStoryXML");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto small = reporter.times.find("200000");
@@ -59,6 +97,14 @@ int main(int argc, char** argv) {
         std::printf("Save of 800,000 characters: %.1f ms, %.2f times as long (at most 5 allowed): %s\n",
                     large->second, ratio, ratio <= 5.0 ? "linear" : "TOO SLOW");
     }
+    const QuickestRunReporter::Times saves = reporter.TimesOf("BM_SaveOverLongStory");
+    const auto newName = saves.find("0");
+    const auto overLong = saves.find("1");
+    if (newName != saves.end() && overLong != saves.end())
+        std::printf("Save of 200,000 characters under a new name %.1f ms, over a story of 3.2 million characters "
+                    "(%lld bytes) %.1f ms: %.1f ms longer\n",
+                    newName->second, static_cast<long long>(QFile(LongStoryFile()).size()), overLong->second,
+                    overLong->second - newName->second);
     benchmark::Shutdown();
     return 0;
 }

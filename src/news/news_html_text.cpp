@@ -70,12 +70,15 @@ QString NumericReference(QStringView digits, bool hex) {
 }
 
 // The reference that starts at `from` ("&" …): its text and the position after its ";". An
-// ampersand that starts no reference this reader knows stays an ampersand.
+// ampersand that starts no reference this reader knows stays an ampersand. The ";" is looked for
+// no further than the longest reference reaches, so that a text of bare ampersands is read in
+// one pass.
 QString Reference(QStringView html, qsizetype from, qsizetype& after) {
     after = from + 1;
-    const qsizetype semicolon = html.indexOf(u';', from);
-    if (semicolon < 0 || semicolon - from > kLongestReference)
+    const qsizetype reach = html.mid(from, kLongestReference + 1).indexOf(u';');
+    if (reach < 0)
         return QStringLiteral("&");
+    const qsizetype semicolon = from + reach;
     const QStringView body = html.mid(from + 1, semicolon - from - 1);
     QString text;
     if (body.startsWith(u'#')) {

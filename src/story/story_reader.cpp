@@ -19,6 +19,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/xml/xml_document.h"
+#include "platform/xml/xml_root.h"
 #include "core/window_display.h"
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
@@ -166,9 +167,13 @@ void LockReadOnlyStory() {
         button->setEnabled(false);
 }
 
+// The root element and the file's end tell a story from any other file, and a story cut short
+// from a whole one, at the same cost for a story of any length.
 bool IsStoryFile(const QString& path) {
-    XmlDocument document;
-    return QFileInfo(path).isFile() && document.load(path) && IsStoryRoot(document.documentElement());
+    if (!QFileInfo(path).isFile())
+        return false;
+    const std::optional<XmlRootElement> root = ReadXmlRootElement(path);
+    return root && root->attribute(QStringLiteral("AppName")) == kProductName;
 }
 
 void LoadStoryXML() {

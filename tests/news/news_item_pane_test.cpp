@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "news/news_fixture.h"
+#include "support/growth_timing.h"
 
 namespace qb {
 namespace {
@@ -105,6 +106,25 @@ TEST_F(NewsItemPaneTest, AnUnreadableLogShowsTheItemUncoloured) {
     EXPECT_TRUE(news.lstCopiedStart.isEmpty());
     EXPECT_TRUE(news.rtfLog->Text().isEmpty());
     EXPECT_EQ(row->text(kNewsColHeadline), QStringLiteral("!!Storm"));
+}
+
+// Character data of bare ampersands, each of which starts no reference: the item shows in a time
+// that grows with its length, not with its square.
+TEST_F(NewsItemPaneTest, AnItemOfBareAmpersandsShowsInTimeLinearInItsLength) {
+    constexpr int kAmpersands = 25000;
+    for (const int times : {1, 4})
+        AddItem(QStringLiteral("amp%1.xml").arg(times), QStringLiteral("Amp"), QStringLiteral("20060415T103000+0000"),
+                QStringLiteral("Usable"),
+                QStringLiteral("<![CDATA[<p>") + QString(kAmpersands * times, u'&') + QStringLiteral("</p>]]>"));
+    frmNews& news = Listed();
+    const auto showing = [&](int times) {
+        QTreeWidgetItem* row = Row(QStringLiteral("amp%1.xml").arg(times));
+        return test::QuickestMilliseconds([&] { ASSERT_TRUE(news.ShowNewsItem(row)); });
+    };
+    const double once = showing(1);
+    const double fourTimes = showing(4);
+    EXPECT_EQ(news.rtfNewsML->Text(), QString(4 * kAmpersands, u'&'));
+    EXPECT_TRUE(test::GrowsLinearly(once, fourTimes)) << once << " ms, then " << fourTimes << " ms";
 }
 
 TEST_F(NewsItemPaneTest, CheckRulesAskInOrderAndTheCountFollows) {

@@ -12,6 +12,7 @@
 #include "news/news_item.h"
 #include "news/news_item_view.h"
 #include "platform/files/file_attributes.h"
+#include "support/growth_timing.h"
 #include "support/test_support.h"
 
 namespace qb {
@@ -111,6 +112,43 @@ TEST(NewsItemViewText, MarkupOfEachKindLeavesItsText) {
                 .arg(QString::fromUtf8(c.body))))
             << c.what;
         EXPECT_EQ(ReadNewsItemView(document).text, QString::fromUtf8(c.text)) << c.what;
+    }
+}
+
+// Bodies made to trip a reader that looks over the rest of the text for each piece of it: four
+// times the body takes about four times as long to read, however it is made.
+TEST(NewsItemViewText, HostileBodiesAreReadInTimeLinearInTheirLength) {
+    const struct {
+        const char* what;
+        const char* head;  // once, before the repeated piece
+        const char* piece;
+        const char* tail;
+    } cases[] = {
+        {"bare ampersands in HTML", "<![CDATA[<p>", "&", "]]>"},
+        {"references never closed", "<![CDATA[<p>", "&amp &#233 ", "]]>"},
+        {"a lone < and end tags", "<![CDATA[<p>", "< </b>a<br>", "]]>"},
+        {"paragraphs and blocks left open", "<![CDATA[", "<p>a<div>b ", "]]>"},
+        {"hidden elements never closed", "<![CDATA[<p>a", "<script>x<style>", "]]>"},
+        {"comments never closed", "<![CDATA[<p>a", "<!-- <! x", "]]>"},
+        {"XML paragraphs and breaks", "", "<p>a<br/>&amp; b</p>", ""},
+    };
+    constexpr int kPieces = 10000;
+    for (const auto& c : cases) {
+        const auto reading = [&](int times) {
+            const QString body =
+                QString::fromUtf8(c.head) + QString::fromUtf8(c.piece).repeated(kPieces * times) + QString::fromUtf8(c.tail);
+            XmlDocument document;
+            EXPECT_TRUE(document.loadXML(QStringLiteral("<NewsML><NewsItem><NewsComponent><NewsComponent><ContentItem>"
+                                                        "<DataContent>%1</DataContent></ContentItem></NewsComponent>"
+                                                        "</NewsComponent></NewsItem></NewsML>")
+                                             .arg(body)))
+                << c.what;
+            return test::QuickestMilliseconds([&] { ReadNewsItemView(document); });
+        };
+        const double once = reading(1);
+        const double fourTimes = reading(4);
+        EXPECT_TRUE(test::GrowsLinearly(once, fourTimes))
+            << c.what << ": " << once << " ms, then " << fourTimes << " ms";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/unicode_forms.h"
+#include "support/growth_timing.h"
 
 namespace qb {
 namespace {
@@ -44,6 +45,44 @@ TEST(FindAllNfc, EitherFormFindsTheOtherAndTheMatchCoversWhatIsWritten) {
     EXPECT_TRUE(FindAllNfc(text, QString(), Qt::CaseSensitive).isEmpty());
     // A mark that stays apart is found alone and selects only itself.
     EXPECT_EQ(FindAllNfc(QStringLiteral("\"\u0301"), QStringLiteral("\""), Qt::CaseSensitive), QList<TextMatch>({{0, 1}}));
+}
+
+// Composing stretch by stretch gives what composing the whole text at once gives.
+TEST(NfcText, ComposesAsTheWholeTextComposedAtOnce) {
+    const QString texts[] = {
+        QStringLiteral("Le conseil a vote\u0301 la re\u0301fection du pont \u00ab & \u00bb l\u2019e\u0301cole."),
+        QStringLiteral("A\u030a \u212b \u2126 e\u0327\u0301 o\u0308\u0304 \u0958 \u0344 n\u0303"),
+        QStringLiteral("\u1100\u1161\u11a8 \uac00\u11a8 \u0b47\u0b3e \u0dd9\u0dcf \u1025\u102e"),
+        QString::fromUcs4(U"\U0001D15E \U0001D157\U0001D165 \U00010000\u0301"),
+        QStringLiteral("\u0301 leading mark, then \u05d0\u05b8\u05bc Hebrew and \u0627\u0651\u064e Arabic"),
+    };
+    for (const QString& text : texts) {
+        const QString whole = text.normalized(QString::NormalizationForm_C);
+        EXPECT_EQ(ToNfc(text), whole) << text.toStdString();
+        EXPECT_EQ(NfcText(text).text(), whole) << text.toStdString();
+    }
+}
+
+// A search over text written decomposed, or over a letter carrying a flood of marks, costs what
+// its length costs: four times the text, about four times the time.
+TEST(FindAllNfc, TimeGrowsAsTheTextWhateverItsMarks) {
+    const struct {
+        const char* what;
+        QString piece;
+        int pieces;
+    } cases[] = {
+        {"prose written decomposed", QStringLiteral("la re\u0301fection de l'e\u0301cole "), 2000},
+        {"one letter under marks of two classes", QStringLiteral("\u0301\u0316"), 2500},
+    };
+    for (const auto& c : cases) {
+        const auto searching = [&](int times) {
+            const QString text = QStringLiteral("e") + c.piece.repeated(c.pieces * times);
+            return test::QuickestMilliseconds([&] { FindAllNfc(text, QStringLiteral("\u00e9"), Qt::CaseSensitive); });
+        };
+        const double once = searching(1);
+        const double fourTimes = searching(4);
+        EXPECT_TRUE(test::GrowsLinearly(once, fourTimes)) << c.what << ": " << once << " ms, then " << fourTimes << " ms";
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "story/story_save.h"
 #include "story/story_writer.h"
 #include "story_test_fixture.h"
+#include "support/growth_timing.h"
 
 namespace qb {
 namespace {
@@ -183,6 +184,7 @@ TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
         {"XML of another kind", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"/>\n"},
         {"another program's story", "<?xml version=\"1.0\"?>\n<Story AppName=\"Other\"/>\n"},
         {"a damaged story", "<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\"><Body>"},
+        {"a story cut after a part", "<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\"><Body></Body>\r\n"},
     };
     for (const bool automatic : {false, true}) {
         for (const auto& c : cases) {
@@ -201,6 +203,22 @@ TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
             EXPECT_TRUE(W().mnuFileSave->isEnabled());
         }
     }
+}
+
+// The check that the file to replace is a story reads its root element and its end, not all of it:
+// saving over a story of 3.2 million characters costs what saving over a short one costs.
+TEST_F(StorySave, SavingOverALongStoryCostsWhatSavingOverAShortOneCosts) {
+    const QByteArray sentence("Le conseil municipal a vot\xE9 la r\xE9" "fection du pont. ");
+    const QByteArray longText = (sentence.repeated(480 / sentence.size()) + "\r\n").repeated(3200000 / 480);
+    const auto savingOver = [&](const QByteArray& old) {
+        return test::QuickestMilliseconds([&] { WriteBytes(StoryPath(), old); gStoryModified = true; },
+                                          [&] { Save(false); });
+    };
+    const double overShort = savingOver(OldStory("old"));
+    const double overLong = savingOver(OldStory(longText));
+    EXPECT_FALSE(gStoryModified);
+    EXPECT_TRUE(ReadBytes(StoryPath()).contains("Some text."));
+    EXPECT_LT(overLong, 2 * std::max(overShort, 5.0)) << overShort << " ms, then " << overLong << " ms";
 }
 
 TEST_F(StorySave, AFailedWriteIsReportedAndLeavesTheStoryModified) {

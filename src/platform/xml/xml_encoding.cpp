@@ -73,19 +73,20 @@ QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredE
     return HasBom(bytes) ? QByteArray() : ConverterFor(declaredEncoding);
 }
 
+QString DecodeXmlBytes(const QByteArray& head, const QByteArray& bytes, const QByteArray& converter) {
+    if (head.startsWith("\xFF\xFE") || head.startsWith(QByteArrayView("<\0?\0", 4)))
+        return QStringDecoder(QStringDecoder::Utf16LE)(bytes);
+    if (head.startsWith("\xFE\xFF") || head.startsWith(QByteArrayView("\0<\0?", 4)))
+        return QStringDecoder(QStringDecoder::Utf16BE)(bytes);
+    if (converter.isEmpty()) return QString::fromUtf8(bytes);
+    if (converter == "WINDOWS-1252") return DecodeWindows1252(bytes);
+    QStringDecoder decoder(converter.constData());
+    return decoder.isValid() ? decoder(bytes) : QString::fromLatin1(bytes);
+}
+
 QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter) {
     if (line < 1) return QString();
-    QString text;
-    if (HasUtf16Bom(bytes)) {
-        text = QStringDecoder(QStringDecoder::Utf16)(bytes);
-    } else if (converter.isEmpty()) {
-        text = QString::fromUtf8(bytes);
-    } else if (converter == "WINDOWS-1252") {
-        text = DecodeWindows1252(bytes);
-    } else {
-        QStringDecoder decoder(converter.constData());
-        text = decoder.isValid() ? decoder(bytes) : QString::fromLatin1(bytes);
-    }
+    const QString text = DecodeXmlBytes(bytes, bytes, converter);
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (line > lines.size()) return QString();
     QString result = lines.at(line - 1);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+#include "platform/memory/allocator_settings.h"
+
+namespace qb::test {
+
+// The processor time this thread has used, in milliseconds: time the machine gave to other work
+// does not count.
+inline double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The quickest of a few runs of `work`, in milliseconds of this thread's processor time, each
+// after `prepare` (not counted). On a shared machine the quickest run is the one least disturbed
+// by the others, so that a ratio of two such figures says how the work grows and not how busy
+// the machine was. The allocator keeps freed memory as the program sets it to: pages handed back
+// and faulted in again would weigh on the larger input by chance.
+template <class Prepare, class Work>
+double QuickestMilliseconds(Prepare prepare, Work work, int runs = 5) {
+    SetUpAllocator();
+    double quickest = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        prepare();
+        const double start = ThreadMilliseconds();
+        work();
+        quickest = std::min(quickest, ThreadMilliseconds() - start);
+    }
+    return quickest;
+}
+
+template <class Work>
+double QuickestMilliseconds(Work work, int runs = 5) {
+    return QuickestMilliseconds([] {}, work, runs);
+}
+
+// Whether work that took `once` milliseconds on some input and `fourTimes` on four times that
+// input grows as a linear reader's does (about four times as long), not as one that looks again
+// over the rest of the input for each piece of it (sixteen times as long). Below a millisecond
+// the timer and the machine decide the ratio: such a time counts as one millisecond.
+inline bool GrowsLinearly(double once, double fourTimes) {
+    return fourTimes < 8.0 * std::max(once, 1.0);
+}
+
+}  // namespace qb::test
