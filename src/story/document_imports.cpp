@@ -14,7 +14,7 @@
 #include "editor/editor_services.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/text/text_codec.h"
-#include "platform/xml/xml_root_element.h"
+#include "platform/xml/xml_root.h"
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
 #include "editor/story_controls.h"
@@ -60,7 +60,7 @@ bool IsWordProcessorPackage(const QByteArray& bytes) {
 // A word processor's document saved as one XML file: Word's XML document of 2003, or an
 // OpenDocument text in a single file (the converter reads both, whatever their name).
 bool IsWordProcessorXml(const QString& path) {
-    const std::optional<XmlRootElement> root = ReadXmlRootElement(path);
+    const std::optional<XmlRootElement> root = ReadXmlRootElement(path, XmlRootReading::Head);
     if (!root)
         return false;
     const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");

@@ -172,7 +172,7 @@ void LockReadOnlyStory() {
 bool IsStoryFile(const QString& path) {
     if (!QFileInfo(path).isFile())
         return false;
-    const std::optional<XmlRootElement> root = ReadXmlRootElement(path);
+    const std::optional<XmlRootElement> root = ReadXmlRootElement(path, XmlRootReading::HeadAndEnd);
     return root && root->attribute(QStringLiteral("AppName")) == kProductName;
 }
 

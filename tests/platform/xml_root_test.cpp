@@ -39,7 +39,7 @@ TEST(XmlRootElement, NamesAndAttributesOfAWholeFile) {
     ScratchDir scratch;
     for (const auto& c : cases) {
         WriteBytes(scratch.Path("story.xml"), c.bytes);
-        const std::optional<XmlRootElement> root = ReadXmlRootElement(scratch.Path("story.xml"));
+        const std::optional<XmlRootElement> root = ReadXmlRootElement(scratch.Path("story.xml"), XmlRootReading::HeadAndEnd);
         ASSERT_TRUE(root) << c.what;
         EXPECT_EQ(root->name, QStringLiteral("Story")) << c.what;
         EXPECT_EQ(root->attribute(QStringLiteral("AppName")), QStringLiteral("Quillbox")) << c.what;
@@ -48,7 +48,7 @@ TEST(XmlRootElement, NamesAndAttributesOfAWholeFile) {
     }
     // An empty root, and one with a prefix.
     WriteBytes(scratch.Path("empty.xml"), "<a:Story xmlns:a=\"urn:a\" a:AppName='Q'/>\n<!-- c -->");
-    const std::optional<XmlRootElement> empty = ReadXmlRootElement(scratch.Path("empty.xml"));
+    const std::optional<XmlRootElement> empty = ReadXmlRootElement(scratch.Path("empty.xml"), XmlRootReading::HeadAndEnd);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->name, QStringLiteral("a:Story"));
     EXPECT_EQ(empty->attribute(QStringLiteral("a:AppName")), QStringLiteral("Q"));
@@ -75,10 +75,27 @@ TEST(XmlRootElement, NothingForAFileThatIsNoWholeXml) {
     ScratchDir scratch;
     for (const auto& c : cases) {
         WriteBytes(scratch.Path("file.xml"), c.bytes);
-        EXPECT_FALSE(ReadXmlRootElement(scratch.Path("file.xml"))) << c.what;
+        EXPECT_FALSE(ReadXmlRootElement(scratch.Path("file.xml"), XmlRootReading::HeadAndEnd)) << c.what;
     }
-    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("missing.xml")));
-    EXPECT_FALSE(ReadXmlRootElement(scratch.Path()));  // a folder
+    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("missing.xml"), XmlRootReading::HeadAndEnd));
+    EXPECT_FALSE(ReadXmlRootElement(scratch.Path(), XmlRootReading::HeadAndEnd));  // a folder
+}
+
+TEST(XmlRootElement, TheHeadAloneGivesTheRootByItsNamespace) {
+    ScratchDir scratch;
+    // Cut just after the root's start tag: the head tells it, the head and end do not.
+    WriteBytes(scratch.Path("cut.xml"), "\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- c --><w:wordDocument "
+                                        "xmlns:w=\"urn:w\" w:lang=\"fr\"><w:body>");
+    const std::optional<XmlRootElement> root = ReadXmlRootElement(scratch.Path("cut.xml"), XmlRootReading::Head);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->is(u"urn:w", u"wordDocument"));
+    EXPECT_EQ(root->attribute(u"urn:w", u"lang"), QStringLiteral("fr"));
+    EXPECT_FALSE(root->attribute(u"urn:w", u"other"));
+    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("cut.xml"), XmlRootReading::HeadAndEnd));
+    // A document type ends the head's reading before any of its declarations is read.
+    WriteBytes(scratch.Path("doctype.xml"), "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
+    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("doctype.xml"), XmlRootReading::Head));
+    EXPECT_TRUE(ReadXmlRootElement(scratch.Path("doctype.xml"), XmlRootReading::HeadAndEnd));
 }
 
 }  // namespace
