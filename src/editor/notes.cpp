@@ -65,8 +65,9 @@ bool IsNoteNode(const QTreeWidgetItem* node) {
 }
 
 // The node added last by AddNoteNode while its note window was open; nullptr once the window
-// removed it.
-QTreeWidgetItem* AddNoteAndShowWindow() {
+// removed it. A bookmark's node has the bookmark colour from the start, so that its window shows
+// it; only a caller that puts the note's run into a part asks for one.
+QTreeWidgetItem* AddNoteAndShowWindow(bool bookmark) {
     QTreeWidgetItem* root = NotesRoot();
     if (root == nullptr)
         return nullptr;
@@ -75,7 +76,7 @@ QTreeWidgetItem* AddNoteAndShowWindow() {
     root->insertChild(0, node);  // the newest note on top
     if (!gNoteText.isEmpty())
         SetNodeTag(node, gNoteText);
-    if (gNoteEditing)
+    if (bookmark)
         node->setBackground(0, ColorFromValue(gBookmarksColor));
     tree.setCurrentItem(node);
     gStoryModified = true;
@@ -186,12 +187,12 @@ QTreeWidgetItem* AppendNoteAtEnd(int part, const QString& text, const QDateTime&
     QTreeWidgetItem* node = NewNode(QString(), stamp);
     root->insertChild(0, node);
     SetNodeTag(node, text);
-    node->setBackground(0, ColorFromValue(gBookmarksColor));
     StoryUi().treeNotes->setCurrentItem(node);
     ShowNotesCount();
     gStoryModified = true;
     if (part < 0 || part >= kStoryPartCount)
         return node;
+    node->setBackground(0, ColorFromValue(gBookmarksColor));
     RichTextBox& box = *StoryUi().TextBox[part];
     box.SetSelStart(box.TextLength());
     box.SetSelLength(0);
@@ -279,8 +280,10 @@ QTreeWidgetItem* NoteNodeAtCaret(int k) {
 
 // ---- Procedures ---------------------------------------------------------------------------------
 
+// A note made from the notes tree has no run in the text, wherever the last click went: it is no
+// bookmark.
 void AddNoteNode() {
-    AddNoteAndShowWindow();
+    AddNoteAndShowWindow(false);
 }
 
 // Every step past the first goes on whatever the previous one did; nothing is reported.
@@ -290,26 +293,23 @@ void InsertNote(bool& fromDrop) {
     const int index = gCurrentTextBox;
     const int keptStart = part ? part->SelStart() : 0;
     const int keptLength = part ? part->SelLength() : 0;
-    QTreeWidgetItem* node = AddNoteAndShowWindow();
-    if (node != nullptr)
-        node->setBackground(0, ColorFromValue(gBookmarksColor));
-    if (!gNoteStored || node == nullptr)
+    // Without a current part there is no place for the run: the note is a note of the tree alone.
+    QTreeWidgetItem* node = AddNoteAndShowWindow(part != nullptr);
+    if (!gNoteStored || node == nullptr || part == nullptr)
         return;
     const QString stamp = node->text(0);
-    if (part != nullptr) {
-        gTextBoxNoteChars[index] += static_cast<int>(stamp.size());
-        part->SetSelStart(keptStart);
-        part->SetSelLength(0);
-        part->SetSelBold(false);
-        part->SetSelItalic(false);
-        part->SetSelUnderline(false);
-        part->SetSelColor(gColorText);
-        part->SetSelRTF(NoteRunRtf(stamp));
-    }
+    gTextBoxNoteChars[index] += static_cast<int>(stamp.size());
+    part->SetSelStart(keptStart);
+    part->SetSelLength(0);
+    part->SetSelBold(false);
+    part->SetSelItalic(false);
+    part->SetSelUnderline(false);
+    part->SetSelColor(gColorText);
+    part->SetSelRTF(NoteRunRtf(stamp));
     ClearUndoRing();
     // The drop is taken as a copy, so the dragged text is still in the part, right after the run:
     // it is selected again rather than inserted a second time.
-    if (fromDrop && part != nullptr) {
+    if (fromDrop) {
         part->SetSelStart(keptStart + static_cast<int>(stamp.size()));
         part->SetSelLength(keptLength);
     }
