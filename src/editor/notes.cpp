@@ -65,9 +65,9 @@ bool IsNoteNode(const QTreeWidgetItem* node) {
 }
 
 // The node added last by AddNoteNode while its note window was open; nullptr once the window
-// removed it. A bookmark's node has the bookmark colour from the start, so that its window shows
-// it; only a caller that puts the note's run into a part asks for one.
-QTreeWidgetItem* AddNoteAndShowWindow(bool bookmark) {
+// removed it. The node is a plain note: it becomes a bookmark only once its run stands in a part,
+// so that a note removed in its window never counts as one.
+QTreeWidgetItem* AddNoteAndShowWindow() {
     QTreeWidgetItem* root = NotesRoot();
     if (root == nullptr)
         return nullptr;
@@ -76,8 +76,6 @@ QTreeWidgetItem* AddNoteAndShowWindow(bool bookmark) {
     root->insertChild(0, node);  // the newest note on top
     if (!gNoteText.isEmpty())
         SetNodeTag(node, gNoteText);
-    if (bookmark)
-        node->setBackground(0, ColorFromValue(gBookmarksColor));
     tree.setCurrentItem(node);
     gStoryModified = true;
     gNoteStored = false;
@@ -283,7 +281,7 @@ QTreeWidgetItem* NoteNodeAtCaret(int k) {
 // A note made from the notes tree has no run in the text, wherever the last click went: it is no
 // bookmark.
 void AddNoteNode() {
-    AddNoteAndShowWindow(false);
+    AddNoteAndShowWindow();
 }
 
 // Every step past the first goes on whatever the previous one did; nothing is reported.
@@ -293,10 +291,11 @@ void InsertNote(bool& fromDrop) {
     const int index = gCurrentTextBox;
     const int keptStart = part ? part->SelStart() : 0;
     const int keptLength = part ? part->SelLength() : 0;
+    QTreeWidgetItem* node = AddNoteAndShowWindow();
     // Without a current part there is no place for the run: the note is a note of the tree alone.
-    QTreeWidgetItem* node = AddNoteAndShowWindow(part != nullptr);
     if (!gNoteStored || node == nullptr || part == nullptr)
         return;
+    node->setBackground(0, ColorFromValue(gBookmarksColor));
     const QString stamp = node->text(0);
     gTextBoxNoteChars[index] += static_cast<int>(stamp.size());
     part->SetSelStart(keptStart);
