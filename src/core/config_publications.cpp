@@ -141,8 +141,12 @@ QList<PublicationsNode> ReadPublicationsSection(const XmlNode& publications) {
 
 void ParsePublications(const XmlNode& publications) {
     ReadLevel(XmlCursor(publications), u"Publication", ReadPublication, gPublications);
-    gClassificationIsGeneral = FirstClassificationIsGeneral(gPublications);
+    gClassificationIsGeneral = ConfiguredClassificationIsGeneral();
     gPublicationsNotPreferredSeen = NotPreferredSeen(gPublications);
+}
+
+bool ConfiguredClassificationIsGeneral() {
+    return FirstClassificationIsGeneral(gPublications);
 }
 
 void ResetPublicationSettings() {

@@ -41,6 +41,10 @@ extern QList<PublicationsNode> gPublications;
 // The publications of a Publications element, with everything below them.
 QList<PublicationsNode> ReadPublicationsSection(const XmlNode& publications);
 
+// The family a story without a section starts in: gClassificationIsGeneral as the configuration
+// set it.
+bool ConfiguredClassificationIsGeneral();
+
 void ResetPublicationSettings();
 
 }  // namespace qb

@@ -84,6 +84,16 @@ frmSearch* SearchWindow() {
     return theSearchWindow.data();
 }
 
+void ForgetStorySearch() {
+    gTextBoxHighlighted.fill(false);
+    ResetSearchPosition();
+    if (frmSearch* window = SearchWindow()) {
+        for (int k = 0; k < kStoryPartCount; ++k)
+            UnmarkPart(k);
+        window->lblSearchAll->hide();
+    }
+}
+
 frmSearch::frmSearch(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSearch"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -58,4 +58,9 @@ private:
 // The open window, or nullptr.
 frmSearch* SearchWindow();
 
+// A story begun or read afresh holds nothing found yet: no part is highlighted or marked, the
+// count of the last Search all is gone and the next search starts at the first part. The search
+// texts and options stay.
+void ForgetStorySearch();
+
 }  // namespace qb

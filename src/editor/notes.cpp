@@ -65,7 +65,8 @@ bool IsNoteNode(const QTreeWidgetItem* node) {
 }
 
 // The node added last by AddNoteNode while its note window was open; nullptr once the window
-// removed it.
+// removed it. The node is a plain note: it becomes a bookmark only once its run stands in a part,
+// so that a note removed in its window never counts as one.
 QTreeWidgetItem* AddNoteAndShowWindow() {
     QTreeWidgetItem* root = NotesRoot();
     if (root == nullptr)
@@ -75,8 +76,6 @@ QTreeWidgetItem* AddNoteAndShowWindow() {
     root->insertChild(0, node);  // the newest note on top
     if (!gNoteText.isEmpty())
         SetNodeTag(node, gNoteText);
-    if (gNoteEditing)
-        node->setBackground(0, ColorFromValue(gBookmarksColor));
     tree.setCurrentItem(node);
     gStoryModified = true;
     gNoteStored = false;
@@ -186,12 +185,12 @@ QTreeWidgetItem* AppendNoteAtEnd(int part, const QString& text, const QDateTime&
     QTreeWidgetItem* node = NewNode(QString(), stamp);
     root->insertChild(0, node);
     SetNodeTag(node, text);
-    node->setBackground(0, ColorFromValue(gBookmarksColor));
     StoryUi().treeNotes->setCurrentItem(node);
     ShowNotesCount();
     gStoryModified = true;
     if (part < 0 || part >= kStoryPartCount)
         return node;
+    node->setBackground(0, ColorFromValue(gBookmarksColor));
     RichTextBox& box = *StoryUi().TextBox[part];
     box.SetSelStart(box.TextLength());
     box.SetSelLength(0);
@@ -279,6 +278,8 @@ QTreeWidgetItem* NoteNodeAtCaret(int k) {
 
 // ---- Procedures ---------------------------------------------------------------------------------
 
+// A note made from the notes tree has no run in the text, wherever the last click went: it is no
+// bookmark.
 void AddNoteNode() {
     AddNoteAndShowWindow();
 }
@@ -291,25 +292,23 @@ void InsertNote(bool& fromDrop) {
     const int keptStart = part ? part->SelStart() : 0;
     const int keptLength = part ? part->SelLength() : 0;
     QTreeWidgetItem* node = AddNoteAndShowWindow();
-    if (node != nullptr)
-        node->setBackground(0, ColorFromValue(gBookmarksColor));
-    if (!gNoteStored || node == nullptr)
+    // Without a current part there is no place for the run: the note is a note of the tree alone.
+    if (!gNoteStored || node == nullptr || part == nullptr)
         return;
+    node->setBackground(0, ColorFromValue(gBookmarksColor));
     const QString stamp = node->text(0);
-    if (part != nullptr) {
-        gTextBoxNoteChars[index] += static_cast<int>(stamp.size());
-        part->SetSelStart(keptStart);
-        part->SetSelLength(0);
-        part->SetSelBold(false);
-        part->SetSelItalic(false);
-        part->SetSelUnderline(false);
-        part->SetSelColor(gColorText);
-        part->SetSelRTF(NoteRunRtf(stamp));
-    }
+    gTextBoxNoteChars[index] += static_cast<int>(stamp.size());
+    part->SetSelStart(keptStart);
+    part->SetSelLength(0);
+    part->SetSelBold(false);
+    part->SetSelItalic(false);
+    part->SetSelUnderline(false);
+    part->SetSelColor(gColorText);
+    part->SetSelRTF(NoteRunRtf(stamp));
     ClearUndoRing();
     // The drop is taken as a copy, so the dragged text is still in the part, right after the run:
     // it is selected again rather than inserted a second time.
-    if (fromDrop && part != nullptr) {
+    if (fromDrop) {
         part->SetSelStart(keptStart + static_cast<int>(stamp.size()));
         part->SetSelLength(keptLength);
     }

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/window_controls.h"
 #include "editor/editor_state.h"
+#include "editor/frm_search.h"
 #include "editor/length_status.h"
 #include "editor/story_controls.h"
 #include "editor/story_tab_layout.h"
@@ -66,6 +67,8 @@ void ResetFormattingState(MenuControls& menus, ToolbarControls& toolbars) {
     ReleaseButtons(*toolbars.ToolbarEdition, {"QA"});
     menus.mnuFormatQA->setChecked(false);
     gQAActive = false;
+    // The story's first typed quotation mark opens, whatever the story before left open.
+    gFrenchQuoteOpen = false;
 }
 
 void ResetNotesTree(StoryControls& story) {
@@ -78,7 +81,9 @@ void ResetNotesTree(StoryControls& story) {
     tree.setEnabled(true);
 }
 
-void ResetHistory(MenuControls& menus, ToolbarControls& toolbars) {
+void ResetHistory(StoryControls& story, MenuControls& menus, ToolbarControls& toolbars) {
+    story.lstLogs.clear();
+    story.lstLogsTypes.clear();
     menus.mnuDisplayLogs->setEnabled(false);
     if (QAction* logs = toolbars.ToolbarTools->Button(QStringLiteral("Logs")))
         logs->setEnabled(false);
@@ -123,7 +128,8 @@ void ResetStoryText() {
     ResetFormattingState(MenusUi(), ToolbarsUi());
     ResetNotesTree(story);
     ClearUndoRing();
-    ResetHistory(MenusUi(), ToolbarsUi());
+    ResetHistory(story, MenusUi(), ToolbarsUi());
+    ForgetStorySearch();
 }
 
 void OfferEditingCommands() {

@@ -5,8 +5,9 @@ namespace qb {
 // The editor's share of a new story (InitializeStory runs them in its order).
 
 // Every part emptied, unlocked and in its configured font, the scratch box emptied, the
-// formatting buttons released, the notes tree emptied, the undo ring cleared and the history
-// commands disabled.
+// formatting buttons released and the typing state of quotation marks back to opening, the notes
+// tree emptied, the undo ring cleared, the history emptied with its commands disabled, and
+// nothing left found by a search.
 void ResetStoryText();
 
 // Out of the zoom view, and the saving, editing, inserting and formatting commands offered.

@@ -11,6 +11,7 @@
 
 #include "core/config_keywords.h"
 #include "core/config_metadata_fields.h"
+#include "core/config_publications.h"
 #include "core/config_statuses.h"
 #include "core/globals.h"
 #include "metadata/metadata_controls.h"
@@ -128,14 +129,28 @@ void ClearDates(MetadataControls& metadata) {
     }
 }
 
+// A local code locks the general section, as when a story holding one is read; with no section
+// filled the story starts in the family the configuration shows first.
+void FollowClassificationFamily(MetadataControls& metadata) {
+    const bool localCode = !metadata.txtCodeLocal1->text().isEmpty() || !metadata.txtCodeLocal2->text().isEmpty();
+    metadata.txtSectionGeneral->setReadOnly(localCode);
+    if (!metadata.txtSectionGeneral->text().isEmpty())
+        gClassificationIsGeneral = true;
+    else if (!metadata.txtSectionLocal->text().isEmpty() || localCode)
+        gClassificationIsGeneral = false;
+    else
+        gClassificationIsGeneral = ConfiguredClassificationIsGeneral();
+}
+
 }  // namespace
 
-void ResetMetadataForNewStory() {
+void ResetMetadataForNewStory(bool keep) {
     MetadataControls& metadata = MetadataUi();
-    if (gKeepMetadata)
+    if (keep)
         KeepOneClassificationFamily(metadata);
     else
         ClearMetadata(metadata);
+    FollowClassificationFamily(metadata);
     ClearDates(metadata);
 }
 

@@ -4,10 +4,12 @@ namespace qb {
 
 // The metadata panel's share of a new story (InitializeStory runs them in its order).
 
-// With gKeepMetadata only one classification family stays filled (the general wins); without it
-// every field is emptied, status and genre go back to their defaults and the trees lose their
-// marks, chosen topics and added keywords. The creation and save dates are emptied either way.
-void ResetMetadataForNewStory();
+// Kept (gKeepMetadata on a new story), only one classification family stays filled (the general
+// wins); not kept, every field is emptied, status and genre go back to their defaults and the
+// trees lose their marks, chosen topics and added keywords. The creation and save dates are
+// emptied either way, and the classification family and the general section's lock follow what
+// stays filled.
+void ResetMetadataForNewStory(bool keep);
 
 // The signature emptied and disabled, its buttons released.
 void ResetSignature();

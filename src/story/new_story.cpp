@@ -18,6 +18,7 @@
 #include "metadata/metadata_controls.h"
 #include "metadata/metadata_services.h"
 #include "metadata/new_story_metadata.h"
+#include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -31,14 +32,12 @@ void SetNewStoryCaption() {
     StoryWindow()->setWindowTitle(caption + QStringLiteral(" - ") + gMsgNewStory);
 }
 
-}  // namespace
-
-void InitializeStory() {
+void ResetEditorToNewStory(bool keepMetadata) {
     SetNewStoryCaption();
     DisplayUi().TimerBackupAuto->stop();
     gStoryFileName.clear();
     gStoryFolder.clear();
-    ResetMetadataForNewStory();
+    ResetMetadataForNewStory(keepMetadata);
     ResetStoryText();
     ClearImagesAndOtherFiles();
     AttachmentsUi().lblOtherFiles->hide();
@@ -59,6 +58,16 @@ void InitializeStory() {
     if (DisplayUi().SSTabDisplay->currentIndex() == kTabZoom)
         ShowDisplayView(QStringLiteral("Story"));
     ClearStoryStatusPanels();
+}
+
+}  // namespace
+
+void InitializeStory() {
+    ResetEditorToNewStory(gKeepMetadata);
+}
+
+void InitializeStoryForReading() {
+    ResetEditorToNewStory(false);
 }
 
 }  // namespace qb

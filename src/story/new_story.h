@@ -10,4 +10,8 @@ namespace qb {
 // word-count tooltips, the multiple clipboard and the search settings.
 void InitializeStory();
 
+// The same reset before a story file is read into the editor: the metadata is emptied whatever
+// gKeepMetadata says, since a story read shows its own metadata and nothing of the one before.
+void InitializeStoryForReading();
+
 }  // namespace qb

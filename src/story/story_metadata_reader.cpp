@@ -129,11 +129,15 @@ void ShowDateLabels(const std::array<QLabel*, 2>& labels) {
     labels[0]->setText(labels[1]->text() + QLatin1Char(' ') + Tag(labels[1]));
 }
 
+// The story's own lines replace whatever the editor held: a history never carries over from the
+// story read before.
 void ReadHistory(const XmlNode& root) {
+    StoryControls& story = StoryUi();
+    story.lstLogs.clear();
+    story.lstLogsTypes.clear();
     const QList<XmlNode> entries = root.selectSingleNode(QStringLiteral("Logs")).selectNodes(QStringLiteral("Log"));
     if (entries.isEmpty())
         return;
-    StoryControls& story = StoryUi();
     for (const XmlNode& entry : entries) {
         const QString text = entry.text();
         if (text.isEmpty())

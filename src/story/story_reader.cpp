@@ -186,7 +186,7 @@ void LoadStoryXML() {
         EndOpening();
         return;
     }
-    InitializeStory();
+    InitializeStoryForReading();
     if (OfferSendList(path))
         return;
     XmlDocument document;

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMenu>
+#include <QTreeWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -11,6 +13,7 @@
 #include "core/config_story_sections.h"
 #include "editor/editor_services.h"
 #include "editor/frm_note.h"
+#include "editor/notes.h"
 #include "platform/ini/ini_file.h"
 #include "platform/files/paths.h"
 #include "platform/xml/xml_node.h"
@@ -292,6 +295,62 @@ TEST_F(SaveReopenSave, ABookmarkedNoteKeepsItsBookmarkAndItsAnchor) {
     EXPECT_TRUE(second.contains(bookmark) && second.contains(anchor)) << second.constData();
     EXPECT_EQ(WithoutSaveTime(second), WithoutSaveTime(first));
 }
+
+// A note made on the notes list after a click in the text has no run there: it is a note of the
+// tree alone, however its window closes, and the file stays the same through a reopen.
+struct NoteFromTheList {
+    const char* name;
+    bool fromPopup;  // the list's popup Add, else Enter on the list
+    bool cancel;     // the window closed with Escape, else with its button
+};
+
+class NotesFromTheList : public SaveReopenSave, public ::testing::WithParamInterface<NoteFromTheList> {};
+
+TEST_P(NotesFromTheList, AreNoBookmarks) {
+    const NoteFromTheList& way = GetParam();
+    W().mnuFileNew->trigger();
+    Type(QStringLiteral("The harbour reopens today."));
+    QTest::mouseClick(Part(6).viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(gNoteEditing);  // the last click went to the text
+
+    QTimer::singleShot(0, [cancel = way.cancel] {
+        auto* window = dynamic_cast<frmNote*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        window->txtNote->setPlainText(QStringLiteral("Ask the harbour master"));
+        if (cancel)
+            QTest::keyClick(window, Qt::Key_Escape);
+        else
+            window->cmdCancel->click();
+    });
+    QTreeWidget& tree = *W().treeNotes;
+    if (way.fromPopup) {
+        const QRect root = tree.visualItemRect(tree.topLevelItem(0));
+        QTest::mousePress(tree.viewport(), Qt::RightButton, {}, root.center());
+        W().mnuPopupNote->close();
+        W().mnuPopupNoteAdd->trigger();
+    } else {
+        tree.setFocus();
+        QTest::keyClick(&tree, Qt::Key_Return);
+    }
+    const QTreeWidgetItem* note = tree.topLevelItem(0)->child(0);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(NodeTag(note), QStringLiteral("Ask the harbour master"));
+    EXPECT_FALSE(IsBookmarkNode(note));
+
+    const auto [first, second] = SaveTwice();
+    EXPECT_TRUE(first.contains("Ask the harbour master</Note>")) << first.constData();
+    EXPECT_FALSE(first.contains("Bookmark=")) << first.constData();
+    EXPECT_EQ(WithoutSaveTime(second).toStdString(), WithoutSaveTime(first).toStdString());
+    EXPECT_EQ(prompts_.PendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NotesFromTheList,
+                         ::testing::Values(NoteFromTheList{"EnterThenOk", false, false},
+                                           NoteFromTheList{"EnterThenEscape", false, true},
+                                           NoteFromTheList{"PopupAddThenOk", true, false}),
+                         [](const ::testing::TestParamInfo<NoteFromTheList>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Every kind of run and mark the editor makes, in both encodings of the story file.
 class SaveReopenSaveEveryMark : public SaveReopenSave, public ::testing::WithParamInterface<const char*> {};
