@@ -26,6 +26,7 @@
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/screen/twips.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tree_nodes.h"
@@ -253,7 +254,7 @@ void frmSMTP::cmdSend_Click() {
     for (const QString* address : {&envelope.sender, &envelope.recipient}) {
         if (!IsSafeMailAddress(*address)) {
             AppPrompts().Beep();
-            EndSend(QStringLiteral("Invalid email address: ") + CleanHeaderText(*address));
+            EndSend(QString(gMsgInvalidEmailAddress).replace(QStringLiteral("###"), CleanHeaderText(*address)));
             return;
         }
     }
@@ -293,6 +294,12 @@ void frmSMTP::cmdSend_Click() {
     txtDebug->clear();
     Winsock1->Start(gSMTPServerName.trimmed(), quint16(RemotePort), HeloArgument(envelope.sender), envelope.sender,
                     envelope.recipient, EncodeMailData(mail), echo);
+}
+
+// The one panel spans the window, so that the result of a send can be read.
+void frmSMTP::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    StatusBarSMTP->SetPanelWidth(1, PixelsToTwips(width(), Qt::Horizontal));
 }
 
 void frmSMTP::EndSend(const QString& status) {

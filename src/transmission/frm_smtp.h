@@ -54,6 +54,9 @@ public:
 
     QString StatusText() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildControls();
     void Form_Load();

@@ -1,7 +1,5 @@
 #include "transmission/smtp_message.h"
 
-#include <QRegularExpression>
-
 #include "platform/text/mime_encoding.h"
 #include "platform/text/text_codec.h"
 
@@ -22,6 +20,23 @@ QString NameAndAddress(const QString& name, const QString& address) {
     return u'"' + quoted + QStringLiteral("\" <") + address + u'>';
 }
 
+// The text cut at every line end, CR LF, LF or CR alike. Cut by hand: a pattern refuses text
+// that is not well-formed UTF-16 (a lone surrogate pasted from elsewhere) and would leave the
+// whole body one line; the UTF-8 encoder then writes such a surrogate as U+FFFD.
+QStringList SplitAtLineEnds(const QString& text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        start = i + 1;
+    }
+    lines << text.mid(start);
+    return lines;
+}
+
 bool IsControl(QChar c) {
     return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
@@ -39,7 +54,8 @@ QString CleanHeaderText(const QString& text) {
 
 bool IsSafeMailAddress(const QString& address) {
     for (const QChar c : address) {
-        if (IsControl(c) || c.isSpace() || c == u'<' || c == u'>') return false;
+        // Printable ASCII but the blank: the commands and the To header carry the address as bytes.
+        if (c.unicode() <= u' ' || c.unicode() > u'~' || c == u'<' || c == u'>') return false;
     }
     return true;
 }
@@ -63,8 +79,7 @@ MailText ComposeMail(const MailEnvelope& envelope) {
                  << QStringLiteral("Content-Transfer-Encoding: quoted-printable");
     // Uuencoded blocks end their lines with LF alone and typed text with CR LF: every kind of line
     // end is one line end on the wire.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    mail.body = envelope.body.split(lineEnd);
+    mail.body = SplitAtLineEnds(envelope.body);
     return mail;
 }
 

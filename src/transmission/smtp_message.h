@@ -12,8 +12,8 @@ namespace qb {
 // The text with every control character removed (CR and LF among them): what a header may hold.
 QString CleanHeaderText(const QString& text);
 
-// An address that can go between "<" and ">" in a command and a header: no control character,
-// blank, "<" or ">".
+// An address that can go between "<" and ">" in a command and a header: printable ASCII only
+// (the mail says nothing of another charset for its addresses), without blank, "<" or ">".
 bool IsSafeMailAddress(const QString& address);
 
 // The HELO argument: the sender address up to its "@" (the whole address without one).

@@ -25,8 +25,11 @@
 #include "editor/paragraph_marks.h"
 #include "platform/files/file_href.h"
 #include "platform/files/paths.h"
+#include "platform/widgets/status_bar.h"
 #include "story/print_qstring.h"
 #include "story/story_test_fixture.h"
+#include "support/window_fit.h"
+#include "texts/message_texts.h"
 #include "transmission/frm_smtp.h"
 #include "transmission/smtp_dialogue.h"
 #include "transmission/smtp_test_server.h"
@@ -114,6 +117,10 @@ protected:
         QByteArray bytes(count, Qt::Uninitialized);
         for (int i = 0; i < count; ++i) bytes[i] = char((i * 31 + seed) % 256);
         return bytes;
+    }
+
+    bool MessageTextHolds(const QString& text) const {
+        return mail_->txtMessage->document()->toRawText().contains(text);
     }
 
     static QString StatusPattern(const QString& tail) {
@@ -370,6 +377,86 @@ TEST_F(MailWindowTest, AnUnsafeAddressIsRefusedBeforeConnectingAndTheSubjectIsCl
     const QByteArray message = server.Message();
     EXPECT_TRUE(message.contains("\r\nSubject:NewsBcc: evil@x.example\r\n"));
     EXPECT_FALSE(message.contains("\r\nBcc:"));
+}
+
+// Text pasted from elsewhere may hold half of a surrogate pair: the body is still cut into its
+// lines, and a reader sees the replacement character where the half stood.
+TEST_F(MailWindowTest, ABodyWithALoneSurrogateKeepsItsLines) {
+    SmtpTestServer server;
+    Open(server.Port());
+    const QString high(QChar(0xD83D)), low(QChar(0xDE00));
+    mail_->txtMessage->setPlainText(QStringLiteral("Première ligne ") + high + QStringLiteral("\nDeuxième ") + low +
+                                    QStringLiteral(" ligne\nFin 😀"));
+    ASSERT_TRUE(MessageTextHolds(high));
+    EXPECT_TRUE(Send().endsWith(QStringLiteral(" - Sent to desk@paper.example")));
+    const QByteArray message = server.Message();
+    // Each line of the text is a line on the wire, not an encoded line end inside one long line.
+    EXPECT_FALSE(message.contains("=0A")) << message.constData();
+    EXPECT_TRUE(message.contains("\r\nDeuxi=C3=A8me =EF=BF=BD ligne\r\n")) << message.constData();
+    const QJsonObject mail = Read(message);
+    EXPECT_TRUE(mail.value(QStringLiteral("defects")).toArray().isEmpty());
+    const QString replacement(QChar(0xFFFD));
+    EXPECT_EQ(mail.value(QStringLiteral("body")).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'),
+              (QStringList{QStringLiteral("Première ligne ") + replacement,
+                           QStringLiteral("Deuxième ") + replacement + QStringLiteral(" ligne"), QStringLiteral("Fin 😀"),
+                           QString(), QString()}));
+}
+
+// The commands and the To header carry an address as ASCII bytes: one beyond ASCII, the
+// sender's or the recipient's, is refused with the configured message and never reaches the
+// server, which then sees only the next, sound send.
+TEST_F(MailWindowTest, AnAddressBeyondAsciiIsRefusedWithTheConfiguredMessage) {
+    SmtpTestServer server;
+    gMsgInvalidEmailAddress = QStringLiteral("Adresse refusée : ###");
+    const QString sender = gEmail;
+    const std::pair<QString, QString> refused[] = {
+        {sender, QStringLiteral("rédaction@paper.example")},
+        {sender, QStringLiteral("desk@pâper.example")},
+        {QStringLiteral("jané.doe@paper.example"), QStringLiteral("desk@paper.example")},
+    };
+    for (const auto& [from, to] : refused) {
+        gEmail = from;
+        Open(server.Port());
+        mail_->txtMessage->setPlainText(QStringLiteral("Hello"));
+        mail_->lstRecipients->setEditText(to);
+        const QString wrong = from == sender ? to : from;
+        EXPECT_EQ(Send(), QStringLiteral("Adresse refusée : ") + wrong);
+        EXPECT_FALSE(mail_->Winsock1->Running());
+    }
+    EXPECT_EQ(prompts_.BeepCount(), int(std::size(refused)));
+
+    gEmail = sender;
+    Open(server.Port());
+    mail_->txtMessage->setPlainText(QStringLiteral("Hello"));
+    EXPECT_TRUE(Send().endsWith(QStringLiteral(" - Sent to desk@paper.example")));
+    EXPECT_EQ(server.Commands(5), (QStringList{QStringLiteral("HELO jane.doe"),
+                                               QStringLiteral("MAIL FROM:<jane.doe@paper.example>"),
+                                               QStringLiteral("RCPT TO:<desk@paper.example>"), QStringLiteral("DATA"),
+                                               QStringLiteral("QUIT")}));
+}
+
+// The result of a send is read in the window: the status panel spans it and shows the whole
+// line, the success after the server's closing reply as well as a refusal.
+TEST_F(MailWindowTest, TheResultOfASendShowsWholeInTheStatusPanel) {
+    SmtpTestServer server;
+    for (const int recipient : {0, 1}) {
+        Open(server.Port());
+        mail_->show();
+        mail_->lstRecipients->setCurrentIndex(recipient);
+        mail_->txtMessage->setPlainText(QStringLiteral("Hello"));
+        const QString status = Send();
+        EXPECT_TRUE(QRegularExpression(StatusPattern(recipient == 0 ? QStringLiteral("Sent to desk@paper.example")
+                                                                    : QStringLiteral("SMTP Error: 550 5.7.1 Recipient refused: refused@paper.example")))
+                        .match(status)
+                        .hasMatch())
+            << status.toStdString();
+        const QList<QLabel*> shown = mail_->StatusBarSMTP->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [&](const QLabel* label) {
+            return label->isVisible() && label->text() == status;
+        }));
+        const QStringList faults = FitFaults(mail_.get());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
 }
 
 }  // namespace

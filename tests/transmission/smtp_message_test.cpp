@@ -73,7 +73,7 @@ TEST(SmtpMessage, ControlCharactersNeverReachAHeader) {
     EXPECT_EQ(mail.headers[3], QStringLiteral("Subject:HelloBcc: evil@example.org!"));
 }
 
-TEST(SmtpMessage, AnAddressThatCouldBreakItsLineOrBracketsIsUnsafe) {
+TEST(SmtpMessage, AnAddressBeyondPrintableAsciiOrThatCouldBreakItsLineOrBracketsIsUnsafe) {
     const QList<std::pair<QString, bool>> cases{
         {QStringLiteral("desk@paper.example"), true},
         {QStringLiteral("a.b-c+d@x.example"), true},
@@ -83,8 +83,24 @@ TEST(SmtpMessage, AnAddressThatCouldBreakItsLineOrBracketsIsUnsafe) {
         {QStringLiteral("<desk@paper.example"), false},
         {QStringLiteral("desk@paper.example>"), false},
         {QStringLiteral("desk\x01@paper.example"), false},
+        {QStringLiteral("desk\x7f@paper.example"), false},
+        {QStringLiteral("rédaction@paper.example"), false},
+        {QStringLiteral("desk@paper.example") + QChar(0x00A0), false},
+        {QStringLiteral("desk＠paper.example"), false},
+        {QStringLiteral("!#$%&'*+/=?^_`{|}~-@x.example"), true},
     };
     for (const auto& [address, safe] : cases) EXPECT_EQ(IsSafeMailAddress(address), safe) << address.toStdString();
+}
+
+// Half of a surrogate pair, which a line-end pattern refuses to read, does not keep the body
+// from being cut at its line ends.
+TEST(SmtpMessage, TextThatIsNotWellFormedIsCutAtItsLineEndsToo) {
+    MailEnvelope envelope;
+    envelope.body = QStringLiteral("a") + QChar(0xDC00) + QStringLiteral("\r\nb\rc") + QChar(0xD800) + QStringLiteral("\nd");
+    const MailText mail = ComposeMail(envelope);
+    EXPECT_EQ(mail.body, (QStringList{QStringLiteral("a") + QChar(0xDC00), QStringLiteral("b"),
+                                      QStringLiteral("c") + QChar(0xD800), QStringLiteral("d")}));
+    EXPECT_TRUE(EncodeMailData(mail).endsWith("\r\na=EF=BF=BD\r\nb\r\nc=EF=BF=BD\r\nd\r\n\r\n.\r\n"));
 }
 
 TEST(SmtpMessage, HeloTakesTheSenderUpToItsAt) {
