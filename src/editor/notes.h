@@ -50,8 +50,9 @@ void ShowNotesCount();         // root text: gNotesName & " [" & notes & "]"
 // A note a command makes in passing (a copy of agency text): its node, with `text` as the note's
 // text and the bookmark colour, becomes the first under the root and is selected; its run goes
 // at the end of TextBox(part), after bold, italic and underline are switched off and the colour
-// set to the text colour. Text inserted at the end afterwards is not protected. The undo ring is
-// left as it is. The node, or nullptr when the notes tree has no root (no run is inserted then).
+// set to the text colour. Text inserted at the end afterwards is ordinary text. The undo ring is
+// cleared, as for any note inserted. The node, or nullptr when the notes tree has no root (no run
+// is inserted then).
 QTreeWidgetItem* AppendNoteAtEnd(int part, const QString& text, const QDateTime& now);
 
 // Takes every protected occurrence of the stamp out of the seven parts (through rtfDraft),
