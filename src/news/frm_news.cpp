@@ -470,8 +470,10 @@ void frmNews::OpenWithTitlesReadable() {
     ReadLayoutControls(bindings);
     controls = OpenNewsSplitter(controls, NewsListWidthForTitles(widths, mnuSlug->isChecked()));
     WriteLayoutControls(bindings);
-    // The client area runs the window's whole width (the menu bar is above it).
-    resize(std::max(width(), PxX(NewsClientWidthBeside(controls))), height());
+    // The client area runs the window's whole width (the menu bar is above it). A maximised
+    // window keeps the screen's width.
+    if (windowState() == Qt::WindowNoState)
+        resize(std::max(width(), PxX(NewsClientWidthBeside(controls))), height());
 }
 
 // The designed places were drawn for shorter captions in a smaller font: the search row, the
