@@ -3,15 +3,26 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include "texts/message_texts.h"
+
 namespace qb {
 
 namespace {
+
+// The reader's own reasons are English whatever the interface's language: the user reads ours.
+QString Refusal(QImageReader::ImageReaderError error) {
+    switch (error) {
+    case QImageReader::UnsupportedFormatError: return gMsgImageFormatUnsupported;
+    case QImageReader::InvalidDataError: return gMsgImageDamaged;
+    default: return gMsgImageUnreadable;
+    }
+}
 
 QImage Decode(QImageReader& reader, QString* error) {
     reader.setAllocationLimit(kPictureAllocationLimitMB);
     QImage image = reader.read();
     if (image.isNull() && error != nullptr)
-        *error = reader.errorString();
+        *error = Refusal(reader.error());
     return image;
 }
 

@@ -10,7 +10,8 @@ namespace qb {
 inline constexpr int kPictureAllocationLimitMB = 256;
 
 // Decodes the picture of an image file. A file that cannot be decoded (damaged, not a picture,
-// an archive, too large) gives a null image and the reason in *error.
+// an archive, too large) gives a null image and the reason in *error, in the interface's
+// language: a format not known, a damaged or too large picture, or a file that cannot be read.
 QImage LoadPictureFile(const QString& path, QString* error);
 
 // The same from bytes already read (the format is told by the content).

@@ -17,6 +17,7 @@
 #include "editor/undo_ring.h"
 #include "platform/prompts/prompts.h"
 #include "platform/screen/twips.h"
+#include "platform/screen/window_on_screen.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/tree_nodes.h"
 #include "platform/widgets/text_fit.h"
@@ -75,6 +76,7 @@ void frmNote::Form_Load() {
     const QPoint bar = StoryUi().SizeBarVText->mapToGlobal(QPoint(StoryUi().SizeBarVText->width(), 0));
     const QPoint tree = StoryUi().treeNotes->mapToGlobal(QPoint(0, 0));
     move(bar.x(), tree.y());
+    KeepWindowOnScreen(*this);  // a tree low on the screen would put the window below its edge
     txtNote->setGeometry(rect());
     SetRoundedRegion(cmdRemove);
     SetRoundedRegion(cmdCancel);

@@ -203,6 +203,8 @@ QTreeWidgetItem* AppendNoteAtEnd(int part, const QString& text, const QDateTime&
     box.SetSelStart(box.TextLength());
     box.SetSelLength(0);
     box.SetSelProtected(false);
+    // A step back past the run would leave the note without it, as for any note inserted.
+    ClearUndoRing();
     return node;
 }
 

@@ -51,8 +51,8 @@ void ShowNotesCount();         // root text: gNotesName & " [" & notes & "]"
 // text, becomes the first under the root and is selected; its run goes at the end of
 // TextBox(part), after bold, italic and underline are switched off and the colour set to the text
 // colour, and the node takes the bookmark colour (a part out of range gives a note of the tree
-// alone). Text inserted at the end afterwards is not protected. The undo ring is left as it is.
-// The node, or nullptr when the notes tree has no root (no run is inserted then).
+// alone). Text inserted at the end afterwards is ordinary text. The undo ring is cleared, as for
+// any note inserted. The node, or nullptr when the notes tree has no root (no run is inserted then).
 QTreeWidgetItem* AppendNoteAtEnd(int part, const QString& text, const QDateTime& now);
 
 // Takes every protected occurrence of the stamp out of the seven parts (through rtfDraft),

@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "core/config_story_sections.h"
 #include "core/globals.h"
 #include "core/window_menus.h"
@@ -31,6 +33,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
+#include "platform/screen/window_on_screen.h"
 #include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/vb_mouse.h"
@@ -449,6 +452,28 @@ void frmNews::Form_Load() {
     SetForeColor(lblNewsAlreadyCopied[0], ColorFromValue(gColorNewsAlreadyCopied));
     SetForeColor(lblNewsAlreadyCopied[1], ColorFromValue(gColorNewsPartiallyCopied));
     FitCaptions();
+    if (!stored.sizeBarV)
+        OpenWithTitlesReadable();
+    KeepWindowOnScreen(*this);
+}
+
+// The designed list is too narrow for its columns' captions and a headline beside them: without
+// a splitter place of the user's, the list opens wide enough to read titles, and the window
+// widens so that the item pane keeps its designed width (as far as the screen allows).
+void frmNews::OpenWithTitlesReadable() {
+    WidenColumnsToCaptions(*lvNewsML->header());
+    NewsColumnWidths widths{};
+    for (int column = 0; column < kNewsColumnCount; ++column)
+        widths[column] = TwX(lvNewsML->columnWidth(column));
+    NewsControls controls;
+    const LayoutBindings bindings = Bindings(controls);
+    ReadLayoutControls(bindings);
+    controls = OpenNewsSplitter(controls, NewsListWidthForTitles(widths, mnuSlug->isChecked()));
+    WriteLayoutControls(bindings);
+    // The client area runs the window's whole width (the menu bar is above it). A maximised
+    // window keeps the screen's width.
+    if (windowState() == Qt::WindowNoState)
+        resize(std::max(width(), PxX(NewsClientWidthBeside(controls))), height());
 }
 
 // The designed places were drawn for shorter captions in a smaller font: the search row, the

@@ -152,6 +152,7 @@ public:
     void SizeBarV_MouseUp();
     void Form_Resize();
     void FitCaptions();
+    void OpenWithTitlesReadable();
 
     // The item view. Shows the row's item in the pane and the side panes; the commands then act
     // on that row, whatever row the list selects later (hovering moves the selection). False, with

@@ -11,6 +11,7 @@
 #include "editor/editor_services.h"
 #include "editor/notes.h"
 #include "editor/story_controls.h"
+#include "editor/undo_ring.h"
 #include "news/frm_news.h"
 #include "news/news_copy_log.h"
 #include "platform/colors/system_colors.h"
@@ -41,6 +42,14 @@ void AppendPlainText(RichTextBox& part, const QString& text) {
     part.SetSelProtected(false);
     part.SetSelColor(gColorText);
     part.SetSelText(text);
+}
+
+// A copy is one step of the undo ring: the part is recorded as it was and as the copy left it.
+template <typename Copy>
+void CopyAsOneStep(int index, Copy copy) {
+    SaveUndoState(index);
+    copy();
+    SaveUndoState(index);
 }
 
 }  // namespace
@@ -131,7 +140,7 @@ void frmNews::CopySelection() {
         AddNewsNote({FileNameOf(row)});
         RichTextBox* recipient = StoryPart(gTextRecipient);
         if (recipient != nullptr)
-            AppendPlainText(*recipient, selected);
+            CopyAsOneStep(gTextRecipient, [&] { AppendPlainText(*recipient, selected); });
         showMinimized();
         if (recipient != nullptr)
             recipient->setFocus();
@@ -148,8 +157,10 @@ void frmNews::CopyAll() {
         const QString headline = LogWholeCopy(row);
         RichTextBox* headlinePart = StoryPart(gHeadLineRecipient);
         if (mnuCopyHeadlines->isChecked() && headlinePart != nullptr && headlinePart->Enabled()) {
-            CaretToEnd(*headlinePart);
-            headlinePart->SetSelText(headline);
+            CopyAsOneStep(gHeadLineRecipient, [&] {
+                CaretToEnd(*headlinePart);
+                headlinePart->SetSelText(headline);
+            });
         }
         rtfNewsML->SetSelStart(0);
         rtfNewsML->SetSelLength(rtfNewsML->TextLength());
@@ -158,7 +169,7 @@ void frmNews::CopyAll() {
         AddNewsNote({FileNameOf(row)});
         RichTextBox* recipient = StoryPart(gTextRecipient);
         if (recipient != nullptr) {
-            AppendPlainText(*recipient, text);
+            CopyAsOneStep(gTextRecipient, [&] { AppendPlainText(*recipient, text); });
             recipient->SetSelStart(0);
             recipient->SetSelLength(0);
         }
@@ -176,14 +187,16 @@ void frmNews::AppendShownItemToStory(bool withHeadline) {
         return;
     const QString headline = LogWholeCopy(row);
     if (RichTextBox* recipient = StoryPart(gTextRecipient)) {
-        if (withHeadline) {
-            CaretToEnd(*recipient);
-            recipient->SetSelProtected(false);
-            recipient->SetSelBold(true);
-            recipient->SetSelColor(gInterColor[0]);
-            recipient->SetSelText(headline);
-        }
-        AppendPlainText(*recipient, kCrLf + rtfNewsML->Text() + kCrLf + kCrLf);
+        CopyAsOneStep(gTextRecipient, [&] {
+            if (withHeadline) {
+                CaretToEnd(*recipient);
+                recipient->SetSelProtected(false);
+                recipient->SetSelBold(true);
+                recipient->SetSelColor(gInterColor[0]);
+                recipient->SetSelText(headline);
+            }
+            AppendPlainText(*recipient, kCrLf + rtfNewsML->Text() + kCrLf + kCrLf);
+        });
     }
     UncheckRow(row);
 }

@@ -1,5 +1,6 @@
 #include "news/news_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vb/vb_convert.h"
@@ -86,6 +87,23 @@ NewsColumnWidths SizeNewsColumns(NewsColumnWidths w, int listWidth, bool slugSho
             w[1] = int(RoundHalfEven(rest));
     }
     return w;
+}
+
+int NewsListWidthForTitles(const NewsColumnWidths& w, bool slugShown) {
+    const int others = w[0] + w[3] + w[4] + w[5] + w[6] + 60;
+    const int titles = (slugShown ? 2 : 1) * kNewsReadableTitleWidth;
+    return std::max(DesignedNewsControls().lvNewsML.Width, others + titles);
+}
+
+NewsControls OpenNewsSplitter(NewsControls c, int listWidth) {
+    c.lvNewsML.Width = listWidth;
+    c.SizeBarV.Left = c.lvNewsML.Left + listWidth;
+    c.rtfNewsML.Left = c.SizeBarV.Left + c.SizeBarV.Width;
+    return c;
+}
+
+int NewsClientWidthBeside(const NewsControls& c) {
+    return c.rtfNewsML.Left + DesignedNewsControls().rtfNewsML.Width + 120;
 }
 
 int NewsColumnOnWidth(int column) {

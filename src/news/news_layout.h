@@ -39,6 +39,20 @@ using NewsColumnWidths = std::array<int, kNewsColumnCount>;  // [k - 1] = column
 // left the headline takes the slug line's width.
 NewsColumnWidths SizeNewsColumns(NewsColumnWidths widths, int listWidth, bool slugShown);
 
+// The least width a title column (the headline, and the slug line when shown) opens with: a
+// headline of a few words reads whole.
+inline constexpr int kNewsReadableTitleWidth = 2400;
+
+// The list's width when the window opens without a place stored for its splitter: the other
+// shown columns, the margin SizeNewsColumns keeps, and a readable width for each title column;
+// never narrower than designed.
+int NewsListWidthForTitles(const NewsColumnWidths& widths, bool slugShown);
+
+// The splitter put right of a list of that width, the item pane following it; the client width
+// the window needs for the item pane to keep its designed width beside the list.
+NewsControls OpenNewsSplitter(NewsControls controls, int listWidth);
+int NewsClientWidthBeside(const NewsControls& controls);
+
 // The width a column takes when its Columns entry is switched on (columns 4 to 7).
 int NewsColumnOnWidth(int column);
 

@@ -1,10 +1,9 @@
 #include "settings/stored_window_placement.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include "platform/screen/twips.h"
+#include "platform/screen/window_on_screen.h"
 
 namespace qb {
 
@@ -15,30 +14,7 @@ int PxY(int twips) { return TwipsToPixels(twips, Qt::Vertical); }
 int TwX(int pixels) { return PixelsToTwips(pixels, Qt::Horizontal); }
 int TwY(int pixels) { return PixelsToTwips(pixels, Qt::Vertical); }
 
-QList<QRect> AvailableScreens() {
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    return screens;
-}
-
 }  // namespace
-
-QRect KeepOnScreen(const QRect& stored, const QList<QRect>& screens) {
-    QRect rect(stored.topLeft(), stored.size().expandedTo(QSize(0, 0)));
-    if (screens.isEmpty())
-        return rect;
-    QRect desktop;
-    for (const QRect& screen : screens)
-        desktop |= screen;
-    rect.setSize(rect.size().boundedTo(desktop.size()));
-    for (const QRect& screen : screens) {
-        if (screen.intersects(rect))
-            return rect;
-    }
-    const QRect& first = screens.first();
-    return QRect(first.topLeft(), rect.size().boundedTo(first.size()));
-}
 
 void ApplyWindowPlacement(QWidget& window, const ToolWindowPlacement& stored) {
     if (stored.windowState == 1) {
@@ -52,9 +28,9 @@ void ApplyWindowPlacement(QWidget& window, const ToolWindowPlacement& stored) {
         // A size no window can have (none at all, or less) leaves the window's own.
         if (stored.width && PxX(*stored.width) > 0) rect.setWidth(PxX(*stored.width));
         if (stored.height && PxY(*stored.height) > 0) rect.setHeight(PxY(*stored.height));
-        rect = KeepOnScreen(rect, AvailableScreens());
+        window.resize(rect.size().expandedTo(QSize(0, 0)));
         window.move(rect.topLeft());
-        window.resize(rect.size());
+        KeepWindowOnScreen(window);
     }
 }
 

@@ -8,12 +8,14 @@
 #include "core/window_controls.h"
 #include "platform/desktop/shell_open.h"
 #include "platform/files/paths.h"
+#include "platform/prompts/prompts.h"
 #include "platform/widgets/control_factory.h"
 #include "platform/widgets/control_props.h"
 #include "settings/settings_services.h"
 #include "setup/dialog_owner.h"
 #include "setup/help_documents.h"
 #include "texts/interface_texts.h"
+#include "texts/message_texts.h"
 
 namespace qb {
 
@@ -21,6 +23,14 @@ namespace {
 
 constexpr int kListWidth = 360;
 constexpr int kListHeight = 160;
+
+// A desktop without a PDF viewer opens nothing: the user is told rather than left waiting.
+void OpenHelpDocument(const QString& path) {
+    if (ShellOpen(path) == kShellOpened)
+        return;
+    AppPrompts().Message(QString(gMsgHelpNotOpened).replace(QStringLiteral("###"), NativePath(path)),
+                         MessageIcon::Exclamation, MessageButtons::OK);
+}
 
 }  // namespace
 
@@ -66,7 +76,7 @@ void frmHelp::Form_Load() {
     const QStringList documents = ListHelpDocuments(HelpFolder());
     lstHelp->addItems(documents);
     if (documents.size() == 1) {
-        ShellOpen(HelpFolder() + QLatin1Char('/') + documents.front());
+        OpenHelpDocument(HelpFolder() + QLatin1Char('/') + documents.front());
         unloadedAtLoad_ = true;
     }
 }
@@ -82,7 +92,7 @@ void frmHelp::lstHelp_Click() {
 
 void frmHelp::cmdOpen_Click() {
     if (!mPath.isEmpty())
-        ShellOpen(mPath);
+        OpenHelpDocument(mPath);
 }
 
 void ShowHelpWindow() {

@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "platform/colors/system_colors.h"
 #include "platform/screen/twips.h"
+#include "platform/screen/window_on_screen.h"
 #include "platform/widgets/control_props.h"
 #include "settings/preferences.h"
 #include "transmission/frm_log_viewer.h"
@@ -90,6 +91,7 @@ void frmCheckLogs::Place(int index) {
 void frmCheckLogs::Form_Load() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().right() - frameGeometry().width() + 1, screen->availableGeometry().top());
+    KeepWindowOnScreen(*this);  // its borders, not known before it is shown, stay on the screen too
     setWindowTitle(CheckLogsCaption());
     SetBackColor(this, ColorFromValue(gBackgroundColorLogs));
 

@@ -71,6 +71,10 @@ TEST_F(Images, RefusedFilesLeaveTheStoryAsItWas) {
     const QString other = Photo("plain.jpg", "plain.jpg");
     WriteBytes(scratch_.Path("damaged.jpg"), ReadBytes(FixturePath("jpeg/plain.jpg")).left(120));
     WriteBytes(scratch_.Path("notes.zip"), "PK\x03\x04 not a picture");
+    WriteBytes(scratch_.Path("texte.jpg"), "Ceci est un texte, pas une photo.\n");
+    // The reasons a picture is refused are the newsroom's, in its language, never the decoder's.
+    gMsgImageFormatUnsupported = QStringLiteral("Format de photo non reconnu");
+    gMsgImageDamaged = QStringLiteral("Photo endommagée ou trop grande");
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -95,8 +99,12 @@ TEST_F(Images, RefusedFilesLeaveTheStoryAsItWas) {
          "IPTC - Mandatory field\r\nCaption/Abstract", ""},
         {"mandatory by-line missing", [] { gIPTCCreditMandatory = gIPTCByline = true; },
          Photo("iptc_caption_credit.jpg", "credit-only.jpg"), [] {}, 0, "IPTC - Mandatory field\r\nByline", ""},
-        {"a damaged picture", [] {}, scratch_.Path("damaged.jpg"), [] {}, 1, "Photo: " + scratch_.Path("damaged.jpg"), ""},
-        {"an archive", [] {}, scratch_.Path("notes.zip"), [] {}, 1, "Photo: " + scratch_.Path("notes.zip"), ""},
+        {"a damaged picture", [] {}, scratch_.Path("damaged.jpg"), [] {}, 1,
+         "Photo: " + scratch_.Path("damaged.jpg") + "\r\n" + gMsgImageDamaged, ""},
+        {"an archive", [] {}, scratch_.Path("notes.zip"), [] {}, 1,
+         "Photo: " + scratch_.Path("notes.zip") + "\r\n" + gMsgImageFormatUnsupported, ""},
+        {"a text named as a photo", [] {}, scratch_.Path("texte.jpg"), [] {}, 1,
+         "Photo: " + scratch_.Path("texte.jpg") + "\r\n" + gMsgImageFormatUnsupported, ""},
     };
     for (const Case& c : cases) {
         prompts_.Clear();

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "core/shared_helpers.h"
@@ -13,6 +14,7 @@
 #include "editor/notes_fixture.h"
 #include "editor/story_parts.h"
 #include "editor/undo_ring.h"
+#include "platform/screen/window_on_screen.h"
 #include "settings/preferences.h"
 
 namespace qb {
@@ -163,6 +165,28 @@ TEST_F(NotesWindow, ANoteLeftEmptyDisappearsWithoutARun) {
     EXPECT_EQ(gTextBoxNoteChars[0], 0);
     EXPECT_EQ(gUndoTextBox[1], 0);
     EXPECT_TRUE(gStoryModified);
+}
+
+// The note window opens beside the notes tree: a main window low on the screen, or above and left
+// of it, would put it partly out of sight. It opens whole, title bar included, inside the screen.
+TEST_F(NotesWindow, TheNoteWindowOpensWholeInsideTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Part(0).SetText(QStringLiteral("Headline"));
+    gCurrentTextBox = 0;
+    for (const QPoint place : {QPoint(area.right() - 120, area.bottom() - 40), QPoint(-900, -700)}) {
+        SCOPED_TRACE(testing::Message() << place.x() << "," << place.y());
+        W().move(place);
+        QRect frame;
+        WhenNoteWindowOpens([&frame](frmNote& window) {
+            frame = QRect(window.pos(), window.size().grownBy(WindowFrameMargins(window)));
+            window.txtNote->setPlainText(QStringLiteral("   "));
+            window.cmdCancel->click();
+        });
+        gEditingNote = true;
+        bool fromDrop = false;
+        InsertNote(fromDrop);
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
 }
 
 TEST_F(NotesWindow, TextDroppedFromAPartFollowsTheRunOnce) {

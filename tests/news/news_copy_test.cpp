@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QRegularExpression>
 
 #include "news/news_fixture.h"
@@ -201,6 +206,56 @@ TEST_F(NewsCopyTest, NotesOffLeaveTheNotesAlone) {
     EXPECT_EQ(Part(gTextRecipient).Text(), QStringLiteral("All calm."));
     EXPECT_EQ(NotesRootNode()->childCount(), 0);
     EXPECT_EQ(NotesRootNode()->text(0), QStringLiteral("Notes [0]"));
+}
+
+// The real path: a word typed in the story, a copy from the news window, a word typed after it,
+// then Ctrl+Z twice. What is typed after the copy is plain text (no stamp's highlight, wave or
+// protection), and the copy is one step of the undo ring: the first Ctrl+Z takes the typing back,
+// the second the copied text, which leaves the copy's note and its stamp, as any note stays.
+TEST_F(NewsCopyTest, TypingAfterACopyIsPlainTextAndUndoTakesTheCopyBackInOneStep) {
+    W().show();
+    QApplication::setActiveWindow(&W());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    RichTextBox& story = Part(gTextRecipient);
+    story.setFocus();
+    QTest::keyClicks(&story, QStringLiteral("Avant "));
+
+    prompts_.Answer(PromptAnswer::Yes);  // the story is not empty
+    frmNews& news = Listed();
+    Shown(QStringLiteral("storm.xml"));
+    news.rtfNewsML->SetSelStart(2);
+    news.rtfNewsML->SetSelLength(7);
+    news.cmdCopySelection->setEnabled(true);
+    news.cmdCopySelection->click();
+    const QString stamp = NotesRootNode()->child(0)->text(0);
+    const QString copied = QStringLiteral("Avant ") + stamp + QStringLiteral("STORM w");
+    ASSERT_EQ(story.Text(), copied);
+
+    QApplication::setActiveWindow(&W());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    story.setFocus();
+    QTest::keyClicks(&story, QStringLiteral("arning"));
+    ASSERT_EQ(story.Text(), copied + QStringLiteral("arning"));
+    for (int i = 1; i <= 6; ++i) {
+        QTextCursor at(story.document());
+        at.setPosition(story.document()->characterCount() - 1 - 6 + i);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(at.charFormat().background().style(), Qt::NoBrush);
+        EXPECT_EQ(at.charFormat().underlineStyle(), QTextCharFormat::NoUnderline);
+    }
+    story.SetSelStart(static_cast<int>(copied.size()));
+    story.SetSelLength(6);
+    EXPECT_EQ(story.SelProtected(), false);
+    EXPECT_EQ(story.SelColor(), gColorText);
+    story.SetSelStart(story.TextLength());
+
+    QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(story.Text(), copied);
+    QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(story.Text(), QStringLiteral("Avant ") + stamp);
+    EXPECT_EQ(NotesRootNode()->childCount(), 1);
+    QTest::keyClick(&story, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(story.Text(), copied);
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 
 #include "platform/desktop/shell_open.h"
 #include "platform/files/program_folder.h"
+#include "platform/prompts/scripted_prompts.h"
 #include "settings/settings_services.h"
 #include "setup/frm_help.h"
 #include "setup/help_documents.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
+#include "texts/message_texts.h"
 
 namespace qb {
 namespace {
@@ -58,9 +60,10 @@ protected:
 
     test::ScratchDir home_;
     QStringList opened_;
+    bool viewerInstalled_ = true;  // false: the desktop has nothing that opens a PDF file
     ScopedUrlOpener opener_{[this](const QUrl& url) {
         opened_ << url.toLocalFile();
-        return true;
+        return viewerInstalled_;
     }};
 };
 
@@ -107,6 +110,32 @@ TEST_F(HelpWindow, TwoDocumentsAreChosenAndOpenedOneAfterTheOther) {
     emit window.lstHelp->itemDoubleClicked(window.lstHelp->item(0));
     EXPECT_EQ(opened_, (QStringList{Doc("Zeta.pdf"), Doc("Alpha.pdf")}));
     EXPECT_EQ(ShowFromMenu(), 1);
+}
+
+// Without a PDF viewer the user is told, in the newsroom's language, which document did not open:
+// the only one opened at once, and one chosen in the window.
+TEST_F(HelpWindow, ADocumentNothingCanOpenIsReportedInTheInterfacesLanguage) {
+    gMsgHelpNotOpened = QStringLiteral("Aucun programme n\u2019a pu ouvrir le document ###");
+    viewerInstalled_ = false;
+    ScriptedPrompts prompts;
+    const ScopedAppPrompts scoped(prompts);
+    Put("Guide.pdf");
+    prompts.Answer(PromptAnswer::OK);
+    EXPECT_EQ(ShowFromMenu(), 0);
+    Put("Index.pdf");
+    frmHelp window;
+    window.lstHelp->setCurrentRow(1);
+    prompts.Answer(PromptAnswer::OK);
+    window.cmdOpen->click();
+
+    const QList<RecordedPrompt> messages = prompts.Messages();
+    ASSERT_EQ(messages.size(), 2);
+    const char* const documents[] = {"Guide.pdf", "Index.pdf"};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(messages[i].text, QStringLiteral("Aucun programme n\u2019a pu ouvrir le document ") + Doc(documents[i]));
+        EXPECT_EQ(messages[i].icon, MessageIcon::Exclamation);
+    }
+    EXPECT_FALSE(prompts.HasUnexpected());
 }
 
 }  // namespace

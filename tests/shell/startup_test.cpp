@@ -206,33 +206,6 @@ TEST(CommandLine, TheArgumentsAfterTheProgramAreOnePath) {
               QStringLiteral("/a b.xml"));
 }
 
-TEST(WindowPlacement, AStoredPlaceOffEveryScreenComesBackToTheFirst) {
-    const QList<QRect> screens = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
-    EXPECT_EQ(KeepOnScreen(QRect(100, 50, 800, 600), screens), QRect(100, 50, 800, 600));
-    EXPECT_EQ(KeepOnScreen(QRect(2000, 100, 800, 600), screens), QRect(2000, 100, 800, 600));
-    EXPECT_EQ(KeepOnScreen(QRect(4000, 100, 800, 600), screens), QRect(0, 0, 800, 600));
-    EXPECT_EQ(KeepOnScreen(QRect(-3000, -3000, 2000, 1500), screens), QRect(0, 0, 1280, 1024));
-    EXPECT_EQ(KeepOnScreen(QRect(-3000, 0, 10, 10), {}), QRect(-3000, 0, 10, 10));
-}
-
-TEST(WindowPlacement, StoredSizesAreBoundedByTheScreensAndNeverNegative) {
-    const QList<QRect> screens = {QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
-    const struct {
-        QRect stored;
-        QRect kept;
-    } cases[] = {
-        {QRect(0, 0, 16777215, 16777215), QRect(0, 0, 3200, 1080)},  // the largest a window can be
-        {QRect(100, 50, -40, -1), QRect(0, 0, 0, 0)},                  // negative: nothing to show
-        {QRect(16777215, 16777215, 800, 600), QRect(0, 0, 800, 600)},
-        {QRect(-16777215, 0, 16777215, 600), QRect(0, 0, 1280, 600)},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.stored.x() << "," << c.stored.y() << " " << c.stored.width() << "x"
-                                        << c.stored.height());
-        EXPECT_EQ(KeepOnScreen(c.stored, screens), c.kept);
-    }
-}
-
 // Sizes in the preferences file that no screen can have, or that are no numbers at all, still
 // give a window on the screen.
 TEST_F(StartupTest, HugeNegativeAndJunkStoredSizesGiveAWindowOnTheScreen) {

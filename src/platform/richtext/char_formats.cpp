@@ -115,6 +115,14 @@ double FontPointSizeOf(const QTextCharFormat& format, const QFont& documentFont)
     return format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : documentFont.pointSizeF();
 }
 
+QTextCharFormat OrdinaryTextFormat(QTextCharFormat format) {
+    format.clearProperty(kProtectedProperty);
+    format.clearBackground();
+    if (format.underlineStyle() == QTextCharFormat::WaveUnderline)
+        format.setUnderlineStyle(QTextCharFormat::NoUnderline);
+    return format;
+}
+
 bool HasProtected(const QTextDocument& document, int from, int to) {
     bool found = false;
     ForEachFormat(document, from, to, [&](const QTextCharFormat& format) {

@@ -42,6 +42,10 @@ QColor ColorOf(const QTextCharFormat& format);
 int CharOffsetOf(const QTextCharFormat& format);
 bool IsProtected(const QTextCharFormat& format);
 
+// A protected run's format taken over by text written at its edge: without the protection, the
+// highlight and the wave underline that make the run a note, the rest (font, colour) kept.
+QTextCharFormat OrdinaryTextFormat(QTextCharFormat format);
+
 // The font name and size in points a character shows (SelFontName, SelFontSize): its own, else
 // those of the document's default font.
 QString FontNameOf(const QTextCharFormat& format, const QFont& documentFont);

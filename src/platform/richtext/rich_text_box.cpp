@@ -231,11 +231,7 @@ QTextCharFormat RichTextBox::InsertionFormat() const {
     QTextCharFormat format = cursor.charFormat();
     const bool protect = CaretProtected();
     if (IsProtected(format) && !protect) {
-        // Borrowed from the edge of a protected run (a note): new text is ordinary text.
-        format.clearProperty(kProtectedProperty);
-        format.clearBackground();
-        if (format.underlineStyle() == QTextCharFormat::WaveUnderline)
-            format.setUnderlineStyle(QTextCharFormat::NoUnderline);
+        format = OrdinaryTextFormat(format);  // borrowed from the edge of a protected run (a note)
     } else if (protect) {
         format.setProperty(kProtectedProperty, true);
     }

@@ -186,9 +186,17 @@ std::optional<bool> RichTextBox::SelProtected() const {
 }
 
 void RichTextBox::SetSelProtected(bool protect) {
-    const QTextCursor cursor = Cursor();
-    if (!cursor.hasSelection() && SelLength() == 0)
+    QTextCursor cursor = Cursor();
+    if (!cursor.hasSelection() && SelLength() == 0) {
         mCaretProtection = CaretProtection{protect, cursor.position(), mTextRevision};
+        if (!protect && IsProtected(cursor.charFormat())) {
+            // At the edge of a note's run the caret has the run's look: unprotected, what is
+            // written there is ordinary text, as typing there gives.
+            cursor.setCharFormat(OrdinaryTextFormat(cursor.charFormat()));
+            SetCursor(cursor);
+            return;
+        }
+    }
     QTextCharFormat modifier;
     modifier.setProperty(kProtectedProperty, protect);
     MergeSelectionFormat(modifier);

@@ -1,0 +1,114 @@
+// The news window as it opens on the common laptop screen (1366x768) with the demonstration's
+// French captions: titles that can be read, and a frame inside the screen wherever it was left.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+#include "core/globals.h"
+#include "news/frm_news.h"
+#include "news/news_layout.h"
+#include "platform/ini/ini_file.h"
+#include "platform/prompts/scripted_prompts.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/screen/twips.h"
+#include "settings/preferences.h"
+#include "support/test_support.h"
+#include "texts/interface_texts.h"
+
+namespace qb {
+namespace {
+
+class NewsWindowOpening : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetProgramState();
+        ResetInterfaceTexts();
+        gIniPath = scratch_.Path(QStringLiteral("Quillbox.ini"));
+        // The column captions of the demonstration newsroom.
+        gTxtNewsDateTime = QStringLiteral("Date et heure");
+        gTxtNewsHeadLine = QStringLiteral("Titre");
+        gTxtNewsSlugLine = QStringLiteral("Mot-titre");
+        gTxtNewsCategory = QStringLiteral("Cat\u00e9gorie");
+        gTxtNewsPriority = QStringLiteral("Priorit\u00e9");
+        gTxtNewsRevision = QStringLiteral("Version");
+        gTxtNewsWordCount = QStringLiteral("Mots");
+        QDir().mkpath(scratch_.Path(QStringLiteral("Wire")));
+    }
+    void TearDown() override {
+        ResetInterfaceTexts();
+        ResetProgramState();
+    }
+
+    std::unique_ptr<frmNews> Open() {
+        auto window = std::make_unique<frmNews>();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        NewsWindowSetup setup;
+        setup.caption = QStringLiteral("D\u00e9p\u00eaches");
+        setup.repository = scratch_.Path(QStringLiteral("Wire/"));
+        window->SetUp(setup);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    void Store(const char* key, int value) {
+        IniFile(gIniPath).Write(QStringLiteral("NewsWindow"), QLatin1String(key), QString::number(value));
+    }
+
+    test::ScratchDir scratch_;
+    ScriptedPrompts prompts_;
+    ScopedAppPrompts scoped_{prompts_};
+};
+
+// The designed list left the headline about 25 pixels beside the other columns' French captions.
+TEST_F(NewsWindowOpening, TheListOpensWithTitlesReadableAndTheItemPaneBesideIt) {
+    auto window = Open();
+    const int readable = TwipsToPixels(kNewsReadableTitleWidth, Qt::Horizontal) - 1;
+    EXPECT_GE(window->lvNewsML->columnWidth(kNewsColHeadline), readable);
+    EXPECT_GE(window->lvNewsML->columnWidth(kNewsColSlug), readable);
+    EXPECT_GE(window->rtfNewsML->width(), TwipsToPixels(DesignedNewsControls().rtfNewsML.Width, Qt::Horizontal) - 1);
+    EXPECT_GT(window->rtfNewsML->x(), window->lvNewsML->geometry().right());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+
+    // A splitter the user placed is kept.
+    Store("SizeBarV", 4000);
+    auto placed = Open();
+    EXPECT_EQ(placed->SizeBarV->x(), TwipsToPixels(4000, Qt::Horizontal));
+}
+
+// A place stored off any edge of the screen (or of a screen unplugged since) opens the window
+// whole: its title bar in sight, its frame inside the screen's available area.
+TEST_F(NewsWindowOpening, APlaceStoredOffAnyEdgeOpensTheWholeWindowOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int right = PixelsToTwips(area.right(), Qt::Horizontal);
+    const int bottom = PixelsToTwips(area.bottom(), Qt::Vertical);
+    const struct {
+        const char* what;
+        int left, top;
+    } places[] = {
+        {"above the top", 1500, -600}, {"left of the left edge", -3000, 1500}, {"past the right edge", right - 1500, 1500},
+        {"below the bottom", 1500, bottom - 900}, {"off every screen", 40000, 40000},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        Store("Left", place.left);
+        Store("Top", place.top);
+        auto window = Open();
+        EXPECT_TRUE(area.contains(window->frameGeometry()))
+            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " "
+            << window->frameGeometry().width() << "x" << window->frameGeometry().height();
+        EXPECT_GT(window->geometry().top(), window->frameGeometry().top());  // the title bar
+        window->close();
+    }
+}
+
+}  // namespace
+}  // namespace qb
