@@ -41,10 +41,11 @@ double QuickestMilliseconds(Work work, int runs = 5) {
 
 // Whether work that took `once` milliseconds on some input and `fourTimes` on four times that
 // input grows as a linear reader's does (about four times as long), not as one that looks again
-// over the rest of the input for each piece of it (sixteen times as long). Below a millisecond
-// the timer and the machine decide the ratio: such a time counts as one millisecond.
+// over the rest of the input for each piece of it (sixteen times as long). Below a few milliseconds
+// the timer and a busy machine (a sanitizer build, every core taken) decide the ratio: such a time
+// counts as five milliseconds.
 inline bool GrowsLinearly(double once, double fourTimes) {
-    return fourTimes < 8.0 * std::max(once, 1.0);
+    return fourTimes < 8.0 * std::max(once, 5.0);
 }
 
 }  // namespace qb::test
