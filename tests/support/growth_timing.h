@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <ostream>
 
 #include "platform/memory/allocator_settings.h"
 
@@ -47,5 +48,42 @@ double QuickestMilliseconds(Work work, int runs = 5) {
 inline bool GrowsLinearly(double once, double fourTimes) {
     return fourTimes < 8.0 * std::max(once, 5.0);
 }
+
+// How long some work took at a size n and at eight times that size.
+struct Growth {
+    long long n = 0;
+    double once = 0;
+    double eightTimes = 0;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Growth& g) {
+    return out << g.once << " ms at " << g.n << ", " << g.eightTimes << " ms at " << 8 * g.n << " (x"
+               << g.eightTimes / std::max(g.once, 1e-9) << ")";
+}
+
+// Eight times the input costs a linear reader about eight times as long and one that looks again
+// over the rest of the input for each piece of it about sixty-four times: the bound lies between,
+// far enough from both that a busy machine or a sanitizer build does not move a run across it.
+inline constexpr double kEightfoldBound = 24.0;
+
+// Times the work at n and at 8n, where `timeAt(n)` prepares an input of size n and returns the
+// milliseconds one measured pass over it took (QuickestMilliseconds). n starts at `start` and
+// doubles while the run at n takes under `floorMs`: below some milliseconds the timer's grain and
+// the machine's other work decide a ratio, not the code. A slow reader reaches the floor at once
+// and shows its growth at 8n; a quick one is measured on an input large enough to tell.
+template <class TimeAt>
+Growth MeasureEightfold(TimeAt timeAt, long long start, double floorMs = 20.0) {
+    Growth g;
+    g.n = start;
+    g.once = timeAt(g.n);
+    while (g.once < floorMs && g.n < (1LL << 40)) {
+        g.n *= 2;
+        g.once = timeAt(g.n);
+    }
+    g.eightTimes = timeAt(8 * g.n);
+    return g;
+}
+
+inline bool GrowsLinearly(const Growth& g) { return g.eightTimes < kEightfoldBound * g.once; }
 
 }  // namespace qb::test
