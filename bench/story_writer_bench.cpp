@@ -3,9 +3,9 @@
 // length of the story; this program prints the time of 200,000 characters (goal: under 200 ms)
 // and how much longer four times the text takes (at most 5 times allowed).
 //
-// And the story of 200,000 characters saved under a new name, then over a story file of 3.2
-// million characters: replacing a story costs what writing a new file costs, however long the
-// story it replaces.
+// And a story of 3.2 million characters saved under a new name, then over its own file: the save
+// reads the whole file it replaces, to know it is a whole story, and that reading costs at most
+// half of what writing the story costs (at most 1.5 times as long).
 
 #include <benchmark/benchmark.h>
 
@@ -46,28 +46,26 @@ BENCHMARK(BM_WriteStoryXML)
     ->Repetitions(3)  // the ratio compares the quickest repetitions, not one noisy sample
     ->Unit(benchmark::kMillisecond);
 
-QString& LongStoryFile() {
-    static QString path;
-    return path;
-}
+constexpr int kLongStory = 3200000;
 
-// Arg 0: the story saved under a name no file has; 1: saved over the long story.
+// Arg 0: the story saved under a name no file has; 1: saved over its own file, as a save left it.
 void BM_SaveOverLongStory(benchmark::State& state) {
     const bool over = state.range(0) == 1;
     qb::ResetProgramState();
     qb::ResetPreferences();
     QTemporaryDir folder;
     auto window = std::make_unique<qb::frmQuillbox>();
-    FillStory(*window, 200000);
+    FillStory(*window, kLongStory);
     qb::gStoryFolder = folder.path();
     qb::gStoryFileName = QStringLiteral("Story.xml");
     const QString target = folder.filePath(qb::gStoryFileName);
     bool automatic = false;
+    qb::gStoryModified = true;
+    qb::WriteStoryXML(automatic);
     for (auto _ : state) {
         state.PauseTiming();
-        QFile::remove(target);
-        if (over)
-            QFile::copy(LongStoryFile(), target);
+        if (!over)
+            QFile::remove(target);
         qb::gStoryModified = true;
         state.ResumeTiming();
         qb::WriteStoryXML(automatic);
@@ -84,8 +82,6 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    QTemporaryDir longStory;
-    LongStoryFile() = long_story::WriteLongStories(longStory.path(), {3200000}).at(3200000);
     QuickestRunReporter reporter("BM_WriteStoryXML");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto small = reporter.times.find("200000");
@@ -100,11 +96,12 @@ int main(int argc, char** argv) {
     const QuickestRunReporter::Times saves = reporter.TimesOf("BM_SaveOverLongStory");
     const auto newName = saves.find("0");
     const auto overLong = saves.find("1");
-    if (newName != saves.end() && overLong != saves.end())
-        std::printf("Save of 200,000 characters under a new name %.1f ms, over a story of 3.2 million characters "
-                    "(%lld bytes) %.1f ms: %.1f ms longer\n",
-                    newName->second, static_cast<long long>(QFile(LongStoryFile()).size()), overLong->second,
-                    overLong->second - newName->second);
+    if (newName != saves.end() && overLong != saves.end()) {
+        const double ratio = overLong->second / newName->second;
+        std::printf("Save of 3.2 million characters under a new name %.1f ms, over its own file %.1f ms: %.2f times "
+                    "as long (at most 1.5 allowed): %s\n",
+                    newName->second, overLong->second, ratio, ratio <= 1.5 ? "met" : "TOO SLOW");
+    }
     benchmark::Shutdown();
     return 0;
 }

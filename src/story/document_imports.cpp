@@ -60,7 +60,7 @@ bool IsWordProcessorPackage(const QByteArray& bytes) {
 // A word processor's document saved as one XML file: Word's XML document of 2003, or an
 // OpenDocument text in a single file (the converter reads both, whatever their name).
 bool IsWordProcessorXml(const QString& path) {
-    const std::optional<XmlRootElement> root = ReadXmlRootElement(path, XmlRootReading::Head);
+    const std::optional<XmlRootElement> root = ReadXmlRootElement(path);
     if (!root)
         return false;
     const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");

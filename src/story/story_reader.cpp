@@ -19,7 +19,6 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/xml/xml_document.h"
-#include "platform/xml/xml_root.h"
 #include "core/window_display.h"
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
@@ -167,13 +166,12 @@ void LockReadOnlyStory() {
         button->setEnabled(false);
 }
 
-// The root element and the file's end tell a story from any other file, and a story cut short
-// from a whole one, at the same cost for a story of any length.
+// The reader's own test, on a parse of the whole file that keeps no tree: the save replaces exactly
+// the files this reader opens whole.
 bool IsStoryFile(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return false;
-    const std::optional<XmlRootElement> root = ReadXmlRootElement(path, XmlRootReading::HeadAndEnd);
-    return root && root->attribute(QStringLiteral("AppName")) == kProductName;
+    XmlDocument document;
+    return QFileInfo(path).isFile() && document.load(path, XmlDocument::Extent::RootElement) &&
+           IsStoryRoot(document.documentElement());
 }
 
 void LoadStoryXML() {

@@ -13,9 +13,12 @@ void WriteStoryXML(bool& automatic);
 void LoadStoryXML();   // opens gOpenStoryPath into the editor
 void RecoverStoryText();  // the text of the damaged story gOpenStoryPath into the parts
 
-// True when the file at path is one the story reader opens as a story: it parses and its root is
-// a Story this program wrote. A save replaces no other file (a picture, an attached document, a
-// damaged or foreign file).
+// True when the file at path is one the story reader opens as a whole story: all of it parses, as
+// the reader parses it (the same parse, without its tree), and its root is a Story this program
+// wrote. Whatever follows the root's end tag and the parse accepts (blanks, comments, processing
+// instructions, of any length) does not matter. A save replaces no other file: not a picture or an
+// attached document, not another program's story, not a damaged one, wherever the damage lies.
+// Its cost grows with the file's length: one linear pass over it.
 bool IsStoryFile(const QString& path);
 
 // gOpenStoryPath as a new story: an RTF document, a plain-text file, a word-processor document.

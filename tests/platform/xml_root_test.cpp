@@ -1,5 +1,8 @@
-// The root element of an XML file read from the file's two ends.
+// The root element of an XML file: read from the file's head alone, or kept alone from a parse of
+// the whole file.
 
+#include "platform/xml/xml_document.h"
+#include "platform/xml/xml_node.h"
 #include "platform/xml/xml_root.h"
 
 #include "support/test_support.h"
@@ -18,9 +21,11 @@ QByteArray Utf16(const QString& text, QStringEncoder::Encoding encoding) {
     return encoder(text);
 }
 
-TEST(XmlRootElement, NamesAndAttributesOfAWholeFile) {
-    const QString document = QStringLiteral("<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\" Note=\"\u00e9t\u00e9\">"
-                                            "<Body>text</Body></Story>\n");
+const QByteArray kStory = "<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\"><Body>text</Body></Story>";
+
+TEST(XmlRootElement, TheHeadGivesTheRootWithItsAttributesDecoded) {
+    const QString document = QStringLiteral("<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\" "
+                                            "Note=\"\u00e9t\u00e9 &amp; &#233;&lt;\"><Body>text</Body></Story>\n");
     const struct {
         const char* what;
         QByteArray bytes;
@@ -28,74 +33,109 @@ TEST(XmlRootElement, NamesAndAttributesOfAWholeFile) {
         {"UTF-8", document.toUtf8()},
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + document.toUtf8()},
         {"ISO-8859-1, read as Windows-1252",
-         QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Story AppName=\"Quillbox\" Note=\"\xE9t\xE9\">"
-                    "<Body>\x93text\x94</Body></Story>")},
+         QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Story AppName=\"Quillbox\" "
+                    "Note=\"\xE9t\xE9 &#38; \xE9&#60;\"><Body>\x93text\x94</Body></Story>")},
         {"UTF-16, little-endian", Utf16(document, QStringEncoder::Utf16LE)},
         {"UTF-16, big-endian", Utf16(document, QStringEncoder::Utf16BE)},
-        {"comments, instructions and a document type around it",
-         "<?xml version=\"1.0\"?>\n<!-- head --><!DOCTYPE Story [<!ENTITY e \"x\">]><?pi a?><Story AppName=\"Quillbox\" "
-         "Note=\"&#233;t&#xE9;\"><Body>&e;</Body></Story  ><!-- after --> <?pi b?>\r\n<!---->"},
+        {"comments and instructions before it, a start tag cut short after it",
+         "<?xml version=\"1.0\"?>\n<!-- head --><?pi a?><Story AppName=\"Quillbox\" "
+         "Note=\"&#233;t&#xE9; &amp; &#xe9;&lt;\"><Body>"},
     };
     ScratchDir scratch;
     for (const auto& c : cases) {
         WriteBytes(scratch.Path("story.xml"), c.bytes);
-        const std::optional<XmlRootElement> root = ReadXmlRootElement(scratch.Path("story.xml"), XmlRootReading::HeadAndEnd);
+        const std::optional<XmlRootElement> root = ReadXmlRootElement(scratch.Path("story.xml"));
         ASSERT_TRUE(root) << c.what;
         EXPECT_EQ(root->name, QStringLiteral("Story")) << c.what;
         EXPECT_EQ(root->attribute(QStringLiteral("AppName")), QStringLiteral("Quillbox")) << c.what;
-        EXPECT_EQ(root->attribute(QStringLiteral("Note")), QStringLiteral("\u00e9t\u00e9")) << c.what;
+        EXPECT_EQ(root->attribute(QStringLiteral("Note")), QStringLiteral("\u00e9t\u00e9 & \u00e9<")) << c.what;
         EXPECT_TRUE(root->attribute(QStringLiteral("Other")).isEmpty()) << c.what;
     }
-    // An empty root, and one with a prefix.
-    WriteBytes(scratch.Path("empty.xml"), "<a:Story xmlns:a=\"urn:a\" a:AppName='Q'/>\n<!-- c -->");
-    const std::optional<XmlRootElement> empty = ReadXmlRootElement(scratch.Path("empty.xml"), XmlRootReading::HeadAndEnd);
-    ASSERT_TRUE(empty);
-    EXPECT_EQ(empty->name, QStringLiteral("a:Story"));
-    EXPECT_EQ(empty->attribute(QStringLiteral("a:AppName")), QStringLiteral("Q"));
 }
 
-TEST(XmlRootElement, NothingForAFileThatIsNoWholeXml) {
+TEST(XmlRootElement, TheHeadGivesTheRootByItsNamespaceAndStopsAtADocumentType) {
+    ScratchDir scratch;
+    WriteBytes(scratch.Path("cut.xml"), "\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- c --><w:wordDocument "
+                                        "xmlns:w=\"urn:w\" w:lang=\"fr\"><w:body>");
+    const std::optional<XmlRootElement> root = ReadXmlRootElement(scratch.Path("cut.xml"));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name, QStringLiteral("w:wordDocument"));
+    EXPECT_TRUE(root->is(u"urn:w", u"wordDocument"));
+    EXPECT_EQ(root->attribute(u"urn:w", u"lang"), QStringLiteral("fr"));
+    EXPECT_EQ(root->attribute(QStringLiteral("w:lang")), QStringLiteral("fr"));
+    EXPECT_FALSE(root->attribute(u"urn:w", u"other"));
+    // A document type ends the head's reading before any of its declarations is read.
+    WriteBytes(scratch.Path("doctype.xml"), "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
+    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("doctype.xml")));
+    for (const QByteArray& bytes : {QByteArray(), QByteArray("Story AppName=Quillbox"),
+                                    QByteArray("<?xml version=\"1.0\"?>\n<!-- nothing -->"),
+                                    QByteArray("<Story AppName=\"a\" AppName=\"b\"></Story>")}) {
+        WriteBytes(scratch.Path("file.xml"), bytes);
+        EXPECT_FALSE(ReadXmlRootElement(scratch.Path("file.xml"))) << bytes.constData();
+    }
+    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("missing.xml")));
+}
+
+// Whatever its length and wherever the damage lies, a file the whole load refuses is refused when
+// only its root is kept, and one it takes is taken.
+TEST(XmlRootElementOfAWholeFile, RefusedExactlyWhenTheWholeLoadRefusesIt) {
+    const QByteArray body = "<Body>" + QByteArray("Le conseil municipal a vot\xC3\xA9. ").repeated(3000) + "</Body>";
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\">";
+    const QByteArray whole = head + body + "</Story>";
+    // Twenty laughs of ten each: a billion characters, far beyond what a load expands.
+    QByteArray laughs = "<!DOCTYPE Story [<!ENTITY l0 \"lol\">";
+    for (int i = 1; i < 10; ++i)
+        laughs += QStringLiteral("<!ENTITY l%1 \"%2\">").arg(i).arg(QStringLiteral("&l%1;").arg(i - 1).repeated(10)).toUtf8();
+    laughs += "]>";
     const struct {
         const char* what;
         QByteArray bytes;
+        bool whole;
     } cases[] = {
-        {"an empty file", ""},
-        {"plain text", "Story AppName=Quillbox"},
-        {"bytes of a picture", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)},
-        {"a prolog without a root", "<?xml version=\"1.0\"?>\n<!-- nothing -->"},
-        {"a start tag cut short", "<Story AppName=\"Quillbox\""},
-        {"a root left open", "<Story AppName=\"Quillbox\"><Body>text</Body>"},
-        {"cut after another element's end tag", "<Story><Body>text</Body>\n"},
-        {"cut after an end tag whose name ends as the root's", "<Story><a>text</aStory>"},
-        {"text after the root's end", "<Story></Story>trailing"},
-        {"an element after an empty root", "<Story/><Story/>"},
-        {"a damaged start tag", "<Story AppName=\"a\" AppName=\"b\"></Story>"},
-        {"a comment never closed at the end", "<Story></Story><!-- "},
+        {"a whole story", whole, true},
+        {"followed by more than 64 KiB of blanks", whole + QByteArray(70 * 1024, ' ') + "\r\n", true},
+        {"followed by a long comment", whole + "<!-- " + QByteArray(70 * 1024, 'c') + " -->\n", true},
+        {"followed by an instruction holding <?", whole + "<?pi a <? b?>\n<!-- x -->", true},
+        {"followed by NUL bytes", whole + "\n" + QByteArray(5000, '\0'), true},
+        {"with entities declared and used", "<!DOCTYPE Story [<!ENTITY e \"x\">]>" + head.mid(22) + "<Body>&e;</Body></Story>", true},
+        {"a bare & in its middle", head + body.left(30000) + "a & b" + body.mid(30000) + "</Story>", false},
+        {"an invalid byte in its middle", head + body.left(30000) + "\x01" + body.mid(30000) + "</Story>", false},
+        {"invalid UTF-8 in its middle", head + body.left(30000) + "\xC3(" + body.mid(30000) + "</Story>", false},
+        {"two roots in a row", whole + whole.mid(22), false},
+        {"ending inside an unclosed CDATA section", whole.chopped(8) + "<![CDATA[</Body></Story>", false},
+        {"cut after another element's end tag", head + body, false},
+        {"an empty root followed by another", "<Story AppName=\"Quillbox\"/><Story/>", false},
+        {"text after the root", whole + "trailing", false},
+        {"a comment never closed", whole + "<!-- ", false},
+        {"entities expanding past what a load allows", laughs + "<Story>" + QByteArray("&l9;").repeated(2) + "</Story>", false},
+        {"an empty file", "", false},
+        {"bytes of a picture", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11), false},
     };
     ScratchDir scratch;
     for (const auto& c : cases) {
         WriteBytes(scratch.Path("file.xml"), c.bytes);
-        EXPECT_FALSE(ReadXmlRootElement(scratch.Path("file.xml"), XmlRootReading::HeadAndEnd)) << c.what;
+        XmlDocument full;
+        XmlDocument root;
+        EXPECT_EQ(full.load(scratch.Path("file.xml")), c.whole) << c.what;
+        EXPECT_EQ(root.load(scratch.Path("file.xml"), XmlDocument::Extent::RootElement), c.whole) << c.what;
+        if (c.whole)
+            EXPECT_EQ(root.documentElement().nodeName(), full.documentElement().nodeName()) << c.what;
     }
-    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("missing.xml"), XmlRootReading::HeadAndEnd));
-    EXPECT_FALSE(ReadXmlRootElement(scratch.Path(), XmlRootReading::HeadAndEnd));  // a folder
 }
 
-TEST(XmlRootElement, TheHeadAloneGivesTheRootByItsNamespace) {
+TEST(XmlRootElementOfAWholeFile, KeepsTheRootsAttributesDecodedAndNoneOfItsContent) {
     ScratchDir scratch;
-    // Cut just after the root's start tag: the head tells it, the head and end do not.
-    WriteBytes(scratch.Path("cut.xml"), "\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- c --><w:wordDocument "
-                                        "xmlns:w=\"urn:w\" w:lang=\"fr\"><w:body>");
-    const std::optional<XmlRootElement> root = ReadXmlRootElement(scratch.Path("cut.xml"), XmlRootReading::Head);
-    ASSERT_TRUE(root);
-    EXPECT_TRUE(root->is(u"urn:w", u"wordDocument"));
-    EXPECT_EQ(root->attribute(u"urn:w", u"lang"), QStringLiteral("fr"));
-    EXPECT_FALSE(root->attribute(u"urn:w", u"other"));
-    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("cut.xml"), XmlRootReading::HeadAndEnd));
-    // A document type ends the head's reading before any of its declarations is read.
-    WriteBytes(scratch.Path("doctype.xml"), "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
-    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("doctype.xml"), XmlRootReading::Head));
-    EXPECT_TRUE(ReadXmlRootElement(scratch.Path("doctype.xml"), XmlRootReading::HeadAndEnd));
+    WriteBytes(scratch.Path("story.xml"), "<Story AppName=\"Quillbox\" Note=\"a &amp; b &#38; &lt;c&gt;\"><Body>"
+                                          "<TextBox6>text</TextBox6></Body></Story>");
+    XmlDocument document;
+    ASSERT_TRUE(document.load(scratch.Path("story.xml"), XmlDocument::Extent::RootElement));
+    EXPECT_EQ(document.documentElement().getAttribute(QStringLiteral("Note")), QStringLiteral("a & b & <c>"));
+    EXPECT_TRUE(document.documentElement().firstChild().isNull());
+    // A declared entity is expanded, in the root's attributes as in its content.
+    WriteBytes(scratch.Path("entity.xml"), "<!DOCTYPE Story [<!ENTITY app \"Quill\">]><Story AppName=\"&app;box\">"
+                                           "<Body>&app;</Body></Story>");
+    ASSERT_TRUE(document.load(scratch.Path("entity.xml"), XmlDocument::Extent::RootElement));
+    EXPECT_EQ(document.documentElement().getAttribute(QStringLiteral("AppName")), QStringLiteral("Quillbox"));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "story/story_save.h"
 #include "story/story_writer.h"
 #include "story_test_fixture.h"
-#include "support/growth_timing.h"
 
 namespace qb {
 namespace {
@@ -173,8 +172,12 @@ TEST_F(StorySave, AReadOnlyFileIsLeftAloneAndASaveUnderANewNameOffered) {
 }
 
 // A named story whose file is no story (a damaged one, another program's, a picture the story
-// was saved over elsewhere): neither save writes over it, and both offer a new name.
+// was saved over elsewhere): neither File > Save nor the automatic save writes over it, and both
+// offer a new name. The damage may lie anywhere in the file.
 TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\"><Metadata><Author Name=\"Author\">Paul"
+                            "</Author></Metadata><Body><TextBox6>";
+    const QByteArray tail = "</TextBox6></Body><Notes><Note Name=\"[PM] Source\">Call the mayor</Note></Notes></Story>\r\n";
     const struct {
         const char* name;
         QByteArray bytes;
@@ -185,6 +188,10 @@ TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
         {"another program's story", "<?xml version=\"1.0\"?>\n<Story AppName=\"Other\"/>\n"},
         {"a damaged story", "<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\"><Body>"},
         {"a story cut after a part", "<?xml version=\"1.0\"?>\n<Story AppName=\"Quillbox\"><Body></Body>\r\n"},
+        {"a story with a bare & in a part", head + "Port & harbour" + tail},
+        {"a story with invalid bytes in its middle", head + "Port \x01\x02 harbour" + tail},
+        {"two stories in a row", head + tail + head.mid(22) + tail},
+        {"a story ending inside an unclosed CDATA section", head + "<![CDATA[" + tail},
     };
     for (const bool automatic : {false, true}) {
         for (const auto& c : cases) {
@@ -193,7 +200,10 @@ TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
             prompts_.Clear();
             prompts_.Answer(PromptAnswer::No);
             gStoryModified = true;
-            Save(automatic);
+            if (automatic)
+                Save(true);
+            else
+                W().mnuFileSave->trigger();
             ASSERT_EQ(prompts_.Messages().size(), 1);
             EXPECT_EQ(prompts_.Messages()[0].text,
                       StoryPath() + "\r\nNot a story file: it is not replaced\r\n\r\nSave with a new name ?");
@@ -205,20 +215,56 @@ TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
     }
 }
 
-// The check that the file to replace is a story reads its root element and its end, not all of it:
-// saving over a story of 3.2 million characters costs what saving over a short one costs.
-TEST_F(StorySave, SavingOverALongStoryCostsWhatSavingOverAShortOneCosts) {
-    const QByteArray sentence("Le conseil municipal a vot\xE9 la r\xE9" "fection du pont. ");
-    const QByteArray longText = (sentence.repeated(480 / sentence.size()) + "\r\n").repeated(3200000 / 480);
-    const auto savingOver = [&](const QByteArray& old) {
-        return test::QuickestMilliseconds([&] { WriteBytes(StoryPath(), old); gStoryModified = true; },
-                                          [&] { Save(false); });
+// The user's own story is replaced whatever the parse takes after its root, however long.
+TEST_F(StorySave, AStoryIsReplacedWhateverFollowsItsRoot) {
+    const struct {
+        const char* name;
+        QByteArray after;
+    } cases[] = {
+        {"more than 64 KiB of blanks", QByteArray(70 * 1024, ' ') + "\r\n"},
+        {"a long comment", "<!-- " + QByteArray(70 * 1024, 'c') + " -->\r\n"},
+        {"an instruction holding <?", "<?keep a <? b?>\r\n"},
+        {"NUL bytes, where the reader stops", QByteArray(4096, '\0')},
     };
-    const double overShort = savingOver(OldStory("old"));
-    const double overLong = savingOver(OldStory(longText));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(StoryPath(), OldStory("old") + c.after);
+        prompts_.Clear();
+        gStoryModified = true;
+        W().mnuFileSave->trigger();
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        EXPECT_FALSE(gStoryModified);
+        EXPECT_TRUE(ReadBytes(StoryPath()).contains("Some text."));
+    }
+}
+
+// A story read as text only holds its parts alone: its damaged file, which still holds its author
+// and its notes, is kept, and the story is saved under a new name.
+TEST_F(StorySave, AStoryReadAsTextIsSavedUnderANewNameAndItsDamagedFileKept) {
+    const QString damaged = scratch_.Path("Damaged.xml");
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story AppName=\"Quillbox\">\r\n"
+                             "<Metadata><Author Name=\"Author\">Paul Martin</Author></Metadata>\r\n<Body>\r\n"
+                             "<TextBox6 CharCount=\"22\" WordCount=\"4\" Name=\"Text\">Port & harbour reopen.</TextBox6>\r\n</Body>\r\n"
+                             "<Notes><Note Name=\"[PM] Source\">Call the mayor</Note></Notes>\r\n</Story>\r\n";
+    WriteBytes(damaged, bytes);
+    gStoryModified = false;
+    prompts_.AnswerPath(damaged).Answer(PromptAnswer::Yes);  // read as text only
+    W().mnuFileOpen->trigger();
+    ASSERT_EQ(Part(6).Text(), QStringLiteral("Port & harbour reopen."));
+    ASSERT_EQ(gStoryFileName, QStringLiteral("Damaged.xml"));
+    SetPart(6, QStringLiteral("Port & harbour reopen today."));
+    gStoryModified = true;
+    prompts_.Clear();
+    const QString recovered = scratch_.Path("Recovered.xml");
+    prompts_.Answer(PromptAnswer::Yes).AnswerPath(recovered);
+    W().mnuFileSave->trigger();
+    ASSERT_FALSE(prompts_.Messages().isEmpty());
+    EXPECT_EQ(prompts_.Messages()[0].text,
+              damaged + "\r\nNot a story file: it is not replaced\r\n\r\nSave with a new name ?");
+    EXPECT_EQ(ReadBytes(damaged), bytes);
+    EXPECT_TRUE(ReadBytes(recovered).contains("Port &amp; harbour reopen today."));
+    EXPECT_EQ(gStoryFileName, QStringLiteral("Recovered.xml"));
     EXPECT_FALSE(gStoryModified);
-    EXPECT_TRUE(ReadBytes(StoryPath()).contains("Some text."));
-    EXPECT_LT(overLong, 2 * std::max(overShort, 5.0)) << overShort << " ms, then " << overLong << " ms";
 }
 
 TEST_F(StorySave, AFailedWriteIsReportedAndLeavesTheStoryModified) {

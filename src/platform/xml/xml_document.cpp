@@ -91,12 +91,14 @@ bool XmlDocument::Take(detail::XmlParseOutcome&& outcome) {
     return true;
 }
 
-bool XmlDocument::load(const QString& path) {
+bool XmlDocument::load(const QString& path, Extent extent) {
+    const detail::XmlTreeExtent tree =
+        extent == Extent::Whole ? detail::XmlTreeExtent::Whole : detail::XmlTreeExtent::RootElement;
     Clear();
     const QFileInfo info(path);
     if (std::optional<QByteArray> bytes = ReadRegularFile(path)) {
         return Take(detail::ParseXmlBytes(*bytes, info.absoluteFilePath().toUtf8(), preserveWhiteSpace_,
-                                          detail::XmlSource::DeclaredEncoding));
+                                          detail::XmlSource::DeclaredEncoding, nullptr, tree));
     }
     if (!info.exists()) return Take({nullptr, ReadFailure(XML_IO_ENOENT, QStringLiteral("The file does not exist")), {}});
     if (info.isDir()) return Take({nullptr, ReadFailure(XML_IO_EISDIR, QStringLiteral("The path is a folder")), {}});
@@ -109,7 +111,7 @@ bool XmlDocument::load(const QString& path) {
         return Take({nullptr, ReadFailure(XML_IO_LOAD_ERROR, file.errorString()), {}});
     }
     return Take(detail::ParseXmlBytes(bytes, info.absoluteFilePath().toUtf8(), preserveWhiteSpace_,
-                                      detail::XmlSource::DeclaredEncoding));
+                                      detail::XmlSource::DeclaredEncoding, nullptr, tree));
 }
 
 bool XmlDocument::loadBytes(const QByteArray& bytes, const QString& path, bool asUtf8) {

@@ -3,6 +3,7 @@
 #include "platform/text/text_codec.h"
 #include "platform/xml/xml_library.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
@@ -75,11 +76,15 @@ bool DeclaresEntities(const xmlDtd* dtd) {
     return dtd != nullptr && dtd->entities != nullptr;
 }
 
+bool DeclaresEntities(const xmlDoc* doc) {
+    return DeclaresEntities(doc->intSubset) || DeclaresEntities(doc->extSubset);
+}
+
 // Walks every node and attribute value of the document, replacing internal entity references.
 // Without a declared entity there is nothing to replace, and the walk over a long document is not
 // taken: the parser itself has put the predefined ones in place.
 bool ExpandEntityReferences(xmlDocPtr doc) {
-    if (!DeclaresEntities(doc->intSubset) && !DeclaresEntities(doc->extSubset)) return true;
+    if (!DeclaresEntities(doc)) return true;
     size_t spent = 0;
     std::vector<xmlNodePtr> pending{doc->children};
     while (!pending.empty()) {
@@ -101,6 +106,44 @@ bool ExpandEntityReferences(xmlDocPtr doc) {
     return true;
 }
 
+// The depth of the element being parsed, for a parse that keeps the root element alone. An entity's
+// content is parsed on a context of its own, which may not carry it: nothing is built there.
+struct RootOnly {
+    int depth = 0;
+};
+
+RootOnly* RootOnlyOf(void* context) {
+    return static_cast<RootOnly*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
+void StartRootOnly(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                   int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
+                   const xmlChar** attributes) {
+    RootOnly* state = RootOnlyOf(context);
+    if (state != nullptr && state->depth++ == 0)
+        xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
+                              attributes);
+}
+
+void EndRootOnly(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
+    RootOnly* state = RootOnlyOf(context);
+    if (state != nullptr && --state->depth == 0)
+        xmlSAX2EndElementNs(context, localName, prefix, uri);
+}
+
+// Content, comments and instructions are parsed, checked and dropped; the prolog's document type
+// and the root's start tag are built as usual.
+void KeepRootElementOnly(xmlSAXHandler& sax) {
+    sax.startElementNs = StartRootOnly;
+    sax.endElementNs = EndRootOnly;
+    sax.characters = nullptr;
+    sax.ignorableWhitespace = nullptr;
+    sax.cdataBlock = nullptr;
+    sax.comment = nullptr;
+    sax.processingInstruction = nullptr;
+    sax.reference = nullptr;
+}
+
 XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes, const QByteArray& converter) {
     XmlParseError error;
     if (const auto& first = capture.FirstError()) {
@@ -119,7 +162,7 @@ XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes,
 }  // namespace
 
 XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bool preserveWhiteSpace,
-                              XmlSource source, xmlDictPtr dict) {
+                              XmlSource source, xmlDictPtr dict, XmlTreeExtent extent) {
     EnsureXmlLibraries();
     XmlParseOutcome outcome;
     outcome.declaration = SniffXmlDeclaration(bytes);
@@ -149,6 +192,11 @@ XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bo
     // Our converter replaces the one the declaration names; the declaration must not switch it back.
     if (!converter.isEmpty()) options |= XML_PARSE_IGNORE_ENC;
 
+    RootOnly rootOnly;
+    if (extent == XmlTreeExtent::RootElement) {
+        KeepRootElementOnly(*context->sax);
+        context->_private = &rootOnly;
+    }
     XmlErrorCapture capture;
     xmlDocPtr doc = xmlCtxtReadMemory(context, input.constData(), static_cast<int>(input.size()),
                                       url.isEmpty() ? nullptr : url.constData(),
@@ -160,6 +208,10 @@ XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bo
         xmlFreeDoc(doc);
         outcome.error = ErrorFrom(capture, bytes, converter);
         return outcome;
+    }
+    if (extent == XmlTreeExtent::RootElement && DeclaresEntities(doc)) {
+        xmlFreeDoc(doc);
+        return ParseXmlBytes(bytes, url, preserveWhiteSpace, source, dict, XmlTreeExtent::Whole);
     }
     if (!ExpandEntityReferences(doc)) {
         xmlFreeDoc(doc);

@@ -17,99 +17,53 @@ namespace {
 constexpr qint64 kChunk = 4096;
 // Far beyond the prolog of any real document; a head without its root by then is not read further.
 constexpr qint64 kMaxHeadLength = 1024 * 1024;
-// How far from the file's end its last markup is looked for: the root's end tag, then what may
-// follow it (white space, comments, processing instructions).
-constexpr qint64 kTailLength = 64 * 1024;
 
-QString FromXml(const xmlChar* text, const xmlChar* end = nullptr) {
-    if (text == nullptr)
-        return QString();
-    const char* begin = reinterpret_cast<const char*>(text);
-    return QString::fromUtf8(begin, end == nullptr ? qsizetype(-1) : qsizetype(end - text));
+QString FromXml(const xmlChar* text) {
+    return text == nullptr ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(text));
 }
 
-QString QualifiedName(const xmlChar* prefix, const xmlChar* localName) {
-    return prefix == nullptr ? FromXml(localName) : FromXml(prefix) + QLatin1Char(':') + FromXml(localName);
+QString QualifiedName(const xmlNs* ns, const xmlChar* localName) {
+    return ns == nullptr || ns->prefix == nullptr ? FromXml(localName)
+                                                  : FromXml(ns->prefix) + QLatin1Char(':') + FromXml(localName);
 }
 
-// What the parse of the head has found; the parser's own context carries it to the callback.
-struct HeadState {
-    XmlRootReading reading;
-    std::optional<XmlRootElement> root;
-    bool emptyRoot = false;
-};
-
-HeadState& StateOf(void* context) {
-    return *static_cast<HeadState*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+QString NamespaceUri(const xmlNs* ns) {
+    return ns == nullptr ? QString() : FromXml(ns->href);
 }
 
-// The root's start tag: it is taken, and the parse stops there unless the root is empty ("<a/>"),
-// when what follows it, to the end of the file, is parsed as well.
-void OnStartElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri, int,
-                    const xmlChar**, int attributeCount, int, const xmlChar** attributes) {
-    auto* parser = static_cast<xmlParserCtxtPtr>(context);
-    HeadState& state = StateOf(context);
-    if (state.root)
-        return;  // beyond an empty root: the parser reports the extra content itself
-    XmlRootElement root{QualifiedName(prefix, localName), FromXml(uri), FromXml(localName), {}};
-    for (int i = 0; i < attributeCount; ++i) {
-        const xmlChar** attribute = attributes + 5 * i;  // local name, prefix, URI, value, end of value
-        root.attributes.push_back({QualifiedName(attribute[1], attribute[0]), FromXml(attribute[2]),
-                                   FromXml(attribute[0]), FromXml(attribute[3], attribute[4])});
+// The element as the parser built it: its attribute values decoded as a whole parse decodes them.
+XmlRootElement RootOf(xmlNodePtr element) {
+    XmlRootElement root{QualifiedName(element->ns, element->name), NamespaceUri(element->ns), FromXml(element->name),
+                        {}};
+    for (xmlAttrPtr attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
+        xmlChar* value = xmlNodeListGetString(element->doc, attribute->children, 1);
+        root.attributes.push_back({QualifiedName(attribute->ns, attribute->name), NamespaceUri(attribute->ns),
+                                   FromXml(attribute->name), FromXml(value)});
+        xmlFree(value);
     }
-    state.root = std::move(root);
-    // The parser stands at the end of the start tag: "/>" or ">".
-    state.emptyRoot = state.reading == XmlRootReading::HeadAndEnd && parser->input != nullptr &&
-                      parser->input->cur != nullptr && parser->input->cur[0] == '/';
-    if (!state.emptyRoot)
-        xmlStopParser(parser);
+    return root;
+}
+
+// The parser's own context carries what the parse has found to the callback.
+std::optional<XmlRootElement>& FoundRoot(void* context) {
+    return *static_cast<std::optional<XmlRootElement>*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
+// The root's start tag: it is built as a whole parse builds it, taken, and the parse stops there.
+void OnStartElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
+                    const xmlChar** attributes) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
+                          attributes);
+    if (parser->node != nullptr && !FoundRoot(context))
+        FoundRoot(context) = RootOf(parser->node);
+    xmlStopParser(parser);
 }
 
 // Called at "<!DOCTYPE name …", before any declaration of its internal subset is read.
-void OnDocumentType(void* context, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId) {
-    if (StateOf(context).reading == XmlRootReading::Head)
-        xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
-    else
-        xmlSAX2InternalSubset(context, name, externalId, systemId);
-}
-
-void OnEndElement(void*, const xmlChar*, const xmlChar*, const xmlChar*) {}
-
-bool IsXmlBlank(QChar c) {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
-}
-
-QStringView WithoutTrailingBlanks(QStringView text) {
-    while (!text.isEmpty() && IsXmlBlank(text.back()))
-        text.chop(1);
-    return text;
-}
-
-// Whether the text ends with the end tag of `name`, followed by nothing but white space, comments
-// and processing instructions.
-bool EndsWithEndTag(QStringView text, const QString& name) {
-    for (text = WithoutTrailingBlanks(text);; text = WithoutTrailingBlanks(text)) {
-        qsizetype open = -1;
-        if (text.endsWith(u"-->"))
-            open = text.lastIndexOf(u"<!--", text.size() - 3);
-        else if (text.endsWith(u"?>"))
-            open = text.lastIndexOf(u"<?", text.size() - 2);
-        else
-            break;
-        if (open < 0)
-            return false;
-        text.truncate(open);
-    }
-    if (!text.endsWith(u'>'))
-        return false;
-    text = WithoutTrailingBlanks(text.chopped(1));
-    return text.endsWith(name) && text.chopped(name.size()).endsWith(u"</");
-}
-
-// The last bytes of the file, from an even offset (UTF-16 keeps its two-byte units whole).
-QByteArray Tail(QFile& file) {
-    const qint64 from = std::max<qint64>(0, file.size() - kTailLength) & ~qint64(1);
-    return file.seek(from) ? file.read(file.size() - from) : QByteArray();
+void OnDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
 }
 
 }  // namespace
@@ -128,7 +82,7 @@ std::optional<QString> XmlRootElement::attribute(QStringView uri, QStringView lo
     return std::nullopt;
 }
 
-std::optional<XmlRootElement> ReadXmlRootElement(const QString& path, XmlRootReading reading) {
+std::optional<XmlRootElement> ReadXmlRootElement(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -140,16 +94,15 @@ std::optional<XmlRootElement> ReadXmlRootElement(const QString& path, XmlRootRea
     const auto input = [ownWindows1252](const QByteArray& bytes) { return ownWindows1252 ? Windows1252ToUtf8(bytes) : bytes; };
 
     xmlSAXHandler sax;
-    xmlSAXVersion(&sax, 2);  // the prolog (document type, entities) as a whole parse reads it
+    xmlSAXVersion(&sax, 2);
     sax.startElementNs = OnStartElement;
-    sax.endElementNs = OnEndElement;
     sax.internalSubset = OnDocumentType;
     detail::XmlErrorCapture capture;
     xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, QFile::encodeName(path).constData());
     if (parser == nullptr)
         return std::nullopt;
-    HeadState state{reading, std::nullopt, false};
-    parser->_private = &state;
+    std::optional<XmlRootElement> root;
+    parser->_private = &root;
     // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR, XML_PARSE_DTDVALID or XML_PARSE_HUGE.
     xmlCtxtUseOptions(parser, XML_PARSE_NONET | (converter.isEmpty() ? 0 : XML_PARSE_IGNORE_ENC));
     const QByteArray encoding = ownWindows1252 ? QByteArrayLiteral("UTF-8") : converter;
@@ -163,18 +116,14 @@ std::optional<XmlRootElement> ReadXmlRootElement(const QString& path, XmlRootRea
         const bool last = bytes.size() < kChunk;
         xmlParseChunk(parser, chunk.constData(), static_cast<int>(chunk.size()), last ? 1 : 0);
         wellFormed = parser->wellFormed != 0;
-        if ((state.root && !state.emptyRoot) || last || parser->instate == XML_PARSER_EOF)
-            break;
-        if (reading == XmlRootReading::Head && !state.root && file.pos() >= kMaxHeadLength)
+        if (root || last || parser->instate == XML_PARSER_EOF || file.pos() >= kMaxHeadLength)
             break;
     }
     xmlFreeDoc(parser->myDoc);
     xmlFreeParserCtxt(parser);
-    if (!wellFormed || !state.root)
+    if (!wellFormed)
         return std::nullopt;
-    if (reading == XmlRootReading::HeadAndEnd && !state.emptyRoot && !EndsWithEndTag(detail::DecodeXmlBytes(head, Tail(file), converter), state.root->name))
-        return std::nullopt;
-    return state.root;
+    return root;
 }
 
 }  // namespace qb

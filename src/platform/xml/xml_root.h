@@ -27,21 +27,15 @@ struct XmlRootElement {
     std::optional<QString> attribute(QStringView uri, QStringView local) const;
 };
 
-// How much of the file is asked for.
-enum class XmlRootReading {
-    // The head only, up to the root's start tag, and never past the file's first megabyte. A
-    // document type declaration ends the reading before any of its declarations is read: the
-    // documents asked about this way never carry one.
-    Head,
-    // The head as a whole parse reads it (a document type included, its entities never expanded),
-    // and the file's end, which must close that root: after the root's end tag, only white space,
-    // comments and processing instructions. What lies between is not read.
-    HeadAndEnd,
-};
-
-// The root element of the file at `path`, read with the safe settings of every parse here, at a
-// cost that does not grow with the file's length. Nothing for a missing or unreadable file, a file
-// that is no XML up to its root, and, when its end is read, one without a root or cut short.
-std::optional<XmlRootElement> ReadXmlRootElement(const QString& path, XmlRootReading reading);
+// The root element of the file at `path`, read from the file's head only, up to the root's start tag
+// and never past its first megabyte, with the safe settings of every parse here: a cost that does not
+// grow with the file's length, for documents known by their root alone. Attribute values come decoded,
+// as a whole parse gives them. A document type declaration ends the reading before any of its
+// declarations is read: the documents asked about this way never carry one. Nothing for a missing or
+// unreadable file, or one that is no XML up to its root.
+//
+// What lies after the start tag is not read: whether the file is whole is not known this way (a whole
+// parse, XmlDocument::load, tells that).
+std::optional<XmlRootElement> ReadXmlRootElement(const QString& path);
 
 }  // namespace qb
