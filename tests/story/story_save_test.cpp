@@ -204,12 +204,14 @@ TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
                 Save(true);
             else
                 W().mnuFileSave->trigger();
-            ASSERT_EQ(prompts_.Messages().size(), 1);
-            EXPECT_EQ(prompts_.Messages()[0].text,
-                      StoryPath() + "\r\nNot a story file: it is not replaced\r\n\r\nSave with a new name ?");
-            EXPECT_EQ(prompts_.Messages()[0].buttons, MessageButtons::YesNo);
             EXPECT_EQ(ReadBytes(StoryPath()), c.bytes);
             EXPECT_TRUE(gStoryModified);
+            EXPECT_EQ(prompts_.Messages().size(), 1);
+            if (!prompts_.Messages().isEmpty()) {
+                EXPECT_EQ(prompts_.Messages()[0].text,
+                          StoryPath() + "\r\nNot a story file: it is not replaced\r\n\r\nSave with a new name ?");
+                EXPECT_EQ(prompts_.Messages()[0].buttons, MessageButtons::YesNo);
+            }
             EXPECT_TRUE(W().mnuFileSave->isEnabled());
         }
     }
