@@ -254,6 +254,18 @@ TEST(RichTextBoxRtf, DocumentsFromElsewhereLoadAsTheirWordProcessorShowsThem) {
     }
 }
 
+// A Japanese document written as raw Shift-JIS bytes, not \'hh: characters whose trail byte is
+// "\", "{" or "}" in the body, in a font's name and in the skipped document information, and a
+// Western font's byte that pairs with nothing.
+TEST(RichTextBoxRtf, RawShiftJisLoadsWithTrailBytesThatLookLikeRtf) {
+    RichTextBox box;
+    ASSERT_TRUE(box.LoadFile(test::FixturePath(QStringLiteral("rtf/raw_shift_jis.rtf")), RichTextBox::kFileRtf));
+    EXPECT_EQ(box.Text(), QString::fromUtf16(u"\u8868\u793a\r\n\u041c\u0430\u0440\u043a\u0435\u0440\u044b "
+                                             u"\u043c\u0438\u0440\u0430\r\n\u80fd\u529b caf\u00e9\u5341"));
+    test::Select(box, int(box.Text().indexOf(QChar(0x80fd))), 2);
+    EXPECT_EQ(box.SelFontName(), QString::fromUtf16(u"\u30bd\u30d5\u30c8\u660e\u671d"));
+}
+
 TEST(RichTextBoxRtf, AMissingFileLeavesTheBoxAlone) {
     RichTextBox box;
     box.SetText(QStringLiteral("kept"));

@@ -12,6 +12,7 @@
 #include "platform/rtf/rtf_text.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/text/code_pages.h"
+#include "platform/text/double_byte.h"
 #include "platform/text/text_codec.h"
 
 namespace qb {
@@ -92,6 +93,7 @@ public:
     RtfContent Parse(std::string_view rtf) {
         RtfTokenizer tokenizer(rtf);
         for (;;) {
+            tokenizer.SetDoubleByte(DoubleByteAtHand());
             const RtfToken token = tokenizer.Next();
             // Bytes gather until something else comes, so that the two bytes of a double-byte
             // character meet; a high surrogate from \u waits for the \u of its low half, past a
@@ -383,6 +385,15 @@ private:
             codePage = fontCodePages_.value(font < 0 ? defaultFontNumber_ : font, 0);
         }
         return codePage != 0 ? codePage : documentCodePage_;
+    }
+
+    // The double-byte code page whose pairs of bytes the tokenizer keeps together. A font of the
+    // ANSI character set holds Western text: a raw byte of it before "\", "{" or "}" is no lead
+    // byte, even where the document's code page could read the two as a pair (see FlushBytes).
+    const DoubleByteBytes* DoubleByteAtHand() const {
+        if (stack_.back().destination != Destination::FontTable && !ansiFonts_.isEmpty() && ansiFonts_.contains(BodyFont()))
+            return nullptr;
+        return DoubleByteBytesOf(CodePage());
     }
 
     // The font of the body text at hand, by number.
