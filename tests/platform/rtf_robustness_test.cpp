@@ -14,7 +14,7 @@ namespace {
 using test::NewDocument;
 
 const char* const kFixtures[] = {"rtf/wordpad_council.rtf", "rtf/word_report.rtf", "rtf/writer_letter.rtf",
-                                 "rtf/code_pages.rtf", "rtf/bullets_and_lists.rtf"};
+                                 "rtf/code_pages.rtf", "rtf/bullets_and_lists.rtf", "rtf/raw_shift_jis.rtf"};
 
 // Pieces that stress the reader's bounds when dropped anywhere into a document.
 const QByteArray kHostilePieces[] = {
@@ -22,7 +22,7 @@ const QByteArray kHostilePieces[] = {
     "\\cf4294967296", "\\highlight-5", "\\up999999999", "\\dn-7", "\\'", "\\'g", "\\",
     "{\\*", "{\\colortbl", "{\\fonttbl{\\f99999999999", "\\par\\par\\par", "\x0b", QByteArray("\0\x01\xff", 3),
     "\\*", "\\*\\b", "\\ansicpg932", "\\ansicpg-1", "\\ansicpg2147483647", "\\fcharset128", "\\cpg1258", "\\'82",
-    "\\'81\\'", "\\u-10179?", "\\u-8704?", "\\mac", "\\f1",
+    "\\'81\\'", "\\u-10179?", "\\u-8704?", "\\mac", "\\f1", "\x95", "\\fcharset136",
 };
 
 // One random change of the kind a damaged file shows.
