@@ -254,6 +254,44 @@ TEST(RichTextBoxRtf, DocumentsFromElsewhereLoadAsTheirWordProcessorShowsThem) {
     }
 }
 
+// A Japanese document written as raw Shift-JIS bytes, not \'hh: characters whose trail byte is
+// "\", "{" or "}" in the body, in a font's name and in the skipped document information, and a
+// Western font's byte that pairs with nothing.
+TEST(RichTextBoxRtf, RawShiftJisLoadsWithTrailBytesThatLookLikeRtf) {
+    RichTextBox box;
+    ASSERT_TRUE(box.LoadFile(test::FixturePath(QStringLiteral("rtf/raw_shift_jis.rtf")), RichTextBox::kFileRtf));
+    EXPECT_EQ(box.Text(), QString::fromUtf16(u"\u8868\u793a\r\n\u041c\u0430\u0440\u043a\u0435\u0440\u044b "
+                                             u"\u043c\u0438\u0440\u0430\r\n\u80fd\u529b caf\u00e9\u5341"));
+    test::Select(box, int(box.Text().indexOf(QChar(0x80fd))), 2);
+    EXPECT_EQ(box.SelFontName(), QString::fromUtf16(u"\u30bd\u30d5\u30c8\u660e\u671d"));
+}
+
+// A byte of a symbol font declared with a double-byte character set is the font's own code,
+// whatever stands before or after it; only a pair the code page reads as one character is text
+// of that code page.
+TEST(RichTextBoxRtf, ASymbolFontByteReadsTheSameWhereverItStands) {
+    struct Case {
+        const char* name;
+        const char* text;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"alone", "\\f0\\'b1", QString::fromUtf16(u"\u00b1")},
+        {"before a byte it does not pair with", "\\f0\\'b1\\'a0", QString::fromUtf16(u"\u00b1\u00a0")},
+        {"after a pair", "\\f0\\'93\\'8c\\'b1", QString::fromUtf16(u"\u6771\u00b1")},
+        {"a lead byte without its trail byte", "\\f0\\'96", QString::fromUtf16(u"\u2013")},
+        {"from the font's table, around a pair", "\\f1\\'b3\\'93\\'8c\\'b3", QString::fromUtf16(u"\u2265\u6771\u2265")},
+        {"Zapf Dingbats' ornamental brackets", "\\f2\\'80\\'87\\'8d\\u-3968?", QString::fromUtf16(u"\u2768\u276f\u2775\u2768")},
+    };
+    for (const Case& c : cases) {
+        RichTextBox box;
+        box.SetTextRTF(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 OpenSymbol;}{\\f1\\fcharset128 Symbol;}"
+                                      "{\\f2\\fcharset2 Zapf Dingbats;}}\\pard %1\\par}")
+                           .arg(QLatin1String(c.text)));
+        EXPECT_EQ(box.Text(), c.expected) << c.name;
+    }
+}
+
 TEST(RichTextBoxRtf, AMissingFileLeavesTheBoxAlone) {
     RichTextBox box;
     box.SetText(QStringLiteral("kept"));

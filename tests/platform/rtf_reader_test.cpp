@@ -172,6 +172,30 @@ TEST(RtfReader, ReadsTextInTheCodePageOfItsFont) {
          "\\'c4\\'e3", QString::fromUtf16(u"\u4f60")},
         {"a font without a character set keeps the document's reading", "\\ansicpg936{\\fonttbl{\\f0 Times;}}",
          "\\'a9 2026", QString::fromUtf16(u"\ufffd 2026")},
+        // Raw double-byte text, as some writers leave it: the byte after a lead byte is its trail
+        // byte, "\\", "{" and "}" included, wherever the code page has such trail bytes.
+        {"raw Shift-JIS, trail bytes \\, { and }", "\\ansi{\\fonttbl{\\f0\\fcharset128 Mincho;}}",
+         "\x95\x5c\x8e\xa6\x84\x7b\x84\x7d", QString::fromUtf16(u"\u8868\u793a\u043a\u043c")},
+        {"raw Big5", "\\ansi{\\fonttbl{\\f0\\fcharset136 MingLiU;}}", "\xb3\x5c\xa5\x5c\xbb\x5c",
+         QString::fromUtf16(u"\u8a31\u529f\u84cb")},
+        {"raw GBK", "\\ansi{\\fonttbl{\\f0\\fcharset134 SimSun;}}", "\x81\x5c\x81\x7b", QString::fromUtf16(u"\u4e57\u4e84")},
+        {"raw Johab", "\\ansi{\\fonttbl{\\f0\\fcharset130 Gulim;}}", "\x88\x7b\x88\x7d", QString::fromUtf16(u"\uac19\uac1b")},
+        {"raw Shift-JIS by \\ansicpg, the font without a charset", "\\ansicpg932{\\fonttbl{\\f0 M;}}", "\x8f\x5c",
+         QString::fromUtf16(u"\u5341")},
+        {"raw Shift-JIS as the fallback of \\u", "\\ansicpg932{\\fonttbl{\\f0\\fcharset128 M;}}", "\\uc2\\u34920 \x95\x5c!",
+         QString::fromUtf16(u"\u8868!")},
+        {"raw Shift-JIS in skipped groups", "\\ansicpg932{\\fonttbl{\\f0\\fcharset128 M;}}",
+         "{\\*\\comment \x83\x5c}{\\info{\\title \x95\x5c}}a\x83\x5c", QString::fromUtf16(u"a\u30bd")},
+        {"a raw lead byte, a line end, its trail byte", "\\ansicpg932{\\fonttbl{\\f0\\fcharset128 M;}}",
+         "\x95\r\n\x5c\x8e\xa6", QString::fromUtf16(u"\u8868\u793a")},
+        {"a raw lead byte, a \\'hh trail byte", "\\ansicpg932{\\fonttbl{\\f0\\fcharset128 M;}}", "\x95\\'5c\x95\\'7b",
+         QString::fromUtf16(u"\u8868\u5e9c")},
+        {"a \\'hh lead byte, a raw trail byte, which leads nothing", "\\ansicpg932{\\fonttbl{\\f0\\fcharset128 M;}}",
+         "\\'83\x95\\par x", QString::fromUtf16(u"\u30f5\nx")},
+        {"Korean has no trail byte \\: a lone lead byte stays alone", "\\ansi{\\fonttbl{\\f0\\fcharset129 Gulim;}}",
+         "\xb0\xa1\xb0\\par x", QString::fromUtf16(u"\uac00\ufffd\nx")},
+        {"a Western font's raw bytes in a Japanese document pair with nothing",
+         "\\ansicpg932{\\fonttbl{\\f0\\fcharset0 Times;}}", "caf\xe9\\par x", QString::fromUtf16(u"caf\u00e9\nx")},
     };
     for (const Case& c : cases) {
         const QByteArray rtf = QByteArray("{\\rtf1") + c.header + "\\pard\\f0 " + c.text + "\\par}";

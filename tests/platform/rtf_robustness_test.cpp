@@ -14,7 +14,7 @@ namespace {
 using test::NewDocument;
 
 const char* const kFixtures[] = {"rtf/wordpad_council.rtf", "rtf/word_report.rtf", "rtf/writer_letter.rtf",
-                                 "rtf/code_pages.rtf", "rtf/bullets_and_lists.rtf"};
+                                 "rtf/code_pages.rtf", "rtf/bullets_and_lists.rtf", "rtf/raw_shift_jis.rtf"};
 
 // Pieces that stress the reader's bounds when dropped anywhere into a document.
 const QByteArray kHostilePieces[] = {
@@ -22,7 +22,7 @@ const QByteArray kHostilePieces[] = {
     "\\cf4294967296", "\\highlight-5", "\\up999999999", "\\dn-7", "\\'", "\\'g", "\\",
     "{\\*", "{\\colortbl", "{\\fonttbl{\\f99999999999", "\\par\\par\\par", "\x0b", QByteArray("\0\x01\xff", 3),
     "\\*", "\\*\\b", "\\ansicpg932", "\\ansicpg-1", "\\ansicpg2147483647", "\\fcharset128", "\\cpg1258", "\\'82",
-    "\\'81\\'", "\\u-10179?", "\\u-8704?", "\\mac", "\\f1",
+    "\\'81\\'", "\\u-10179?", "\\u-8704?", "\\mac", "\\f1", "\x95", "\\fcharset136",
 };
 
 // One random change of the kind a damaged file shows.
@@ -95,6 +95,9 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
          QString("xy").repeated(100000)},
         {"a hundred thousand lead bytes without trail bytes", "{\\rtf1\\ansicpg932 " + QByteArray("\\'82 ").repeated(100000) + "}",
          QString::fromUtf16(u"\ufffd ").repeated(100000)},
+        {"a hundred thousand raw double-byte characters whose trail bytes are \\, { and }",
+         "{\\rtf1\\ansicpg932 " + QByteArray("\x95\x5c\x84\x7b\x84\x7d").repeated(100000) + "}",
+         QString::fromUtf16(u"\u8868\u043a\u043c").repeated(100000)},
         {"a hundred thousand lone bytes in a symbol font of a double-byte character set",
          "{\\rtf1{\\fonttbl{\\f0\\fcharset128 OpenSymbol;}}" + QByteArray("\\'96 ").repeated(100000) + "}",
          QString::fromUtf16(u"\u2013 ").repeated(100000)},

@@ -12,6 +12,7 @@
 #include "platform/rtf/rtf_text.h"
 #include "platform/rtf/rtf_tokenizer.h"
 #include "platform/text/code_pages.h"
+#include "platform/text/double_byte.h"
 #include "platform/text/text_codec.h"
 
 namespace qb {
@@ -92,6 +93,7 @@ public:
     RtfContent Parse(std::string_view rtf) {
         RtfTokenizer tokenizer(rtf);
         for (;;) {
+            tokenizer.SetDoubleByte(DoubleByteAtHand());
             const RtfToken token = tokenizer.Next();
             // Bytes gather until something else comes, so that the two bytes of a double-byte
             // character meet; a high surrogate from \u waits for the \u of its low half, past a
@@ -385,6 +387,15 @@ private:
         return codePage != 0 ? codePage : documentCodePage_;
     }
 
+    // The double-byte code page whose pairs of bytes the tokenizer keeps together. A font of the
+    // ANSI character set holds Western text: a raw byte of it before "\", "{" or "}" is no lead
+    // byte, even where the document's code page could read the two as a pair (see FlushBytes).
+    const DoubleByteBytes* DoubleByteAtHand() const {
+        if (stack_.back().destination != Destination::FontTable && !ansiFonts_.isEmpty() && ansiFonts_.contains(BodyFont()))
+            return nullptr;
+        return DoubleByteBytesOf(CodePage());
+    }
+
     // The font of the body text at hand, by number.
     int BodyFont() const { return stack_.back().chars.font < 0 ? defaultFontNumber_ : stack_.back().chars.font; }
 
@@ -407,32 +418,31 @@ private:
         const int codePage = CodePage();
         bool clean = true;
         QString text = decoder_.Decode(codePage, bytes, &clean);
-        if (!clean && stack_.back().destination == Destination::Body && ansiFonts_.contains(BodyFont())) {
-            text = DecodeWindows1252(bytes);
-            clean = true;
-        }
+        const bool western = !clean && stack_.back().destination == Destination::Body && ansiFonts_.contains(BodyFont());
+        if (western) text = DecodeWindows1252(bytes);
         const SymbolFont symbols = BodySymbolFont();
-        if (symbols != SymbolFont::None && !clean) {
-            SymbolFontBytes(symbols, codePage, bytes);
-            return;
-        }
-        if (symbols != SymbolFont::None && text.size() == bytes.size()) {  // a symbol font's codes are its bytes
+        const DoubleByteBytes* pairs = western ? nullptr : DoubleByteBytesOf(codePage);
+        if (symbols != SymbolFont::None && pairs != nullptr) {
+            SymbolFontBytes(symbols, codePage, *pairs, bytes);
+        } else if (symbols != SymbolFont::None && text.size() == bytes.size()) {  // a symbol font's codes are its bytes
             for (qsizetype i = 0; i < text.size(); ++i)
                 Character(DrawnCharacter(symbols, static_cast<unsigned char>(bytes.at(i)), text.at(i).unicode()));
-            return;
+        } else {
+            for (const QChar c : text) Character(c.unicode());
         }
-        for (const QChar c : text) Character(c.unicode());
     }
 
-    // Bytes of a symbol font that its (double-byte) code page cannot read whole: word processors
-    // declare such fonts with the document's character set and write a bullet as the font's own
-    // byte. A pair the code page reads as one character stays that character; any other byte is
-    // the font's code, the character its table gives or, without one, the byte in Windows-1252.
-    void SymbolFontBytes(SymbolFont symbols, int codePage, const QByteArray& bytes) {
+    // Bytes of a symbol font declared with a double-byte character set, as word processors
+    // declare a symbol font with the document's own. A pair the code page reads as one character
+    // stays that character. Any other byte is the font's own code, whatever comes before or after
+    // it: the character the font's table gives or, without one, the byte as a font of the symbol
+    // character set reads it (Windows-1252), never a single-byte character of the code page.
+    void SymbolFontBytes(SymbolFont symbols, int codePage, const DoubleByteBytes& pairs, const QByteArray& bytes) {
+        const QString symbolReading = DecodeWindows1252(bytes);
         for (qsizetype i = 0; i < bytes.size(); ++i) {
             const unsigned char byte = static_cast<unsigned char>(bytes.at(i));
-            bool clean = true;
-            if (byte >= 0x80 && i + 1 < bytes.size()) {
+            if (pairs.IsLead(byte) && i + 1 < bytes.size()) {
+                bool clean = true;
                 const QString pair = decoder_.Decode(codePage, bytes.mid(i, 2), &clean);
                 if (clean && pair.size() == 1) {
                     Character(pair.at(0).unicode());
@@ -440,9 +450,7 @@ private:
                     continue;
                 }
             }
-            const QString single = decoder_.Decode(codePage, bytes.mid(i, 1), &clean);
-            const QString read = clean ? single : DecodeWindows1252(bytes.mid(i, 1));
-            Character(DrawnCharacter(symbols, byte, read.at(0).unicode()));
+            Character(DrawnCharacter(symbols, byte, symbolReading.at(i).unicode()));
         }
     }
 

@@ -60,10 +60,10 @@ constexpr Glyph kWingdings[] = {
     {0xFC, u'\u2713'}, {0xFD, u'\u2612'}, {0xFE, u'\u2611'},
 };
 
-// The Zapf Dingbats encoding, which Monotype Sorts shares: the dingbats, the card suits, the
-// circled digits and the arrows. Most sit in Unicode's Dingbats block in the same order; the few
-// that Unicode had already encoded elsewhere (the black circle, square and diamond among them)
-// come from there.
+// The Zapf Dingbats encoding, which Monotype Sorts shares: the dingbats, the ornamental
+// brackets, the card suits, the circled digits and the arrows. Most sit in Unicode's Dingbats
+// block in the same order; the few that Unicode had already encoded elsewhere (the black circle,
+// square and diamond among them) come from there.
 constexpr Glyph kZapfDingbats[] = {
     {0x20, u'\u0020'}, {0x21, u'\u2701'}, {0x22, u'\u2702'}, {0x23, u'\u2703'}, {0x24, u'\u2704'},
     {0x25, u'\u260E'}, {0x26, u'\u2706'}, {0x27, u'\u2707'}, {0x28, u'\u2708'}, {0x29, u'\u2709'},
@@ -84,6 +84,9 @@ constexpr Glyph kZapfDingbats[] = {
     {0x70, u'\u2750'}, {0x71, u'\u2751'}, {0x72, u'\u2752'}, {0x73, u'\u25B2'}, {0x74, u'\u25BC'},
     {0x75, u'\u25C6'}, {0x76, u'\u2756'}, {0x77, u'\u25D7'}, {0x78, u'\u2758'}, {0x79, u'\u2759'},
     {0x7A, u'\u275A'}, {0x7B, u'\u275B'}, {0x7C, u'\u275C'}, {0x7D, u'\u275D'}, {0x7E, u'\u275E'},
+    {0x80, u'\u2768'}, {0x81, u'\u2769'}, {0x82, u'\u276A'}, {0x83, u'\u276B'}, {0x84, u'\u276C'},
+    {0x85, u'\u276D'}, {0x86, u'\u276E'}, {0x87, u'\u276F'}, {0x88, u'\u2770'}, {0x89, u'\u2771'},
+    {0x8A, u'\u2772'}, {0x8B, u'\u2773'}, {0x8C, u'\u2774'}, {0x8D, u'\u2775'},
     {0xA1, u'\u2761'}, {0xA2, u'\u2762'}, {0xA3, u'\u2763'}, {0xA4, u'\u2764'}, {0xA5, u'\u2765'},
     {0xA6, u'\u2766'}, {0xA7, u'\u2767'}, {0xA8, u'\u2663'}, {0xA9, u'\u2666'}, {0xAA, u'\u2665'},
     {0xAB, u'\u2660'}, {0xAC, u'\u2460'}, {0xAD, u'\u2461'}, {0xAE, u'\u2462'}, {0xAF, u'\u2463'},

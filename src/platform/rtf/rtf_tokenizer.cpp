@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/text/double_byte.h"
+
 namespace qb {
 
 namespace {
@@ -22,6 +24,12 @@ bool EndsText(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' ||
 
 }  // namespace
 
+void RtfTokenizer::SetDoubleByte(const DoubleByteBytes* doubleByte) {
+    if (doubleByte == doubleByte_) return;
+    doubleByte_ = doubleByte;
+    trailNext_ = false;  // a lead byte pairs only within its own code page
+}
+
 RtfToken RtfTokenizer::Next() {
     RtfToken token;
     const size_t n = input_.size();
@@ -31,14 +39,14 @@ RtfToken RtfTokenizer::Next() {
             ++pos_;
             continue;
         }
-        if (c == '{') {
-            ++pos_;
-            token.kind = RtfToken::Kind::GroupOpen;
+        if (TakesRawTrail(pos_)) {
+            ReadText(token);
             return token;
         }
-        if (c == '}') {
+        if (c == '{' || c == '}') {
             ++pos_;
-            token.kind = RtfToken::Kind::GroupClose;
+            trailNext_ = false;
+            token.kind = c == '{' ? RtfToken::Kind::GroupOpen : RtfToken::Kind::GroupClose;
             return token;
         }
         if (c == '\\') {
@@ -46,14 +54,47 @@ RtfToken RtfTokenizer::Next() {
             if (ReadControl(token)) return token;
             continue;
         }
-        const size_t start = pos_;
-        while (pos_ < n && !EndsText(input_[pos_])) ++pos_;
-        token.kind = RtfToken::Kind::Text;
-        token.text = input_.substr(start, pos_ - start);
+        ReadText(token);
         return token;
     }
     token.kind = RtfToken::Kind::End;
     return token;
+}
+
+void RtfTokenizer::ReadText(RtfToken& token) {
+    const size_t n = input_.size();
+    const size_t start = pos_;
+    while (pos_ < n) {
+        const auto byte = static_cast<unsigned char>(input_[pos_]);
+        if (trailNext_) {
+            const bool trail = rawLead_ ? TakesRawTrail(pos_) : !EndsText(char(byte)) && doubleByte_->IsTrail(byte);
+            if (trail) {
+                trailNext_ = false;
+                ++pos_;
+                continue;
+            }
+            // The trail may still come after a line end or as an escape; any other byte leaves
+            // the lead byte alone.
+            if (EndsText(char(byte))) break;
+            trailNext_ = false;
+        }
+        if (EndsText(char(byte))) break;
+        trailNext_ = doubleByte_ != nullptr && doubleByte_->IsLead(byte);
+        rawLead_ = true;
+        ++pos_;
+    }
+    token.kind = RtfToken::Kind::Text;
+    token.text = input_.substr(start, pos_ - start);
+}
+
+bool RtfTokenizer::TakesRawTrail(size_t pos) const {
+    return trailNext_ && rawLead_ && doubleByte_->IsTrail(static_cast<unsigned char>(input_[pos])) &&
+           !StartsHexEscape(pos);
+}
+
+bool RtfTokenizer::StartsHexEscape(size_t pos) const {
+    return pos + 3 < input_.size() && input_[pos] == '\\' && input_[pos + 1] == '\'' && HexValue(input_[pos + 2]) >= 0 &&
+           HexValue(input_[pos + 3]) >= 0;
 }
 
 bool RtfTokenizer::ReadControl(RtfToken& token) {
@@ -67,10 +108,12 @@ bool RtfTokenizer::ReadControl(RtfToken& token) {
             ReadHexByte(token, found);
             return found;
         }
+        trailNext_ = false;  // "\\", "\{" and "\}" end a pair as its trail byte; other symbols end it too
         token.kind = RtfToken::Kind::ControlSymbol;
         token.value = static_cast<unsigned char>(c);
         return true;
     }
+    trailNext_ = false;
     const size_t start = pos_;
     while (pos_ < n && IsLetter(input_[pos_])) ++pos_;
     token.kind = RtfToken::Kind::ControlWord;
@@ -117,6 +160,13 @@ void RtfTokenizer::ReadHexByte(RtfToken& token, bool& found) {
     found = digits > 0;
     token.kind = RtfToken::Kind::HexByte;
     token.value = static_cast<unsigned char>(value);
+    if (!found) return;
+    if (trailNext_) {
+        trailNext_ = false;
+    } else {
+        trailNext_ = doubleByte_ != nullptr && doubleByte_->IsLead(token.value);
+        rawLead_ = false;
+    }
 }
 
 }  // namespace qb

@@ -4,6 +4,8 @@
 
 namespace qb {
 
+class DoubleByteBytes;
+
 struct RtfToken {
     enum class Kind {
         End,            // the input is exhausted
@@ -24,9 +26,20 @@ struct RtfToken {
 // Cuts RTF bytes into tokens in one pass. Binary data (\binN) is stepped over here, so nothing
 // after the tokenizer ever sees it. Any byte sequence gives tokens and ends: malformed input is
 // never an error at this level.
+//
+// Under a double-byte code page the byte after a lead byte is its trail byte: writers that put
+// such text down as raw bytes leave a trail byte "\", "{" or "}" as it is, and it is text, not
+// RTF. A raw lead byte thus keeps the raw byte after it (past line ends, which mean nothing in
+// RTF), unless that byte cannot be a trail byte or begins a \'hh escape, which then gives the
+// trail. After a lead byte written \'hh, the trail comes as \'hh, as an escaped "\\", "\{" or
+// "\}", or as a raw byte, which is then never taken for a lead byte itself.
 class RtfTokenizer {
 public:
     explicit RtfTokenizer(std::string_view input) : input_(input) {}
+
+    // The code page of the text bytes that come next, as the reader of the tokens knows it from
+    // what it has read so far; nullptr for single bytes.
+    void SetDoubleByte(const DoubleByteBytes* doubleByte);
 
     RtfToken Next();
 
@@ -35,9 +48,15 @@ private:
     bool ReadControl(RtfToken& token);
     void ReadParameter(RtfToken& token);
     void ReadHexByte(RtfToken& token, bool& found);
+    void ReadText(RtfToken& token);
+    bool TakesRawTrail(size_t pos) const;
+    bool StartsHexEscape(size_t pos) const;
 
     std::string_view input_;
     size_t pos_ = 0;
+    const DoubleByteBytes* doubleByte_ = nullptr;
+    bool trailNext_ = false;  // the last text byte was a lead byte
+    bool rawLead_ = false;    // that lead byte was raw, not \'hh
 };
 
 }  // namespace qb

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/text/double_byte.h"
 #include "platform/text/mac_code_page_tables.h"
 #include "platform/text/text_codec.h"
 
@@ -111,8 +112,6 @@ char16_t MacJapaneseSingleByte(unsigned char byte) {
     }
 }
 
-bool IsShiftJisLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
-
 // Converts as much as iconv can; a byte it refuses becomes U+FFFD and the conversion goes on
 // after it. The converter's own state (a pending base letter in 1258) is flushed at the end.
 QByteArray ConvertToUtf8(iconv_t converter, const QByteArray& bytes, bool* clean) {
@@ -182,11 +181,12 @@ QString CodePageDecoder::DecodeWithConverter(int codePage, const QByteArray& byt
 }
 
 QString CodePageDecoder::DecodeMacJapanese(const QByteArray& bytes, bool* clean) {
+    const DoubleByteBytes& shiftJis = *DoubleByteBytesOf(kShiftJis);
     QString text;
     qsizetype from = 0;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes.at(i));
-        if (IsShiftJisLeadByte(byte)) {
+        if (shiftJis.IsLead(byte)) {
             ++i;  // its trail byte
             continue;
         }
