@@ -170,20 +170,29 @@ TEST_F(SentStory, TheReceiverSeesTheSendsDateAndTimeOnce) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\S+ \\d\\d:\\d\\d$")).match(shown).hasMatch()) << shown.toStdString();
 }
 
-// Another user's story goes out signed by the user who sends it: the history line names the
-// sender, not the author the story shows.
+// The send list is kept between sessions: the stories staged earlier go while another user's story
+// is on screen, and their history line names the user who sends them, not the author shown.
 TEST_F(SentStory, TheHistoryLineNamesTheSender) {
-    QByteArray story = StoryWithNote(QStringLiteral("A short text."));
-    story.replace("<Metadata>\r\n", "<Metadata>\r\n<Author>tbrezel</Author>\r\n");
-    OpenAsSender(story, false);
+    OpenAsSender(StoryWithNote(QStringLiteral("A short text.")), false);
+    {
+        frmWorkflow staging;
+        staging.cmdAddCurrent->click();
+    }
+    QByteArray other = StoryWithNote(QStringLiteral("Derby."));
+    other.replace("<Metadata>\r\n", "<Metadata>\r\n<Author>tbrezel</Author>\r\n");
+    WriteBytes(scratch_.Path(QStringLiteral("Derby.xml")), other);
+    gOpenStoryPath = scratch_.Path(QStringLiteral("Derby.xml"));
+    LoadStoryXML();
     ASSERT_EQ(W().lblTxtAuthor->text(), QStringLiteral("tbrezel"));
-    SendCurrentStory();
 
+    frmWorkflow send;
+    ASSERT_EQ(send.treeUpload->topLevelItemCount(), 1);
+    send.treeUsers->setCurrentItem(send.treeUsers->topLevelItem(0)->child(0));
+    send.cmdUpload_Click();
     XmlDocument sent;
     ASSERT_TRUE(sent.load(Received()));
     const QString entry = sent.selectSingleNode(QStringLiteral("/Story/Logs/Log[last()]")).text();
     EXPECT_TRUE(entry.endsWith(QStringLiteral(" - jane -> paul"))) << entry.toStdString();
-    EXPECT_EQ(sent.selectSingleNode(QStringLiteral("/Story/Metadata/Author")).text(), QStringLiteral("tbrezel"));
 }
 
 }  // namespace
