@@ -21,6 +21,9 @@ struct EditorHooks {
     // The metadata panel's controls in the story frame's column (the summary button, the
     // signature), which the story tab places with the parts.
     std::function<StoryColumnWidgets()> StoryColumn;
+    // A story begun or read afresh: the tool windows above the editor that hold what they found
+    // in the story before forget it, as the search does.
+    std::function<void()> StoryBegun;
 };
 EditorHooks& editorHooks();
 

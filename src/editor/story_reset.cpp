@@ -7,6 +7,7 @@
 #include "core/config_story_sections.h"
 #include "core/globals.h"
 #include "core/window_controls.h"
+#include "editor/editor_hooks.h"
 #include "editor/editor_state.h"
 #include "editor/frm_search.h"
 #include "editor/length_status.h"
@@ -130,6 +131,8 @@ void ResetStoryText() {
     ClearUndoRing();
     ResetHistory(story, MenusUi(), ToolbarsUi());
     ForgetStorySearch();
+    if (editorHooks().StoryBegun)
+        editorHooks().StoryBegun();
 }
 
 void OfferEditingCommands() {

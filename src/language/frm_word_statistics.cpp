@@ -190,13 +190,7 @@ void frmWordStatistics::Form_Load() {
 
 // The count runs to its end on the spot: no input is let through while the story is read.
 void frmWordStatistics::WordStatistics() {
-    for (WordListView* list : lvWords)
-        list->clear();
-    lvWords[0]->show();
-    lvWords[1]->hide();
-    lblUnknownWords->setEnabled(false);
-    chkDisplayUnknownOnly->setChecked(false);
-    chkDisplayUnknownOnly->setEnabled(false);
+    ClearWords();
     SetForeColor(lblStatus, QColor(255, 0, 0));
     lblStatus->repaint();
 
@@ -226,6 +220,21 @@ void frmWordStatistics::WordStatistics() {
                            .replace(QStringLiteral("###"), QString::number(list.topLevelItemCount()))
                            .replace(QStringLiteral("\\n"), QStringLiteral("\n")));
     lblUnknownWords->setEnabled(list.topLevelItemCount() > 0);
+}
+
+void frmWordStatistics::ClearWords() {
+    for (WordListView* list : lvWords)
+        list->clear();
+    lvWords[0]->show();
+    lvWords[1]->hide();
+    lblUnknownWords->setEnabled(false);
+    chkDisplayUnknownOnly->setChecked(false);
+    chkDisplayUnknownOnly->setEnabled(false);
+}
+
+void frmWordStatistics::ForgetStoryWords() {
+    ClearWords();
+    lblStatus->clear();
 }
 
 void frmWordStatistics::lvWords_ColumnClick(int index, int column) {
@@ -350,6 +359,11 @@ void frmWordStatistics::Form_Unload() {
         MenusUi().mnuToolsWordStatistics->setEnabled(true);
     const ToolWindowPlacement place = CurrentWindowPlacement(*this);
     WriteWordStatisticsSettings({place.left, place.top, chkIgnoreEmptyWords->isChecked()});
+}
+
+void ForgetStoryWords() {
+    if (theWindow)
+        theWindow->ForgetStoryWords();
 }
 
 void ShowWordStatisticsWindow() {

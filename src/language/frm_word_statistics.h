@@ -40,6 +40,9 @@ public:
     std::array<WordListView*, 2> lvWords{};
 
     void WordStatistics();
+    // Another story is on screen: the words counted in the one before are gone, so that a double
+    // click cannot mark them in this one. Analyse counts this one.
+    void ForgetStoryWords();
     void lvWords_ColumnClick(int index, int column);
     void lvWords_DblClick(int index);
     void chkDisplayUnknownOnly_Click();
@@ -55,6 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ClearWords();
     void MarkUnknownWords(const std::function<bool(const QString&)>& known);
     void Form_Load();
     void Form_Unload();

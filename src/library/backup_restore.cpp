@@ -3,15 +3,14 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <QTime>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "core/config_metadata_fields.h"
 #include "core/globals.h"
-#include "metadata/metadata_controls.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/file_attributes.h"
 #include "platform/files/paths.h"
@@ -56,7 +55,7 @@ void AddRestoreEntry(const QString& storyPath) {
     gLogStoryFile = storyPath;
     gLogText = FormatShortDate(QDate::currentDate()) + QLatin1Char(' ') + FormatTime(QTime::currentTime()) +
                QStringLiteral(" - ") + gMsgStoryBackupLabel + QStringLiteral(" -> ") + gMsgStoryLabel +
-               QStringLiteral(" [") + MetadataUi().lblTxtAuthor->text() + QLatin1Char(']');
+               QStringLiteral(" [") + gAuthor + QLatin1Char(']');
     QString type = QStringLiteral("A");
     AddLogToStoryFile(type);
 }

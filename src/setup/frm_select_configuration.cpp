@@ -9,7 +9,10 @@
 #include <optional>
 
 #include "core/configuration.h"
+#include "core/configuration_install.h"
+#include "core/globals.h"
 #include "core/window_controls.h"
+#include "library/library_services.h"
 #include "platform/files/program_folder.h"
 #include "platform/prompts/prompts.h"
 #include "platform/widgets/control_factory.h"
@@ -18,6 +21,7 @@
 #include "setup/configuration_sets.h"
 #include "setup/dialog_owner.h"
 #include "setup/setup_hooks.h"
+#include "story/new_story.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -39,6 +43,22 @@ std::optional<QString> Chosen(const QListWidget* list) {
     if (selected.isEmpty())
         return std::nullopt;
     return selected.front()->text();
+}
+
+// A set that its check refuses is reported by the install and changes nothing: the story stays.
+bool WillInstall(const QString& folder, const QString& configuration) {
+    return CheckConfigurationFile(SetFilePath(folder, kConfigurationSetPrefix, configuration)).ok;
+}
+
+// Another set brings another user, other story types and other parts: the story on screen was
+// made under this one, so it is closed first as File > New closes it (a modified story asks to be
+// saved), and the new set's identity is never written into it. False when the story stays: the
+// question was cancelled or the save did not happen.
+bool CloseStoryOfThisSet() {
+    if (!HasWindowControls())
+        return true;  // no main window, no story
+    CloseStory();
+    return !gStoryModified;
 }
 
 }  // namespace
@@ -101,13 +121,19 @@ void frmSelectConfiguration::List_Click(const QListWidget* list) {
 }
 
 void frmSelectConfiguration::cmdOK_Click() {
+    const QString folder = ProgramFolder();
     const std::optional<QString> configuration = Chosen(lstQuillbox);
-    const SetChoiceResult result =
-        InstallChosenSets(ProgramFolder(), configuration, Chosen(lstQuillboxTipOfTheDay));
+    if (configuration && WillInstall(folder, *configuration) && !CloseStoryOfThisSet()) {
+        reject();  // the story stays, and so does the set it was made under
+        return;
+    }
+    const SetChoiceResult result = InstallChosenSets(folder, configuration, Chosen(lstQuillboxTipOfTheDay));
     for (const QString& error : result.errors)
         AppPrompts().Message(error, MessageIcon::Critical);
     if (configuration) {
         ParseConfiguration();
+        if (result.configurationInstalled && HasWindowControls())
+            InitializeStory();  // the new story is the new set's
         if (setupHooks().ResizeMainWindow)
             setupHooks().ResizeMainWindow();
     }

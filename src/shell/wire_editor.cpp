@@ -16,6 +16,7 @@ void WireEditor() {
     hooks.CurrentStoryType = [] { return MetadataUi().lstStoryTypes->currentText(); };
     hooks.ShowQuestionsAnswersWindow = ShowQuestionsAnswersWindow;
     hooks.StoryColumn = [] { return MetadataColumn(MetadataUi()); };
+    hooks.StoryBegun = ForgetStoryWords;
 }
 
 }  // namespace qb

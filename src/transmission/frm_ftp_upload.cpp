@@ -16,7 +16,6 @@
 #include "core/globals.h"
 #include "export/destination_export.h"
 #include "export/lost_characters.h"
-#include "metadata/metadata_controls.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/atomic_write.h"
 #include "platform/prompts/prompts.h"
@@ -36,12 +35,6 @@ namespace {
 
 const QString kTagStory = QStringLiteral("S");
 const QString kTagPhoto = QStringLiteral("I");
-
-// The sender's name: the author label of the main window, the user's own name without one.
-QString AuthorName() {
-    if (ControlRegistry<MetadataControls>::Has() && MetadataUi().lblTxtAuthor) return MetadataUi().lblTxtAuthor->text();
-    return gAuthor;
-}
 
 void TransferFailureBox(const QString& error) {
     AppPrompts().Beep();
@@ -97,7 +90,7 @@ void frmFTP::cmdUpload_Click() {
     }
     run_ = std::make_unique<FtpUploadRun>();
     FtpUploadRun& run = *run_;
-    run.author = AuthorName();
+    run.author = gAuthor;  // the sender, whoever wrote the stories sent
     run.host = gFTPServerIPNumbers.value(gFTPServerIndex);
     run.format = gFTPServerExportFormats.value(gFTPServerIndex);
     run.imagesFolder = gFTPServerImagesDirectories.value(gFTPServerIndex);

@@ -27,7 +27,6 @@
 #include "export/destination_export.h"
 #include "export/lost_characters.h"
 #include "export/quillboxml_export.h"
-#include "metadata/metadata_controls.h"
 #include "platform/files/atomic_write.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
@@ -59,12 +58,6 @@ const QString kTagPhoto = QStringLiteral("I");
 const QString kNotSent = QStringLiteral("not sent");
 const QString kReplaceQuestion =
     QStringLiteral("A file of the same name is waiting in %1:\r\n%2\r\n\r\nReplace it?");
-
-QString AuthorName() {
-    if (ControlRegistry<MetadataControls>::Has() && MetadataUi().lblTxtAuthor)
-        return MetadataUi().lblTxtAuthor->text();
-    return gAuthor;
-}
 
 std::optional<QByteArray> FileBytes(const QString& path) {
     QFile file(path);
@@ -139,7 +132,7 @@ void frmWorkflow::SendStories(const QTreeWidgetItem& destination) {
     const bool toExport = tag.startsWith(u'L');
     const QString exportFormat = toExport ? tag.mid(2) : QString();
     const QString historyType = toExport ? QStringLiteral("L") : tag.left(1);
-    const QString author = AuthorName();
+    const QString author = gAuthor;  // the sender, whoever wrote the stories sent
 
     bool logs = false;
     if (gLogsEnabled) {

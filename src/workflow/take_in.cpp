@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 
 #include <algorithm>
 #include <optional>
@@ -12,8 +11,6 @@
 #include "core/config_workflow.h"
 #include "core/globals.h"
 #include "core/status_messages.h"
-#include "core/window_controls.h"
-#include "metadata/metadata_controls.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/file_href.h"
 #include "platform/files/paths.h"
@@ -262,10 +259,8 @@ TakeInResult TakeInWorkflowStory(const QString& name, const QString& path, const
 
 QString InterceptionText() {
     const QDateTime now = QDateTime::currentDateTime();
-    const QString author =
-        HasWindowControls() && MetadataUi().lblTxtAuthor ? MetadataUi().lblTxtAuthor->text() : gAuthor;
     return FormatShortDate(now.date()) + QLatin1Char(' ') + now.time().toString(QStringLiteral("hh:mm")) +
-           QStringLiteral(" - ") + gMsgInterceptedBy + QLatin1Char(' ') + author;
+           QStringLiteral(" - ") + gMsgInterceptedBy + QLatin1Char(' ') + gAuthor;
 }
 
 QString TakeInSummaryText(const WorkflowTakeInCounters& counters) {

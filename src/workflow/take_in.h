@@ -65,7 +65,7 @@ TakeInResult TakeInWorkflowStory(const QString& name, const QString& path, const
                                  const QString& windowCaption, PublishBatch& batch);
 
 // The history text of an interception: short date, time, " - ", gMsgInterceptedBy, " ", the
-// author label's caption (the user's login without a main window).
+// user's own name (never the author shown on screen, which is the open story's).
 QString InterceptionText();
 
 // "hh:mm - Received stories: n, Received photos: n, Received other files: n".

@@ -158,6 +158,24 @@ TEST_F(LanguageWindows, ADoubleClickMarksTheWordAndItsElidedFormsOutsideNotes) {
     EXPECT_FALSE(gTextBoxHighlighted[2]);
 }
 
+// The window left open over another story holds nothing of the one before, so that a double
+// click cannot mark the old words in the new story; Analyse counts the story on screen.
+TEST_F(LanguageWindows, ANewStoryEmptiesTheCountedWords) {
+    Part(6).SetText(QStringLiteral("Avion avion"));
+    gStoryModified = false;
+    frmWordStatistics& w = OpenStatistics();
+    ASSERT_EQ(Rows(*w.lvWords[0]), QStringList{"Avion 2"});
+
+    MenusUi().mnuFileNew->trigger();
+    EXPECT_TRUE(Rows(*w.lvWords[0]).isEmpty());
+    EXPECT_TRUE(w.lblStatus->text().isEmpty());
+    EXPECT_FALSE(w.lblUnknownWords->isEnabled());
+
+    Part(6).SetText(QStringLiteral("Train"));
+    w.cmdOK->click();
+    EXPECT_EQ(Rows(*w.lvWords[0]), QStringList{"Train 1"});
+}
+
 TEST_F(LanguageWindows, ClosingEnablesTheMenuAndStoresThePlaceAndTheEmptyWordsChoice) {
     WriteFile(QStringLiteral("vides.txt"), "le\r\n");
     gToolsWordStatisticsEmptyWordsListFile = QStringLiteral("vides.txt");

@@ -16,8 +16,10 @@
 
 #include "core/config_metadata_fields.h"
 #include "core/config_workflow.h"
+#include "library/file_commands.h"
 #include "library/frm_my_stories.h"
 #include "library_fixture.h"
+#include "metadata/metadata_controls.h"
 #include "platform/desktop/shell_open.h"
 #include "platform/files/desktop_trash.h"
 #include "platform/richtext/rich_text_box.h"
@@ -329,8 +331,15 @@ TEST_F(MyStoriesWindowTest, TheBuiltInHelpSaysWhatTheDoubleClicksDo) {
     EXPECT_EQ(Window().lblHelp->text(), QStringLiteral("Double click: open\r\nArrows: move"));
 }
 
+// Another user's story is on screen when the previous version is restored: the restore's history
+// line names the user who restored it.
 TEST_F(MyStoriesWindowTest, OpenOfAPreviousVersionRestoresIt) {
+    Put(Personal(), "Derby.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Story AppName=\"Quillbox\" AppVersion=\"1.0.0\"><Metadata>"
+        "<Author>tbrezel</Author></Metadata><Body><TextBox6>Derby</TextBox6></Body></Story>");
     gStoryModified = false;
+    ASSERT_TRUE(OpenChosenStoryFile(InPersonal(QStringLiteral("Derby.xml")), {}));
+    ASSERT_EQ(MetadataUi().lblTxtAuthor->text(), QStringLiteral("tbrezel"));
     frmMyStories& w = Window();
     w.chkIncludeBackupStories->click();
     w.WaitForStories();
@@ -346,7 +355,10 @@ TEST_F(MyStoriesWindowTest, OpenOfAPreviousVersionRestoresIt) {
     w.cmdOpen_Click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_FALSE(QFile::exists(InPersonal(QStringLiteral("Match.bml"))));
-    EXPECT_TRUE(QString::fromUtf8(ReadBytes(InPersonal(QStringLiteral("Match.xml")))).contains(gMsgStoryBackupLabel));
+    const QString restored = QString::fromUtf8(ReadBytes(InPersonal(QStringLiteral("Match.xml"))));
+    EXPECT_TRUE(restored.contains(gMsgStoryBackupLabel + QStringLiteral(" -&gt; ") + gMsgStoryLabel +
+                                  QStringLiteral(" [Jane Doe]</Log>")))
+        << restored.toStdString();
     EXPECT_EQ(MainText(), QStringLiteral("Kick-off"));
 }
 

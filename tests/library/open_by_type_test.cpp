@@ -157,7 +157,6 @@ class Restore : public OpenByType {
 protected:
     void SetUp() override {
         OpenByType::SetUp();
-        W().lblTxtAuthor->setText(QStringLiteral("Jane Doe"));
         WriteStory(QStringLiteral("Match.xml"), QStringLiteral("Old version."));
         QFile::rename(InPersonal(QStringLiteral("Match.xml")), Backup());
     }

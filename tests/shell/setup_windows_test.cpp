@@ -21,6 +21,7 @@
 #include "metadata/metadata_controls.h"
 #include "platform/desktop/shell_open.h"
 #include "platform/prompts/scripted_prompts.h"
+#include "platform/richtext/rich_text_box.h"
 #include "settings/frm_tip_of_the_day.h"
 #include "settings/preferences.h"
 #include "setup/frm_help.h"
@@ -135,6 +136,71 @@ TEST_F(SetupWindows, TheChosenSetIsShownAtOnceAndItsTipsAtTheNextTip) {
     test::WithModal<frmTipOfTheDay>([&] { window->mnuTipOfTheDay->trigger(); },
                               [&](frmTipOfTheDay& tip) { title = tip.lblTitle->text(); });
     EXPECT_EQ(title, QStringLiteral("Le saviez-vous ? (sports)"));
+}
+
+// The story on screen was made under the set in use. Another set closes it first, as File > New
+// does, so that neither the set's user nor its story types are ever written into it; a story the
+// user keeps keeps the set as well.
+TEST_F(SetupWindows, AnotherSetClosesTheStoryFirstOrLeavesBothAsTheyWere) {
+    gShowTipsAtStartup = false;
+    MetadataControls& metadata = MetadataUi();
+    const QString story = home.Path(QStringLiteral("Stories/fete-du-port.xml"));
+    const QByteArray stored = test::ReadBytes(story);
+    const QByteArray daily = test::ReadBytes(gConfigurationPath);
+    const QByteArray sport = test::ReadBytes(home.Path(QStringLiteral("Quillbox-Sport.xml")));
+    const auto openStory = [&] {
+        prompts.AnswerPath(story);
+        window->mnuFileOpen->trigger();
+        ASSERT_EQ(gStoryFileName, QStringLiteral("fete-du-port.xml"));
+    };
+    const auto choose = [&](int row) {
+        test::WithModal<frmSelectConfiguration>([&] { window->mnuConfiguration->trigger(); },
+                                                [&](frmSelectConfiguration& choice) {
+                                                    choice.lstQuillbox->setCurrentRow(row);  // Quotidien, Sport
+                                                    choice.cmdOK->click();
+                                                });
+    };
+    const auto identity = [&] {
+        return QStringList{metadata.lblTxtAuthor->text(), metadata.lblTxtInitials->text(),
+                           metadata.lblTxtEmail->text(), metadata.lstStoryTypes->currentText(), gStoryFileName};
+    };
+    const QStringList own = {"lorlane", "LO", "lorlane@courrier-du-quai.example", "Article", "fete-du-port.xml"};
+    const QStringList desk = {QStringLiteral("R\u00e9daction"), "RED", "redaction@courrier-du-quai.example",
+                              "Compte rendu", ""};
+
+    // A modified story whose save question is cancelled stays, and so does the set.
+    openStory();
+    EXPECT_EQ(identity(), own);
+    StoryUi().TextBox[6]->SetSelText(QStringLiteral("Ajout. "));
+    ASSERT_TRUE(gStoryModified);
+    prompts.Clear();
+    prompts.Answer(PromptAnswer::Cancel);
+    choose(1);
+    EXPECT_EQ(prompts.Messages().size(), 1);  // the save question
+    EXPECT_EQ(test::ReadBytes(gConfigurationPath), daily);
+    EXPECT_EQ(identity(), own);
+    EXPECT_TRUE(gStoryModified);
+
+    // Not saved: the story goes as it was stored, and the set comes with a new story of its own.
+    prompts.Answer(PromptAnswer::No);
+    choose(1);
+    EXPECT_EQ(test::ReadBytes(gConfigurationPath), sport);
+    EXPECT_EQ(identity(), desk);
+    EXPECT_FALSE(gStoryModified);
+    EXPECT_EQ(test::ReadBytes(story), stored);
+
+    // An untouched story is closed without a question; a save then asks for the new story's name
+    // and writes nothing into the story that was on screen.
+    choose(0);
+    openStory();
+    prompts.Clear();
+    choose(1);
+    EXPECT_TRUE(prompts.Messages().isEmpty());
+    EXPECT_EQ(identity(), desk);
+    prompts.CancelDialog();
+    window->mnuFileSave->trigger();
+    EXPECT_EQ(test::ReadBytes(story), stored);
+    EXPECT_TRUE(gStoryFileName.isEmpty());
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ protected:
         gConfigurationPath = scratch_.Path(QStringLiteral("Quillbox.xml"));
         WriteBytes(gConfigurationPath, ReadBytes(FixturePath(QStringLiteral("config/ftp_window.xml"))));
         SetAuthor(QStringLiteral("Jane Doe"));
-        MetadataUi().lblTxtAuthor->setText(QStringLiteral("Jane Doe"));
         ASSERT_TRUE(ParseConfiguration()) << LastConfigurationError().toStdString();
+        MetadataUi().lblTxtAuthor->setText(QStringLiteral("tbrezel"));  // another user's story on screen
         gLogsFolder = gSendFolder + QStringLiteral("Logs/");
         QDir().mkpath(gLogsFolder);
         gStoryModified = false;

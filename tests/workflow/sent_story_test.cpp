@@ -2,6 +2,7 @@
 // its notes with every paragraph break, the same character count, the last-save stamp as a save
 // writes it. The sender's editor, the send window, the receive window and the receiver's editor
 // are the program's own, on one shared folder.
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
@@ -146,23 +147,52 @@ TEST_F(SentStory, TheTextAroundANoteEndingAParagraphArrivesWholeAndCountsTheSame
     }
 }
 
+// The story was last saved long before (1/2/2026 09:20): the stamp the receiver sees is the send's.
 TEST_F(SentStory, TheReceiverSeesTheSendsDateAndTimeOnce) {
-    OpenAsSender(StoryWithNote(QStringLiteral("A short text.")), true);
+    OpenAsSender(StoryWithNote(QStringLiteral("A short text.")), false);
+    const QDateTime before = QDateTime::currentDateTime();
     SendCurrentStory();
+    const QDateTime after = QDateTime::currentDateTime();
 
     XmlDocument sent;
     ASSERT_TRUE(sent.load(Received()));
     const XmlNode metadata = sent.selectSingleNode(QStringLiteral("/Story/Metadata"));
-    EXPECT_TRUE(ParseShortDate(metadata.selectSingleNode(QStringLiteral("LastSaveDate")).text()).has_value())
-        << metadata.selectSingleNode(QStringLiteral("LastSaveDate")).text().toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$"))
-                    .match(metadata.selectSingleNode(QStringLiteral("LastSaveTime")).text())
-                    .hasMatch());
+    const QString stamp = metadata.selectSingleNode(QStringLiteral("LastSaveDate")).text() + u'|' +
+                          metadata.selectSingleNode(QStringLiteral("LastSaveTime")).text();
+    const auto at = [](const QDateTime& moment) {
+        return FormatShortDate(moment.date()) + u'|' + FormatTime(moment.time());
+    };
+    EXPECT_TRUE(stamp == at(before) || stamp == at(after)) << stamp.toStdString();
 
     gAuthor = kReceiver;
     OpenAsReceiver();
     const QString shown = W().lblTxtLastSaveDate[0]->text();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\S+ \\d\\d:\\d\\d$")).match(shown).hasMatch()) << shown.toStdString();
+}
+
+// The send list is kept between sessions: the stories staged earlier go while another user's story
+// is on screen, and their history line names the user who sends them, not the author shown.
+TEST_F(SentStory, TheHistoryLineNamesTheSender) {
+    OpenAsSender(StoryWithNote(QStringLiteral("A short text.")), false);
+    {
+        frmWorkflow staging;
+        staging.cmdAddCurrent->click();
+    }
+    QByteArray other = StoryWithNote(QStringLiteral("Derby."));
+    other.replace("<Metadata>\r\n", "<Metadata>\r\n<Author>tbrezel</Author>\r\n");
+    WriteBytes(scratch_.Path(QStringLiteral("Derby.xml")), other);
+    gOpenStoryPath = scratch_.Path(QStringLiteral("Derby.xml"));
+    LoadStoryXML();
+    ASSERT_EQ(W().lblTxtAuthor->text(), QStringLiteral("tbrezel"));
+
+    frmWorkflow send;
+    ASSERT_EQ(send.treeUpload->topLevelItemCount(), 1);
+    send.treeUsers->setCurrentItem(send.treeUsers->topLevelItem(0)->child(0));
+    send.cmdUpload_Click();
+    XmlDocument sent;
+    ASSERT_TRUE(sent.load(Received()));
+    const QString entry = sent.selectSingleNode(QStringLiteral("/Story/Logs/Log[last()]")).text();
+    EXPECT_TRUE(entry.endsWith(QStringLiteral(" - jane -> paul"))) << entry.toStdString();
 }
 
 }  // namespace

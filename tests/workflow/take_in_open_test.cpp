@@ -4,11 +4,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "core/config_workflow.h"
 #include "core/window_display.h"
 #include "platform/dates/date_formats.h"
 #include "platform/widgets/status_bar.h"
+#include "platform/xml/xml_document.h"
 #include "story/story_test_fixture.h"
 #include "take_in_fixture.h"
+#include "workflow/frm_intercept.h"
 #include "workflow/frm_receive.h"
 
 namespace qb {
@@ -91,12 +94,23 @@ TEST_F(GetAndOpen, ADeclinedGetNeitherSavesNorOpens) {
     EXPECT_TRUE(w.isVisible());
 }
 
-TEST_F(GetAndOpen, TheInterceptionIsSignedWithTheAuthorLabel) {
-    W().lblTxtAuthor->setText("Jane Doe");
+// Whoever wrote the story on screen, the interception is signed by the user who intercepts.
+TEST_F(GetAndOpen, TheInterceptionIsSignedByTheUser) {
+    W().lblTxtAuthor->setText("tbrezel");  // as another user's story shows it
+    QFile::rename(gWorkflowDirectory + "/jane/Match.xml", gWorkflowDirectory + "/sport/Match.xml");
+    gInterceptedUserCount = 1;
+    gInterceptedUserNames = {QString(), "sport"};
+    gInterceptedUserTypes = {QString(), "Group"};
     const QString before = FormatShortDate(QDate::currentDate()) + " ";
-    const QString text = InterceptionText();
+    frmIntercept w;
+    w.treeReceive->setCurrentItem(FindNode(w.treeReceive, "G1/0"));
+    w.cmdGet_Click();
     const QString after = FormatShortDate(QDate::currentDate()) + " ";
-    EXPECT_TRUE(text.endsWith(" - Intercepted by Jane Doe")) << text.toStdString();
+
+    XmlDocument taken;
+    ASSERT_TRUE(taken.load(gPersonalTextsDirectory + "/Match.xml"));
+    const QString text = taken.selectSingleNode("Story/Logs/Log[@Type='I']").text();
+    EXPECT_TRUE(text.endsWith(" - Intercepted by jane")) << text.toStdString();
     EXPECT_TRUE(text.startsWith(before) || text.startsWith(after)) << text.toStdString();
 }
 
