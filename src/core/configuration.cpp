@@ -16,6 +16,7 @@
 #include "core/config_workflow.h"
 #include "core/configuration_hooks.h"
 #include "core/globals.h"
+#include "platform/locale/user_locale.h"
 #include "platform/prompts/prompts.h"
 #include "platform/xml/xml_document.h"
 
@@ -59,6 +60,7 @@ void ReadRootAttributes(const XmlNode& root) {
                            : QStringLiteral("ISO-8859-1");
     gConfigurationDescription = AttributeText(root, QStringLiteral("Description"));
     gConfigurationLanguage = AttributeText(root, QStringLiteral("Language"));
+    UseNewsroomLanguage(gConfigurationLanguage);  // before any date of the newsroom is shown
     gClient = AttributeText(root, QStringLiteral("Client"));
 }
 

@@ -138,6 +138,7 @@ TEST(DemoFolder, EveryXmlFileParses) {
                                     "Redaction/Suivi/Articles/derby-val-brezel.xml",
                                     "Redaction/Suivi/Articles/digue-nord.xml", "Redaction/Suivi/Articles/fete-du-port.xml",
                                     "Redaction/Suivi/Articles/marche-couvert.xml",
+                                    "Redaction/Suivi/Articles/regates-du-quai.xml",
                                     "Redaction/Suivi/Articles/voile-benevoles.xml", "Stories/digue-nord.xml",
                                     "Stories/fete-du-port.xml", "Stories/marche-couvert.xml"}));
     QStringList others = files;

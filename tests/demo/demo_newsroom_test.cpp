@@ -36,6 +36,7 @@
 #include "library/frm_my_stories.h"
 #include "news/frm_news.h"
 #include "platform/files/paths.h"
+#include "platform/locale/user_locale.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/xml/xml_document.h"
 #include "settings/preferences.h"
@@ -52,9 +53,13 @@
 #include "transmission/send_folder.h"
 #include "transmission/staging_prompts.h"
 #include "transmission/story_staging.h"
+#include "workflow/frm_intercept.h"
 #include "workflow/frm_workflow.h"
 #include "workflow/inbox_poll.h"
 #include "workflow/message_file.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace qb {
 namespace {
@@ -114,6 +119,22 @@ QList<FormatRow> TourFormatRows() {
         rows.append({match.captured(1), match.captured(2).trimmed(), match.captured(3)});
     }
     return rows;
+}
+
+// The rows of the tour's first table, in the order a newcomer follows them.
+QStringList TourRows() {
+    const QString readme = Readme();
+    const qsizetype start = readme.indexOf(QStringLiteral("\n|"), readme.indexOf(QStringLiteral("## A tour of")));
+    const QString table = readme.mid(start + 1, readme.indexOf(QStringLiteral("\n\n"), start) - start - 1);
+    return table.split(u'\n').mid(2);  // after the heading and its rule
+}
+
+qsizetype RowWith(const QStringList& rows, const QString& text) {
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows[row].contains(text))
+            return row;
+    }
+    return -1;
 }
 
 QStringList Column(const QTreeWidget& tree, int column) {
@@ -204,6 +225,40 @@ protected:
                                        });
     }
 
+    // Sends `text` from the tracking window to the last saver of the tracking copy `storyFile`
+    // ("fete-du-port.xml"), through the story's right-click command; gives the recipient shown.
+    QString MessageLastSaver(const QString& storyFile, const QString& text) {
+        window_->mnuToolsTracking->trigger();
+        auto* tracking = TopLevel<frmTracking>();
+        if (!tracking) {
+            ADD_FAILURE() << "no tracking window";
+            return {};
+        }
+        tracking->WaitForScan();
+        QTreeWidgetItem* story = nullptr;
+        for (QTreeWidgetItemIterator it(tracking->treeTracking); *it && !story; ++it) {
+            if ((*it)->text(0).contains(u'[' + storyFile + u']'))
+                story = *it;
+        }
+        if (!story) {
+            ADD_FAILURE() << "no " << storyFile.toStdString() << " in the tracking window";
+            return {};
+        }
+        tracking->treeTracking->setCurrentItem(story);
+        tracking->treeTracking_Click();
+        EXPECT_TRUE(tracking->mnuPopupSendMessage->isVisible());
+        gNode = story;
+        QString recipient;
+        EXPECT_EQ(test::WithModal<frmTrackingMessage>([&] { tracking->mnuPopupSendMessage_Click(); },
+                                                      [&](frmTrackingMessage& message) {
+                                                          recipient = message.lblTxtTo->text();
+                                                          message.txtMessage->setText(text);
+                                                          message.cmdOK->click();
+                                                      }),
+                  1);
+        return recipient;
+    }
+
     test::ScratchDir scratch_;
     QString home_;
     QString startedFrom_;
@@ -273,7 +328,7 @@ TEST_F(DemoNewsroom, TheWorkflowSendWindowOffersTheOtherUserAndTheTrackingWindow
     tracking->WaitForScan();
     QStringList stories = NodeTexts(*tracking->treeTracking).filter(QRegularExpression(QStringLiteral(R"(^\[[^]]+\.xml\])")));
     stories.sort();
-    EXPECT_EQ(stories.size(), 6) << stories.join(u'|').toStdString();
+    EXPECT_EQ(stories.size(), 7) << stories.join(u'|').toStdString();
     EXPECT_TRUE(stories.value(0).startsWith(QStringLiteral("[conseil-municipal.xml] Sainte-Imerie")))
         << stories.join(u'|').toStdString();
 }
@@ -383,30 +438,69 @@ TEST_F(DemoNewsroom, TheTrackingWindowSortsByAuthorAndSendsAMessageToAStorysLast
     EXPECT_TRUE(tracking->mnuDispatchByAuthor->isVisible());
     EXPECT_TRUE(tracking->mnuDispatchByLastSaveAuthor->isVisible());
 
-    QTreeWidgetItem* story = nullptr;
-    for (QTreeWidgetItemIterator it(tracking->treeTracking); *it && !story; ++it) {
-        if ((*it)->text(0).contains(QStringLiteral("[fete-du-port.xml]")))
-            story = *it;
-    }
-    ASSERT_NE(story, nullptr);
-    tracking->treeTracking->setCurrentItem(story);
-    tracking->treeTracking_Click();
-    ASSERT_TRUE(tracking->mnuPopupSendMessage->isVisible());
-
-    gNode = story;
-    QString recipient;
-    EXPECT_EQ(test::WithModal<frmTrackingMessage>([&] { tracking->mnuPopupSendMessage_Click(); },
-                                                  [&](frmTrackingMessage& message) {
-                                                      recipient = message.lblTxtTo->text();
-                                                      message.txtMessage->setText(QStringLiteral("Horaire du feu ?"));
-                                                      message.cmdOK->click();
-                                                  }),
-              1);
-    EXPECT_EQ(recipient, QStringLiteral("lorlane"));
+    EXPECT_EQ(MessageLastSaver(QStringLiteral("fete-du-port.xml"), QStringLiteral("Horaire du feu ?")),
+              QStringLiteral("lorlane"));
     const std::optional<WorkflowMessage> sent = ReadMessageFile(Home(QStringLiteral("Redaction/Circuit/lorlane")));
     ASSERT_TRUE(sent.has_value());
     EXPECT_EQ(sent->story, QStringLiteral("fete-du-port.xml"));
     EXPECT_EQ(sent->text, QStringLiteral("Horaire du feu ?"));
+}
+
+// Followed in its own order, the tour intercepts the group's story before it reaches the tracking
+// row: the story that row names is still last saved by the user it names, and the message goes to
+// him.
+TEST_F(DemoNewsroom, TheToursTrackingRowMessagesTheSaverItNamesAfterTheRowsBeforeIt) {
+    const QStringList rows = TourRows();
+    const qsizetype interceptRow = RowWith(rows, QStringLiteral("Intercepter les articles"));
+    const qsizetype trackingRow = RowWith(rows, QStringLiteral("\"Message au dernier auteur\""));
+    ASSERT_GE(interceptRow, 0);
+    ASSERT_GE(trackingRow, 0);
+    static const QRegularExpression named(QStringLiteral("`([^`]+)` was last saved by (\\w+)"));
+    const QRegularExpressionMatch promise = named.match(rows[trackingRow]);
+    ASSERT_TRUE(promise.hasMatch()) << rows[trackingRow].toStdString();
+    StartProgram();
+
+    if (interceptRow < trackingRow) {
+        const int taken = test::WithModal<frmIntercept>(
+            [&] { window_->mnuToolsInterceptWorkflow->trigger(); },
+            [&](frmIntercept& intercept) {
+                for (QTreeWidgetItemIterator it(intercept.treeReceive); *it; ++it) {
+                    if ((*it)->childCount() == 0 && (*it)->parent()) {
+                        intercept.treeReceive->setCurrentItem(*it);
+                        intercept.cmdGet_Click();
+                        return;
+                    }
+                }
+                ADD_FAILURE() << "nothing to intercept";
+            });
+        ASSERT_EQ(taken, 1);
+        ASSERT_TRUE(QFile::exists(Home(QStringLiteral("Stories/derby-val-brezel.xml"))));
+    }
+    EXPECT_EQ(MessageLastSaver(promise.captured(1) + QStringLiteral(".xml"), QStringLiteral("Le classement ?")),
+              promise.captured(2));
+}
+
+// On a machine where no locale is chosen (LC_ALL=C), the French newsroom keeps its dates French:
+// a save of a story writes its publication date's long form as the newsroom reads it.
+TEST_F(DemoNewsroom, WithoutAChosenLocaleASaveKeepsTheNewsroomsFrenchDates) {
+    const QLocale before;
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    UseUserLocale();  // as the program does first
+    saved.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved);
+    StartProgram();
+    const QString path = Home(QStringLiteral("Stories/marche-couvert.xml"));
+    prompts_.AnswerPath(path);
+    window_->mnuFileOpen->trigger();
+    ASSERT_EQ(gStoryFileName, QStringLiteral("marche-couvert.xml"));
+    window_->txtSignature->setText(QStringLiteral("L. O."));
+    window_->mnuFileSave->trigger();
+    const QByteArray written = test::ReadBytes(path);
+    QLocale::setDefault(before);
+    ASSERT_NE(written, test::ReadBytes(test::DemoFolder() + QStringLiteral("/Stories/marche-couvert.xml"))) << "not saved";
+    EXPECT_TRUE(written.contains("<PublicationDateFull>mercredi 18 juin 2025</PublicationDateFull>"))
+        << written.left(1200).toStdString();
+    EXPECT_TRUE(written.contains("<PublicationDate Name=\"Parution\">18/06/2025</PublicationDate>"));
 }
 
 // Each FTP row of the tour's table names the destination of its format, and the tour's story sent

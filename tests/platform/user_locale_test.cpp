@@ -1,5 +1,5 @@
 // The locale of dates and Qt's own texts: the user's where one is chosen, day/month/year with
-// English names where none is (C, POSIX).
+// the newsroom's day/month/year where none is (C, POSIX).
 
 #include <gtest/gtest.h>
 
@@ -16,26 +16,37 @@
 namespace qb {
 namespace {
 
-TEST(UserLocale, TheVariablesOfDatesChooseItAndCOrPosixMeanDayMonthYear) {
+TEST(UserLocale, TheVariablesOfDatesChooseItAndCOrPosixMeanTheNewsroomsDayMonthYear) {
     struct Case {
         const char* lcAll;
         const char* lcTime;
         const char* lang;
+        const char* newsroom;  // the configuration's Language
         const char* shortFormat;
         const char* longDate;  // 17 June 2025
     } const cases[] = {
-        {"", "", "C.UTF-8", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
-        {"", "", "", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
-        {"POSIX", "", "fr_FR.UTF-8", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
-        {"", "C", "de_DE.UTF-8", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
-        {"", "fr_FR.UTF-8", "C.UTF-8", "dd/MM/yyyy", "mardi 17 juin 2025"},
-        {"", "", "de_DE.UTF-8", "dd.MM.yyyy", "Dienstag, 17. Juni 2025"},
-        {"en_US.UTF-8", "fr_FR", "", "M/d/yyyy", "Tuesday, June 17, 2025"},
+        {"", "", "C.UTF-8", "", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"", "", "", "", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"POSIX", "", "fr_FR.UTF-8", "", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"", "C", "de_DE.UTF-8", "", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"", "fr_FR.UTF-8", "C.UTF-8", "", "dd/MM/yyyy", "mardi 17 juin 2025"},
+        {"", "", "de_DE.UTF-8", "", "dd.MM.yyyy", "Dienstag, 17. Juni 2025"},
+        {"en_US.UTF-8", "fr_FR", "", "", "M/d/yyyy", "Tuesday, June 17, 2025"},
+        // Where the environment chooses no region, the newsroom's language names the days.
+        {"C", "", "", "Fran\u00e7ais", "dd/MM/yyyy", "mardi 17 juin 2025"},
+        {"", "", "C.UTF-8", "french", "dd/MM/yyyy", "mardi 17 juin 2025"},
+        {"", "", "", "it", "dd/MM/yyyy", "marted\u00ec 17 giugno 2025"},
+        {"", "", "C.UTF-8", "English", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        // No region of German writes day/month/year: stored dates stay readable, in English.
+        {"", "", "C.UTF-8", "Deutsch", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        {"", "", "C.UTF-8", "Parler du quai", "dd/MM/yyyy", "Tuesday, 17 June 2025"},
+        // A chosen locale holds whatever the newsroom speaks.
+        {"en_US.UTF-8", "", "", "Fran\u00e7ais", "M/d/yyyy", "Tuesday, June 17, 2025"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcTime + "|" + c.lang);
-        const QLocale locale =
-            UserLocale(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcTime), QString::fromLatin1(c.lang));
+        SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcTime + "|" + c.lang + "|" + c.newsroom);
+        const QLocale locale = UserLocale(QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcTime),
+                                          QString::fromLatin1(c.lang), QString::fromUtf8(c.newsroom));
         EXPECT_EQ(ShortDateFormat(locale).toStdString(), c.shortFormat);
         EXPECT_EQ(FormatLongDate(QDate(2025, 6, 17), locale).toStdString(), c.longDate);
     }

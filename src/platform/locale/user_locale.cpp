@@ -2,7 +2,13 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTranslator>
+
+#include <optional>
+
+#include "platform/dates/date_formats.h"
 
 namespace qb {
 
@@ -23,11 +29,66 @@ QString ChosenName(const QString& lcAll, const QString& lcTime, const QString& l
     return !lcAll.isEmpty() ? lcAll : !lcTime.isEmpty() ? lcTime : lang;
 }
 
+QString EnvironmentChoice() {
+    return ChosenName(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_TIME"), qEnvironmentVariable("LANG"));
+}
+
+// A configuration names its language for people ("Français", "Deutsch"), not by a locale code.
+std::optional<QLocale::Language> NamedLanguage(const QString& text) {
+    const QString name = text.trimmed();
+    if (name.isEmpty())
+        return std::nullopt;
+    if (const QLocale::Language coded = QLocale::codeToLanguage(name); coded != QLocale::AnyLanguage)
+        return coded;
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        if (locale.nativeLanguageName().compare(name, Qt::CaseInsensitive) == 0 ||
+            QLocale::languageToString(locale.language()).compare(name, Qt::CaseInsensitive) == 0)
+            return locale.language();
+    }
+    return std::nullopt;
+}
+
+bool WritesDayMonthYear(const QLocale& locale) {
+    static const QRegularExpression dayMonthYear(QStringLiteral("^d{1,2}/M{1,2}/yyyy$"));
+    return dayMonthYear.match(ShortDateFormat(locale)).hasMatch();
+}
+
+// The language's own region first (fr_FR for French), then its others (it_CH, …).
+QLocale NewsroomLocale(const QString& languageName) {
+    const QLocale fallback = UnchosenRegionLocale();
+    const std::optional<QLocale::Language> language = NamedLanguage(languageName);
+    if (!language || *language == fallback.language())
+        return fallback;
+    QList<QLocale> candidates{QLocale(*language)};
+    candidates += QLocale::matchingLocales(*language, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& candidate : candidates) {
+        if (WritesDayMonthYear(candidate))
+            return candidate;
+    }
+    return fallback;
+}
+
+// Set by UseUserLocale: the program runs, and its environment chooses no region.
+bool& FollowsNewsroom() {
+    static bool follows = false;
+    return follows;
+}
+
+QPointer<QTranslator>& ProgramTranslator() {
+    static QPointer<QTranslator> translator;
+    return translator;
+}
+
+void UseQtTranslationsOfDefault() {
+    delete ProgramTranslator().data();
+    ProgramTranslator() = InstallQtTranslations(QLocale());
+}
+
 }  // namespace
 
-QLocale UserLocale(const QString& lcAll, const QString& lcTime, const QString& lang) {
+QLocale UserLocale(const QString& lcAll, const QString& lcTime, const QString& lang, const QString& newsroomLanguage) {
     const QString chosen = ChosenName(lcAll, lcTime, lang);
-    return ChoosesNoRegion(chosen) ? UnchosenRegionLocale() : QLocale(chosen);
+    return ChoosesNoRegion(chosen) ? NewsroomLocale(newsroomLanguage) : QLocale(chosen);
 }
 
 QTranslator* InstallQtTranslations(const QLocale& locale) {
@@ -42,13 +103,21 @@ QTranslator* InstallQtTranslations(const QLocale& locale) {
 }
 
 void UseUserLocale() {
-    const QString lcAll = qEnvironmentVariable("LC_ALL");
-    const QString lcTime = qEnvironmentVariable("LC_TIME");
-    const QString lang = qEnvironmentVariable("LANG");
     // A chosen locale is the system's own already, with its other categories (LC_NUMERIC, …).
-    if (ChoosesNoRegion(ChosenName(lcAll, lcTime, lang)))
-        QLocale::setDefault(UserLocale(lcAll, lcTime, lang));
-    InstallQtTranslations(QLocale());
+    FollowsNewsroom() = ChoosesNoRegion(EnvironmentChoice());
+    if (FollowsNewsroom())
+        QLocale::setDefault(UnchosenRegionLocale());
+    UseQtTranslationsOfDefault();
+}
+
+void UseNewsroomLanguage(const QString& language) {
+    if (!FollowsNewsroom())
+        return;
+    const QLocale newsroom = NewsroomLocale(language);
+    if (newsroom == QLocale())
+        return;
+    QLocale::setDefault(newsroom);
+    UseQtTranslationsOfDefault();
 }
 
 }  // namespace qb
