@@ -12,6 +12,7 @@ packages=(
   libxml2-dev libxslt1-dev libxml2-utils
   libcurl4-openssl-dev
   libhunspell-dev hunspell-fr hunspell-en-us
+  libicu-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb xauth
   poppler-utils qpdf sharutils

@@ -131,6 +131,16 @@ void ForEachDraftCharacter(RichTextBox& draft, const CharacterVisit& visit) {
     }
 }
 
+// The character a run shows for one of the draft. The fonts' encoding has no tab: a reader would
+// see the words on either side of one run together, so it is a blank at least.
+char16_t ShownAs(char16_t character) {
+    switch (character) {
+    case kNoBreakMark: return kNoBreakSpace;
+    case u'\t': return u' ';
+    default: return character;
+    }
+}
+
 // The story's runs and lines to the writer, as the draft box shows them.
 class RunWriter {
 public:
@@ -168,7 +178,7 @@ public:
             gPDFItalic = style.italic;
             SelectPDFFont();
         }
-        run_ += QChar(character == kNoBreakMark ? kNoBreakSpace : character);
+        run_ += QChar(ShownAs(character));
         line_ = displayLine;
     }
 

@@ -18,9 +18,9 @@
 #include "core/config_transmission.h"
 #include "core/globals.h"
 #include "core/window_menus.h"
-#include "editor/markers.h"
 #include "editor/paragraph_marks.h"
 #include "editor/story_controls.h"
+#include "export/story_rtf_assembly.h"
 #include "platform/widgets/control_factory.h"
 #include "platform/dates/date_formats.h"
 #include "platform/files/paths.h"
@@ -50,20 +50,21 @@ QLabel* Label(QWidget* parent, const QString& name, const QString& caption) {
     return label;
 }
 
-// A part's text as the reader of the mail is to see it: without the paragraph marks shown on
-// screen, each no-break mark the no-break space it stands for.
-QString PartTextLeaving(const RichTextBox& part) {
-    return WithoutParagraphMarks(part.Text()).replace(kNonBreakingSpaceMarker, QChar(0x00A0));
-}
-
-// Each part that holds more than blanks, as plain text followed by a line break.
+// Each part that holds more than blanks, as plain text followed by a line break, put together in
+// the draft as every other way out of the editor puts the story together: without its notes and
+// bookmarks, each no-break mark the no-break space it stands for, without the paragraph marks
+// shown on screen.
 QString CurrentStoryText() {
-    QString text;
-    if (!ControlRegistry<StoryControls>::Has()) return text;
-    for (const RichTextBox* part : StoryUi().TextBox) {
-        if (part && !part->Text().trimmed().isEmpty()) text += PartTextLeaving(*part) + kCrLf;
+    if (!ControlRegistry<StoryControls>::Has()) return QString();
+    RichTextBox& draft = *StoryUi().rtfDraft;
+    draft.SetText(QString());
+    {
+        const DraftWithoutLayout quiet(draft);
+        AppendStoryParts(draft, false);
+        UseRealNoBreakSpaces(draft);
+        RemoveNotes(draft);
     }
-    return text;
+    return WithoutParagraphMarks(draft.Text());
 }
 
 // The message box's text with its no-break spaces, which the box's plain text turns into blanks.

@@ -14,6 +14,7 @@
 #include "editor/search_highlight.h"
 #include "platform/widgets/status_bar.h"
 #include "shell/display_controls.h"
+#include "story/print_qstring.h"
 #include "support/test_support.h"
 
 namespace qb {
@@ -119,6 +120,19 @@ TEST_F(FindReplace, ATypedAccentFindsItWrittenDecomposed) {
     prompts_.Answer(PromptAnswer::OK);
     s.cmdReplaceAll_Click();
     EXPECT_EQ(Part(2).Text(), QStringLiteral("Le maire de Qu\u00e9bec et de Qu\u00e9bec"));
+}
+
+// However many marks a letter carries, the accent that composes with it is found: Find next
+// selects the letter with all its marks and Search all counts it.
+TEST_F(FindReplace, ALetterUnderManyMarksIsFoundWhole) {
+    const QString underMarks = QStringLiteral("a") + QString(31, QChar(0x0316)) + QStringLiteral("\u0301");
+    Part(2).SetText(QStringLiteral("Voil") + underMarks + QStringLiteral(" et l\u00e0"));
+    frmSearch& s = Open(1);
+    s.txtSearch->setText(QStringLiteral("\u00e1"));
+    EXPECT_EQ(FindNext(s), QStringLiteral("2:4"));
+    EXPECT_EQ(Part(2).SelText(), underMarks);
+    s.cmdSearchAll_Click();
+    EXPECT_EQ(s.lblSearchAll->text(), QStringLiteral(": 1"));
 }
 
 TEST_F(FindReplace, SearchAllSkipsNoteRunsAndFindNextTakesTheHighlightOff) {

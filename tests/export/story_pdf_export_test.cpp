@@ -5,6 +5,7 @@
 #include "core/config_keywords.h"
 #include "export/pdf_checks.h"
 #include "export/story_pdf_export.h"
+#include "story/print_qstring.h"
 #include "story/story_test_fixture.h"
 
 namespace qb {
@@ -78,6 +79,16 @@ TEST_F(StoryPdfExport, TheStoryTextWithoutNotesWithRealNoBreakSpacesAndTheSignat
         EXPECT_EQ(InfoValue(*info, QStringLiteral("Producer")), QStringLiteral("Quillbox 1.0.0"));
         EXPECT_EQ(InfoValue(*info, QStringLiteral("Subject")), std::nullopt);  // taxonomy not in use
     }
+}
+
+// The fonts have no tab to show: a reader must still see two words where one stands between.
+TEST_F(StoryPdfExport, ATabSeparatesTheWordsItStandsBetween) {
+    SetPart(6, QStringLiteral("Samedi\t14 h\t\tau port"));
+    Export();
+    const auto text = Text();
+    ASSERT_TRUE(text) << "pdftotext is not installed";
+    EXPECT_EQ(text->split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).simplified(), QStringLiteral("Samedi 14 h au port"))
+        << text->toStdString();
 }
 
 TEST_F(StoryPdfExport, ABoldWordMakesThreeRunsInTheFontsOfItsFamily) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text/unicode_forms.h"
+#include "story/print_qstring.h"
 #include "support/growth_timing.h"
 
 namespace qb {
@@ -43,6 +44,12 @@ TEST(FindAllNfc, EitherFormFindsTheOtherAndTheMatchCoversWhatIsWritten) {
     EXPECT_EQ(FindAllNfc(text, QStringLiteral("montreal"), Qt::CaseInsensitive), QList<TextMatch>({{21, 8}}));
     EXPECT_TRUE(FindAllNfc(text, QStringLiteral("Montre"), Qt::CaseSensitive).isEmpty());
     EXPECT_TRUE(FindAllNfc(text, QString(), Qt::CaseSensitive).isEmpty());
+    // However many marks a letter carries, the one that composes with it is found, and the match
+    // is the letter with all its marks.
+    const QString underMarks = QStringLiteral("a") + QString(31, QChar(0x0316)) + QStringLiteral("\u0301");
+    EXPECT_EQ(FindAllNfc(QStringLiteral("x ") + underMarks + QStringLiteral(" \u00e1"), QStringLiteral("\u00e1"),
+                         Qt::CaseSensitive),
+              QList<TextMatch>({{2, 33}, {36, 1}}));
     // A mark that stays apart is found alone and selects only itself.
     EXPECT_EQ(FindAllNfc(QStringLiteral("\"\u0301"), QStringLiteral("\""), Qt::CaseSensitive), QList<TextMatch>({{0, 1}}));
 }
@@ -55,6 +62,12 @@ TEST(NfcText, ComposesAsTheWholeTextComposedAtOnce) {
         QStringLiteral("\u1100\u1161\u11a8 \uac00\u11a8 \u0b47\u0b3e \u0dd9\u0dcf \u1025\u102e"),
         QString::fromUcs4(U"\U0001D15E \U0001D157\U0001D165 \U00010000\u0301"),
         QStringLiteral("\u0301 leading mark, then \u05d0\u05b8\u05bc Hebrew and \u0627\u0651\u064e Arabic"),
+        // A letter under more marks than any stretch cut short would hold, the one that combines last.
+        QStringLiteral("a") + QString(31, QChar(0x0316)) + QStringLiteral("\u0301 b") + QString(40, QChar(0x0301)),
+        // Long runs of marks of classes in turn, some of them composed characters that decompose
+        // into marks, some combining with their letter only once in order.
+        QStringLiteral("o") + QStringLiteral("\u0301\u0323\u0344").repeated(30) + QStringLiteral("\u031b x"),
+        QStringLiteral("\u1100\u1161") + QStringLiteral("\u0316\u0301").repeated(40) + QStringLiteral("\u11a8"),
     };
     for (const QString& text : texts) {
         const QString whole = text.normalized(QString::NormalizationForm_C);
@@ -63,25 +76,26 @@ TEST(NfcText, ComposesAsTheWholeTextComposedAtOnce) {
     }
 }
 
-// A search over text written decomposed, or over a letter carrying a flood of marks, costs what
-// its length costs: four times the text, about four times the time.
+// A search over text written decomposed, or over a letter carrying a flood of marks of classes
+// in turn (which the library would put in order one mark at a time), costs what its length costs:
+// eight times the text, about eight times the time, not sixty-four.
 TEST(FindAllNfc, TimeGrowsAsTheTextWhateverItsMarks) {
     const struct {
         const char* what;
         QString piece;
-        int pieces;
     } cases[] = {
-        {"prose written decomposed", QStringLiteral("la re\u0301fection de l'e\u0301cole "), 2000},
-        {"one letter under marks of two classes", QStringLiteral("\u0301\u0316"), 2500},
+        {"prose written decomposed", QStringLiteral("la re\u0301fection de l'e\u0301cole ")},
+        {"one letter under marks of two classes", QStringLiteral("\u0301\u0316")},
     };
     for (const auto& c : cases) {
-        const auto searching = [&](int times) {
-            const QString text = QStringLiteral("e") + c.piece.repeated(c.pieces * times);
-            return test::QuickestMilliseconds([&] { FindAllNfc(text, QStringLiteral("\u00e9"), Qt::CaseSensitive); });
-        };
-        const double once = searching(1);
-        const double fourTimes = searching(4);
-        EXPECT_TRUE(test::GrowsLinearly(once, fourTimes)) << c.what << ": " << once << " ms, then " << fourTimes << " ms";
+        const test::Growth growth = test::MeasureEightfold(
+            [&](long long pieces) {
+                const QString text = QStringLiteral("e") + c.piece.repeated(static_cast<qsizetype>(pieces));
+                return test::QuickestMilliseconds(
+                    [&] { FindAllNfc(text, QStringLiteral("\u00e9"), Qt::CaseSensitive); });
+            },
+            500);
+        EXPECT_TRUE(test::GrowsLinearly(growth)) << c.what << ": " << growth;
     }
 }
 

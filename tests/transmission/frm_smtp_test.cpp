@@ -22,6 +22,7 @@
 #include "core/config_metadata_fields.h"
 #include "core/config_transmission.h"
 #include "editor/editor_services.h"
+#include "editor/notes.h"
 #include "editor/paragraph_marks.h"
 #include "platform/files/file_href.h"
 #include "platform/files/paths.h"
@@ -303,6 +304,30 @@ TEST_F(MailWindowTest, EveryCharacterOfTheStoryItsSenderAndItsSubjectArrives) {
     EXPECT_EQ(mail.value(QStringLiteral("body")).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
               QStringLiteral("Prix : 5") + nbsp + QStringLiteral("€ l’œuf “frais”\n") + paragraph +
                   QStringLiteral("fin.\n.Москва, 東京 😀 = 100 %\nDernière ligne \n\n\n"));
+}
+
+// Notes and bookmarks are the newsroom's own marks in the text: the mail leaves them out, as every
+// other way out of the editor does, wherever they stand.
+TEST_F(MailWindowTest, TheStoryTextLeavesNotesAndBookmarksOut) {
+    SmtpTestServer server;
+    SetPart(0, QStringLiteral("Portes ouvertes"));
+    SetPart(6, QStringLiteral("Le port attend ses visiteurs.\r\nSamedi 14 h."));
+    const auto insertNote = [this](int part, int at, const QString& stamp) {
+        Select(part, at, 0);
+        Part(part).SetSelRTF(NoteRunRtf(stamp));
+    };
+    insertNote(6, 29, QStringLiteral("LO 13/12/2026 13:38:27"));  // a bookmark after "visiteurs."
+    insertNote(6, 5, QStringLiteral("JD 12/12/2026 09:07:00"));   // a note inside "port"
+    insertNote(0, 0, QStringLiteral("RED 11/12/2026 18:00:00"));  // one before the title
+    ASSERT_TRUE(Part(6).Text().contains(QStringLiteral("visiteurs.LO 13/12/2026 13:38:27")));
+
+    Open(server.Port());
+    mail_->chkCurrentStory->setChecked(true);
+    const QString text = QStringLiteral("Portes ouvertes\nLe port attend ses visiteurs.\nSamedi 14 h.\n");
+    EXPECT_EQ(mail_->txtMessage->toPlainText(), text);
+    EXPECT_TRUE(Send().endsWith(QStringLiteral(" - Sent to desk@paper.example")));
+    EXPECT_EQ(Read(server.Message()).value(QStringLiteral("body")).toString().replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+              text + QStringLiteral("\n\n"));
 }
 
 TEST_F(MailWindowTest, ARefusedRecipientEndsTheDialogueWithTheServersReply) {

@@ -1,14 +1,31 @@
 #include "platform/text/unicode_forms.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cstdint>
+
 namespace qb {
 
 namespace {
 
-// The library's normalisation costs the square of the length of what it is given wherever it
-// composes or reorders (it moves the rest of the text at each step), so text is composed stretch
-// by stretch, and a stretch is cut after this many units: real text puts a few marks on a letter,
-// and a run of thousands of marks must cost no more than a run of letters.
-constexpr qsizetype kLongestStretch = 32;
+// A stretch longer than this is put in canonical order before the library composes it: the
+// library moves each mark back past the marks of higher class before it, which costs the square
+// of their number when a letter carries thousands of marks of two classes in turn. Up to this
+// many units that cost is bounded by the length.
+constexpr qsizetype kLongestStretchAsWritten = 64;
+
+// The library's composition to normalisation form C; nullptr only where its data is missing, and
+// the text is then compared as written.
+const icu::Normalizer2* Nfc() {
+    static const icu::Normalizer2* const nfc = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* instance = icu::Normalizer2::getNFCInstance(status);
+        return U_SUCCESS(status) ? instance : nullptr;
+    }();
+    return nfc;
+}
 
 // Below U+0300 every character is composed already and none combines with one before it.
 bool AllBelowCombining(const QString& text) {
@@ -18,28 +35,10 @@ bool AllBelowCombining(const QString& text) {
     return true;
 }
 
-// A character that starts a new stretch: nothing before it can combine with it, so composing
-// the text stretch by stretch gives the composed text whole. Marks (combining class or not) and
-// the Hangul vowel and final jamo join what stands before them.
-bool StartsStretch(char32_t code) {
-    if (code < 0x0300)
-        return true;
-    if (QChar::combiningClass(code) != 0)
-        return false;
-    switch (QChar::category(code)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing: return false;
-    default: break;
-    }
-    return !((code >= 0x1160 && code <= 0x11FF) || (code >= 0xD7B0 && code <= 0xD7FF));
-}
-
-// A character that, alone in its stretch, is its own composed form: one without a canonical
-// decomposition, or a Hangul syllable.
-bool ComposedAlone(char32_t code) {
-    return code < 0x0300 || (code >= 0xAC00 && code <= 0xD7A3) ||
-           QChar::decompositionTag(code) != QChar::Canonical;
+// The characters [from, to) of the text, read in place.
+icu::UnicodeString View(const QString& text, qsizetype from, qsizetype to) {
+    return icu::UnicodeString(false, reinterpret_cast<const char16_t*>(text.constData()) + from,
+                              static_cast<int32_t>(to - from));
 }
 
 // The code point at `i` and how many UTF-16 units it takes.
@@ -53,90 +52,96 @@ char32_t CodeAt(const QString& text, qsizetype i, int& units) {
     return c.unicode();
 }
 
-// Where each composed character comes from in the written text, kept only from the first
-// stretch that composition changes: before it, positions are the same on both sides.
-class WrittenRanges {
-public:
-    WrittenRanges(std::vector<int>* start, std::vector<int>* end) : start_(start), end_(end) {}
-
-    bool changed() const { return changed_; }
-
-    // `units` composed characters that stand each for one written character, from `from` on.
-    void Same(qsizetype from, qsizetype units) {
-        if (!changed_ || start_ == nullptr)
-            return;
-        for (qsizetype i = from; i < from + units; ++i) {
-            start_->push_back(static_cast<int>(i));
-            end_->push_back(static_cast<int>(i + 1));
-        }
-    }
-
-    // `units` composed characters that stand together for the written [from, to) of a text of
-    // `length` characters.
-    void Composed(qsizetype from, qsizetype to, qsizetype units, qsizetype length) {
-        if (!changed_) {
-            changed_ = true;
-            if (start_ != nullptr) {
-                start_->reserve(static_cast<std::size_t>(length));
-                end_->reserve(static_cast<std::size_t>(length));
-            }
-            Same(0, from);
-        }
-        if (start_ == nullptr)
-            return;
-        for (qsizetype i = 0; i < units; ++i) {
-            start_->push_back(static_cast<int>(from));
-            end_->push_back(static_cast<int>(to));
-        }
-    }
-
-private:
-    std::vector<int>* start_;
-    std::vector<int>* end_;
-    bool changed_ = false;
-};
-
-// The written text in normalisation form C, stretch by stretch, into `composed` when it differs
-// from what is written (whether it does is the result). The ranges, when asked for, are filled
-// once the first change is met.
-bool Compose(const QString& written, QString& composed, WrittenRanges ranges) {
-    composed.clear();
-    QString stretch;  // one buffer for every stretch the library composes
-    qsizetype unchanged = 0;  // the start of the characters taken as written, not yet copied
-    const auto copyUnchanged = [&](qsizetype upTo) {
-        composed += QStringView(written).mid(unchanged, upTo - unchanged);
-        ranges.Same(unchanged, upTo - unchanged);
+// The stretch decomposed, each run of marks sorted by combining class, keeping the order of marks
+// of one class: the canonical order, in which the library composes without moving any mark.
+icu::UnicodeString CanonicallyOrdered(const icu::Normalizer2& nfc, const icu::UnicodeString& stretch) {
+    struct Character {
+        uint8_t combiningClass;
+        UChar32 code;
     };
-    const ushort* units16 = written.utf16();
+    std::vector<Character> characters;
+    characters.reserve(static_cast<std::size_t>(stretch.length()));
+    const auto add = [&](UChar32 code) { characters.push_back({nfc.getCombiningClass(code), code}); };
+    icu::UnicodeString decomposition;
+    for (int32_t i = 0; i < stretch.length();) {
+        const UChar32 code = stretch.char32At(i);
+        i += U16_LENGTH(code);
+        if (!nfc.getDecomposition(code, decomposition)) {
+            add(code);
+            continue;
+        }
+        for (int32_t k = 0; k < decomposition.length();) {
+            const UChar32 part = decomposition.char32At(k);
+            k += U16_LENGTH(part);
+            add(part);
+        }
+    }
+    const auto isMark = [](const Character& c) { return c.combiningClass != 0; };
+    for (auto run = characters.begin(); run != characters.end();) {
+        run = std::find_if(run, characters.end(), isMark);
+        const auto runEnd = std::find_if_not(run, characters.end(), isMark);
+        std::stable_sort(run, runEnd,
+                         [](const Character& a, const Character& b) { return a.combiningClass < b.combiningClass; });
+        run = runEnd;
+    }
+    icu::UnicodeString ordered;
+    for (const Character& c : characters)
+        ordered.append(c.code);
+    return ordered;
+}
+
+// The stretch in normalisation form C.
+icu::UnicodeString Composed(const icu::Normalizer2& nfc, const icu::UnicodeString& stretch) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString result = nfc.normalize(
+        stretch.length() > kLongestStretchAsWritten ? CanonicallyOrdered(nfc, stretch) : stretch, status);
+    return U_SUCCESS(status) ? result : stretch;
+}
+
+// The written text in normalisation form C, into `composed` when it differs from what is written
+// (whether it does is the result). What the library finds composed already is taken as written;
+// the rest is composed stretch by stretch, a stretch ending where the library says nothing after
+// it can combine with anything before, so that the stretches composed one by one give the whole
+// text composed, and a match selects exactly the written characters it stands for. Each stretch
+// that composition changes goes into `changed` when asked for.
+bool Compose(const QString& written, QString& composed, std::vector<NfcText::Stretch>* changed) {
+    const icu::Normalizer2* nfc = Nfc();
+    if (nfc == nullptr)
+        return false;
+    composed.clear();
+    bool any = false;
+    qsizetype unchanged = 0;  // the start of the characters taken as written, not yet copied
+    const qsizetype length = written.size();
     qsizetype from = 0;
-    while (from < written.size()) {
-        // A character below U+0300 followed by another is a stretch of its own, taken as written.
-        while (from + 1 < written.size() && units16[from] < 0x0300 && units16[from + 1] < 0x0300)
-            ++from;
+    while (from < length) {
+        UErrorCode status = U_ZERO_ERROR;
+        from += nfc->spanQuickCheckYes(View(written, from, length), status);
+        if (U_FAILURE(status) || from >= length)
+            break;
         int units = 0;
-        qsizetype to = from;
-        const bool alone = ComposedAlone(CodeAt(written, to, units));
-        to += units;
-        while (to < written.size() && to - from < kLongestStretch && !StartsStretch(CodeAt(written, to, units)))
+        CodeAt(written, from, units);
+        qsizetype to = from + units;
+        while (to < length && !nfc->hasBoundaryBefore(CodeAt(written, to, units)))
             to += units;
-        if (!(alone && to - from == units)) {
-            stretch.setUnicode(written.constData() + from, to - from);
-            const QString result = stretch.normalized(QString::NormalizationForm_C);
-            if (result != stretch) {
-                if (!ranges.changed())
-                    composed.reserve(written.size());
-                copyUnchanged(from);
-                composed += result;
-                ranges.Composed(from, to, result.size(), written.size());
-                unchanged = to;
-            }
+        const icu::UnicodeString stretch = View(written, from, to);
+        const icu::UnicodeString result = Composed(*nfc, stretch);
+        if (result != stretch) {
+            if (!any)
+                composed.reserve(length);
+            any = true;
+            composed += QStringView(written).mid(unchanged, from - unchanged);
+            const auto composedStart = static_cast<int>(composed.size());
+            composed += QStringView(result.getBuffer(), result.length());
+            if (changed != nullptr)
+                changed->push_back({composedStart, static_cast<int>(composed.size()), static_cast<int>(from),
+                                    static_cast<int>(to)});
+            unchanged = to;
         }
         from = to;
     }
-    if (!ranges.changed())
-        return false;
-    copyUnchanged(written.size());
-    return true;
+    if (any)
+        composed += QStringView(written).mid(unchanged);
+    return any;
 }
 
 }  // namespace
@@ -145,29 +150,33 @@ QString ToNfc(const QString& text) {
     if (AllBelowCombining(text))
         return text;
     QString composed;
-    return Compose(text, composed, WrittenRanges(nullptr, nullptr)) ? composed : text;
+    return Compose(text, composed, nullptr) ? composed : text;
 }
 
 NfcText::NfcText(const QString& written) : writtenLength_(static_cast<int>(written.size())) {
-    if (AllBelowCombining(written) || !Compose(written, text_, WrittenRanges(&start_, &end_))) {
+    if (AllBelowCombining(written) || !Compose(written, text_, &changed_)) {
         text_ = written;
-        start_.clear();
-        end_.clear();
-        return;
+        changed_.clear();
     }
-    same_ = false;
+}
+
+NfcText::Written NfcText::WrittenOf(int at) const {
+    // The first changed stretch that ends after `at`: it holds `at`, or `at` lies before it, where
+    // the characters are as written, shifted by what the stretches before changed.
+    const auto next = std::upper_bound(changed_.begin(), changed_.end(), at,
+                                       [](int c, const Stretch& s) { return c < s.composedEnd; });
+    if (next != changed_.end() && next->composedStart <= at)
+        return {next->writtenStart, next->writtenEnd};
+    const int shift = next == changed_.begin() ? 0 : std::prev(next)->writtenEnd - std::prev(next)->composedEnd;
+    return {at + shift, at + shift + 1};
 }
 
 int NfcText::WrittenStart(int from) const {
-    if (same_)
-        return from;
-    return from < static_cast<int>(start_.size()) ? start_[static_cast<std::size_t>(from)] : writtenLength_;
+    return from < static_cast<int>(text_.size()) ? WrittenOf(from).start : writtenLength_;
 }
 
 int NfcText::WrittenEnd(int to) const {
-    if (same_)
-        return to;
-    return to > 0 ? end_[static_cast<std::size_t>(to - 1)] : 0;
+    return to > 0 ? WrittenOf(to - 1).end : 0;
 }
 
 QList<TextMatch> FindAllNfc(const QString& text, const QString& pattern, Qt::CaseSensitivity sensitivity,

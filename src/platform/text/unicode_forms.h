@@ -17,7 +17,8 @@ QString ToNfc(const QString& text);
 
 // The text in normalisation form C, knowing for each of its characters which characters of the
 // written text it stands for, so that a match found in the composed form selects the characters
-// as they are written (a decomposed "é" is two of them).
+// as they are written (a decomposed "é" is two of them, a letter under marks all of them).
+// Composition is exact however many marks a letter carries, and costs what the length costs.
 class NfcText {
 public:
     explicit NfcText(const QString& written);
@@ -28,12 +29,25 @@ public:
     int WrittenStart(int from) const;
     int WrittenEnd(int to) const;
 
+    // Composed characters [composedStart, composedEnd) that stand together for the written
+    // [writtenStart, writtenEnd), where composition changed what is written.
+    struct Stretch {
+        int composedStart;
+        int composedEnd;
+        int writtenStart;
+        int writtenEnd;
+    };
+
 private:
+    struct Written {
+        int start;
+        int end;
+    };
+    Written WrittenOf(int composed) const;  // the written characters a composed one stands for
+
     QString text_;
     int writtenLength_ = 0;
-    bool same_ = true;  // already composed: positions are the same on both sides
-    std::vector<int> start_;  // per composed character, the first written character it stands for
-    std::vector<int> end_;    // and the end of what it stands for
+    std::vector<Stretch> changed_;  // in order; between them, characters stand as written
 };
 
 // A match in the written text.
