@@ -2,14 +2,17 @@
 // search hits and a 500-line copy log, and for the same body four times over (2,000 hits, the same
 // log). Goals: under 100 ms; four times the body in at most five times the time.
 //
-// And an item whose character data holds 50,000 bare ampersands in an HTML paragraph, then four
-// times as many: four times the ampersands in at most five times the time, as for letters.
+// And an item whose character data holds one "word" of 50,000 bare ampersands in an HTML
+// paragraph, then four times as many, read and laid out to its end: four times the word in at
+// most five times the time, as for letters.
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QTextDocument>
 #include <cstdio>
 #include <map>
 
@@ -110,6 +113,8 @@ void BM_ShowAmpersands(benchmark::State& state) {
         if (!listed.window.ShowNewsItem(listed.row))
             state.SkipWithError("the item was not shown");
         QApplication::processEvents();
+        // The layout of the pane's last lines, as the user's scrolling to them asks for.
+        listed.window.rtfNewsML->document()->documentLayout()->documentSize();
     }
     if (listed.window.rtfNewsML->TextLength() != count)
         state.SkipWithError("the item was not shown whole");
@@ -146,8 +151,8 @@ int main(int argc, char** argv) {
     const auto more = ampersands.find("200000");
     if (fewer != ampersands.end() && more != ampersands.end()) {
         const double growth = more->second / fewer->second;
-        std::printf("ShowNewsItem: 50,000 bare ampersands %.1f ms, 200,000 %.1f ms; %.2f times as long (at most 5 "
-                    "allowed): %s\n",
+        std::printf("ShowNewsItem: one word of 50,000 bare ampersands %.1f ms, of 200,000 %.1f ms; %.2f times as "
+                    "long (at most 5 allowed): %s\n",
                     fewer->second, more->second, growth, growth <= 5.0 ? "met" : "TOO SLOW");
     }
     return 0;

@@ -20,6 +20,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/config_story_sections.h"
 #include "core/globals.h"
@@ -371,10 +372,15 @@ void frmNews::Form_Load() {
 
     // 3 to 9. What the last news window closed left.
     const NewsWindowSettings stored = ReadNewsWindowSettings();
-    if (stored.placement.windowState != 1)  // closed minimised, it opens normal at its designed place
+    // Closed minimised (a copy minimises it), it opens normal at its designed place and size; the
+    // splitter stored with it was placed in the size it had, and in the designed one would leave
+    // the item pane a sliver: it opens as without a stored place.
+    const bool closedMinimised = stored.placement.windowState == 1;
+    const std::optional<int> storedSplitter = closedMinimised ? std::nullopt : stored.sizeBarV;
+    if (!closedMinimised)
         ApplyWindowPlacement(*this, stored.placement);
-    if (stored.sizeBarV)
-        SizeBarV->move(PxX(*stored.sizeBarV), SizeBarV->y());
+    if (storedSplitter)
+        SizeBarV->move(PxX(*storedSplitter), SizeBarV->y());
     const std::array<QAction*, 5> columnEntries = {mnuSlug, mnuCategory, mnuPriority, mnuRevision, mnuWordCount};
     for (std::size_t i = 0; i < kOptionalColumns.size(); ++i) {
         const int width = stored.columnWidths[i];
@@ -419,6 +425,11 @@ void frmNews::Form_Load() {
     SetCaptionWhenNotEmpty(cmdSortSelectedNews, gTxtNewsSort);
     SetCaptionWhenNotEmpty(cmdCopySelection, gTxtNewsCopySelection);
     SetCaptionWhenNotEmpty(lblNewsCategories, gNewsCategoriesName);
+    // The popup menus say what the window's own commands say.
+    SetCaptionWhenNotEmpty(mnuSortSelectedNews, gTxtNewsSort);
+    SetCaptionWhenNotEmpty(mnuCopySelection, gTxtNewsCopySelection);
+    for (QAction* copyAll : {mnuCopyAll, mnuCopyAllListView})
+        SetCaptionWhenNotEmpty(copyAll, gTxtNewsCopyAll);
     // A configured caption longer than its designed place still shows whole on hovering.
     for (QWidget* control : std::initializer_list<QWidget*>{optRepository[0], optRepository[1], chkMatchCase, cmdSearch,
                                                             lblStatus[0], lblStatus[1], lblStatus[2]})
@@ -426,6 +437,10 @@ void frmNews::Form_Load() {
     if (ControlRegistry<MenuControls>::Has()) {
         if (const QAction* preferences = MenusUi().mnuToolsPreferences)
             mnuPreferences->setTitle(preferences->text());
+        if (const QAction* print = MenusUi().mnuFilePrint) {
+            for (QAction* entry : {mnuPrint, mnuPrintListView})
+                entry->setText(print->text());
+        }
     }
 
     // 11, 12. The categories, all of them first.
@@ -452,7 +467,7 @@ void frmNews::Form_Load() {
     SetForeColor(lblNewsAlreadyCopied[0], ColorFromValue(gColorNewsAlreadyCopied));
     SetForeColor(lblNewsAlreadyCopied[1], ColorFromValue(gColorNewsPartiallyCopied));
     FitCaptions();
-    if (!stored.sizeBarV)
+    if (!storedSplitter)
         OpenWithTitlesReadable();
     KeepWindowOnScreen(*this);
 }

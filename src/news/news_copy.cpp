@@ -155,6 +155,9 @@ void frmNews::CopyAll() {
         if (!CopyChecksPass(row))
             return;
         const QString headline = LogWholeCopy(row);
+        // The note first: inserting it clears the undo ring, which then keeps the headline's step
+        // and the text's, so that Undo takes both back.
+        AddNewsNote({FileNameOf(row)});
         RichTextBox* headlinePart = StoryPart(gHeadLineRecipient);
         if (mnuCopyHeadlines->isChecked() && headlinePart != nullptr && headlinePart->Enabled()) {
             CopyAsOneStep(gHeadLineRecipient, [&] {
@@ -166,7 +169,6 @@ void frmNews::CopyAll() {
         rtfNewsML->SetSelLength(rtfNewsML->TextLength());
         rtfNewsML->SetSelColor(gColorNewsAlreadyCopied);
         const QString text = rtfNewsML->SelText();
-        AddNewsNote({FileNameOf(row)});
         RichTextBox* recipient = StoryPart(gTextRecipient);
         if (recipient != nullptr) {
             CopyAsOneStep(gTextRecipient, [&] { AppendPlainText(*recipient, text); });

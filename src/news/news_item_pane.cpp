@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextList>
+#include <QTextOption>
 
 #include "core/globals.h"
 #include "editor/story_controls.h"
@@ -160,8 +161,10 @@ bool frmNews::ShowNewsItem(QTreeWidgetItem* item) {
         ShowSidePane(rtfLog, QString(), ownColour);
     }
 
-    rtfNewsML->SetTextContent(
-        PaneContent(view.text, NewsTextRuns(length, hits, log.colourings)));
+    // The pane is empty here: a change of mode costs no layout.
+    rtfNewsML->setWordWrapMode(HoldsRunTooLongToWrapAtWords(view.text) ? QTextOption::WrapAnywhere
+                                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    rtfNewsML->SetTextContent(PaneContent(view.text, NewsTextRuns(length, hits, log.colourings)));
     rtfNewsML->SetSelStart(hits.isEmpty() ? 0 : hits.first().start);
     rtfNewsML->SetSelLength(0);
     cmdCopySelection->setEnabled(false);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "core/config_keywords.h"
 #include "core/config_metadata_fields.h"
 #include "core/config_publications.h"
+#include "news/frm_news.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
@@ -69,6 +71,24 @@ TEST_F(DemoConfigurationOnTheWindow, FillsTheTreesAndLists) {
     EXPECT_EQ(w.lblAuthor->text(), QStringLiteral("Auteur"));
     EXPECT_EQ(gAuthor, QStringLiteral("lorlane"));  // the login of the workflow
     EXPECT_EQ(w.treeNotes->topLevelItem(0)->text(0), QStringLiteral("Notes [0]"));
+}
+
+// The list's and the item pane's right-click menus speak the newsroom's language: the texts of
+// the window's own commands, and the main window's print entry.
+TEST_F(DemoConfigurationOnTheWindow, TheNewsWindowsPopupMenusTakeTheConfiguredTexts) {
+    ASSERT_TRUE(LoadDemo()) << LastConfigurationError().toStdString();
+    frmNews news;
+    news.setAttribute(Qt::WA_DeleteOnClose, false);
+    const struct {
+        const QAction* entry;
+        const char* text;
+    } entries[] = {
+        {news.mnuCopyAllListView, "Tout copier"},       {news.mnuSortSelectedNews, "Trier"},
+        {news.mnuPrintListView, "Imprimer"},            {news.mnuCopySelection, "Copier la s\u00e9lection"},
+        {news.mnuCopyAll, "Tout copier"},               {news.mnuPrint, "Imprimer"},
+    };
+    for (const auto& e : entries)
+        EXPECT_EQ(e.entry->text(), QString::fromUtf8(e.text)) << e.entry->objectName().toStdString();
 }
 
 }  // namespace

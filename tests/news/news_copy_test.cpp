@@ -14,6 +14,7 @@
 
 #include "news/news_fixture.h"
 #include "platform/colors/system_colors.h"
+#include "texts/message_texts.h"
 
 namespace qb {
 namespace {
@@ -256,6 +257,49 @@ TEST_F(NewsCopyTest, TypingAfterACopyIsPlainTextAndUndoTakesTheCopyBackInOneStep
     EXPECT_EQ(NotesRootNode()->childCount(), 1);
     QTest::keyClick(&story, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(story.Text(), copied);
+}
+
+// The real path with the demonstration's choices: the headline copied with the text, the
+// typography pass after the copy. Ctrl+Z in the story until it cannot undo leaves the headline
+// part and the text part as they were before the copy, save the copy's note, which stays whole:
+// a note inserted clears the undo ring, so the note goes in before what the ring must take back.
+TEST_F(NewsCopyTest, UndoUntilItCannotTakesAWholeCopyOutOfEveryPartButItsNote) {
+    gNewsAutoTypography = true;
+    W().show();
+    QApplication::setActiveWindow(&W());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    RichTextBox& headline = Part(gHeadLineRecipient);
+    RichTextBox& story = Part(gTextRecipient);
+    headline.SetText(QStringLiteral("Avis"));
+    story.setFocus();
+    QTest::keyClicks(&story, QStringLiteral("Avant "));
+
+    prompts_.Answer(PromptAnswer::Yes);  // the story is not empty
+    frmNews& news = Listed();
+    news.mnuCopyHeadlines->setChecked(true);
+    Shown(QStringLiteral("storm.xml"));
+    news.CopyAll();
+    const QString stamp = NotesRootNode()->child(0)->text(0);
+    ASSERT_EQ(headline.Text(), QStringLiteral("AvisStorm"));
+    ASSERT_EQ(story.Text(), QStringLiteral("Avant ") + stamp + kStormText);
+
+    QApplication::setActiveWindow(&W());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
+    story.setFocus();
+    int presses = 0;
+    while (prompts_.BeepCount() == 0 && presses < 20) {
+        QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
+        ++presses;
+    }
+    EXPECT_EQ(MainStatus(), gMsgUndoNotPossible);
+    EXPECT_EQ(headline.Text(), QStringLiteral("Avis"));
+    EXPECT_EQ(story.Text(), QStringLiteral("Avant ") + stamp);
+    EXPECT_EQ(ProtectedAt(story, 6, static_cast<int>(stamp.size())), true);
+    EXPECT_EQ(NotesRootNode()->childCount(), 1);
+    for (int i = 0; i < kStoryPartCount; ++i) {
+        if (i != gHeadLineRecipient && i != gTextRecipient)
+            EXPECT_TRUE(Part(i).Text().isEmpty()) << i;
+    }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
 
 #include "news/news_fixture.h"
 #include "support/growth_timing.h"
@@ -13,7 +16,16 @@
 namespace qb {
 namespace {
 
-class NewsItemPaneTest : public test::NewsWindowFixture {};
+class NewsItemPaneTest : public test::NewsWindowFixture {
+protected:
+    // An item of `piece` n times between head and tail, written again under one name before each
+    // measure: the listed row stays the item's.
+    void WriteGrowing(const char* head, const char* piece, long long n, const char* tail) {
+        AddItem(QStringLiteral("growing.xml"), QStringLiteral("Growing"), QStringLiteral("20060415T103000+0000"),
+                QStringLiteral("Usable"),
+                QLatin1String(head) + QString(QLatin1String(piece)).repeated(n) + QLatin1String(tail));
+    }
+};
 
 const QString kStorm = QStringLiteral("<p>A STORM warning covers the whole coast.</p><p>Ferries stay in port.</p>");
 
@@ -108,23 +120,51 @@ TEST_F(NewsItemPaneTest, AnUnreadableLogShowsTheItemUncoloured) {
     EXPECT_EQ(row->text(kNewsColHeadline), QStringLiteral("!!Storm"));
 }
 
-// Character data of bare ampersands, each of which starts no reference: the item shows in a time
+// Character data of bare ampersands, each of which starts no reference: the item is read in a time
 // that grows with its length, not with its square.
 TEST_F(NewsItemPaneTest, AnItemOfBareAmpersandsShowsInTimeLinearInItsLength) {
-    constexpr int kAmpersands = 25000;
-    for (const int times : {1, 4})
-        AddItem(QStringLiteral("amp%1.xml").arg(times), QStringLiteral("Amp"), QStringLiteral("20060415T103000+0000"),
-                QStringLiteral("Usable"),
-                QStringLiteral("<![CDATA[<p>") + QString(kAmpersands * times, u'&') + QStringLiteral("</p>]]>"));
+    WriteGrowing("<![CDATA[<p>", "&", 1, "</p>]]>");
     frmNews& news = Listed();
-    const auto showing = [&](int times) {
-        QTreeWidgetItem* row = Row(QStringLiteral("amp%1.xml").arg(times));
-        return test::QuickestMilliseconds([&] { ASSERT_TRUE(news.ShowNewsItem(row)); });
-    };
-    const double once = showing(1);
-    const double fourTimes = showing(4);
-    EXPECT_EQ(news.rtfNewsML->Text(), QString(4 * kAmpersands, u'&'));
-    EXPECT_TRUE(test::GrowsLinearly(once, fourTimes)) << once << " ms, then " << fourTimes << " ms";
+    QTreeWidgetItem* row = Row(QStringLiteral("growing.xml"));
+    const test::Growth growth = test::MeasureEightfold(
+        [&](long long n) {
+            WriteGrowing("<![CDATA[<p>", "&", n, "</p>]]>");
+            return test::QuickestMilliseconds([&] { ASSERT_TRUE(news.ShowNewsItem(row)); });
+        },
+        4000);
+    EXPECT_EQ(news.rtfNewsML->Text(), QString(8 * growth.n, u'&'));
+    EXPECT_TRUE(test::GrowsLinearly(growth)) << growth;
+}
+
+// One "word" that must be broken across lines, shown and laid out to its end in a shown pane: in a
+// time that grows with its length, not with its square. An ordinary item after it wraps at words.
+// The small run is held to ten milliseconds: eight times an input of twenty is a block of a
+// million characters, whose layout Qt slows beyond its length on a busy machine.
+TEST_F(NewsItemPaneTest, AnItemOfOneEnormousWordShowsInTimeLinearInItsLength) {
+    WriteGrowing("<p>", "x", 1, "</p>");
+    AddItem(QStringLiteral("storm.xml"), QStringLiteral("Storm"), QStringLiteral("20060415T103000+0000"),
+            QStringLiteral("Usable"), kStorm);
+    frmNews& news = Listed();
+    news.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&news));
+    QTreeWidgetItem* row = Row(QStringLiteral("growing.xml"));
+    RichTextBox& pane = *news.rtfNewsML;
+    const test::Growth growth = test::MeasureEightfold(
+        [&](long long n) {
+            WriteGrowing("<p>", "x", n, "</p>");
+            return test::QuickestMilliseconds(
+                [&] {
+                    ASSERT_TRUE(news.ShowNewsItem(row));
+                    pane.document()->documentLayout()->documentSize();
+                });
+        },
+        4000, 10.0);
+    EXPECT_EQ(pane.TextLength(), 8 * growth.n);
+    EXPECT_GT(pane.document()->documentLayout()->documentSize().height(), 100 * pane.fontMetrics().height());
+    EXPECT_TRUE(test::GrowsLinearly(growth)) << growth;
+
+    Shown(QStringLiteral("storm.xml"));
+    EXPECT_EQ(pane.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 TEST_F(NewsItemPaneTest, CheckRulesAskInOrderAndTheCountFollows) {

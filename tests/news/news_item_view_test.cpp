@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <limits>
+
 #include "news/agency_items.h"
 #include "news/news_copy_log.h"
 #include "news/news_item.h"
@@ -115,8 +117,10 @@ TEST(NewsItemViewText, MarkupOfEachKindLeavesItsText) {
     }
 }
 
-// Bodies made to trip a reader that looks over the rest of the text for each piece of it: four
-// times the body takes about four times as long to read, however it is made.
+// Bodies made to trip a reader that looks over the rest of the text for each piece of it: eight
+// times the body takes about eight times as long to read, however it is made. The parse is timed
+// with the reading, and the small run is held to five milliseconds: some bodies are read so fast
+// that eight times an input of twenty would pass the parser's limit on one text (10 MB).
 TEST(NewsItemViewText, HostileBodiesAreReadInTimeLinearInTheirLength) {
     const struct {
         const char* what;
@@ -132,24 +136,50 @@ TEST(NewsItemViewText, HostileBodiesAreReadInTimeLinearInTheirLength) {
         {"comments never closed", "<![CDATA[<p>a", "<!-- <! x", "]]>"},
         {"XML paragraphs and breaks", "", "<p>a<br/>&amp; b</p>", ""},
     };
-    constexpr int kPieces = 10000;
     for (const auto& c : cases) {
-        const auto reading = [&](int times) {
-            const QString body =
-                QString::fromUtf8(c.head) + QString::fromUtf8(c.piece).repeated(kPieces * times) + QString::fromUtf8(c.tail);
-            XmlDocument document;
-            EXPECT_TRUE(document.loadXML(QStringLiteral("<NewsML><NewsItem><NewsComponent><NewsComponent><ContentItem>"
-                                                        "<DataContent>%1</DataContent></ContentItem></NewsComponent>"
-                                                        "</NewsComponent></NewsItem></NewsML>")
-                                             .arg(body)))
-                << c.what;
-            return test::QuickestMilliseconds([&] { ReadNewsItemView(document); });
+        const auto reading = [&](long long pieces) {
+            const QString item = QStringLiteral("<NewsML><NewsItem><NewsComponent><NewsComponent><ContentItem>"
+                                                "<DataContent>%1</DataContent></ContentItem></NewsComponent>"
+                                                "</NewsComponent></NewsItem></NewsML>")
+                                     .arg(QString::fromUtf8(c.head) + QString::fromUtf8(c.piece).repeated(pieces) +
+                                          QString::fromUtf8(c.tail));
+            bool loaded = true;
+            const double ms = test::QuickestMilliseconds([&] {
+                XmlDocument document;
+                loaded = document.loadXML(item) && loaded;
+                ReadNewsItemView(document);
+            });
+            if (loaded)
+                return ms;
+            ADD_FAILURE() << c.what << ": no item of " << pieces << " pieces";
+            return std::numeric_limits<double>::infinity();  // ends the measure
         };
-        const double once = reading(1);
-        const double fourTimes = reading(4);
-        EXPECT_TRUE(test::GrowsLinearly(once, fourTimes))
-            << c.what << ": " << once << " ms, then " << fourTimes << " ms";
+        const test::Growth growth = test::MeasureEightfold(reading, 1000, 5.0);
+        EXPECT_TRUE(test::GrowsLinearly(growth)) << c.what << ": " << growth;
     }
+}
+
+// Where a line of the pane may break: blanks, hyphens, between ideographs, at paragraph ends. Only
+// a run longer than any line, and far longer than any word, is too long to wrap at words.
+TEST(NewsItemViewText, ARunTooLongToWrapAtWordsIsLongerThanAnyWord) {
+    const QString under(kLongestWrappedRun - 10, u'x');
+    const QString beyond(kLongestWrappedRun + 10, u'x');
+    const struct {
+        const char* what;
+        QString text;
+        bool tooLong;
+    } cases[] = {
+        {"prose", QStringLiteral("Ferries stay in port. ").repeated(200), false},
+        {"a word just under the longest run, between blanks", QStringLiteral("a ") + under + QStringLiteral(" b"), false},
+        {"a word beyond it", QStringLiteral("a ") + beyond + QStringLiteral(" b"), true},
+        {"beyond it in a later paragraph", QStringLiteral("One.\r\nTwo ") + beyond, true},
+        {"cut by paragraph ends", (under + QStringLiteral("\r\n")).repeated(3), false},
+        {"cut by hyphens", (under + QStringLiteral("-")).repeated(3), false},
+        {"ideographs, each a place to break", QString(3 * kLongestWrappedRun, QChar(0x6F22)), false},
+        {"a number of digits and dots", QStringLiteral("1.").repeated(kLongestWrappedRun), true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HoldsRunTooLongToWrapAtWords(c.text), c.tooLong) << c.what;
 }
 
 TEST(NewsHits, OverlappingFindsCaseAndComposedAccents) {

@@ -84,6 +84,21 @@ TEST_F(NewsWindowOpening, TheListOpensWithTitlesReadableAndTheItemPaneBesideIt) 
     EXPECT_EQ(placed->SizeBarV->x(), TwipsToPixels(4000, Qt::Horizontal));
 }
 
+// A copy minimises the window; the program quitting then leaves it stored minimised. It opens
+// again normal, with its item pane as readable as at the first opening.
+TEST_F(NewsWindowOpening, AWindowClosedMinimisedOpensWithTheItemPaneReadable) {
+    auto first = Open();
+    const int readable = first->rtfNewsML->width();
+    ASSERT_GE(readable, TwipsToPixels(DesignedNewsControls().rtfNewsML.Width, Qt::Horizontal) - 1);
+    first->showMinimized();
+    first->close();
+
+    auto next = Open();
+    EXPECT_FALSE(next->isMinimized());
+    EXPECT_GE(next->rtfNewsML->width(), readable);
+    EXPECT_GT(next->rtfNewsML->x(), next->lvNewsML->geometry().right());
+}
+
 // A place stored off any edge of the screen (or of a screen unplugged since) opens the window
 // whole: its title bar in sight, its frame inside the screen's available area.
 TEST_F(NewsWindowOpening, APlaceStoredOffAnyEdgeOpensTheWholeWindowOnTheScreen) {
