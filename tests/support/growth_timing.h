@@ -40,15 +40,6 @@ double QuickestMilliseconds(Work work, int runs = 5) {
     return QuickestMilliseconds([] {}, work, runs);
 }
 
-// Whether work that took `once` milliseconds on some input and `fourTimes` on four times that
-// input grows as a linear reader's does (about four times as long), not as one that looks again
-// over the rest of the input for each piece of it (sixteen times as long). Below a few milliseconds
-// the timer and a busy machine (a sanitizer build, every core taken) decide the ratio: such a time
-// counts as five milliseconds.
-inline bool GrowsLinearly(double once, double fourTimes) {
-    return fourTimes < 8.0 * std::max(once, 5.0);
-}
-
 // How long some work took at a size n and at eight times that size.
 struct Growth {
     long long n = 0;
