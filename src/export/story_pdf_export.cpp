@@ -244,9 +244,7 @@ bool ExportStoryPDF(QString* error, LostCharacters* lost) {
     draft.SetText(QString());
     {
         const DraftWithoutLayout quiet(draft);
-        AppendStoryParts(draft, false);
-        UseRealNoBreakSpaces(draft);
-        RemoveNotes(draft);
+        AppendStoryLeaving(draft);
         AppendSignatureParagraph(draft, metadata.txtSignature->text());
     }
     const DraftLineWidth width(draft);

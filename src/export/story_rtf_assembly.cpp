@@ -141,6 +141,12 @@ void AppendSignatureParagraph(RichTextBox& draft, const QString& signature) {
     draft.SetSelText(signature);
 }
 
+void AppendStoryLeaving(RichTextBox& draft) {
+    AppendStoryParts(draft, false);
+    UseRealNoBreakSpaces(draft);
+    RemoveNotes(draft);
+}
+
 void BuildStoryRTF() {
     StoryControls& story = StoryUi();
     RichTextBox& draft = *story.rtfDraft;
@@ -150,9 +156,7 @@ void BuildStoryRTF() {
     const QFont mainFont = story.TextBox[kMainPart]->font();
     {
         const DraftWithoutLayout quiet(draft);
-        AppendStoryParts(draft, false);
-        UseRealNoBreakSpaces(draft);
-        RemoveNotes(draft);
+        AppendStoryLeaving(draft);
         AppendSignature(draft, MetadataUi().txtSignature->text(), mainFont);
     }
     draft.SetSelStart(0);

@@ -42,6 +42,10 @@ void UseRealNoBreakSpaces(RichTextBox& draft);
 // Takes out every protected character: the notes and bookmarks, wherever they stand.
 void RemoveNotes(RichTextBox& draft);
 
+// The story's text as it leaves the editor, appended to the draft: the parts that hold more than
+// blanks, each no-break mark a real no-break space, without notes and bookmarks.
+void AppendStoryLeaving(RichTextBox& draft);
+
 // A paragraph break at the end of the draft, then the signature right-aligned in the format found
 // there, without a break after it. Nothing for an empty signature.
 void AppendSignatureParagraph(RichTextBox& draft, const QString& signature);

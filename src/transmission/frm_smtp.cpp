@@ -60,9 +60,7 @@ QString CurrentStoryText() {
     draft.SetText(QString());
     {
         const DraftWithoutLayout quiet(draft);
-        AppendStoryParts(draft, false);
-        UseRealNoBreakSpaces(draft);
-        RemoveNotes(draft);
+        AppendStoryLeaving(draft);
     }
     return WithoutParagraphMarks(draft.Text());
 }
