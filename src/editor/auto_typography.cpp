@@ -129,7 +129,9 @@ bool ApplyRules(RichTextBox& draft) {
 }  // namespace
 
 // Writing a part back is no edit of its own: the story counts as modified when a rule changed
-// something or when it already was.
+// something or when it already was. A part is recorded only when the ring does not already hold
+// it as it is: a copy that recorded its parts just before would otherwise leave Undo presses
+// that change nothing.
 void ApplyAutoTypography() {
     RichTextBox& draft = *StoryUi().rtfDraft;
     for (int i = 0; i < kStoryPartCount; ++i) {
@@ -143,7 +145,7 @@ void ApplyAutoTypography() {
         part.SetSelStart(0);
         part.SetSelLength(0);
         gStoryModified = modified;
-        if (gStoryModified)
+        if (gStoryModified && !UndoRingHoldsPartAsItIs(i))
             SaveUndoState(i);
     }
 }

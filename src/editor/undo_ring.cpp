@@ -52,6 +52,16 @@ void SaveUndoState(int part) {
     gUndoLastTextBox = part;
 }
 
+bool UndoRingHoldsPartAsItIs(int part) {
+    NormalizePosition();
+    int slot = gUndoPosition;
+    for (int seen = 0; seen < kUndoSlots && gUndoTextBox[slot] != -1; ++seen, slot = PreviousSlot(slot)) {
+        if (gUndoTextBox[slot] == part)
+            return gUndoTextRTF[slot] == StoryUi().TextBox[part]->TextRTF();
+    }
+    return false;
+}
+
 void EditUndo() {
     if (gUndoPendingTextBox != -1) {
         SaveUndoState(gUndoPendingTextBox);

@@ -10,6 +10,10 @@ namespace qb {
 // recorded last. The slot after the new one is emptied, which cuts off the Redo side.
 void SaveUndoState(int part);
 
+// Whether the part's latest record, looking back from the current slot, holds its rich text as
+// it is now.
+bool UndoRingHoldsPartAsItIs(int part);
+
 // Steps back (records the part focused last first) or forward through the ring; refused with
 // a message, the warning picture and a beep at an empty slot.
 void EditUndo();

@@ -4,6 +4,7 @@
 
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
+#include "editor/undo_ring.h"
 #include "editor_fixture.h"
 
 namespace qb {
@@ -108,6 +109,25 @@ TEST_F(AutoTypography, AnUnchangedStoryStaysUnmodifiedAndUnrecorded) {
     ApplyAutoTypography();
     EXPECT_FALSE(gStoryModified);
     EXPECT_EQ(gUndoPosition, position);
+}
+
+// A command that recorded its part just before (the news copy) is followed by no second record
+// of the same text, which Undo would step through without a visible change; a part changed
+// since its record is recorded again.
+TEST_F(AutoTypography, APartTheRingHoldsAsItIsIsNotRecordedAgain) {
+    Fill(2, u"déjà fait"_qs);
+    Fill(kMain, u"texte"_qs);
+    SaveUndoState(2);
+    SaveUndoState(kMain);
+    gStoryModified = true;
+    const int position = gUndoPosition;
+    ApplyAutoTypography();
+    EXPECT_EQ(gUndoPosition, position);
+
+    Fill(2, u"repris :"_qs);
+    ApplyAutoTypography();
+    EXPECT_EQ(gUndoTextBox[gUndoPosition], 2);
+    EXPECT_EQ(gUndoPosition, position % kUndoSlots + 1);
 }
 
 TEST_F(AutoTypography, WithEveryRuleOffAModifiedStoryIsStillRecordedPartByPart) {

@@ -286,7 +286,11 @@ TEST_F(NewsCopyTest, UndoUntilItCannotTakesAWholeCopyOutOfEveryPartButItsNote) {
     QApplication::setActiveWindow(&W());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
     story.setFocus();
-    int presses = 0;
+    // The typography pass records nothing the copy recorded already: the first press takes the
+    // copied text back.
+    QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(story.Text(), QStringLiteral("Avant ") + stamp);
+    int presses = 1;
     while (prompts_.BeepCount() == 0 && presses < 20) {
         QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
         ++presses;
