@@ -25,16 +25,28 @@ void NormalizePosition() {
         gUndoPosition = 1;
 }
 
-// Puts the current slot's text back into its part, or refuses: the position returns to
-// where it was.
-void RestoreOrRefuse(int previousPosition, const QString& refusal) {
-    const int part = gUndoTextBox[gUndoPosition];
-    if (part >= 0) {
-        StoryUi().TextBox[part]->SetTextRTF(gUndoTextRTF[gUndoPosition]);
-        return;
+// Moves through the ring one slot at a time until a slot's text changes its part, and puts it
+// back there: a slot recording what its part shows already (a part recorded after one command
+// and before the next) would make a press that changes nothing. At an empty slot the press is
+// refused with a message, the warning picture and a beep, and the position returns to where it
+// was.
+void StepAndRestore(int (*step)(int), const QString& refusal) {
+    ClearStatusMessage();
+    NormalizePosition();
+    const int before = gUndoPosition;
+    for (int moved = 0; moved < kUndoSlots; ++moved) {
+        gUndoPosition = step(gUndoPosition);
+        const int part = gUndoTextBox[gUndoPosition];
+        if (part < 0)
+            break;
+        RichTextBox& box = *StoryUi().TextBox[part];
+        if (box.TextRTF() != gUndoTextRTF[gUndoPosition]) {
+            box.SetTextRTF(gUndoTextRTF[gUndoPosition]);
+            return;
+        }
     }
     ShowStatusMessage(refusal, true);
-    gUndoPosition = previousPosition;
+    gUndoPosition = before;
     AppPrompts().Beep();
 }
 
@@ -67,19 +79,11 @@ void EditUndo() {
         SaveUndoState(gUndoPendingTextBox);
         gUndoPendingTextBox = -1;
     }
-    ClearStatusMessage();
-    NormalizePosition();
-    const int before = gUndoPosition;
-    gUndoPosition = PreviousSlot(gUndoPosition);
-    RestoreOrRefuse(before, gMsgUndoNotPossible);
+    StepAndRestore(PreviousSlot, gMsgUndoNotPossible);
 }
 
 void EditRedo() {
-    ClearStatusMessage();
-    NormalizePosition();
-    const int before = gUndoPosition;
-    gUndoPosition = NextSlot(gUndoPosition);
-    RestoreOrRefuse(before, gMsgRedoNotPossible);
+    StepAndRestore(NextSlot, gMsgRedoNotPossible);
 }
 
 void ClearUndoRing() {

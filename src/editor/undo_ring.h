@@ -14,8 +14,9 @@ void SaveUndoState(int part);
 // it is now.
 bool UndoRingHoldsPartAsItIs(int part);
 
-// Steps back (records the part focused last first) or forward through the ring; refused with
-// a message, the warning picture and a beep at an empty slot.
+// Steps back (records the part focused last first) or forward through the ring to the next slot
+// whose text changes its part, passing over slots that hold what their part shows already;
+// refused with a message, the warning picture and a beep when an empty slot comes first.
 void EditUndo();
 void EditRedo();
 

@@ -162,6 +162,41 @@ TEST_F(UndoRing, ACopyWithoutChangeRecordsNothingAndUndoRestoresAnotherPart) {
     EXPECT_TRUE(gStoryModified);  // the restore is a change of the part
 }
 
+// Two commands in two parts, each recording its part before and after: the "after" of the first
+// stands between the "before" of the second and the first's "before", and restoring it would
+// change nothing. Undo and Redo pass over it, so that every press changes a part.
+TEST_F(UndoRing, EveryPressChangesAPart) {
+    gUndoPendingTextBox = -1;
+    const auto command = [this](int part, const QString& text) {
+        SaveUndoState(part);
+        Type(part, text);
+        SaveUndoState(part);
+    };
+    command(0, QStringLiteral("title"));
+    command(6, QStringLiteral("body"));
+
+    EditUndo();
+    EXPECT_EQ(Part(6).Text(), QString());
+    EXPECT_EQ(Part(0).Text(), QStringLiteral("title"));
+    EditUndo();
+    EXPECT_EQ(Part(0).Text(), QString());
+    EXPECT_EQ(prompts_.BeepCount(), 0);
+    const int first = gUndoPosition;
+    EditUndo();
+    EXPECT_EQ(prompts_.BeepCount(), 1);
+    EXPECT_EQ(gUndoPosition, first);
+
+    EditRedo();
+    EXPECT_EQ(Part(0).Text(), QStringLiteral("title"));
+    EditRedo();
+    EXPECT_EQ(Part(6).Text(), QStringLiteral("body"));
+    EXPECT_EQ(prompts_.BeepCount(), 1);
+    const int last = gUndoPosition;
+    EditRedo();
+    EXPECT_EQ(Message(), QStringLiteral("Redo not possible"));
+    EXPECT_EQ(gUndoPosition, last);
+}
+
 TEST_F(UndoRing, ClearingEmptiesEverySlotAndKeepsTheLastAndPendingParts) {
     Part(4).SetText(QStringLiteral("x"));
     TextBox_GotFocus(4);

@@ -286,15 +286,19 @@ TEST_F(NewsCopyTest, UndoUntilItCannotTakesAWholeCopyOutOfEveryPartButItsNote) {
     QApplication::setActiveWindow(&W());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&W()));
     story.setFocus();
-    // The typography pass records nothing the copy recorded already: the first press takes the
-    // copied text back.
+    // Every press changes something: the first takes the copied text back, the second the
+    // headline, the third is refused.
     QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(story.Text(), QStringLiteral("Avant ") + stamp);
-    int presses = 1;
+    EXPECT_EQ(headline.Text(), QStringLiteral("AvisStorm"));
+    QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(headline.Text(), QStringLiteral("Avis"));
+    int presses = 2;
     while (prompts_.BeepCount() == 0 && presses < 20) {
         QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
         ++presses;
     }
+    EXPECT_EQ(presses, 3);
     EXPECT_EQ(MainStatus(), gMsgUndoNotPossible);
     EXPECT_EQ(headline.Text(), QStringLiteral("Avis"));
     EXPECT_EQ(story.Text(), QStringLiteral("Avant ") + stamp);
