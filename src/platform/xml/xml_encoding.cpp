@@ -37,6 +37,19 @@ bool HasBom(const QByteArray& bytes) {
     return bytes.startsWith(kUtf8Bom) || HasUtf16Bom(bytes);
 }
 
+// The input decoded as its parse reads it: as UTF-16 when its first bytes say so (a byte order
+// mark, or "<?" written in two-byte units), else with the reading converter.
+QString DecodeXmlBytes(const QByteArray& bytes, const QByteArray& converter) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith(QByteArrayView("<\0?\0", 4)))
+        return QStringDecoder(QStringDecoder::Utf16LE)(bytes);
+    if (bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("\0<\0?", 4)))
+        return QStringDecoder(QStringDecoder::Utf16BE)(bytes);
+    if (converter.isEmpty()) return QString::fromUtf8(bytes);
+    if (converter == "WINDOWS-1252") return DecodeWindows1252(bytes);
+    QStringDecoder decoder(converter.constData());
+    return decoder.isValid() ? decoder(bytes) : QString::fromLatin1(bytes);
+}
+
 }  // namespace
 
 XmlDeclarationInfo SniffXmlDeclaration(const QByteArray& bytes) {
@@ -73,20 +86,9 @@ QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredE
     return HasBom(bytes) ? QByteArray() : ConverterFor(declaredEncoding);
 }
 
-QString DecodeXmlBytes(const QByteArray& head, const QByteArray& bytes, const QByteArray& converter) {
-    if (head.startsWith("\xFF\xFE") || head.startsWith(QByteArrayView("<\0?\0", 4)))
-        return QStringDecoder(QStringDecoder::Utf16LE)(bytes);
-    if (head.startsWith("\xFE\xFF") || head.startsWith(QByteArrayView("\0<\0?", 4)))
-        return QStringDecoder(QStringDecoder::Utf16BE)(bytes);
-    if (converter.isEmpty()) return QString::fromUtf8(bytes);
-    if (converter == "WINDOWS-1252") return DecodeWindows1252(bytes);
-    QStringDecoder decoder(converter.constData());
-    return decoder.isValid() ? decoder(bytes) : QString::fromLatin1(bytes);
-}
-
 QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter) {
     if (line < 1) return QString();
-    const QString text = DecodeXmlBytes(bytes, bytes, converter);
+    const QString text = DecodeXmlBytes(bytes, converter);
     const QStringList lines = text.split(QLatin1Char('\n'));
     if (line > lines.size()) return QString();
     QString result = lines.at(line - 1);

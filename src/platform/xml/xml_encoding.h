@@ -23,11 +23,6 @@ QByteArray ConverterFor(const QByteArray& declaredEncoding);
 // follows it), else the one for the declared encoding.
 QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredEncoding);
 
-// Bytes of a file whose first bytes are `head`, decoded as a parse of that file reads them: as
-// UTF-16 when the head says so (a byte order mark, or "<?" written in two-byte units), else with
-// the reading converter. The bytes may come from anywhere in the file (at an even offset in UTF-16).
-QString DecodeXmlBytes(const QByteArray& head, const QByteArray& bytes, const QByteArray& converter);
-
 // One line of the input (counted from 1), decoded with the reading converter, without its line break.
 QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter);
 
