@@ -19,8 +19,19 @@ QString PathLabel::ShownText() const {
     // A text set since by setText has no tail of its own.
     const QString tail = !tail_.isEmpty() && text().endsWith(tail_) ? tail_ : QString();
     const QString path = text().chopped(tail.size());
-    const int pathRoom = room - fontMetrics().horizontalAdvance(tail);
-    return fontMetrics().elidedText(path, Qt::ElideMiddle, std::max(pathRoom, 0)) + tail;
+    const int pathRoom = std::max(room - fontMetrics().horizontalAdvance(tail), 0);
+    return ElidedToFit(path, pathRoom) + tail;
+}
+
+// Qt shortens by the widths of the two ends and the ellipsis measured apart; drawn together they
+// can come out a pixel or two wider (the ellipsis shaped against its neighbours, each end rounded).
+// A narrower aim is taken until the text as drawn fits.
+QString PathLabel::ElidedToFit(const QString& path, int width) const {
+    const QFontMetrics metrics = fontMetrics();
+    QString shown = metrics.elidedText(path, Qt::ElideMiddle, width);
+    for (int aim = width - 1; aim >= 0 && metrics.horizontalAdvance(shown) > width; --aim)
+        shown = metrics.elidedText(path, Qt::ElideMiddle, aim);
+    return shown;
 }
 
 void PathLabel::paintEvent(QPaintEvent*) {

@@ -24,6 +24,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QString ElidedToFit(const QString& path, int width) const;
+
     QString tail_;
 };
 
