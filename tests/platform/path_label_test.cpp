@@ -26,7 +26,7 @@ TEST(PathLabel, TheShortenedPathFitsItsLabelAtEveryWidth) {
             const QString tail = width % 2 ? QStringLiteral(" (12 Ko)") : QString();
             label.SetPathAndTail(path, tail);
             const QString shown = label.ShownText();
-            const int room = label.contentsRect().width() - 2 * label.margin() - label.indent();
+            const int room = label.contentsRect().width() - 2 * label.margin();  // where it is drawn
             if (label.fontMetrics().horizontalAdvance(tail + QChar(0x2026)) <= room)
                 EXPECT_LE(label.fontMetrics().horizontalAdvance(shown), room) << shown.toStdString();
         }

@@ -15,7 +15,8 @@ void PathLabel::SetPathAndTail(const QString& path, const QString& tail) {
 }
 
 QString PathLabel::ShownText() const {
-    const int room = contentsRect().width() - 2 * margin() - indent();
+    // The room paintEvent draws in; indent() is -1 (none set), and the label draws no indent anyway.
+    const int room = contentsRect().width() - 2 * margin();
     // A text set since by setText has no tail of its own.
     const QString tail = !tail_.isEmpty() && text().endsWith(tail_) ? tail_ : QString();
     const QString path = text().chopped(tail.size());
