@@ -35,8 +35,8 @@ inline void KeepEveryFreedBlock() {
 // The quickest of a few runs of `work`, in milliseconds of this thread's processor time, each
 // after `prepare` (not counted). On a shared machine the quickest run is the one least disturbed
 // by the others, so that a ratio of two such figures says how the work grows and not how busy
-// the machine was. The allocator keeps freed memory as the program sets it to: pages handed back
-// and faulted in again would weigh on the larger input by chance.
+// the machine was. The allocator is set as the program sets it, and keeps every freed block
+// besides: pages handed back and faulted in again would weigh on the larger input by chance.
 template <class Prepare, class Work>
 double QuickestMilliseconds(Prepare prepare, Work work, int runs = 5) {
     SetUpAllocator();
