@@ -129,9 +129,11 @@ bool ApplyRules(RichTextBox& draft) {
 }  // namespace
 
 // Writing a part back is no edit of its own: the story counts as modified when a rule changed
-// something or when it already was. A part is recorded only when the ring does not already hold
-// it as it is: a copy that recorded its parts just before would otherwise leave Undo presses
-// that change nothing.
+// something or when it already was. A part a rule changes is recorded first as it was, so that
+// Undo takes the pass back in every part it went through, the parts no command touched before it
+// (after a news copy, the box) included. After the pass a part is recorded only when the ring
+// does not already hold it as it is: a copy that recorded its parts just before would otherwise
+// leave Undo presses that change nothing.
 void ApplyAutoTypography() {
     RichTextBox& draft = *StoryUi().rtfDraft;
     for (int i = 0; i < kStoryPartCount; ++i) {
@@ -140,6 +142,8 @@ void ApplyAutoTypography() {
             continue;
         draft.SetTextRTF(part.TextRTF());
         const bool changed = ApplyRules(draft);
+        if (changed)
+            SaveUndoState(i);
         const bool modified = gStoryModified || changed;
         part.SetTextRTF(draft.TextRTF());
         part.SetSelStart(0);

@@ -6,8 +6,8 @@
 // that tools/demo_servers.sh starts. A second workstation made by tools/demo_second_user.sh
 // shares the newsroom's folders and finds the message waiting for its user. What the README's tour
 // promises holds on the newsroom as it ships: the story it opens passes the senders' checks, each
-// format of its table lands where it says, and the tracking window offers a message to a story's
-// last saver.
+// format of its table lands where it says, the tracking window offers a message to a story's last
+// saver, and Undo takes the news copy of the tour back out of every part of its story.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,8 +28,10 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <optional>
 
 #include "core/config_metadata_fields.h"
+#include "core/config_story_sections.h"
 #include "core/config_transmission.h"
 #include "core/config_workflow.h"
 #include "core/configuration.h"
@@ -38,6 +41,8 @@
 #include "platform/files/paths.h"
 #include "platform/locale/user_locale.h"
 #include "platform/prompts/scripted_prompts.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/widgets/status_bar.h"
 #include "platform/xml/xml_document.h"
 #include "settings/preferences.h"
 #include "shell/frm_quillbox.h"
@@ -167,6 +172,8 @@ protected:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window_.reset();
+        if (localeBefore_)
+            QLocale::setDefault(*localeBefore_);
         if (serversStarted_)
             RunTool("demo_servers.sh", {QStringLiteral("stop"), QStringLiteral("--folder"), home_});
         QDir::setCurrent(startedFrom_);
@@ -182,6 +189,17 @@ protected:
         gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    // The program started as on a machine where no locale is chosen (LC_ALL=C): the locale it takes
+    // first is the newsroom's, put back as it was when the test ends.
+    void StartProgramWithoutAChosenLocale() {
+        localeBefore_ = QLocale();
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "C");
+        UseUserLocale();  // as the program does first
+        saved.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved);
+        StartProgram();
     }
 
     template <class Window>
@@ -263,6 +281,7 @@ protected:
     QString home_;
     QString startedFrom_;
     bool serversStarted_ = false;
+    std::optional<QLocale> localeBefore_;
     ScriptedPrompts prompts_;
     ScopedAppPrompts scopedPrompts_{prompts_};
     std::unique_ptr<frmQuillbox> window_;
@@ -483,12 +502,7 @@ TEST_F(DemoNewsroom, TheToursTrackingRowMessagesTheSaverItNamesAfterTheRowsBefor
 // On a machine where no locale is chosen (LC_ALL=C), the French newsroom keeps its dates French:
 // a save of a story writes its publication date's long form as the newsroom reads it.
 TEST_F(DemoNewsroom, WithoutAChosenLocaleASaveKeepsTheNewsroomsFrenchDates) {
-    const QLocale before;
-    const QByteArray saved = qgetenv("LC_ALL");
-    qputenv("LC_ALL", "C");
-    UseUserLocale();  // as the program does first
-    saved.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved);
-    StartProgram();
+    StartProgramWithoutAChosenLocale();
     const QString path = Home(QStringLiteral("Stories/marche-couvert.xml"));
     prompts_.AnswerPath(path);
     window_->mnuFileOpen->trigger();
@@ -496,11 +510,94 @@ TEST_F(DemoNewsroom, WithoutAChosenLocaleASaveKeepsTheNewsroomsFrenchDates) {
     window_->txtSignature->setText(QStringLiteral("L. O."));
     window_->mnuFileSave->trigger();
     const QByteArray written = test::ReadBytes(path);
-    QLocale::setDefault(before);
     ASSERT_NE(written, test::ReadBytes(test::DemoFolder() + QStringLiteral("/Stories/marche-couvert.xml"))) << "not saved";
     EXPECT_TRUE(written.contains("<PublicationDateFull>mercredi 18 juin 2025</PublicationDateFull>"))
         << written.left(1200).toStdString();
     EXPECT_TRUE(written.contains("<PublicationDate Name=\"Parution\">18/06/2025</PublicationDate>"));
+}
+
+// The part elements of a story file, by name ("TextBox5"), as the file writes them.
+QMap<QString, QString> PartElements(const QByteArray& story) {
+    static const QRegularExpression part(QStringLiteral(R"(<(TextBox\d)[ >].*?</\1>)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QMap<QString, QString> parts;
+    for (auto it = part.globalMatch(QString::fromLatin1(story)); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        parts.insert(match.captured(1), match.captured(0));
+    }
+    return parts;
+}
+
+// The tour's news copy on the tour's story: "Tout copier" with the headline, then the typography
+// pass, which goes over every part and sets the box's colons. Ctrl+Z in the story until it is
+// refused gives every part back as it was before the copy, the box included; the copy's note
+// stays with its marker. A save then writes every other part as the story held it.
+TEST_F(DemoNewsroom, UndoUntilRefusedTakesTheToursNewsCopyOutOfEveryPart) {
+    constexpr int kBox = 5;  // "Encadré", the programme's times, each before a colon
+    StartProgramWithoutAChosenLocale();  // the story's dates read as valid, so that it saves
+    const QString path = Home(QStringLiteral("Stories/fete-du-port.xml"));
+    prompts_.AnswerPath(path);
+    window_->mnuFileOpen->trigger();
+    ASSERT_EQ(gStoryFileName, QStringLiteral("fete-du-port.xml"));
+    ASSERT_TRUE(gNewsAutoTypography);
+    QStringList before;
+    for (RichTextBox* part : window_->TextBox)
+        before << part->TextRTF();
+    RichTextBox& story = *window_->TextBox[gTextRecipient];
+    const QString storyText = story.Text();
+    // Saved once before the copy (the signature is a change to save): the parts as the program
+    // writes them.
+    window_->txtSignature->setText(QStringLiteral("L. O."));
+    window_->mnuFileSave->trigger();
+    const QMap<QString, QString> opened = PartElements(test::ReadBytes(path));
+    ASSERT_EQ(opened.size(), 5);
+
+    window_->mnuNewsService[0]->trigger();
+    auto* news = qobject_cast<frmNews*>(gNewsWindows[0].data());
+    ASSERT_NE(news, nullptr);
+    news->cmdSearch_Click();
+    news->WaitForListing();
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < news->lvNewsML->topLevelItemCount() && !row; ++i) {
+        if (frmNews::FileNameOf(news->lvNewsML->topLevelItem(i)) == QStringLiteral("ADL-20240612-003.xml"))
+            row = news->lvNewsML->topLevelItem(i);
+    }
+    ASSERT_NE(row, nullptr);
+    news->lvNewsML->setCurrentItem(row);
+    news->lvNewsML_ItemClick(row);
+    news->mnuCopyHeadlines->setChecked(true);
+    prompts_.Answer(PromptAnswer::Yes);  // the story is not empty
+    news->mnuCopyAllListView->trigger();
+    ASSERT_TRUE(story.Text().endsWith(QStringLiteral("jusqu'au 30 juin.")));
+    ASSERT_TRUE(window_->TextBox[gHeadLineRecipient]->Text().endsWith(QStringLiteral("quarante saisonniers")));
+    ASSERT_NE(window_->TextBox[kBox]->TextRTF(), before[kBox]) << "the typography pass left the box alone";
+
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    story.setFocus();
+    int presses = 0;
+    while (prompts_.BeepCount() == 0 && presses < 20) {
+        QTest::keyClick(&story, Qt::Key_Z, Qt::ControlModifier);
+        ++presses;
+    }
+    ASSERT_EQ(prompts_.BeepCount(), 1);
+    const QString stamp = window_->treeNotes->topLevelItem(0)->child(0)->text(0);
+    EXPECT_EQ(story.Text(), storyText + stamp);
+    for (int i = 0; i < kStoryPartCount; ++i) {
+        if (i != gTextRecipient)
+            EXPECT_EQ(window_->TextBox[i]->TextRTF(), before[i]) << "part " << i;
+    }
+
+    window_->mnuFileSave->trigger();
+    const QByteArray written = test::ReadBytes(path);
+    ASSERT_TRUE(written.contains(stamp.toLatin1()))
+        << "not saved: " << window_->StatusBarQuillbox->PanelText(1).toStdString();
+    const QMap<QString, QString> saved = PartElements(written);
+    EXPECT_EQ(saved.keys(), opened.keys());
+    for (const QString& name : opened.keys()) {
+        if (name != QStringLiteral("TextBox%1").arg(gTextRecipient))
+            EXPECT_EQ(saved.value(name), opened.value(name));
+    }
 }
 
 // Each FTP row of the tour's table names the destination of its format, and the tour's story sent

@@ -90,16 +90,26 @@ TEST_F(AutoTypography, MarkersAreGreyInTextAndInTheColourOfAnInterTitle) {
     EXPECT_EQ(ColourAt(box, 5), gInterColor[0]);
 }
 
-TEST_F(AutoTypography, EveryPartIsDoneAndRecorded) {
+// Each part a rule changes is recorded as it was and as the pass left it: Undo takes the pass
+// back part by part, the last part first, and is refused once every part is as it was.
+TEST_F(AutoTypography, EveryPartIsDoneAndUndoTakesEachBack) {
     Fill(0, u"titre :"_qs);
     Fill(kMain, u"texte !"_qs);
     gStoryModified = false;
+    gUndoPendingTextBox = -1;
     ApplyAutoTypography();
     EXPECT_EQ(Part(0).Text(), u"titre·:"_qs);
     EXPECT_EQ(Part(kMain).Text(), u"texte·!"_qs);
     EXPECT_TRUE(gStoryModified);
-    EXPECT_EQ(gUndoTextBox[gUndoPosition], kMain);
-    EXPECT_EQ(gUndoTextBox[gUndoPosition - 1], 0);
+
+    EditUndo();
+    EXPECT_EQ(Part(kMain).Text(), u"texte !"_qs);
+    EXPECT_EQ(Part(0).Text(), u"titre·:"_qs);
+    EditUndo();
+    EXPECT_EQ(Part(0).Text(), u"titre :"_qs);
+    EXPECT_EQ(prompts_.BeepCount(), 0);
+    EditUndo();
+    EXPECT_EQ(prompts_.BeepCount(), 1);
 }
 
 TEST_F(AutoTypography, AnUnchangedStoryStaysUnmodifiedAndUnrecorded) {
@@ -112,8 +122,7 @@ TEST_F(AutoTypography, AnUnchangedStoryStaysUnmodifiedAndUnrecorded) {
 }
 
 // A command that recorded its part just before (the news copy) is followed by no second record
-// of the same text, which Undo would step through without a visible change; a part changed
-// since its record is recorded again.
+// of the same text, which Undo would step through without a visible change.
 TEST_F(AutoTypography, APartTheRingHoldsAsItIsIsNotRecordedAgain) {
     Fill(2, u"déjà fait"_qs);
     Fill(kMain, u"texte"_qs);
@@ -124,10 +133,14 @@ TEST_F(AutoTypography, APartTheRingHoldsAsItIsIsNotRecordedAgain) {
     ApplyAutoTypography();
     EXPECT_EQ(gUndoPosition, position);
 
+    // Changed since: the pass records it as it was and as it left it, and Undo gives back the
+    // text the pass found, not the older record.
     Fill(2, u"repris :"_qs);
+    gUndoPendingTextBox = -1;
     ApplyAutoTypography();
     EXPECT_EQ(gUndoTextBox[gUndoPosition], 2);
-    EXPECT_EQ(gUndoPosition, position % kUndoSlots + 1);
+    EditUndo();
+    EXPECT_EQ(Part(2).Text(), u"repris :"_qs);
 }
 
 TEST_F(AutoTypography, WithEveryRuleOffAModifiedStoryIsStillRecordedPartByPart) {
