@@ -120,6 +120,13 @@ echo mine >"$work/elsewhere/Stories/mine.xml"
 mkdir -p "$bin/Serveurs"
 python3 -c 'import time; time.sleep(60)' demo_servers.py &
 server_pid=$!
+# The reset knows the servers by their command line: until the interpreter runs (behind a version
+# manager's wrapper, a while under load) the process is still a copy of this shell.
+for _ in $(seq 200); do
+  grep -q demo_servers.py "/proc/$server_pid/cmdline" 2>/dev/null && break
+  sleep 0.05
+done
+grep -q demo_servers.py "/proc/$server_pid/cmdline" || fail "the stand-in for the servers did not start"
 echo "$server_pid" >"$bin/Serveurs/demo_servers.pid"
 echo received >"$bin/Serveurs/mail.eml"
 ! "$repo/tools/demo_reset.sh" "$bin" 2>/dev/null || fail "the reset went on while the servers run"
