@@ -11,6 +11,7 @@
 # folder's own; personal folders Stories, Archives and Photos of its own; and a Quillbox.ini whose
 # Identification section names the user. Further arguments of the editor are not needed: it finds
 # its program folder through QUILLBOX_HOME. With --prepare-only the folder is made, nothing started.
+# Like ./run.sh it needs a display (xvfb-run without one).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -22,6 +23,12 @@ fi
 first=$(cd "${1:-$repo/build/bin}" && pwd)
 second="$first/Poste-tbrezel"
 [[ -f "$first/Quillbox.xml" ]] || { echo "demo_second_user.sh: no Quillbox.xml in $first (run ./run.sh once)" >&2; exit 1; }
+# Without a display the toolkit aborts the editor: say what to do before anything is made.
+if ! $prepare_only && [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
+  echo "demo_second_user.sh: no display to show the editor on (DISPLAY and WAYLAND_DISPLAY are not set)." >&2
+  echo "Start it from a desktop session, or under a virtual display: xvfb-run tools/demo_second_user.sh" >&2
+  exit 1
+fi
 
 if [[ ! -d "$second" ]]; then
   mkdir -p "$second"/{Stories,Archives,Photos}
