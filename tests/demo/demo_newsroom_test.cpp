@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -24,6 +26,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -145,6 +148,17 @@ QStringList Column(const QTreeWidget& tree, int column) {
     return texts;
 }
 
+// What a calendar shows of June 2025: the month's name, then the names heading its days.
+QStringList JuneAsShown(QCalendarWidget& calendar) {
+    calendar.setCurrentPage(2025, 6);
+    QStringList shown{calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))->text()};
+    const QAbstractItemModel* days =
+        calendar.findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))->model();
+    for (int column = 0; column < 7; ++column)
+        shown << days->data(days->index(0, column)).toString();
+    return shown;
+}
+
 class DemoNewsroom : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -257,6 +271,27 @@ protected:
                                                       }),
                   1);
         return recipient;
+    }
+
+    // The two calendars of the metadata, each opened by its button, as they show June 2025, with the
+    // environment's locale variable LC_ALL at `lcAll` when the program starts.
+    QList<QStringList> CalendarsShowingJune(const char* lcAll) {
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", lcAll);
+        UseUserLocale();
+        saved.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved);
+        StartProgram();
+        frmQuillbox& w = *window_;
+        QList<QStringList> shown;
+        for (const auto& [button, calendar] : {std::pair{w.cmdDate, w.MonthViewPublicationDate},
+                                               std::pair{w.cmdEventDate, w.MonthViewEventDate}}) {
+            button->click();
+            EXPECT_TRUE(calendar->isVisible());
+            shown << JuneAsShown(*calendar);
+            EXPECT_GE(calendar->width(), calendar->sizeHint().width()) << "names cut short";
+            button->click();
+        }
+        return shown;
     }
 
     test::ScratchDir scratch_;
@@ -501,6 +536,17 @@ TEST_F(DemoNewsroom, WithoutAChosenLocaleASaveKeepsTheNewsroomsFrenchDates) {
     EXPECT_TRUE(written.contains("<PublicationDateFull>mercredi 18 juin 2025</PublicationDateFull>"))
         << written.left(1200).toStdString();
     EXPECT_TRUE(written.contains("<PublicationDate Name=\"Parution\">18/06/2025</PublicationDate>"));
+}
+
+// The calendars, built before the configuration names its language, show the names of the
+// newsroom's dates too, whole.
+TEST_F(DemoNewsroom, WithoutAChosenLocaleTheCalendarsNameTheNewsroomsMonthsAndDays) {
+    const QLocale before;
+    const QStringList june{QStringLiteral("juin"), QStringLiteral("lun."), QStringLiteral("mar."),
+                           QStringLiteral("mer."), QStringLiteral("jeu."), QStringLiteral("ven."),
+                           QStringLiteral("sam."), QStringLiteral("dim.")};
+    EXPECT_EQ(CalendarsShowingJune("C"), QList<QStringList>({june, june}));
+    QLocale::setDefault(before);
 }
 
 // Each FTP row of the tour's table names the destination of its format, and the tour's story sent
