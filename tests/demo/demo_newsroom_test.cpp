@@ -38,6 +38,7 @@
 #include "core/globals.h"
 #include "library/frm_my_stories.h"
 #include "news/frm_news.h"
+#include "news/frm_sort_selected_news.h"
 #include "platform/files/paths.h"
 #include "platform/locale/user_locale.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -190,9 +191,10 @@ protected:
         ResetProgramState();
     }
 
-    void StartProgram() {
+    // On the installed configuration, or on `configuration` as the command line gives one.
+    void StartProgram(const QString& configuration = QString()) {
         window_ = std::make_unique<frmQuillbox>();
-        ASSERT_EQ(Form_Load(*window_, QString()), StartupOutcome::ShowWindow);
+        ASSERT_EQ(Form_Load(*window_, configuration), StartupOutcome::ShowWindow);
         gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -292,6 +294,28 @@ protected:
             button->click();
         }
         return shown;
+    }
+
+    // The title of the ordered copy's window, opened from the news window with two items checked, on
+    // the demonstration's configuration set `configuration` ("" for the installed one).
+    QString OrderedCopyTitle(const QString& configuration) {
+        StartProgram(configuration);
+        window_->mnuNewsService[0]->trigger();
+        auto* news = qobject_cast<frmNews*>(gNewsWindows[0].data());
+        if (news == nullptr) {
+            ADD_FAILURE() << "no news window";
+            return {};
+        }
+        news->cmdSearch_Click();
+        news->WaitForListing();
+        for (int row = 0; row < 2; ++row)
+            news->lvNewsML->topLevelItem(row)->setCheckState(0, Qt::Checked);
+        QString title;
+        EXPECT_EQ(test::WithModal<frmSortSelectedNews>([&] { news->cmdSortSelectedNews->click(); },
+                                                       [&](frmSortSelectedNews& sort) { title = sort.windowTitle(); }),
+                  1);
+        EXPECT_EQ(title, news->cmdSortSelectedNews->text());  // named as the command that opens it
+        return title;
     }
 
     test::ScratchDir scratch_;
@@ -547,6 +571,15 @@ TEST_F(DemoNewsroom, WithoutAChosenLocaleTheCalendarsNameTheNewsroomsMonthsAndDa
                            QStringLiteral("sam."), QStringLiteral("dim.")};
     EXPECT_EQ(CalendarsShowingJune("C"), QList<QStringList>({june, june}));
     QLocale::setDefault(before);
+}
+
+TEST_F(DemoNewsroom, TheOrderedCopyWindowIsTitledInTheNewsroomsLanguage) {
+    EXPECT_EQ(OrderedCopyTitle(QString()), QStringLiteral("Trier"));
+}
+
+TEST_F(DemoNewsroom, TheOrderedCopyWindowOfTheProgramsOwnTextsIsTitledAsItsCommand) {
+    EXPECT_EQ(OrderedCopyTitle(Home(QStringLiteral("Quillbox-Textes du programme.xml"))),
+              QStringLiteral("Sort selected news"));
 }
 
 // Each FTP row of the tour's table names the destination of its format, and the tour's story sent
