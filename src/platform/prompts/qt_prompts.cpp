@@ -55,6 +55,8 @@ QWidget* DialogParent() {
 // do (the newsroom's language there).
 class ProgramLocaleFileList : public QIdentityProxyModel {
 public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
     QVariant data(const QModelIndex& index, int role) const override {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (role != Qt::DisplayRole || files == nullptr)
@@ -115,7 +117,8 @@ std::optional<QStringList> QtPrompts::AskPaths(const PathRequest& request) {
         break;
     }
     dialog.setOptions(options);
-    dialog.setProxyModel(new ProgramLocaleFileList);  // the desktop's own dialog, when there is one, lists alone
+    // The desktop's own dialog, where Qt uses one, lists the files its own way and takes no model.
+    dialog.setProxyModel(new ProgramLocaleFileList(&dialog));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QStringList chosen = dialog.selectedFiles();
