@@ -71,6 +71,8 @@ void ToggleCalendar(const DateField& date) {
     if (*day >= calendar->minimumDate() && *day <= calendar->maximumDate()) calendar->setSelectedDate(*day);
     calendar->setVerticalHeaderFormat(gShowWeekNumbers ? QCalendarWidget::ISOWeekNumbers
                                                        : QCalendarWidget::NoVerticalHeader);
+    // Sized for what it shows now: the week numbers or not, the names of the program's language.
+    calendar->resize(calendar->sizeHint().expandedTo(calendar->minimumSize()));
     calendar->setVisible(calendar->isHidden());
     if (!calendar->isHidden()) {
         calendar->raise();

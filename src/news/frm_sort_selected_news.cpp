@@ -65,7 +65,9 @@ void SortableNewsList::dropEvent(QDropEvent* event) {
 
 frmSortSelectedNews::frmSortSelectedNews(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSortSelectedNews"));
-    setWindowTitle(QStringLiteral("frmSortSelectedNews"));
+    // Named as the news window's command that opens it, not by its internal name, while the
+    // configuration names it nothing.
+    setWindowTitle(QStringLiteral("Sort selected news"));
     setModal(true);
     resize(PxX(5400), PxY(4500));
     lblSort = new QLabel(QStringLiteral("1 - Drag and drop to modify order of selected news"), this);

@@ -68,8 +68,10 @@ void frmHelp::BuildControls() {
 }
 
 void frmHelp::Form_Load() {
-    const QString menuCaption = HasWindowControls() ? Caption(MenusUi().mnuHelpHelp) : QString();
-    setWindowTitle(menuCaption + QStringLiteral(" [") + NativePath(HelpPattern()) + QLatin1Char(']'));
+    // Named as the menu entry that opens it, in the newsroom's language; the program folder's path
+    // is no title.
+    if (HasWindowControls())
+        setWindowTitle(CaptionWithoutMnemonics(Caption(MenusUi().mnuHelpHelp)));
     if (HasWindowControls())
         SetCaptionWhenNotEmpty(cmdOpen, Caption(MenusUi().mnuFileOpen));
     SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);

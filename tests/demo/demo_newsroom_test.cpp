@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -38,6 +41,7 @@
 #include "core/globals.h"
 #include "library/frm_my_stories.h"
 #include "news/frm_news.h"
+#include "news/frm_sort_selected_news.h"
 #include "platform/files/paths.h"
 #include "platform/locale/user_locale.h"
 #include "platform/prompts/scripted_prompts.h"
@@ -150,6 +154,17 @@ QStringList Column(const QTreeWidget& tree, int column) {
     return texts;
 }
 
+// What a calendar shows of June 2025: the month's name, then the names heading its days.
+QStringList JuneAsShown(QCalendarWidget& calendar) {
+    calendar.setCurrentPage(2025, 6);
+    QStringList shown{calendar.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"))->text()};
+    const QAbstractItemModel* days =
+        calendar.findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview"))->model();
+    for (int column = 0; column < 7; ++column)
+        shown << days->data(days->index(0, column)).toString();
+    return shown;
+}
+
 class DemoNewsroom : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -183,9 +198,10 @@ protected:
         ResetProgramState();
     }
 
-    void StartProgram() {
+    // On the installed configuration, or on `configuration` as the command line gives one.
+    void StartProgram(const QString& configuration = QString()) {
         window_ = std::make_unique<frmQuillbox>();
-        ASSERT_EQ(Form_Load(*window_, QString()), StartupOutcome::ShowWindow);
+        ASSERT_EQ(Form_Load(*window_, configuration), StartupOutcome::ShowWindow);
         gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -275,6 +291,49 @@ protected:
                                                       }),
                   1);
         return recipient;
+    }
+
+    // The two calendars of the metadata, each opened by its button, as they show June 2025, with the
+    // environment's locale variable LC_ALL at `lcAll` when the program starts.
+    QList<QStringList> CalendarsShowingJune(const char* lcAll) {
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", lcAll);
+        UseUserLocale();
+        saved.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved);
+        StartProgram();
+        frmQuillbox& w = *window_;
+        QList<QStringList> shown;
+        for (const auto& [button, calendar] : {std::pair{w.cmdDate, w.MonthViewPublicationDate},
+                                               std::pair{w.cmdEventDate, w.MonthViewEventDate}}) {
+            button->click();
+            EXPECT_TRUE(calendar->isVisible());
+            shown << JuneAsShown(*calendar);
+            EXPECT_GE(calendar->width(), calendar->sizeHint().width()) << "names cut short";
+            button->click();
+        }
+        return shown;
+    }
+
+    // The title of the ordered copy's window, opened from the news window with two items checked, on
+    // the demonstration's configuration set `configuration` ("" for the installed one).
+    QString OrderedCopyTitle(const QString& configuration) {
+        StartProgram(configuration);
+        window_->mnuNewsService[0]->trigger();
+        auto* news = qobject_cast<frmNews*>(gNewsWindows[0].data());
+        if (news == nullptr) {
+            ADD_FAILURE() << "no news window";
+            return {};
+        }
+        news->cmdSearch_Click();
+        news->WaitForListing();
+        for (int row = 0; row < 2; ++row)
+            news->lvNewsML->topLevelItem(row)->setCheckState(0, Qt::Checked);
+        QString title;
+        EXPECT_EQ(test::WithModal<frmSortSelectedNews>([&] { news->cmdSortSelectedNews->click(); },
+                                                       [&](frmSortSelectedNews& sort) { title = sort.windowTitle(); }),
+                  1);
+        EXPECT_EQ(title, news->cmdSortSelectedNews->text());  // named as the command that opens it
+        return title;
     }
 
     test::ScratchDir scratch_;
@@ -598,6 +657,26 @@ TEST_F(DemoNewsroom, UndoUntilRefusedTakesTheToursNewsCopyOutOfEveryPart) {
         if (name != QStringLiteral("TextBox%1").arg(gTextRecipient))
             EXPECT_EQ(saved.value(name), opened.value(name));
     }
+}
+
+// The calendars, built before the configuration names its language, show the names of the
+// newsroom's dates too, whole.
+TEST_F(DemoNewsroom, WithoutAChosenLocaleTheCalendarsNameTheNewsroomsMonthsAndDays) {
+    const QLocale before;
+    const QStringList june{QStringLiteral("juin"), QStringLiteral("lun."), QStringLiteral("mar."),
+                           QStringLiteral("mer."), QStringLiteral("jeu."), QStringLiteral("ven."),
+                           QStringLiteral("sam."), QStringLiteral("dim.")};
+    EXPECT_EQ(CalendarsShowingJune("C"), QList<QStringList>({june, june}));
+    QLocale::setDefault(before);
+}
+
+TEST_F(DemoNewsroom, TheOrderedCopyWindowIsTitledInTheNewsroomsLanguage) {
+    EXPECT_EQ(OrderedCopyTitle(QString()), QStringLiteral("Trier"));
+}
+
+TEST_F(DemoNewsroom, TheOrderedCopyWindowOfTheProgramsOwnTextsIsTitledAsItsCommand) {
+    EXPECT_EQ(OrderedCopyTitle(Home(QStringLiteral("Quillbox-Textes du programme.xml"))),
+              QStringLiteral("Sort selected news"));
 }
 
 // Each FTP row of the tour's table names the destination of its format, and the tour's story sent

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -42,6 +44,23 @@ TEST(ControlHelpers, TagsCaptionsAndVisibilityOfAnyControl) {
     SetToolTipText(menu, QStringLiteral("tip"));
     EXPECT_EQ(menu->menuAction()->toolTip(), QStringLiteral("tip"));
     SetShown(nullptr, true);  // nothing to do, nothing fails
+}
+
+// A frame's caption is its title, a window's its title bar; a control inside a window keeps it.
+TEST(ControlHelpers, CaptionsOfFramesAndWindowsAreTheirTitles) {
+    QDialog window;
+    window.setWindowTitle(QStringLiteral("frmSortSelectedNews"));
+    auto* frame = new QGroupBox(QStringLiteral("FTP connexion"), &window);
+    auto* list = new QListWidget(&window);
+    SetCaption(&window, QStringLiteral("Trier"));
+    SetCaption(frame, QStringLiteral("Connexion"));
+    SetCaption(list, QStringLiteral("Liste"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Trier"));
+    EXPECT_EQ(frame->title(), QStringLiteral("Connexion"));
+    EXPECT_EQ(Caption(&window), QStringLiteral("Trier"));
+    EXPECT_EQ(Caption(frame), QStringLiteral("Connexion"));
+    EXPECT_EQ(Caption(list), QString());
+    EXPECT_EQ(list->windowTitle(), QString());
 }
 
 TEST(ControlHelpers, SizesInTwipsGoPastTheBoundsOfTheArrangement) {

@@ -3,10 +3,20 @@
 #include "platform/prompts/scripted_prompts.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -157,6 +167,76 @@ TEST(PromptsTest, QtMessageBoxShowsTheRequestAndReturnsTheButtonClicked) {
     EXPECT_EQ(title, QStringLiteral("Quillbox " QB_APP_VERSION));
     EXPECT_EQ(icon, QMessageBox::Question);
     EXPECT_EQ(defaultButton, QMessageBox::Cancel);
+}
+
+// Runs `ask`, which shows Qt's file dialog, and hands the dialog to `use` once it is up.
+void WithFileDialog(const std::function<void()>& ask, const std::function<void(QFileDialog&)>& use) {
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        use(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    ask();
+}
+
+// The texts the dialog's list shows for `name` in its columns, once the folder is read.
+QStringList RowAsShown(QFileDialog& dialog, const QString& name) {
+    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const QAbstractItemModel* model = view->model();
+    QModelIndex row;
+    QTest::qWaitFor([&] {
+        for (int i = 0; i < model->rowCount(view->rootIndex()) && !row.isValid(); ++i) {
+            if (model->index(i, 0, view->rootIndex()).data().toString() == name)
+                row = model->index(i, 0, view->rootIndex());
+        }
+        return row.isValid();
+    });
+    QStringList texts;
+    for (int column = 0; row.isValid() && column < model->columnCount(view->rootIndex()); ++column)
+        texts << row.siblingAtColumn(column).data().toString();
+    return texts;
+}
+
+// Where the environment chooses no locale the program's dates are the newsroom's, not the C
+// locale's: the file dialogs list sizes and dates as the program writes them. Each dialog still
+// gives what is chosen in it.
+TEST(PromptsTest, QtFileDialogsListSizesAndDatesInTheProgramsLocaleAndGiveWhatIsChosen) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    test::ScratchDir folder;
+    const QString story = folder.Path(QStringLiteral("fete.xml"));
+    test::WriteBytes(story, QByteArray(2048, 'x'));
+    QFile file(story);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2025, 6, 18), QTime(10, 30)), QFileDevice::FileModificationTime));
+    file.close();
+    QtPrompts prompts;
+
+    QStringList shown;
+    std::optional<QString> opened;
+    WithFileDialog([&] { opened = prompts.OpenFile(QStringLiteral("Ouvrir"), folder.Path(), {QStringLiteral("Articles (*.xml)")}); },
+                   [&](QFileDialog& dialog) {
+                       shown = RowAsShown(dialog, QStringLiteral("fete.xml"));
+                       dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("fete.xml"));
+                       static_cast<QDialog&>(dialog).accept();  // as its Open or Save button
+                   });
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown[1], QStringLiteral("2,00 Kio"));
+    EXPECT_EQ(shown[3], QStringLiteral("18/06/2025 10:30"));
+    EXPECT_EQ(opened, story);
+
+    // A save over the proposed file asks nothing itself; a cancelled folder dialog gives nothing.
+    std::optional<QString> saved;
+    WithFileDialog([&] { saved = prompts.SaveFile(QStringLiteral("Enregistrer"), story, {}); },
+                   [](QFileDialog& dialog) { static_cast<QDialog&>(dialog).accept(); });
+    EXPECT_EQ(saved, story);
+    std::optional<QString> chosen = QStringLiteral("not asked");
+    WithFileDialog([&] { chosen = prompts.ChooseFolder(QStringLiteral("Dossier"), folder.Path()); },
+                   [](QFileDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(chosen, std::nullopt);
+    QLocale::setDefault(before);
 }
 
 TEST(PromptsTest, CommonDialogFiltersBecomeQtFilters) {

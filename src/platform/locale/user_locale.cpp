@@ -1,6 +1,7 @@
 #include "platform/locale/user_locale.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QRegularExpression>
@@ -79,9 +80,15 @@ QPointer<QTranslator>& ProgramTranslator() {
     return translator;
 }
 
-void UseQtTranslationsOfDefault() {
+// Qt's own texts follow the default locale, and so do the widgets made before it changed (the
+// main window's calendars, built before the configuration names its language): a widget takes
+// the default when it is made, and a later one only from the application's locale change, which
+// hands it down every window.
+void FollowDefaultLocale() {
     delete ProgramTranslator().data();
     ProgramTranslator() = InstallQtTranslations(QLocale());
+    QEvent changed(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
 }
 
 }  // namespace
@@ -107,7 +114,7 @@ void UseUserLocale() {
     FollowsNewsroom() = ChoosesNoRegion(EnvironmentChoice());
     if (FollowsNewsroom())
         QLocale::setDefault(UnchosenRegionLocale());
-    UseQtTranslationsOfDefault();
+    FollowDefaultLocale();
 }
 
 void UseNewsroomLanguage(const QString& language) {
@@ -117,7 +124,7 @@ void UseNewsroomLanguage(const QString& language) {
     if (newsroom == QLocale())
         return;
     QLocale::setDefault(newsroom);
-    UseQtTranslationsOfDefault();
+    FollowDefaultLocale();
 }
 
 }  // namespace qb

@@ -4,7 +4,10 @@
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -47,6 +50,30 @@ QWidget* DialogParent() {
     return QApplication::activeWindow();
 }
 
+// Qt's own file dialog writes the sizes and dates of its list in the system's locale, the C
+// locale where the environment chooses none; they follow the program's locale, as its own dates
+// do (the newsroom's language there).
+class ProgramLocaleFileList : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == kSizeColumn && !files->isDir(file))
+            return QLocale().formattedDataSize(files->size(file));
+        if (index.column() == kDateColumn)
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int kSizeColumn = 1;  // the file system model's columns: name, size, type, date
+    static constexpr int kDateColumn = 3;
+};
+
 }  // namespace
 
 void QtPrompts::Beep() {
@@ -71,24 +98,30 @@ PromptAnswer QtPrompts::AskMessage(const MessageRequest& request) {
 }
 
 std::optional<QStringList> QtPrompts::AskPaths(const PathRequest& request) {
-    const QString filters = request.filters.join(QStringLiteral(";;"));
-    const QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
-    QStringList chosen;
+    QFileDialog dialog(DialogParent(), request.title, request.start, request.filters.join(QStringLiteral(";;")));
+    QFileDialog::Options options = QFileDialog::HideNameFilterDetails;
     switch (request.kind) {
     case PathDialogKind::OpenFile:
-        chosen << QFileDialog::getOpenFileName(DialogParent(), request.title, request.start, filters, nullptr, options);
+        dialog.setFileMode(QFileDialog::ExistingFile);
         break;
     case PathDialogKind::OpenFiles:
-        chosen = QFileDialog::getOpenFileNames(DialogParent(), request.title, request.start, filters, nullptr, options);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
         break;
     case PathDialogKind::SaveFile:
-        chosen << QFileDialog::getSaveFileName(DialogParent(), request.title, request.start, filters, nullptr,
-                                               options | QFileDialog::DontConfirmOverwrite);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        options |= QFileDialog::DontConfirmOverwrite;
         break;
     case PathDialogKind::Folder:
-        chosen << QFileDialog::getExistingDirectory(DialogParent(), request.title, request.start);
+        dialog.setFileMode(QFileDialog::Directory);
+        options = QFileDialog::ShowDirsOnly;
         break;
     }
+    dialog.setOptions(options);
+    // The desktop's own dialog, where Qt uses one, lists the files its own way and takes no model.
+    dialog.setProxyModel(new ProgramLocaleFileList(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    QStringList chosen = dialog.selectedFiles();
     chosen.removeAll(QString());
     if (chosen.isEmpty())
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QWidget>
@@ -32,6 +33,10 @@ void SetCaption(QObject* control, const QString& caption) {
         menu->setTitle(caption);
     } else if (auto* action = qobject_cast<QAction*>(control)) {
         action->setText(caption);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(caption);
+    } else if (auto* window = qobject_cast<QWidget*>(control); window != nullptr && window->isWindow()) {
+        window->setWindowTitle(caption);
     }
 }
 
@@ -44,6 +49,9 @@ QString Caption(const QObject* control) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
     if (const auto* menu = qobject_cast<const QMenu*>(control)) return menu->title();
     if (const auto* action = qobject_cast<const QAction*>(control)) return action->text();
+    if (const auto* frame = qobject_cast<const QGroupBox*>(control)) return frame->title();
+    if (const auto* window = qobject_cast<const QWidget*>(control); window != nullptr && window->isWindow())
+        return window->windowTitle();
     return {};
 }
 
