@@ -68,10 +68,8 @@ void frmHelp::BuildControls() {
 }
 
 void frmHelp::Form_Load() {
-    // Named as the menu entry that opens it, in the newsroom's language; the program folder's path
-    // is no title.
-    if (HasWindowControls())
-        setWindowTitle(CaptionWithoutMnemonics(Caption(MenusUi().mnuHelpHelp)));
+    const QString menuCaption = HasWindowControls() ? Caption(MenusUi().mnuHelpHelp) : QString();
+    setWindowTitle(menuCaption + QStringLiteral(" [") + NativePath(HelpPattern()) + QLatin1Char(']'));
     if (HasWindowControls())
         SetCaptionWhenNotEmpty(cmdOpen, Caption(MenusUi().mnuFileOpen));
     SetCaptionWhenNotEmpty(cmdCancel, gTxtCancel);

@@ -9,6 +9,10 @@ QString HelpFolder() {
     return ProgramFile(QStringLiteral("Help"));
 }
 
+QString HelpPattern() {
+    return HelpFolder() + QStringLiteral("/*.pdf");
+}
+
 QStringList ListHelpDocuments(const QString& folder) {
     QStringList documents;
     for (const QString& name : VisibleFileNames(folder)) {

@@ -75,13 +75,14 @@ TEST_F(HelpWindow, DocumentsArePdfFilesInAnyLetterCaseSortedByName) {
     EXPECT_EQ(ListHelpDocuments(home_.Path(QStringLiteral("missing"))), QStringList());
 }
 
-TEST_F(HelpWindow, WithoutDocumentsTheWindowShowsAnEmptyList) {
+TEST_F(HelpWindow, WithoutDocumentsTheWindowShowsAnEmptyListAndNamesTheFolderSearched) {
     gTxtCancel = QStringLiteral("Annuler");
     frmHelp window;
     EXPECT_FALSE(window.UnloadedAtLoad());
     EXPECT_EQ(window.lstHelp->count(), 0);
     EXPECT_FALSE(window.cmdOpen->isEnabled());
     EXPECT_EQ(window.cmdCancel->text(), QStringLiteral("Annuler"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral(" [") + home_.Path(QStringLiteral("Help/*.pdf")) + u']');
     EXPECT_EQ(ShowFromMenu(), 1);
     EXPECT_TRUE(opened_.isEmpty());
 }

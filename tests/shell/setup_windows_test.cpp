@@ -106,7 +106,8 @@ TEST_F(SetupWindows, HelpListsTheDemonstrationDocumentsAndOpensTheChosenOne) {
                                      help.cmdOpen->click();
                                  }),
               1);
-    EXPECT_EQ(caption, QStringLiteral("Aide"));  // the menu entry's, without the program folder's path
+    EXPECT_EQ(caption, window->mnuHelpHelp->text() + QStringLiteral(" [") + home.Path(QStringLiteral("Help/*.pdf")) +
+                           QLatin1Char(']'));
     EXPECT_EQ(entries, (QStringList{"Configurations et astuces.pdf", "Guide de demarrage.pdf"}));
     EXPECT_EQ(opened, QStringList{home.Path(QStringLiteral("Help/Guide de demarrage.pdf"))});
 }
