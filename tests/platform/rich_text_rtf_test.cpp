@@ -266,6 +266,44 @@ TEST(RichTextBoxRtf, RawShiftJisLoadsWithTrailBytesThatLookLikeRtf) {
     EXPECT_EQ(box.SelFontName(), QString::fromUtf16(u"\u30bd\u30d5\u30c8\u660e\u671d"));
 }
 
+// Under a double-byte character set a raw lead byte left alone before a group's "}" (the end of a
+// run, of a font's name without its ";", of a comment) ends its group all the same: the brace
+// ends the group and the byte stands alone, as the code page reads a lone byte. Taken as the
+// byte's trail, the brace left the document's groups open at its end and the rest of the
+// document in a font table or a skipped group. A "}" that real text pairs keeps its pairing,
+// and so does a document cut short, which nothing would close at its end.
+TEST(RichTextBoxRtf, ALoneLeadByteBeforeABraceEndsItsGroup) {
+    struct Case {
+        const char* name;
+        QByteArray rtf;
+        QString text;
+    };
+    const QByteArray header = "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}";
+    const Case cases[] = {
+        {"at the end of a run in a group", header + "\\pard\\f0 {\\b Bold\x95} after\\par}",
+         QString::fromUtf16(u"Bold\ufffd after")},
+        {"at the end of a font's name without its ;",
+         "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fnil\\fcharset128 MS\x95}}\\pard\\f0 Story text\\par}",
+         QStringLiteral("Story text")},
+        {"at the end of a comment", header + "{\\*\\comment note\x95}\\pard\\f0 Rest of the story\\par}",
+         QStringLiteral("Rest of the story")},
+        {"at the end of the document's title", header + "{\\info{\\title Title\x95}}\\pard\\f0 Rest\\par}",
+         QStringLiteral("Rest")},
+        {"two, each leaving a group open",
+         header + "{\\*\\comment a\x95}{\\info{\\title b\x95}}\\pard\\f0 Rest\\par}", QStringLiteral("Rest")},
+        {"in a comment, before text whose trail byte is }",
+         header + "{\\*\\comment note\x95}\\pard\\f0 \x84\x7d ok\\par}", QString::fromUtf16(u"\u043c ok")},
+        {"none, in a document cut short", header + "\\pard\\f0 {\\b \x84\x7d} cut", QString::fromUtf16(u"\u043c cut")},
+    };
+    for (const Case& c : cases) {
+        test::ScratchDir dir;
+        test::WriteBytes(dir.Path(QStringLiteral("lone.rtf")), c.rtf);
+        RichTextBox box;
+        ASSERT_TRUE(box.LoadFile(dir.Path(QStringLiteral("lone.rtf")), RichTextBox::kFileRtf)) << c.name;
+        EXPECT_EQ(box.Text(), c.text) << c.name;
+    }
+}
+
 // A byte of a symbol font declared with a double-byte character set is the font's own code,
 // whatever stands before or after it; only a pair the code page reads as one character is text
 // of that code page.

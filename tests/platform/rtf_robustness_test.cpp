@@ -98,6 +98,8 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
         {"a hundred thousand raw double-byte characters whose trail bytes are \\, { and }",
          "{\\rtf1\\ansicpg932 " + QByteArray("\x95\x5c\x84\x7b\x84\x7d").repeated(100000) + "}",
          QString::fromUtf16(u"\u8868\u043a\u043c").repeated(100000)},
+        {"a hundred thousand raw lead bytes, each alone before the end of its group",
+         "{\\rtf1\\ansicpg932 " + QByteArray("{\x95}").repeated(100000) + "}", QString(100000, QChar(0xfffd))},
         {"a hundred thousand lone bytes in a symbol font of a double-byte character set",
          "{\\rtf1{\\fonttbl{\\f0\\fcharset128 OpenSymbol;}}" + QByteArray("\\'96 ").repeated(100000) + "}",
          QString::fromUtf16(u"\u2013 ").repeated(100000)},

@@ -90,8 +90,7 @@ public:
         StartParagraph();
     }
 
-    RtfContent Parse(std::string_view rtf) {
-        RtfTokenizer tokenizer(rtf);
+    RtfContent Parse(RtfTokenizer& tokenizer) {
         for (;;) {
             tokenizer.SetDoubleByte(DoubleByteAtHand());
             const RtfToken token = tokenizer.Next();
@@ -708,6 +707,17 @@ private:
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// A reading whose raw double-byte text took as trail bytes "}" that its groups needed is done
+// again with those "}" as ends of groups: once, so that the whole stays linear.
+RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
+    RtfTokenizer tokenizer(input);
+    RtfContent content = RtfParser(defaultFont).Parse(tokenizer);
+    std::vector<size_t> refused = tokenizer.BraceTrailsToRefuse();
+    if (refused.empty()) return content;
+    RtfTokenizer again(input, std::move(refused));
+    return RtfParser(defaultFont).Parse(again);
+}
+
 }  // namespace
 
 RtfParseResult ParseRtf(const QByteArray& rtf, const QFont& defaultFont) {
@@ -719,7 +729,7 @@ RtfParseResult ParseRtf(const QByteArray& rtf, const QFont& defaultFont) {
     qsizetype start = 0;
     while (start < rtf.size() && IsBlank(rtf.at(start))) ++start;
     if (start == rtf.size()) {
-        result.content = RtfParser(defaultFont).Parse(std::string_view());
+        result.content = ReadContent(std::string_view(), defaultFont);
         return result;
     }
     if (rtf.at(start) != '{') {
@@ -727,7 +737,7 @@ RtfParseResult ParseRtf(const QByteArray& rtf, const QFont& defaultFont) {
         return result;
     }
     const std::string_view input(rtf.constData() + start, size_t(rtf.size() - start));
-    result.content = RtfParser(defaultFont).Parse(input);
+    result.content = ReadContent(input, defaultFont);
     return result;
 }
 

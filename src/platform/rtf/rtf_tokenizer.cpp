@@ -46,10 +46,17 @@ RtfToken RtfTokenizer::Next() {
         if (c == '{' || c == '}') {
             ++pos_;
             trailNext_ = false;
-            token.kind = c == '{' ? RtfToken::Kind::GroupOpen : RtfToken::Kind::GroupClose;
+            if (c == '{') {
+                braceTrails_.GroupOpened();
+                token.kind = RtfToken::Kind::GroupOpen;
+            } else {
+                braceTrails_.GroupClosed();
+                token.kind = RtfToken::Kind::GroupClose;
+            }
             return token;
         }
         if (c == '\\') {
+            braceTrails_.Content();
             ++pos_;
             if (ReadControl(token)) return token;
             continue;
@@ -69,6 +76,7 @@ void RtfTokenizer::ReadText(RtfToken& token) {
         if (trailNext_) {
             const bool trail = rawLead_ ? TakesRawTrail(pos_) : !EndsText(char(byte)) && doubleByte_->IsTrail(byte);
             if (trail) {
+                if (byte == '}') braceTrails_.Taken(leadPos_);
                 trailNext_ = false;
                 ++pos_;
                 continue;
@@ -79,17 +87,20 @@ void RtfTokenizer::ReadText(RtfToken& token) {
             trailNext_ = false;
         }
         if (EndsText(char(byte))) break;
+        braceTrails_.Text(byte);
         trailNext_ = doubleByte_ != nullptr && doubleByte_->IsLead(byte);
         rawLead_ = true;
+        leadPos_ = pos_;
         ++pos_;
     }
     token.kind = RtfToken::Kind::Text;
     token.text = input_.substr(start, pos_ - start);
 }
 
-bool RtfTokenizer::TakesRawTrail(size_t pos) const {
-    return trailNext_ && rawLead_ && doubleByte_->IsTrail(static_cast<unsigned char>(input_[pos])) &&
-           !StartsHexEscape(pos);
+bool RtfTokenizer::TakesRawTrail(size_t pos) {
+    if (!trailNext_ || !rawLead_ || !doubleByte_->IsTrail(static_cast<unsigned char>(input_[pos])) || StartsHexEscape(pos))
+        return false;
+    return input_[pos] != '}' || !braceTrails_.Refuses(leadPos_);
 }
 
 bool RtfTokenizer::StartsHexEscape(size_t pos) const {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/rtf/rtf_brace_trails.h"
 
 namespace qb {
 
@@ -32,10 +37,16 @@ struct RtfToken {
 // RTF. A raw lead byte thus keeps the raw byte after it (past line ends, which mean nothing in
 // RTF), unless that byte cannot be a trail byte or begins a \'hh escape, which then gives the
 // trail. After a lead byte written \'hh, the trail comes as \'hh, as an escaped "\\", "\{" or
-// "\}", or as a raw byte, which is then never taken for a lead byte itself.
+// "\}", or as a raw byte, which is then never taken for a lead byte itself. A raw lead byte left
+// alone before a group's "}" would take it too and leave the groups open: a reading that ends so
+// tells which of those "}" to read as ends of groups (see RtfBraceTrails), and a second tokenizer
+// given them leaves those lead bytes alone.
 class RtfTokenizer {
 public:
     explicit RtfTokenizer(std::string_view input) : input_(input) {}
+    // A second reading: the "}" after each lead byte at these positions (ascending) ends a group.
+    RtfTokenizer(std::string_view input, std::vector<size_t> refusedBraceTrails)
+        : input_(input), braceTrails_(std::move(refusedBraceTrails)) {}
 
     // The code page of the text bytes that come next, as the reader of the tokens knows it from
     // what it has read so far; nullptr for single bytes.
@@ -43,13 +54,17 @@ public:
 
     RtfToken Next();
 
+    // Once Next has given End: the lead bytes whose "}" a second reading must leave as the end of
+    // a group, so that the groups this reading left open close at the end; empty when none.
+    std::vector<size_t> BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
+
 private:
     // Reads what follows a backslash; false when it gave nothing to report (\bin, a bad \').
     bool ReadControl(RtfToken& token);
     void ReadParameter(RtfToken& token);
     void ReadHexByte(RtfToken& token, bool& found);
     void ReadText(RtfToken& token);
-    bool TakesRawTrail(size_t pos) const;
+    bool TakesRawTrail(size_t pos);
     bool StartsHexEscape(size_t pos) const;
 
     std::string_view input_;
@@ -57,6 +72,8 @@ private:
     const DoubleByteBytes* doubleByte_ = nullptr;
     bool trailNext_ = false;  // the last text byte was a lead byte
     bool rawLead_ = false;    // that lead byte was raw, not \'hh
+    size_t leadPos_ = 0;      // where that lead byte stands, when raw
+    RtfBraceTrails braceTrails_;
 };
 
 }  // namespace qb
