@@ -17,7 +17,7 @@
 namespace qb {
 namespace {
 
-// Where a line may break: blanks, hyphens, between ideographs, at paragraph ends. Only a run
+// Where a line may break: blanks, hyphens, between ideographs, at line and paragraph ends. Only a run
 // longer than any line, and far longer than any word, is too long to wrap at words.
 TEST(UnbreakableRuns, ARunTooLongToWrapAtWordsIsLongerThanAnyWord) {
     const QString under(kLongestWrappedRun - 10, u'x');
@@ -32,6 +32,7 @@ TEST(UnbreakableRuns, ARunTooLongToWrapAtWordsIsLongerThanAnyWord) {
         {"a word beyond it", QStringLiteral("a ") + beyond + QStringLiteral(" b"), true},
         {"beyond it in a later paragraph", QStringLiteral("One.\r\nTwo ") + beyond, true},
         {"cut by paragraph ends", (under + QStringLiteral("\r\n")).repeated(3), false},
+        {"cut by line breaks inside a paragraph", (under + QChar(QChar::LineSeparator)).repeated(3), false},
         {"cut by hyphens", (under + QStringLiteral("-")).repeated(3), false},
         {"ideographs, each a place to break", QString(3 * kLongestWrappedRun, QChar(0x6F22)), false},
         {"a number of digits and dots", QStringLiteral("1.").repeated(kLongestWrappedRun), true},

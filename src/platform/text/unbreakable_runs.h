@@ -11,6 +11,6 @@ namespace qb {
 // where wrapping anywhere is linear. No ordinary text holds such a run: it is far longer than any
 // word and than any line.
 inline constexpr int kLongestWrappedRun = 1000;
-bool HoldsRunTooLongToWrapAtWords(const QString& text);
+bool HoldsRunTooLongToWrapAtWords(QStringView text);
 
 }  // namespace qb
