@@ -161,9 +161,6 @@ bool frmNews::ShowNewsItem(QTreeWidgetItem* item) {
         ShowSidePane(rtfLog, QString(), ownColour);
     }
 
-    // The pane is empty here: a change of mode costs no layout.
-    rtfNewsML->setWordWrapMode(HoldsRunTooLongToWrapAtWords(view.text) ? QTextOption::WrapAnywhere
-                                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere);
     rtfNewsML->SetTextContent(PaneContent(view.text, NewsTextRuns(length, hits, log.colourings)));
     rtfNewsML->SetSelStart(hits.isEmpty() ? 0 : hits.first().start);
     rtfNewsML->SetSelLength(0);

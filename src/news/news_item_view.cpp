@@ -1,7 +1,5 @@
 #include "news/news_item_view.h"
 
-#include <QTextBoundaryFinder>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -121,19 +119,6 @@ QList<NewsTextRun> NewsTextRuns(int textLength, const QList<TextMatch>& hits, co
         start = i;
     }
     return runs;
-}
-
-bool HoldsRunTooLongToWrapAtWords(const QString& text) {
-    if (text.size() <= kLongestWrappedRun)
-        return false;
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    qsizetype previous = 0;
-    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
-        if (at - previous > kLongestWrappedRun)
-            return true;
-        previous = at;
-    }
-    return false;
 }
 
 NewsItemView ReadNewsItemView(const XmlDocument& document) {

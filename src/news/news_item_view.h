@@ -61,14 +61,6 @@ struct NewsTextRun {
 // format share a run; the runs cover the text from 0 to its end.
 QList<NewsTextRun> NewsTextRuns(int textLength, const QList<TextMatch>& hits, const QList<NewsColouring>& colourings);
 
-// Whether the text holds a run of more than kLongestWrappedRun characters without a place where a
-// line may break. Such a run is broken anywhere whatever the pane's mode; laid out at word
-// boundaries where it can, Qt looks over the rest of the run again for each line of it, which
-// grows with the square of its length, where wrapping anywhere is linear. No ordinary text holds
-// such a run, so ordinary items keep their wrapping at words.
-inline constexpr int kLongestWrappedRun = 1000;
-bool HoldsRunTooLongToWrapAtWords(const QString& text);
-
 // The item's own parts: identifier, side panes and text.
 struct NewsItemView {
     QString identifier;     // NewsItemId's text

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 
 #include "news/news_fixture.h"
 #include "platform/colors/system_colors.h"
+#include "support/growth_timing.h"
 #include "texts/message_texts.h"
 
 namespace qb {
@@ -308,6 +310,52 @@ TEST_F(NewsCopyTest, UndoUntilItCannotTakesAWholeCopyOutOfEveryPartButItsNote) {
         if (i != gHeadLineRecipient && i != gTextRecipient)
             EXPECT_TRUE(Part(i).Text().isEmpty()) << i;
     }
+}
+
+// "Tout copier" of an item of one "word" that must be broken across lines, with the typography
+// pass that writes every part back after it: the shown part that receives it has it laid out to
+// its end in a time that grows with its length, not with its square. The first size is one where
+// the layout at word boundaries costs the copy several times its own work, so that what the copy
+// costs whatever the length cannot hide the square. An ordinary item after it wraps at words.
+TEST_F(NewsCopyTest, AnEnormousWordCopiedIsLaidOutInTimeLinearInItsLength) {
+    gNewsAutoTypography = true;
+    W().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    RichTextBox& story = Part(gTextRecipient);
+    ASSERT_TRUE(story.isVisible());
+    frmNews& news = News();
+    const QString word = QStringLiteral("word.xml");
+    const test::Growth growth = test::MeasureEightfold(
+        [&](long long n) {
+            AddItem(word, QStringLiteral("Word"), QStringLiteral("20060416T103000+0000"), QStringLiteral("Usable"),
+                    QStringLiteral("<p>") + QString(n, u'x') + QStringLiteral("</p>"));
+            QFile::remove(ItemFile(word + QStringLiteral(".log")));
+            Listed();
+            return test::QuickestMilliseconds(
+                [&] {
+                    for (int i = 0; i < kStoryPartCount; ++i)
+                        Part(i).SetText(QString());
+                    QFile::remove(ItemFile(word + QStringLiteral(".log")));
+                    Row(word)->setData(kNewsColHeadline, Qt::ForegroundRole, QVariant());  // not copied before
+                    Shown(word);
+                },
+                [&] {
+                    news.CopyAll();
+                    story.document()->documentLayout()->documentSize();
+                });
+        },
+        12500, 10.0);
+    EXPECT_TRUE(prompts_.Messages().isEmpty());
+    EXPECT_EQ(story.Text(), NotesRootNode()->child(0)->text(0) + QString(8 * growth.n, u'x'));
+    EXPECT_GT(story.document()->documentLayout()->documentSize().height(), 100 * story.fontMetrics().height());
+    EXPECT_TRUE(test::GrowsLinearly(growth)) << growth;
+
+    for (int i = 0; i < kStoryPartCount; ++i)
+        Part(i).SetText(QString());
+    Shown(QStringLiteral("storm.xml"));
+    news.CopyAll();
+    ASSERT_TRUE(story.Text().endsWith(kStormText));
+    EXPECT_EQ(story.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 }  // namespace

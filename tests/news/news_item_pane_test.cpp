@@ -138,8 +138,10 @@ TEST_F(NewsItemPaneTest, AnItemOfBareAmpersandsShowsInTimeLinearInItsLength) {
 
 // One "word" that must be broken across lines, shown and laid out to its end in a shown pane: in a
 // time that grows with its length, not with its square. An ordinary item after it wraps at words.
-// The small run is held to ten milliseconds: eight times an input of twenty is a block of a
-// million characters, whose layout Qt slows beyond its length on a busy machine.
+// The first size is one where the layout at word boundaries costs several times what showing any
+// item costs (reading it, the side panes): from a smaller one, some milliseconds of that cost hid
+// the square. The small run is held to ten milliseconds: eight times an input of twenty is a block
+// of a million characters, whose layout Qt slows beyond its length on a busy machine.
 TEST_F(NewsItemPaneTest, AnItemOfOneEnormousWordShowsInTimeLinearInItsLength) {
     WriteGrowing("<p>", "x", 1, "</p>");
     AddItem(QStringLiteral("storm.xml"), QStringLiteral("Storm"), QStringLiteral("20060415T103000+0000"),
@@ -158,7 +160,7 @@ TEST_F(NewsItemPaneTest, AnItemOfOneEnormousWordShowsInTimeLinearInItsLength) {
                     pane.document()->documentLayout()->documentSize();
                 });
         },
-        4000, 10.0);
+        25000, 10.0);
     EXPECT_EQ(pane.TextLength(), 8 * growth.n);
     EXPECT_GT(pane.document()->documentLayout()->documentSize().height(), 100 * pane.fontMetrics().height());
     EXPECT_TRUE(test::GrowsLinearly(growth)) << growth;

@@ -159,29 +159,6 @@ TEST(NewsItemViewText, HostileBodiesAreReadInTimeLinearInTheirLength) {
     }
 }
 
-// Where a line of the pane may break: blanks, hyphens, between ideographs, at paragraph ends. Only
-// a run longer than any line, and far longer than any word, is too long to wrap at words.
-TEST(NewsItemViewText, ARunTooLongToWrapAtWordsIsLongerThanAnyWord) {
-    const QString under(kLongestWrappedRun - 10, u'x');
-    const QString beyond(kLongestWrappedRun + 10, u'x');
-    const struct {
-        const char* what;
-        QString text;
-        bool tooLong;
-    } cases[] = {
-        {"prose", QStringLiteral("Ferries stay in port. ").repeated(200), false},
-        {"a word just under the longest run, between blanks", QStringLiteral("a ") + under + QStringLiteral(" b"), false},
-        {"a word beyond it", QStringLiteral("a ") + beyond + QStringLiteral(" b"), true},
-        {"beyond it in a later paragraph", QStringLiteral("One.\r\nTwo ") + beyond, true},
-        {"cut by paragraph ends", (under + QStringLiteral("\r\n")).repeated(3), false},
-        {"cut by hyphens", (under + QStringLiteral("-")).repeated(3), false},
-        {"ideographs, each a place to break", QString(3 * kLongestWrappedRun, QChar(0x6F22)), false},
-        {"a number of digits and dots", QStringLiteral("1.").repeated(kLongestWrappedRun), true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(HoldsRunTooLongToWrapAtWords(c.text), c.tooLong) << c.what;
-}
-
 TEST(NewsHits, OverlappingFindsCaseAndComposedAccents) {
     const auto starts = [](const QList<TextMatch>& hits) {
         QList<int> found;

@@ -1,6 +1,7 @@
 // Opening a story file: the stories the writer produces come back whole (read, then saved again,
 // they give the same file), and every refusal shows its own text.
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include "story/story_reader_controls.h"
 #include "story/story_services.h"
 #include "story_test_fixture.h"
+#include "support/growth_timing.h"
 
 namespace qb {
 namespace {
@@ -360,6 +362,42 @@ TEST_F(StoryReader, AReadOnlyStoryNotInTheSendListOpensLockedWithoutAsking) {
     EXPECT_TRUE(prompts_.Messages().isEmpty());
     EXPECT_TRUE(Part(6).Locked());
     EXPECT_TRUE(W().windowTitle().endsWith(QStringLiteral("[Read only story]")));
+}
+
+// File > Open of a story whose part is one "word" that must be broken across lines: the shown part
+// has it laid out to its end in a time that grows with its length, not with its square. The first
+// size is one where the layout at word boundaries costs the opening several times its own work, so
+// that what an opening costs whatever the length cannot hide the square. An ordinary story opened
+// after it wraps at words.
+TEST_F(StoryReader, AStoryWhosePartIsOneEnormousWordOpensInTimeLinearInItsLength) {
+    W().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    RichTextBox& part = Part(6);
+    ASSERT_TRUE(part.isVisible());
+    const QString path = scratch_.Path(QStringLiteral("Word.xml"));
+    const auto story = [](const QByteArray& text) {
+        return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story AppName=\"Quillbox\"><Body><TextBox6>" + text +
+               "</TextBox6></Body></Story>\r\n";
+    };
+    const test::Growth growth = test::MeasureEightfold(
+        [&](long long n) {
+            WriteBytes(path, story(QByteArray(n, 'x')));
+            return test::QuickestMilliseconds([&] { prompts_.AnswerPath(path); },
+                                              [&] {
+                                                  W().mnuFileOpen->trigger();
+                                                  part.document()->documentLayout()->documentSize();
+                                              });
+        },
+        12500, 10.0);
+    EXPECT_EQ(part.TextLength(), 8 * growth.n);
+    EXPECT_GT(part.document()->documentLayout()->documentSize().height(), 100 * part.fontMetrics().height());
+    EXPECT_TRUE(test::GrowsLinearly(growth)) << growth;
+
+    WriteBytes(path, story("Ferries stay in port. The harbour reopens tomorrow."));
+    prompts_.AnswerPath(path);
+    W().mnuFileOpen->trigger();
+    ASSERT_EQ(part.Text(), QStringLiteral("Ferries stay in port. The harbour reopens tomorrow."));
+    EXPECT_EQ(part.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 }  // namespace

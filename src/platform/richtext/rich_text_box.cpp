@@ -4,6 +4,7 @@
 #include "platform/richtext/char_formats.h"
 #include "platform/richtext/char_props.h"
 #include "platform/richtext/edit_scope.h"
+#include "platform/text/unbreakable_runs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -40,7 +41,8 @@ QString RichTextBox::Text() const {
 void RichTextBox::SetText(const QString& text) {
     EditScope scope(*this);
     DetachCaret();
-    document()->setPlainText(DocumentTextOf(text));
+    const QString documentText = DocumentTextOf(text);
+    ReplaceWhole(HoldsRunTooLongToWrapAtWords(documentText), [&] { document()->setPlainText(documentText); });
     PutCaretAtStart();
 }
 
@@ -167,8 +169,10 @@ void RichTextBox::ReplaceRange(int from, int to, const QString& documentText,
     QTextCursor cursor = CursorOver(*document(), {from, to});
     if (from != to)
         cursor.removeSelectedText();
-    if (!documentText.isEmpty())
+    if (!documentText.isEmpty()) {
+        WrapBeforeInserting(documentText);
         cursor.insertText(documentText, format);
+    }
     if (mGroupedEdits > 0)
         ++mTextRevision, ++mContentRevision;  // the document tells only when the group ends
     SetCursor(cursor);
@@ -184,13 +188,16 @@ void RichTextBox::NoteSelection() {
     emit SelChange();
 }
 
-void RichTextBox::OnContentsChange(int /*position*/, int removed, int added) {
+void RichTextBox::OnContentsChange(int position, int removed, int added) {
     if (removed == 0 && added == 0)
         return;
     // A change of formatting moves no position: a remembered selection stays valid.
     ++mContentRevision;
-    if (!mFormattingOnly)
+    if (!mFormattingOnly) {
         ++mTextRevision;
+        if (!mReplacingWhole)
+            FollowLongRuns(position, added);
+    }
     if (mEditDepth > 0)
         mChangePending = true;
     else

@@ -4,11 +4,13 @@
 #include <QTextCharFormat>
 #include <QTextEdit>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/richtext/box_positions.h"
 
 class QMimeData;
+class QTextBlock;
 
 namespace qb {
 
@@ -43,6 +45,14 @@ struct RtfContent;
 // While the box is hidden its selection lives apart from QTextEdit's cursor (a walk over a
 // hidden scratch box then costs no layout): use the members above, not textCursor() or
 // setTextCursor(), to read or move it.
+//
+// Wrapping. Lines break at word boundaries, unless the text holds a run too long to wrap at words
+// (HoldsRunTooLongToWrapAtWords): then the box wraps every line anywhere, Qt having one mode for a
+// whole document, and lays such a run out in a time linear in its length. The box chooses after
+// every change of its text, before laying it out: a text given whole (SetText, SetTextRTF,
+// SetTextContent, LoadFile) is looked over before it goes in; a change to part of it (typing,
+// pasting, SelText, SelRTF) looks over the paragraphs it touched, and the box goes back to word
+// boundaries once no paragraph holds such a run.
 //
 // Pasting (the keys or paste()) and dropping insert plain text in the format at the insertion
 // point. The box keeps no undo history (the editor records whole parts) and shows no menu of
@@ -238,6 +248,13 @@ private:
     void PutCaretAtStart();
     bool ReplaceDocumentWithRtf(const QByteArray& rtf);
 
+    // Wrapping (rich_text_box_wrap.cpp).
+    void ReplaceWhole(bool holdsLongRun, const std::function<void()>& replace);
+    void WrapBeforeInserting(const QString& documentText);
+    void FollowLongRuns(int position, int added);
+    bool MarkLongRuns(QTextBlock block, int lastPosition);
+    void WrapAnywhere(bool anywhere);
+
     template <class T, class Read>
     std::optional<T> ReadSelectionFormat(Read read) const;
     void MergeSelectionFormat(const QTextCharFormat& modifier);
@@ -274,6 +291,11 @@ private:
     bool mHideSelection = true;
     int mDropMode = kDropNone;
     bool mDoubleClicked = false;
+    // Paragraphs known to hold a run too long to wrap at words: each such block carries a mark,
+    // which the document deletes with the block; the marks share this count.
+    std::shared_ptr<int> mLongRunBlocks = std::make_shared<int>(0);
+    bool mLongRunsMarked = true;  // false after a text given whole held such a run, until marked
+    bool mReplacingWhole = false;
 };
 
 }  // namespace qb

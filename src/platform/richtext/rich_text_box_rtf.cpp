@@ -1,10 +1,12 @@
 #include "platform/richtext/box_positions.h"
 #include "platform/richtext/edit_scope.h"
 #include "platform/richtext/rich_text_box.h"
+#include "platform/rtf/rtf_parser.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_text.h"
 #include "platform/rtf/rtf_writer.h"
 #include "platform/text/text_codec.h"
+#include "platform/text/unbreakable_runs.h"
 
 #include <QFile>
 #include <QTextCursor>
@@ -28,6 +30,24 @@ QString DecodeTextFile(const QByteArray& bytes) {
     if (bytes.startsWith(kUtf8Mark))
         return DecodeUtf8(bytes.mid(kUtf8Mark.size()));
     return DecodeWindows1252(bytes);
+}
+
+// Whether a paragraph of the content holds a run too long to wrap at words.
+bool ContentHoldsRunTooLongToWrapAtWords(const RtfContent& content) {
+    for (const RtfParagraph& paragraph : content.paragraphs) {
+        qsizetype length = 0;
+        for (const RtfRun& run : paragraph.runs)
+            length += run.text.size();
+        if (length <= kLongestWrappedRun)
+            continue;
+        QString text;
+        text.reserve(length);
+        for (const RtfRun& run : paragraph.runs)
+            text += run.text;
+        if (HoldsRunTooLongToWrapAtWords(text))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -58,7 +78,7 @@ void RichTextBox::SetTextContent(const RtfContent& content) {
     const bool holdBar = isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
     if (holdBar)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ReplaceDocumentContent(*document(), content);
+    ReplaceWhole(ContentHoldsRunTooLongToWrapAtWords(content), [&] { ReplaceDocumentContent(*document(), content); });
     if (holdBar)
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     PutCaretAtStart();
@@ -102,12 +122,17 @@ bool RichTextBox::LoadFile(const QString& path, int type) {
     return ReplaceDocumentWithRtf(bytes);
 }
 
+// Text that is not RTF leaves the document as it was.
 bool RichTextBox::ReplaceDocumentWithRtf(const QByteArray& rtf) {
     EditScope scope(*this);
     DetachCaret();
-    const RtfReadResult result = ReadRtfDocument(*document(), rtf);
+    const RtfParseResult parsed = ParseRtf(rtf, document()->defaultFont());
+    if (parsed.content) {
+        ReplaceWhole(ContentHoldsRunTooLongToWrapAtWords(*parsed.content),
+                     [&] { ReplaceDocumentContent(*document(), *parsed.content); });
+    }
     PutCaretAtStart();
-    return result.ok;
+    return parsed.content.has_value();
 }
 
 }  // namespace qb
