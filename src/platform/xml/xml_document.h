@@ -40,18 +40,12 @@ public:
     bool preserveWhiteSpace() const { return preserveWhiteSpace_; }
     void setPreserveWhiteSpace(bool preserve) { preserveWhiteSpace_ = preserve; }
 
-    // How much of a loaded file the document keeps.
-    enum class Extent {
-        Whole,
-        // The root element with its attributes, none of its content (a document declaring entities is
-        // kept whole). The file is parsed whole, in one pass, and refused exactly when a whole load
-        // refuses it: a cheaper way to tell what a file is.
-        RootElement,
-    };
-
     // False on a missing or unreadable file or a document that is not well-formed; parseError()
     // then says why and where.
-    bool load(const QString& path, Extent extent = Extent::Whole);
+    // The file is read into memory once and parsed there: a load's memory is the file's size (its
+    // UTF-8 form for a single-byte file) besides the tree. To tell what a file is without its tree,
+    // see IsXmlFileWithRoot (xml_root.h).
+    bool load(const QString& path);
     // The same for bytes already read from the file at `path`. With `asUtf8` the bytes are read as
     // UTF-8 whatever their declaration names (the declaration is still kept for save()).
     bool loadBytes(const QByteArray& bytes, const QString& path, bool asUtf8 = false);
