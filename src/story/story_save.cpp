@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QTimer>
+#include <optional>
 
 #include "core/config_workflow.h"
 #include "core/configuration.h"
@@ -89,10 +90,10 @@ private:
 // Why the file at target may not be replaced, or an empty text when it may. A file that is not a
 // story (a picture or document the save dialog was pointed at, a damaged or foreign file) is never
 // written over: it may be the only copy of something the story does not hold.
-QString TargetRefusal(const QString& target) {
+QString TargetRefusal(const QString& target, const std::optional<bool>& checkedStory) {
     if (!QFileInfo::exists(target))
         return QString();
-    if (!IsStoryFile(target))
+    if (!(checkedStory ? *checkedStory : IsStoryFile(target)))
         return gMsgNotStoryFile;
     if (IsReadOnly(target))
         return gMsgReadOnlyStory;
@@ -188,7 +189,10 @@ bool WriteStoryFiles(const QString& target, bool automatic) {
 
 }  // namespace
 
-void WriteStoryXML(bool& automatic) {
+namespace {
+
+// The save, with what its caller already knows of the file it replaces.
+void WriteStory(bool& automatic, const std::optional<bool>& checkedStory) {
     if (gSaveRunning)
         return;
     RemoveHighlight();
@@ -204,7 +208,7 @@ void WriteStoryXML(bool& automatic) {
             AppPrompts().Beep();
             return;
         }
-        refusal = TargetRefusal(target);
+        refusal = TargetRefusal(target, checkedStory);
         if (refusal.isEmpty() && !WriteStoryFiles(target, automatic))
             return;
     }
@@ -215,6 +219,17 @@ void WriteStoryXML(bool& automatic) {
     }
     UpdateMetadataSummary();
     ShowSavedState(target);
+}
+
+}  // namespace
+
+void WriteStoryXML(bool& automatic) {
+    WriteStory(automatic, std::nullopt);
+}
+
+void WriteStoryXML(bool& automatic, const QString& checkedTarget, bool targetIsStory) {
+    const bool same = checkedTarget == JoinPath(gStoryFolder, gStoryFileName);
+    WriteStory(automatic, same ? std::optional<bool>(targetIsStory) : std::nullopt);
 }
 
 }  // namespace qb

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "platform/files/file_attributes.h"
@@ -237,6 +238,48 @@ TEST_F(StorySave, AStoryIsReplacedWhateverFollowsItsRoot) {
         EXPECT_TRUE(prompts_.Messages().isEmpty());
         EXPECT_FALSE(gStoryModified);
         EXPECT_TRUE(ReadBytes(StoryPath()).contains("Some text."));
+    }
+}
+
+// One paragraph past the ten million bytes at which the XML library's tree builder stops a text:
+// File > Save writes it, File > Save again writes over the story it wrote, and File > Open gives it
+// back whole, without a question, however the file splits it (character references, &amp;).
+TEST_F(StorySave, AParagraphPastTenMillionBytesSavesTwiceAndOpensWhole) {
+    const struct {
+        const char* what;
+        const char* encoding;
+        QString text;
+    } cases[] = {
+        {"11 MB of accented prose", "ISO-8859-1",
+         QStringLiteral("Le conseil a vot\u00e9 la r\u00e9fection du pont de l\u2019\u00e9cole \u00e0 l\u2019\u00e9t\u00e9. ")
+             .repeated(200000)
+             .trimmed()},
+        {"11,000,000 plain letters, & among them", "UTF-8",
+         QStringLiteral("The harbour & the bridge reopen. ").repeated(343750).trimmed()},
+    };
+    const QString path = StoryPath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gStoriesEncoding = QString::fromLatin1(c.encoding);
+        SetPart(6, c.text);
+        gStoryModified = true;
+        W().mnuFileSave->trigger();
+        EXPECT_FALSE(gStoryModified);
+        gStoryModified = true;
+        W().mnuFileSave->trigger();
+        EXPECT_FALSE(gStoryModified);
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        EXPECT_GT(QFileInfo(path).size(), 10000000);
+
+        W().mnuFileClose->trigger();
+        ASSERT_TRUE(Part(6).Text().isEmpty());
+        prompts_.AnswerPath(path);
+        W().mnuFileOpen->trigger();
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        const QString read = Part(6).Text();
+        EXPECT_EQ(read.size(), c.text.size());
+        EXPECT_TRUE(read == c.text);
+        EXPECT_EQ(prompts_.PendingAnswers(), 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/encoding.h>
+#include <unordered_map>
 #include <vector>
 
 namespace qb::detail {
@@ -20,12 +21,13 @@ constexpr size_t kEntityExpansionBudget = 8u * 1024 * 1024;
 // What one node costs against the budget besides its text, so that floods of empty nodes count.
 constexpr size_t kNodeCost = 64;
 
-// A reference's children point at the entity's declaration, not at nodes of its own: they are
-// counted when the reference is replaced.
+// A reference's children and text are the entity's declaration, not nodes of its own (a copy of it
+// has neither): they are counted when the reference is replaced.
 size_t CostOf(const xmlNode* list) {
     size_t cost = 0;
     for (const xmlNode* node = list; node != nullptr; node = node->next) {
-        cost += kNodeCost + static_cast<size_t>(xmlStrlen(node->content));
+        cost += kNodeCost;
+        if (node->type != XML_ENTITY_REF_NODE) cost += static_cast<size_t>(xmlStrlen(node->content));
         if (node->type != XML_ELEMENT_NODE) continue;
         for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
             cost += kNodeCost + CostOf(attr->children);
@@ -33,6 +35,13 @@ size_t CostOf(const xmlNode* list) {
         cost += CostOf(node->children);
     }
     return cost;
+}
+
+// What replacing one reference to the entity adds: its content's nodes as a copy of them holds them,
+// or the one text node of its text.
+size_t ReplacementCost(const xmlEntity* entity) {
+    return entity->children != nullptr ? CostOf(entity->children)
+                                       : kNodeCost + static_cast<size_t>(xmlStrlen(entity->content));
 }
 
 // Puts the replacement of one entity reference in its place and names the node to visit next: the
@@ -43,13 +52,11 @@ bool ReplaceEntityReference(xmlDocPtr doc, xmlNodePtr reference, size_t& spent, 
         next = reference->next;  // external entities are never read: the reference stays, empty
         return true;
     }
+    spent += ReplacementCost(entity);
+    if (spent > kEntityExpansionBudget)
+        return false;
     xmlNodePtr copy = entity->children != nullptr ? xmlDocCopyNodeList(doc, entity->children)
                                                   : xmlNewDocText(doc, entity->content);
-    spent += CostOf(copy);
-    if (spent > kEntityExpansionBudget) {
-        xmlFreeNodeList(copy);
-        return false;
-    }
     xmlNodePtr parent = reference->parent;
     xmlNodePtr before = reference->prev;
     xmlNodePtr after = reference->next;
@@ -123,6 +130,46 @@ void AppendUncapped(void* context, const xmlChar* text, int length) {
 constexpr auto AppendText = AppendUncapped<xmlSAX2Characters>;
 constexpr auto AppendCData = AppendUncapped<xmlSAX2CDataBlock>;
 
+// The state of a parse, on the parser's context, which the context of an entity's content shares.
+struct ParseState {
+    // A parse that keeps the root element alone: what it asks, how deep the element being parsed
+    // lies, whether an entity declared has the tree built whole from there on, whether the root
+    // failed the test.
+    const XmlRootOnly* rootOnly = nullptr;
+    int depth = 0;
+    bool wholeTree = false;
+    bool refused = false;
+    // What the references met in content will add when they are replaced, at the least, with each
+    // entity's cost worked out once.
+    size_t referencesCost = 0;
+    std::unordered_map<const xmlEntity*, size_t> entityCosts;
+    bool overBudget = false;
+};
+
+ParseState* StateOf(void* context) {
+    return static_cast<ParseState*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
+// A reference in content, built as a node. Each is replaced later, within the budget (nested ones,
+// inside an entity's content, once at least): once their sum is past it, the document is refused
+// without building the rest of its references.
+void AddReference(void* context, const xmlChar* name) {
+    xmlSAX2Reference(context, name);
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    ParseState* state = StateOf(context);
+    const xmlEntity* entity = xmlGetDocEntity(parser->myDoc, name);
+    if (state == nullptr || entity == nullptr || entity->etype != XML_INTERNAL_GENERAL_ENTITY)
+        return;
+    const auto known = state->entityCosts.try_emplace(entity, 0);
+    if (known.second)
+        known.first->second = ReplacementCost(entity);
+    state->referencesCost += known.first->second;
+    if (state->referencesCost > kEntityExpansionBudget) {
+        state->overBudget = true;
+        xmlStopParser(parser);
+    }
+}
+
 // The handlers that build the whole tree. Blanks go where text goes, as libxml2's own default does
 // (XML_PARSE_NOBLANKS replaces that handler when white space is dropped); the parser tells blanks
 // apart only when the two handlers differ.
@@ -134,32 +181,19 @@ void BuildWholeTree(xmlSAXHandler& sax) {
     sax.cdataBlock = AppendCData;
     sax.comment = xmlSAX2Comment;
     sax.processingInstruction = xmlSAX2ProcessingInstruction;
-    sax.reference = xmlSAX2Reference;
-}
-
-// The state of a parse that keeps the root element alone, on the parser's context. An entity's
-// content is parsed on a context of its own, which may not carry it: nothing is built there.
-struct RootOnlyState {
-    const XmlRootOnly* request = nullptr;
-    int depth = 0;
-    bool wholeTree = false;  // an entity is declared: the tree is built whole from there on
-    bool refused = false;    // the root failed the test
-};
-
-RootOnlyState* RootOnlyOf(void* context) {
-    return static_cast<RootOnlyState*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+    sax.reference = AddReference;
 }
 
 void StartRootOnly(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
                    const xmlChar** attributes) {
-    RootOnlyState* state = RootOnlyOf(context);
+    ParseState* state = StateOf(context);
     if (state == nullptr || state->depth++ != 0)
         return;
     auto* parser = static_cast<xmlParserCtxtPtr>(context);
     xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
                           attributes);
-    const std::function<bool(const XmlRootElement&)>& test = state->request->test;
+    const std::function<bool(const XmlRootElement&)>& test = state->rootOnly->test;
     if (test && parser->node != nullptr && !test(RootElementOf(parser->node))) {
         state->refused = true;
         xmlStopParser(parser);
@@ -167,7 +201,7 @@ void StartRootOnly(void* context, const xmlChar* localName, const xmlChar* prefi
 }
 
 void EndRootOnly(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
-    RootOnlyState* state = RootOnlyOf(context);
+    ParseState* state = StateOf(context);
     if (state != nullptr && --state->depth == 0)
         xmlSAX2EndElementNs(context, localName, prefix, uri);
 }
@@ -179,7 +213,7 @@ void DeclareEntity(void* context, const xmlChar* name, int type, const xmlChar* 
                    xmlChar* content) {
     xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
     auto* parser = static_cast<xmlParserCtxtPtr>(context);
-    if (RootOnlyState* state = RootOnlyOf(context); state != nullptr && !state->wholeTree) {
+    if (ParseState* state = StateOf(context); state != nullptr && !state->wholeTree) {
         state->wholeTree = true;
         BuildWholeTree(*parser->sax);
     }
@@ -221,6 +255,10 @@ XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes,
     if (describe)
         error.srcText = SourceLine(bytes, error.line, converter);
     return error;
+}
+
+XmlParseError ExpansionRefusal() {
+    return {XML_ERR_ENTITY_LOOP, 0, 0, QString(), QStringLiteral("Entity references expand beyond the allowed size")};
 }
 
 XmlParseError RootRefusal() {
@@ -271,13 +309,13 @@ XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool pres
     if (!preserveWhiteSpace) options |= XML_PARSE_NOBLANKS;
     if (ignoreDeclaredEncoding) options |= XML_PARSE_IGNORE_ENC;
 
-    BuildWholeTree(*context->sax);
-    RootOnlyState rootOnlyState;
-    if (rootOnly != nullptr) {
-        rootOnlyState.request = rootOnly;
+    ParseState state;
+    state.rootOnly = rootOnly;
+    context->_private = &state;
+    if (rootOnly != nullptr)
         KeepRootElementOnly(*context->sax);
-        context->_private = &rootOnlyState;
-    }
+    else
+        BuildWholeTree(*context->sax);
     XmlErrorCapture capture;
     const char* const name = url.isEmpty() ? nullptr : url.constData();
     const char* const encoding = converter.isEmpty() ? nullptr : converter.constData();
@@ -292,14 +330,20 @@ XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool pres
     } else {
         doc = xmlCtxtReadMemory(context, input.constData(), static_cast<int>(input.size()), name, encoding, options);
     }
-    // A halted parse the document did not cause (the tree builder out of memory) leaves text out.
-    const bool halted = context->disableSAX != 0 && !rootOnlyState.refused;
+    // A halted parse that was not stopped here (the tree builder out of memory) leaves text out.
+    const bool stopped = state.refused || state.overBudget;
+    const bool halted = context->disableSAX != 0 && !stopped;
     const bool wellFormed = doc != nullptr && context->wellFormed && !halted;
     xmlFreeParserCtxt(context);
 
-    if (rootOnlyState.refused) {
+    if (state.refused) {
         xmlFreeDoc(doc);
         outcome.error = RootRefusal();
+        return outcome;
+    }
+    if (state.overBudget) {
+        xmlFreeDoc(doc);
+        outcome.error = ExpansionRefusal();
         return outcome;
     }
     if (!wellFormed) {
@@ -310,11 +354,10 @@ XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool pres
     }
     if (!ExpandEntityReferences(doc)) {
         xmlFreeDoc(doc);
-        outcome.error = {XML_ERR_ENTITY_LOOP, 0, 0, QString(),
-                         QStringLiteral("Entity references expand beyond the allowed size")};
+        outcome.error = ExpansionRefusal();
         return outcome;
     }
-    if (rootOnlyState.wholeTree && rootOnly->test) {
+    if (state.wholeTree && rootOnly->test) {
         xmlNodePtr root = xmlDocGetRootElement(doc);
         if (root == nullptr || !rootOnly->test(RootElementOf(root))) {
             xmlFreeDoc(doc);
