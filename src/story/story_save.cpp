@@ -145,6 +145,13 @@ void ReportFailedWrite(const QString& target, const QString& error) {
                          MessageButtons::OK);
 }
 
+// A part of the file no reader would take back: nothing is written, the user is told which.
+void ReportTooLong(const QString& part) {
+    ShowStatusMessage(gMsgStoryPartTooLong + QStringLiteral(": ") + part, true);
+    AppPrompts().Message(gMsgStoryPartTooLong + QStringLiteral(": ") + part, MessageIcon::Exclamation,
+                         MessageButtons::OK);
+}
+
 void ShowSavedState(const QString& target) {
     DisplayControls& w = DisplayUi();
     ShowStoryCaption();
@@ -161,7 +168,7 @@ void ShowSavedState(const QString& target) {
 }
 
 // Steps of a save that may write: the previous version, the file, the tracking copies and the
-// TextML tracking base. False when the file could not be written (reported).
+// TextML tracking base. False when the file could not be written, or would not read back (reported).
 bool WriteStoryFiles(const QString& target, bool automatic) {
     const bool keepPrevious = !automatic && gBackupStories;
     if (keepPrevious) {
@@ -170,6 +177,10 @@ bool WriteStoryFiles(const QString& target, bool automatic) {
             gStoryFileType = gStoryFileName.mid(dot + 1).toUpper();
     }
     const StoryFile file = BuildStoryFile();
+    if (!file.tooLong.isEmpty()) {
+        ReportTooLong(file.tooLong);
+        return false;
+    }
     const QString error = ReplaceStoryFile(target, file.bytes, keepPrevious);
     if (!error.isEmpty()) {
         ReportFailedWrite(target, error);

@@ -283,6 +283,23 @@ TEST_F(StorySave, AParagraphPastTenMillionBytesSavesTwiceAndOpensWhole) {
     }
 }
 
+// A photo's path written as its address takes three bytes for each byte beyond ASCII: one of
+// 3,500,000 \u00e9 would make an attribute no parse takes back. The save refuses it before writing
+// anything, names the element, and the story stays modified; the old file stays as it was.
+TEST_F(StorySave, AnAttributeNoParseTakesBackIsRefusedBeforeAnythingIsWritten) {
+    WriteBytes(StoryPath(), OldStory("old"));
+    QTreeWidgetItem* root = AddNode(W().treeImages, nullptr, "I", "Photos [1]");
+    SetNodeTag(AddNode(W().treeImages, root, "I1", "photo.jpg"),
+               scratch_.Path(QString(3500000, QChar(0xE9)) + QStringLiteral(".jpg")));
+    prompts_.Answer(PromptAnswer::OK);
+    W().mnuFileSave->trigger();
+    ASSERT_EQ(prompts_.Messages().size(), 1);
+    EXPECT_EQ(prompts_.Messages()[0].text, QStringLiteral("Too long to be saved, nothing was written: Image"));
+    EXPECT_EQ(Status(), QStringLiteral("Too long to be saved, nothing was written: Image"));
+    EXPECT_EQ(ReadBytes(StoryPath()), OldStory("old"));
+    EXPECT_TRUE(gStoryModified);
+}
+
 // A story read as text only holds its parts alone: its damaged file, which still holds its author
 // and its notes, is kept, and the story is saved under a new name.
 TEST_F(StorySave, AStoryReadAsTextIsSavedUnderANewNameAndItsDamagedFileKept) {

@@ -14,11 +14,17 @@ namespace detail {
 struct XmlParseOutcome;
 }
 
+// The longest attribute value, comment, processing instruction or CDATA section a parse takes, in
+// UTF-8 bytes: libxml2's own limit, which the parse keeps. Text between elements has none.
+inline constexpr qsizetype kXmlLongestMarkupValue = 10000000;
+
 // An XML document in the manner of the DOM document the program was designed around: load a file
 // or a text, look nodes up with XPath, change the tree, save it, transform it with a style sheet.
 //
 // Parsing is always safe: nothing is fetched from the network, no external entity or DTD is read,
-// internal entities are replaced within a size budget, the parser's size limits hold.
+// internal entities are replaced within a size budget, the parser's size limits hold (names, depth,
+// kXmlLongestMarkupValue). A text is never cut: it comes back whole whatever its length, and a parse
+// that could not build all of the document fails.
 // Encodings: a file declared ISO-8859-1 (any of its names) is read as Windows-1252, which is what
 // Western Windows machines write under that name, and saved so that any XML parser reads it as
 // we do (Latin-1 bytes, other characters as references); UTF-8 is UTF-8.
