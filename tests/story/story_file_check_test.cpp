@@ -36,7 +36,7 @@ TEST(StoryFileCheck, EntityReferencesAreCheckedInTimeLinearInTheFile) {
         EXPECT_FALSE(story);
         return ms;
     };
-    const test::Growth growth = test::MeasureEightfold(timeAt, 16 * 1024);
+    const test::Growth growth = test::MeasureEightfold(timeAt, 16 * 1024, 5.0);
     EXPECT_TRUE(test::GrowsLinearly(growth)) << growth;
 }
 
