@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
         if (time == reporter.times.end())
             continue;
         const double megabytes = double(QFileInfo(CaseFile(which)).size()) / (1 << 20);
-        std::printf("Check of %s (%.1f MB): %s in %.1f ms, memory added at its peak %.1f MB (%.2f times the file)\n",
+        std::printf("Check of %s (%.1f MB): %s in %.3f ms, memory added at its peak %.1f MB (%.2f times the file)\n",
                     kCaseNames[which], megabytes, kExpected[which] ? "accepted" : "refused", time->second,
                     PeakMegabytes()[which], PeakMegabytes()[which] / megabytes);
     }
