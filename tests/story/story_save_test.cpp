@@ -193,6 +193,8 @@ TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
         {"a story with invalid bytes in its middle", head + "Port \x01\x02 harbour" + tail},
         {"two stories in a row", head + tail + head.mid(22) + tail},
         {"a story ending inside an unclosed CDATA section", head + "<![CDATA[" + tail},
+        {"a story followed by a comment longer than a parse takes",
+         head + tail + "<!--" + QByteArray(10000001, 'c') + "-->\r\n"},
     };
     for (const bool automatic : {false, true}) {
         for (const auto& c : cases) {
