@@ -50,6 +50,12 @@ void WriteStory() {
     WriteStoryXML(automatic);
 }
 
+// What Save As found of the file it writes over, for the save to take instead of checking again.
+struct CheckedTarget {
+    QString path;
+    bool story = false;
+};
+
 void AddStoryToMRU() {
     MenuControls& menus = MenusUi();
     ActionMruMenu menu({menus.mnuFileMRU[1], menus.mnuFileMRU[2], menus.mnuFileMRU[3], menus.mnuFileMRU[4]},
@@ -82,8 +88,9 @@ QString StoryFileName(const QString& typed) {
 
 // Another story's file is replaced only when the user says so. A file that is not a story is not
 // asked about: the story writer refuses it.
-bool MayReplace(const QString& path) {
-    if (!QFileInfo::exists(path) || !IsStoryFile(path))
+bool MayReplace(const CheckedTarget& target) {
+    const QString& path = target.path;
+    if (!target.story)
         return true;
     if (StoryIsNamed() && CanonicalPath(path) == CanonicalPath(StoryPath()))
         return true;
@@ -93,14 +100,15 @@ bool MayReplace(const QString& path) {
 
 // The story written under another name; when the write does not happen it keeps its own name
 // and its modified state.
-bool WriteStoryAs(const QString& folder, const QString& fileName) {
+bool WriteStoryAs(const QString& folder, const QString& fileName, const CheckedTarget& target) {
     const QString ownFolder = gStoryFolder;
     const QString ownFileName = gStoryFileName;
     const bool wasModified = gStoryModified;
     gStoryFolder = folder;
     gStoryFileName = fileName;
     gStoryModified = true;  // cleared by the writer exactly when it wrote
-    WriteStory();
+    bool automatic = false;
+    WriteStoryXML(automatic, target.path, target.story);
     if (!gStoryModified)
         return true;
     // A read-only file offers a save under yet another name, which names the story itself.
@@ -185,9 +193,11 @@ bool SaveStoryUnderChosenName(const QString& title, bool emptyName) {
     if (!AcceptStoryFolder())
         return false;
     WriteDirStories();
-    if (!MayReplace(gOpenStoryPath))
+    // The file is checked once: for the question here, and for the save.
+    const CheckedTarget target{gOpenStoryPath, QFileInfo::exists(gOpenStoryPath) && IsStoryFile(gOpenStoryPath)};
+    if (!MayReplace(target))
         return false;
-    return WriteStoryAs(folder, fileName);
+    return WriteStoryAs(folder, fileName, target);
 }
 
 void CloseStory() {

@@ -19,6 +19,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/xml/xml_document.h"
+#include "platform/xml/xml_root.h"
 #include "core/window_display.h"
 #include "core/window_menus.h"
 #include "core/window_toolbars.h"
@@ -96,8 +97,14 @@ QString ParseErrorMessage(const QString& path, const XmlParseError& error) {
            ShortenForDisplay(error.srcText, kShownLength) + kCrLf + ShortenForDisplay(error.reason, kShownLength);
 }
 
+// The one test of a story's root, on the element as the reader holds it or as the save's check
+// meets it: this program wrote it.
+bool IsStoryAppName(const QString& appName) {
+    return appName == kProductName;
+}
+
 bool IsStoryRoot(const XmlNode& root) {
-    return root.getAttribute(QStringLiteral("AppName")) == kProductName;
+    return IsStoryAppName(root.getAttribute(QStringLiteral("AppName")));
 }
 
 void AddOpenedToMRU() {
@@ -166,12 +173,12 @@ void LockReadOnlyStory() {
         button->setEnabled(false);
 }
 
-// The reader's own test, on a parse of the whole file that keeps no tree: the save replaces exactly
-// the files this reader opens whole.
+// The reader's own parse and test, keeping no tree: the save replaces exactly the files this reader
+// opens whole.
 bool IsStoryFile(const QString& path) {
-    XmlDocument document;
-    return QFileInfo(path).isFile() && document.load(path, XmlDocument::Extent::RootElement) &&
-           IsStoryRoot(document.documentElement());
+    return QFileInfo(path).isFile() && IsXmlFileWithRoot(path, [](const XmlRootElement& root) {
+               return IsStoryAppName(root.attribute(QStringLiteral("AppName")));
+           });
 }
 
 void LoadStoryXML() {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QTimer>
+#include <optional>
 
 #include "core/config_workflow.h"
 #include "core/configuration.h"
@@ -89,10 +90,10 @@ private:
 // Why the file at target may not be replaced, or an empty text when it may. A file that is not a
 // story (a picture or document the save dialog was pointed at, a damaged or foreign file) is never
 // written over: it may be the only copy of something the story does not hold.
-QString TargetRefusal(const QString& target) {
+QString TargetRefusal(const QString& target, const std::optional<bool>& checkedStory) {
     if (!QFileInfo::exists(target))
         return QString();
-    if (!IsStoryFile(target))
+    if (!(checkedStory ? *checkedStory : IsStoryFile(target)))
         return gMsgNotStoryFile;
     if (IsReadOnly(target))
         return gMsgReadOnlyStory;
@@ -144,6 +145,13 @@ void ReportFailedWrite(const QString& target, const QString& error) {
                          MessageButtons::OK);
 }
 
+// A part of the file no reader would take back: nothing is written, the user is told which.
+void ReportTooLong(const QString& part) {
+    ShowStatusMessage(gMsgStoryPartTooLong + QStringLiteral(": ") + part, true);
+    AppPrompts().Message(gMsgStoryPartTooLong + QStringLiteral(": ") + part, MessageIcon::Exclamation,
+                         MessageButtons::OK);
+}
+
 void ShowSavedState(const QString& target) {
     DisplayControls& w = DisplayUi();
     ShowStoryCaption();
@@ -160,7 +168,7 @@ void ShowSavedState(const QString& target) {
 }
 
 // Steps of a save that may write: the previous version, the file, the tracking copies and the
-// TextML tracking base. False when the file could not be written (reported).
+// TextML tracking base. False when the file could not be written, or would not read back (reported).
 bool WriteStoryFiles(const QString& target, bool automatic) {
     const bool keepPrevious = !automatic && gBackupStories;
     if (keepPrevious) {
@@ -169,6 +177,10 @@ bool WriteStoryFiles(const QString& target, bool automatic) {
             gStoryFileType = gStoryFileName.mid(dot + 1).toUpper();
     }
     const StoryFile file = BuildStoryFile();
+    if (!file.tooLong.isEmpty()) {
+        ReportTooLong(file.tooLong);
+        return false;
+    }
     const QString error = ReplaceStoryFile(target, file.bytes, keepPrevious);
     if (!error.isEmpty()) {
         ReportFailedWrite(target, error);
@@ -188,7 +200,10 @@ bool WriteStoryFiles(const QString& target, bool automatic) {
 
 }  // namespace
 
-void WriteStoryXML(bool& automatic) {
+namespace {
+
+// The save, with what its caller already knows of the file it replaces.
+void WriteStory(bool& automatic, const std::optional<bool>& checkedStory) {
     if (gSaveRunning)
         return;
     RemoveHighlight();
@@ -204,7 +219,7 @@ void WriteStoryXML(bool& automatic) {
             AppPrompts().Beep();
             return;
         }
-        refusal = TargetRefusal(target);
+        refusal = TargetRefusal(target, checkedStory);
         if (refusal.isEmpty() && !WriteStoryFiles(target, automatic))
             return;
     }
@@ -215,6 +230,17 @@ void WriteStoryXML(bool& automatic) {
     }
     UpdateMetadataSummary();
     ShowSavedState(target);
+}
+
+}  // namespace
+
+void WriteStoryXML(bool& automatic) {
+    WriteStory(automatic, std::nullopt);
+}
+
+void WriteStoryXML(bool& automatic, const QString& checkedTarget, bool targetIsStory) {
+    const bool same = checkedTarget == JoinPath(gStoryFolder, gStoryFileName);
+    WriteStory(automatic, same ? std::optional<bool>(targetIsStory) : std::nullopt);
 }
 
 }  // namespace qb

@@ -10,6 +10,10 @@ namespace qb {
 // mandatory fields first, keeps the .bml previous version and the tracking copies as configured.
 // A write clears gStoryModified; a refused or failed one leaves it set.
 void WriteStoryXML(bool& automatic);
+// The same when the caller has just checked the file the save replaces (IsStoryFile, whose answer is
+// `targetIsStory`), as Save As does before its question: the save takes that answer for the file at
+// that path instead of reading the file once more.
+void WriteStoryXML(bool& automatic, const QString& checkedTarget, bool targetIsStory);
 void LoadStoryXML();   // opens gOpenStoryPath into the editor
 void RecoverStoryText();  // the text of the damaged story gOpenStoryPath into the parts
 
@@ -18,7 +22,8 @@ void RecoverStoryText();  // the text of the damaged story gOpenStoryPath into t
 // wrote. Whatever follows the root's end tag and the parse accepts (blanks, comments, processing
 // instructions, of any length) does not matter. A save replaces no other file: not a picture or an
 // attached document, not another program's story, not a damaged one, wherever the damage lies.
-// Its cost grows with the file's length: one linear pass over it.
+// A file whose head shows no XML or another root is refused from that head alone, whatever its
+// length; any other costs one linear pass over it, entities included, in memory about its size.
 bool IsStoryFile(const QString& path);
 
 // gOpenStoryPath as a new story: an RTF document, a plain-text file, a word-processor document.

@@ -23,6 +23,7 @@
 #include "platform/text/text_codec.h"
 #include "platform/widgets/control_tag.h"
 #include "platform/widgets/tree_nodes.h"
+#include "platform/xml/xml_document.h"
 #include "attachments/attachment_controls.h"
 #include "editor/story_controls.h"
 #include "metadata/metadata_controls.h"
@@ -44,18 +45,39 @@ bool IsKnownLogType(const QString& type) {
     return type.size() == 1 && QStringLiteral("FLUGIAW").contains(type[0]);
 }
 
-// The lines of the file, as text ready for StoryFileBytes.
+// The UTF-8 bytes a parse reads for these characters of the file, at the most (a reference such as
+// &amp; counts as written): in UTF-8 stories each character stands for one byte already.
+qsizetype ParsedBytesAtMost(QStringView text) {
+    if (StoriesInUtf8() || text.size() * 3 <= kXmlLongestMarkupValue)
+        return StoriesInUtf8() ? text.size() : text.size() * 3;
+    return text.toUtf8().size();
+}
+
+// The lines of the file, as text ready for StoryFileBytes. Each line begins with one start tag, a
+// comment or an instruction, whose values escape every '>': the first '>' ends it. Text between
+// elements may be of any length; one of these longer than a parse takes is noted by the name it
+// begins with, so that the save refuses it before writing anything.
 class StoryLines {
 public:
     void Line(const QString& line) {
+        if (tooLong_.isEmpty()) {
+            const qsizetype end = line.indexOf(QLatin1Char('>'));
+            const QStringView head = QStringView(line).left(end < 0 ? line.size() : end + 1);
+            if (ParsedBytesAtMost(head) > kXmlLongestMarkupValue) {
+                const qsizetype nameEnd = head.indexOf(QLatin1Char(' '));
+                tooLong_ = head.mid(1, nameEnd < 0 ? 40 : nameEnd - 1).toString();
+            }
+        }
         text_ += line;
         text_ += kCrLf;
     }
     void Raw(const QString& text) { text_ += text; }
     const QString& Text() const { return text_; }
+    const QString& TooLong() const { return tooLong_; }
 
 private:
     QString text_;
+    QString tooLong_;
 };
 
 // <Element Name="label">content</Element>
@@ -392,7 +414,9 @@ StoryFile BuildStoryFile() {
     Images(lines, attachments, file.attachments);
     Files(lines, attachments, file.attachments);
     lines.Line(QStringLiteral("</Story>"));
-    file.bytes = StoryBytes(head.Text(), true) + StoryFileBytes(lines.Text());
+    file.tooLong = head.TooLong().isEmpty() ? lines.TooLong() : head.TooLong();
+    if (file.tooLong.isEmpty())
+        file.bytes = StoryBytes(head.Text(), true) + StoryFileBytes(lines.Text());
     return file;
 }
 

@@ -28,6 +28,10 @@ struct WrittenAttachment {
 struct StoryFile {
     QByteArray bytes;
     QVector<WrittenAttachment> attachments;  // images, then other files, in file order
+    // The element (Note, Image …) whose start tag, or the comment or instruction, is longer than a
+    // parse takes (kXmlLongestMarkupValue): such a file would not read back, and is not built (no
+    // bytes). Empty when every one fits. The body's text may be of any length.
+    QString tooLong;
 };
 
 // The story file of the story in the main window, around the body already built in gBodyXML.

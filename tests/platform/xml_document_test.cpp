@@ -563,6 +563,35 @@ TEST(XmlDocumentSafety, EntityExpansionIsBounded) {
     EXPECT_EQ(doc.documentElement().xml(), "<a>[ok]ok<b c=\"[ok]\"/></a>");
 }
 
+// libxml2's tree builder stops a text node at 10,000,000 bytes: the file was refused, or its text cut
+// without a word where references split the text. A text comes back whole, whatever its length and
+// whatever splits it on the way, in either encoding.
+TEST(XmlDocumentSafety, ALongTextComesBackWhole) {
+    const QByteArray declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"11,000,000 letters", "<a>" + QByteArray(11000000, 'a') + "</a>", QString(11000000, QLatin1Char('a'))},
+        {"6,000,000 \u00e9 in the single-byte form", declared + "<a>" + QByteArray(6000000, '\xE9') + "</a>",
+         QString(6000000, QChar(0xE9))},
+        {"&amp; through 10.19 million characters", "<a>" + QByteArray("abcdefghi&amp;").repeated(1019000) + "</a>",
+         QStringLiteral("abcdefghi&").repeated(1019000)},
+        {"CDATA sections in a row", "<a>" + QByteArray("<![CDATA[" + QByteArray(4000000, 'c') + "]]>").repeated(3) + "</a>",
+         QString(12000000, QLatin1Char('c'))},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        WriteBytes(dir.Path("long.xml"), c.bytes);
+        XmlDocument doc;
+        ASSERT_TRUE(doc.load(dir.Path("long.xml"))) << c.what << ": " << doc.parseError().reason.toStdString();
+        const QString text = doc.documentElement().text();
+        EXPECT_EQ(text.size(), c.text.size()) << c.what;
+        EXPECT_TRUE(text == c.text) << c.what;
+    }
+}
+
 TEST(XmlDocumentSafety, NetworkDtdIsNeverFetched) {
     ScratchDir dir;
     WriteBytes(dir.Path("net.xml"),

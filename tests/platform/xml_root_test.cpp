@@ -110,32 +110,61 @@ TEST(XmlRootElementOfAWholeFile, RefusedExactlyWhenTheWholeLoadRefusesIt) {
         {"entities expanding past what a load allows", laughs + "<Story>" + QByteArray("&l9;").repeated(2) + "</Story>", false},
         {"an empty file", "", false},
         {"bytes of a picture", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11), false},
+        {"a part of 11,000,000 letters", head + "<Body>" + QByteArray(11000000, 'a') + "</Body></Story>", true},
+        {"a part of 6,000,000 \u00e9 in the single-byte form",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Story AppName=\"Quillbox\"><Body>" +
+             QByteArray(6000000, '\xE9') + "</Body></Story>",
+         true},
+        {"a comment past the parser's limit", whole + "<!--" + QByteArray(10000001, 'c') + "-->", false},
+        {"an instruction past the parser's limit", whole + "<?pi " + QByteArray(10000001, 'i') + "?>", false},
+        {"a CDATA section past the parser's limit", head + "<Body><![CDATA[" + QByteArray(10000001, 'c') + "]]></Body></Story>",
+         false},
+        {"an attribute past the parser's limit", head + "<Body Name=\"" + QByteArray(10000001, 'n') + "\"/></Story>",
+         false},
     };
     ScratchDir scratch;
     for (const auto& c : cases) {
         WriteBytes(scratch.Path("file.xml"), c.bytes);
         XmlDocument full;
-        XmlDocument root;
         EXPECT_EQ(full.load(scratch.Path("file.xml")), c.whole) << c.what;
-        EXPECT_EQ(root.load(scratch.Path("file.xml"), XmlDocument::Extent::RootElement), c.whole) << c.what;
+        QString tested;
+        EXPECT_EQ(IsXmlFileWithRoot(scratch.Path("file.xml"),
+                                    [&](const XmlRootElement& root) {
+                                        tested = root.name;
+                                        return true;
+                                    }),
+                  c.whole)
+            << c.what;
         if (c.whole)
-            EXPECT_EQ(root.documentElement().nodeName(), full.documentElement().nodeName()) << c.what;
+            EXPECT_EQ(tested, full.documentElement().nodeName()) << c.what;
     }
 }
 
-TEST(XmlRootElementOfAWholeFile, KeepsTheRootsAttributesDecodedAndNoneOfItsContent) {
+// The test sees the root's attributes as a whole load gives them, a declared entity expanded, and
+// its answer is the file's.
+TEST(XmlRootElementOfAWholeFile, IsTestedWithItsAttributesDecoded) {
     ScratchDir scratch;
-    WriteBytes(scratch.Path("story.xml"), "<Story AppName=\"Quillbox\" Note=\"a &amp; b &#38; &lt;c&gt;\"><Body>"
-                                          "<TextBox6>text</TextBox6></Body></Story>");
-    XmlDocument document;
-    ASSERT_TRUE(document.load(scratch.Path("story.xml"), XmlDocument::Extent::RootElement));
-    EXPECT_EQ(document.documentElement().getAttribute(QStringLiteral("Note")), QStringLiteral("a & b & <c>"));
-    EXPECT_TRUE(document.documentElement().firstChild().isNull());
-    // A declared entity is expanded, in the root's attributes as in its content.
-    WriteBytes(scratch.Path("entity.xml"), "<!DOCTYPE Story [<!ENTITY app \"Quill\">]><Story AppName=\"&app;box\">"
-                                           "<Body>&app;</Body></Story>");
-    ASSERT_TRUE(document.load(scratch.Path("entity.xml"), XmlDocument::Extent::RootElement));
-    EXPECT_EQ(document.documentElement().getAttribute(QStringLiteral("AppName")), QStringLiteral("Quillbox"));
+    const auto appName = [](const XmlRootElement& root) {
+        return root.attribute(QStringLiteral("AppName")) == QStringLiteral("Quillbox");
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool taken;
+    } cases[] = {
+        {"references in the value", "<Story AppName=\"Quill&#98;ox\" Note=\"a &amp; b\"><Body>text</Body></Story>", true},
+        {"another value", "<Story AppName=\"Other\"><Body>text</Body></Story>", false},
+        {"a declared entity", "<!DOCTYPE Story [<!ENTITY app \"Quill\">]><Story AppName=\"&app;box\"><Body>&app;</Body></Story>",
+         true},
+        {"a declared entity giving another value",
+         "<!DOCTYPE Story [<!ENTITY app \"Other\">]><Story AppName=\"&app;\"><Body>&app;</Body></Story>", false},
+        {"a root past a long prolog", "<!-- " + QByteArray(2 << 20, 'c') + " --><Story AppName=\"Quillbox\"/>", true},
+        {"another root past a long prolog", "<!-- " + QByteArray(2 << 20, 'c') + " --><Story AppName=\"x\"/>", false},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(scratch.Path("story.xml"), c.bytes);
+        EXPECT_EQ(IsXmlFileWithRoot(scratch.Path("story.xml"), appName), c.taken) << c.what;
+    }
 }
 
 }  // namespace

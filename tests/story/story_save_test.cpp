@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "platform/files/file_attributes.h"
@@ -192,6 +193,8 @@ TEST_F(StorySave, AFileThatIsNotAStoryIsNeverReplaced) {
         {"a story with invalid bytes in its middle", head + "Port \x01\x02 harbour" + tail},
         {"two stories in a row", head + tail + head.mid(22) + tail},
         {"a story ending inside an unclosed CDATA section", head + "<![CDATA[" + tail},
+        {"a story followed by a comment longer than a parse takes",
+         head + tail + "<!--" + QByteArray(10000001, 'c') + "-->\r\n"},
     };
     for (const bool automatic : {false, true}) {
         for (const auto& c : cases) {
@@ -238,6 +241,65 @@ TEST_F(StorySave, AStoryIsReplacedWhateverFollowsItsRoot) {
         EXPECT_FALSE(gStoryModified);
         EXPECT_TRUE(ReadBytes(StoryPath()).contains("Some text."));
     }
+}
+
+// One paragraph past the ten million bytes at which the XML library's tree builder stops a text:
+// File > Save writes it, File > Save again writes over the story it wrote, and File > Open gives it
+// back whole, without a question, however the file splits it (character references, &amp;).
+TEST_F(StorySave, AParagraphPastTenMillionBytesSavesTwiceAndOpensWhole) {
+    const struct {
+        const char* what;
+        const char* encoding;
+        QString text;
+    } cases[] = {
+        {"11 MB of accented prose", "ISO-8859-1",
+         QStringLiteral("Le conseil a vot\u00e9 la r\u00e9fection du pont de l\u2019\u00e9cole \u00e0 l\u2019\u00e9t\u00e9. ")
+             .repeated(200000)
+             .trimmed()},
+        {"11,000,000 plain letters, & among them", "UTF-8",
+         QStringLiteral("The harbour & the bridge reopen. ").repeated(343750).trimmed()},
+    };
+    const QString path = StoryPath();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        gStoriesEncoding = QString::fromLatin1(c.encoding);
+        SetPart(6, c.text);
+        gStoryModified = true;
+        W().mnuFileSave->trigger();
+        EXPECT_FALSE(gStoryModified);
+        gStoryModified = true;
+        W().mnuFileSave->trigger();
+        EXPECT_FALSE(gStoryModified);
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        EXPECT_GT(QFileInfo(path).size(), 10000000);
+
+        W().mnuFileClose->trigger();
+        ASSERT_TRUE(Part(6).Text().isEmpty());
+        prompts_.AnswerPath(path);
+        W().mnuFileOpen->trigger();
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        const QString read = Part(6).Text();
+        EXPECT_EQ(read.size(), c.text.size());
+        EXPECT_TRUE(read == c.text);
+        EXPECT_EQ(prompts_.PendingAnswers(), 0);
+    }
+}
+
+// A photo's path written as its address takes three bytes for each byte beyond ASCII: one of
+// 3,500,000 \u00e9 would make an attribute no parse takes back. The save refuses it before writing
+// anything, names the element, and the story stays modified; the old file stays as it was.
+TEST_F(StorySave, AnAttributeNoParseTakesBackIsRefusedBeforeAnythingIsWritten) {
+    WriteBytes(StoryPath(), OldStory("old"));
+    QTreeWidgetItem* root = AddNode(W().treeImages, nullptr, "I", "Photos [1]");
+    SetNodeTag(AddNode(W().treeImages, root, "I1", "photo.jpg"),
+               scratch_.Path(QString(3500000, QChar(0xE9)) + QStringLiteral(".jpg")));
+    prompts_.Answer(PromptAnswer::OK);
+    W().mnuFileSave->trigger();
+    ASSERT_EQ(prompts_.Messages().size(), 1);
+    EXPECT_EQ(prompts_.Messages()[0].text, QStringLiteral("Too long to be saved, nothing was written: Image"));
+    EXPECT_EQ(Status(), QStringLiteral("Too long to be saved, nothing was written: Image"));
+    EXPECT_EQ(ReadBytes(StoryPath()), OldStory("old"));
+    EXPECT_TRUE(gStoryModified);
 }
 
 // A story read as text only holds its parts alone: its damaged file, which still holds its author

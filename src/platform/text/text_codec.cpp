@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qb {
 
@@ -114,31 +115,40 @@ QString DecodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-// Sized first, then written: a long file is mostly ASCII, which is copied as it stands.
-QByteArray Windows1252ToUtf8(const QByteArray& bytes) {
-    // Plain ASCII, as most stories are, reads the same in both: the bytes are shared, not copied.
-    if (std::none_of(bytes.cbegin(), bytes.cend(), [](char byte) { return (byte & 0x80) != 0; }))
-        return bytes;
+// Sized first, then written from the end backwards over the same buffer: every character takes at
+// least as many bytes in UTF-8 as its one byte, so no byte is overwritten before it is read, and a
+// long file is converted without a second copy of it. Plain ASCII, as most stories are, stays as
+// it is.
+void ConvertWindows1252ToUtf8(QByteArray& bytes) {
+    const qsizetype length = bytes.size();
     qsizetype size = 0;
-    for (const char byte : bytes) {
+    for (const char byte : std::as_const(bytes)) {
         const char16_t c = Windows1252Character(static_cast<unsigned char>(byte));
         size += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
     }
-    QByteArray utf8(size, Qt::Uninitialized);
-    char* out = utf8.data();
-    for (const char byte : bytes) {
-        const char16_t c = Windows1252Character(static_cast<unsigned char>(byte));
+    if (size == length)
+        return;
+    bytes.resize(size);
+    char* const data = bytes.data();
+    char* out = data + size;
+    for (qsizetype i = length; i-- > 0;) {
+        const char16_t c = Windows1252Character(static_cast<unsigned char>(data[i]));
         if (c < 0x80) {
-            *out++ = char(c);
+            *--out = char(c);
         } else if (c < 0x800) {
-            *out++ = char(0xC0 | (c >> 6));
-            *out++ = char(0x80 | (c & 0x3F));
+            *--out = char(0x80 | (c & 0x3F));
+            *--out = char(0xC0 | (c >> 6));
         } else {
-            *out++ = char(0xE0 | (c >> 12));
-            *out++ = char(0x80 | ((c >> 6) & 0x3F));
-            *out++ = char(0x80 | (c & 0x3F));
+            *--out = char(0x80 | (c & 0x3F));
+            *--out = char(0x80 | ((c >> 6) & 0x3F));
+            *--out = char(0xE0 | (c >> 12));
         }
     }
+}
+
+QByteArray Windows1252ToUtf8(const QByteArray& bytes) {
+    QByteArray utf8 = bytes;
+    ConvertWindows1252ToUtf8(utf8);
     return utf8;
 }
 

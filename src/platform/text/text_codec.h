@@ -11,6 +11,8 @@ namespace qb {
 QString DecodeWindows1252(const QByteArray& bytes);
 // The same characters as UTF-8 bytes.
 QByteArray Windows1252ToUtf8(const QByteArray& bytes);
+// The same, in the bytes' own buffer: a long file is converted without a second copy of it.
+void ConvertWindows1252ToUtf8(QByteArray& bytes);
 
 // Characters without a Windows-1252 byte become '?' (one for a surrogate pair) and make *ok
 // false when ok is given.

@@ -26,9 +26,17 @@ std::shared_ptr<detail::XmlTree> NewEmptyTree() {
     return std::make_shared<detail::XmlTree>(xmlNewDoc(BAD_CAST "1.0"));
 }
 
-// A regular file read whole with the system's own calls: the walks through story folders load
-// files by thousands, and QFile's open and read cost more than the reading. Nothing when the path
-// is no regular file or cannot be opened or read; QFile then tells why, as for any other path.
+XmlParseError ReadFailure(int code, const QString& reason) {
+    XmlParseError error;
+    error.errorCode = code;
+    error.reason = reason;
+    return error;
+}
+
+}  // namespace
+
+namespace detail {
+
 std::optional<QByteArray> ReadRegularFile(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
@@ -61,14 +69,7 @@ std::optional<QByteArray> ReadRegularFile(const QString& path) {
     return result;
 }
 
-XmlParseError ReadFailure(int code, const QString& reason) {
-    XmlParseError error;
-    error.errorCode = code;
-    error.reason = reason;
-    return error;
-}
-
-}  // namespace
+}  // namespace detail
 
 XmlDocument::XmlDocument() : tree_(NewEmptyTree()) {}
 XmlDocument::~XmlDocument() = default;
@@ -91,14 +92,13 @@ bool XmlDocument::Take(detail::XmlParseOutcome&& outcome) {
     return true;
 }
 
-bool XmlDocument::load(const QString& path, Extent extent) {
-    const detail::XmlTreeExtent tree =
-        extent == Extent::Whole ? detail::XmlTreeExtent::Whole : detail::XmlTreeExtent::RootElement;
+bool XmlDocument::load(const QString& path) {
     Clear();
     const QFileInfo info(path);
-    if (std::optional<QByteArray> bytes = ReadRegularFile(path)) {
-        return Take(detail::ParseXmlBytes(*bytes, info.absoluteFilePath().toUtf8(), preserveWhiteSpace_,
-                                          detail::XmlSource::DeclaredEncoding, nullptr, tree));
+    // Nothing when the path is no regular file or cannot be read: QFile then tells why.
+    if (std::optional<QByteArray> bytes = detail::ReadRegularFile(path)) {
+        return Take(detail::ParseXmlBytes(std::move(*bytes), info.absoluteFilePath().toUtf8(), preserveWhiteSpace_,
+                                          detail::XmlSource::DeclaredEncoding));
     }
     if (!info.exists()) return Take({nullptr, ReadFailure(XML_IO_ENOENT, QStringLiteral("The file does not exist")), {}});
     if (info.isDir()) return Take({nullptr, ReadFailure(XML_IO_EISDIR, QStringLiteral("The path is a folder")), {}});
@@ -111,7 +111,7 @@ bool XmlDocument::load(const QString& path, Extent extent) {
         return Take({nullptr, ReadFailure(XML_IO_LOAD_ERROR, file.errorString()), {}});
     }
     return Take(detail::ParseXmlBytes(bytes, info.absoluteFilePath().toUtf8(), preserveWhiteSpace_,
-                                      detail::XmlSource::DeclaredEncoding, nullptr, tree));
+                                      detail::XmlSource::DeclaredEncoding));
 }
 
 bool XmlDocument::loadBytes(const QByteArray& bytes, const QString& path, bool asUtf8) {

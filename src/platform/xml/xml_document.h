@@ -14,11 +14,17 @@ namespace detail {
 struct XmlParseOutcome;
 }
 
+// The longest attribute value, comment, processing instruction or CDATA section a parse takes, in
+// UTF-8 bytes: libxml2's own limit, which the parse keeps. Text between elements has none.
+inline constexpr qsizetype kXmlLongestMarkupValue = 10000000;
+
 // An XML document in the manner of the DOM document the program was designed around: load a file
 // or a text, look nodes up with XPath, change the tree, save it, transform it with a style sheet.
 //
 // Parsing is always safe: nothing is fetched from the network, no external entity or DTD is read,
-// internal entities are replaced within a size budget, the parser's size limits hold.
+// internal entities are replaced within a size budget, the parser's size limits hold (names, depth,
+// kXmlLongestMarkupValue). A text is never cut: it comes back whole whatever its length, and a parse
+// that could not build all of the document fails.
 // Encodings: a file declared ISO-8859-1 (any of its names) is read as Windows-1252, which is what
 // Western Windows machines write under that name, and saved so that any XML parser reads it as
 // we do (Latin-1 bytes, other characters as references); UTF-8 is UTF-8.
@@ -40,18 +46,12 @@ public:
     bool preserveWhiteSpace() const { return preserveWhiteSpace_; }
     void setPreserveWhiteSpace(bool preserve) { preserveWhiteSpace_ = preserve; }
 
-    // How much of a loaded file the document keeps.
-    enum class Extent {
-        Whole,
-        // The root element with its attributes, none of its content (a document declaring entities is
-        // kept whole). The file is parsed whole, in one pass, and refused exactly when a whole load
-        // refuses it: a cheaper way to tell what a file is.
-        RootElement,
-    };
-
     // False on a missing or unreadable file or a document that is not well-formed; parseError()
     // then says why and where.
-    bool load(const QString& path, Extent extent = Extent::Whole);
+    // The file is read into memory once and parsed there: a load's memory is the file's size (its
+    // UTF-8 form for a single-byte file) besides the tree. To tell what a file is without its tree,
+    // see IsXmlFileWithRoot (xml_root.h).
+    bool load(const QString& path);
     // The same for bytes already read from the file at `path`. With `asUtf8` the bytes are read as
     // UTF-8 whatever their declaration names (the declaration is still kept for save()).
     bool loadBytes(const QByteArray& bytes, const QString& path, bool asUtf8 = false);

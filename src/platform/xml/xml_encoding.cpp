@@ -3,8 +3,8 @@
 #include "platform/text/text_codec.h"
 
 #include <QStringDecoder>
-#include <QStringList>
 #include <array>
+#include <cstring>
 
 namespace qb::detail {
 
@@ -37,12 +37,46 @@ bool HasBom(const QByteArray& bytes) {
     return bytes.startsWith(kUtf8Bom) || HasUtf16Bom(bytes);
 }
 
-// The input decoded as its parse reads it: as UTF-16 when its first bytes say so (a byte order
-// mark, or "<?" written in two-byte units), else with the reading converter.
-QString DecodeXmlBytes(const QByteArray& bytes, const QByteArray& converter) {
+enum class Utf16 { None, LittleEndian, BigEndian };
+
+// Whether the input is UTF-16, as its parse reads it: when its first bytes say so (a byte order
+// mark, or "<?" written in two-byte units).
+Utf16 Utf16Form(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith(QByteArrayView("<\0?\0", 4)))
-        return QStringDecoder(QStringDecoder::Utf16LE)(bytes);
+        return Utf16::LittleEndian;
     if (bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArrayView("\0<\0?", 4)))
+        return Utf16::BigEndian;
+    return Utf16::None;
+}
+
+// Where the next line break at or after `from` lies: the byte '\n', or in UTF-16 the two-byte unit
+// that holds it; -1 when there is none.
+qsizetype NextLineBreak(const QByteArray& bytes, qsizetype from, Utf16 form) {
+    if (form == Utf16::None)
+        return bytes.indexOf('\n', from);
+    // `from` begins a unit; a unit holds the line break when its low byte is '\n' and its high 0.
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size() - (bytes.size() - from) % 2;
+    const int low = form == Utf16::LittleEndian ? 0 : 1;
+    for (qsizetype at = from; at < size;) {
+        const void* found = memchr(data + at, '\n', size_t(size - at));
+        if (found == nullptr)
+            return -1;
+        const qsizetype byte = static_cast<const char*>(found) - data;
+        const qsizetype unit = byte - (byte - from) % 2;
+        if (byte - unit == low && data[unit + 1 - low] == 0)
+            return unit;
+        at = unit + 2;
+    }
+    return -1;
+}
+
+// A piece of the input decoded as its parse reads it: as UTF-16 in that form, else with the
+// reading converter.
+QString DecodeXmlBytes(const QByteArray& bytes, Utf16 form, const QByteArray& converter) {
+    if (form == Utf16::LittleEndian)
+        return QStringDecoder(QStringDecoder::Utf16LE)(bytes);
+    if (form == Utf16::BigEndian)
         return QStringDecoder(QStringDecoder::Utf16BE)(bytes);
     if (converter.isEmpty()) return QString::fromUtf8(bytes);
     if (converter == "WINDOWS-1252") return DecodeWindows1252(bytes);
@@ -88,10 +122,19 @@ QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredE
 
 QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter) {
     if (line < 1) return QString();
-    const QString text = DecodeXmlBytes(bytes, converter);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    if (line > lines.size()) return QString();
-    QString result = lines.at(line - 1);
+    // Only the bytes up to the line's end are looked at, and only the line itself is decoded: the
+    // line of an error near the head of a long file costs nothing of the rest.
+    const Utf16 form = Utf16Form(bytes);
+    const qsizetype unit = form == Utf16::None ? 1 : 2;
+    qsizetype start = 0;
+    for (int n = 1; n < line; ++n) {
+        const qsizetype lineBreak = NextLineBreak(bytes, start, form);
+        if (lineBreak < 0) return QString();
+        start = lineBreak + unit;
+    }
+    qsizetype end = NextLineBreak(bytes, start, form);
+    if (end < 0) end = bytes.size();
+    QString result = DecodeXmlBytes(bytes.mid(start, end - start), form, converter);
     if (result.endsWith(QLatin1Char('\r'))) result.chop(1);
     if (line == 1 && result.startsWith(QChar(0xFEFF))) result.remove(0, 1);
     return result;

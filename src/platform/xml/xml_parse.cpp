@@ -7,6 +7,8 @@
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+#include <libxml/encoding.h>
+#include <unordered_map>
 #include <vector>
 
 namespace qb::detail {
@@ -19,12 +21,13 @@ constexpr size_t kEntityExpansionBudget = 8u * 1024 * 1024;
 // What one node costs against the budget besides its text, so that floods of empty nodes count.
 constexpr size_t kNodeCost = 64;
 
-// A reference's children point at the entity's declaration, not at nodes of its own: they are
-// counted when the reference is replaced.
+// A reference's children and text are the entity's declaration, not nodes of its own (a copy of it
+// has neither): they are counted when the reference is replaced.
 size_t CostOf(const xmlNode* list) {
     size_t cost = 0;
     for (const xmlNode* node = list; node != nullptr; node = node->next) {
-        cost += kNodeCost + static_cast<size_t>(xmlStrlen(node->content));
+        cost += kNodeCost;
+        if (node->type != XML_ENTITY_REF_NODE) cost += static_cast<size_t>(xmlStrlen(node->content));
         if (node->type != XML_ELEMENT_NODE) continue;
         for (const xmlAttr* attr = node->properties; attr != nullptr; attr = attr->next) {
             cost += kNodeCost + CostOf(attr->children);
@@ -32,6 +35,13 @@ size_t CostOf(const xmlNode* list) {
         cost += CostOf(node->children);
     }
     return cost;
+}
+
+// What replacing one reference to the entity adds: its content's nodes as a copy of them holds them,
+// or the one text node of its text.
+size_t ReplacementCost(const xmlEntity* entity) {
+    return entity->children != nullptr ? CostOf(entity->children)
+                                       : kNodeCost + static_cast<size_t>(xmlStrlen(entity->content));
 }
 
 // Puts the replacement of one entity reference in its place and names the node to visit next: the
@@ -42,13 +52,11 @@ bool ReplaceEntityReference(xmlDocPtr doc, xmlNodePtr reference, size_t& spent, 
         next = reference->next;  // external entities are never read: the reference stays, empty
         return true;
     }
+    spent += ReplacementCost(entity);
+    if (spent > kEntityExpansionBudget)
+        return false;
     xmlNodePtr copy = entity->children != nullptr ? xmlDocCopyNodeList(doc, entity->children)
                                                   : xmlNewDocText(doc, entity->content);
-    spent += CostOf(copy);
-    if (spent > kEntityExpansionBudget) {
-        xmlFreeNodeList(copy);
-        return false;
-    }
     xmlNodePtr parent = reference->parent;
     xmlNodePtr before = reference->prev;
     xmlNodePtr after = reference->next;
@@ -106,45 +114,134 @@ bool ExpandEntityReferences(xmlDocPtr doc) {
     return true;
 }
 
-// The depth of the element being parsed, for a parse that keeps the root element alone. An entity's
-// content is parsed on a context of its own, which may not carry it: nothing is built there.
-struct RootOnly {
+// The tree builder refuses to grow a text node past 10,000,000 bytes unless the parse is "huge",
+// and then drops the rest of the document without calling it malformed. A text node is never longer
+// than the input, which is read whole anyway: the builder is told the parse is huge for its own
+// call alone, and the parser itself keeps its limits (XML_PARSE_HUGE never reaches it).
+template <void (*Append)(void*, const xmlChar*, int)>
+void AppendUncapped(void* context, const xmlChar* text, int length) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    const int options = parser->options;
+    parser->options |= XML_PARSE_HUGE;
+    Append(context, text, length);
+    parser->options = options;
+}
+
+constexpr auto AppendText = AppendUncapped<xmlSAX2Characters>;
+constexpr auto AppendCData = AppendUncapped<xmlSAX2CDataBlock>;
+
+// The state of a parse, on the parser's context, which the context of an entity's content shares.
+struct ParseState {
+    // A parse that keeps the root element alone: what it asks, how deep the element being parsed
+    // lies, whether an entity declared has the tree built whole from there on, whether the root
+    // failed the test.
+    const XmlRootOnly* rootOnly = nullptr;
     int depth = 0;
+    bool wholeTree = false;
+    bool refused = false;
+    // What the references met in content will add when they are replaced, at the least, with each
+    // entity's cost worked out once.
+    size_t referencesCost = 0;
+    std::unordered_map<const xmlEntity*, size_t> entityCosts;
+    bool overBudget = false;
 };
 
-RootOnly* RootOnlyOf(void* context) {
-    return static_cast<RootOnly*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+ParseState* StateOf(void* context) {
+    return static_cast<ParseState*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
+// A reference in content, built as a node. Each is replaced later, within the budget (nested ones,
+// inside an entity's content, once at least): once their sum is past it, the document is refused
+// without building the rest of its references.
+void AddReference(void* context, const xmlChar* name) {
+    xmlSAX2Reference(context, name);
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    ParseState* state = StateOf(context);
+    const xmlEntity* entity = xmlGetDocEntity(parser->myDoc, name);
+    if (state == nullptr || entity == nullptr || entity->etype != XML_INTERNAL_GENERAL_ENTITY)
+        return;
+    const auto known = state->entityCosts.try_emplace(entity, 0);
+    if (known.second)
+        known.first->second = ReplacementCost(entity);
+    state->referencesCost += known.first->second;
+    if (state->referencesCost > kEntityExpansionBudget) {
+        state->overBudget = true;
+        xmlStopParser(parser);
+    }
+}
+
+// The handlers that build the whole tree. Blanks go where text goes, as libxml2's own default does
+// (XML_PARSE_NOBLANKS replaces that handler when white space is dropped); the parser tells blanks
+// apart only when the two handlers differ.
+void BuildWholeTree(xmlSAXHandler& sax) {
+    sax.startElementNs = xmlSAX2StartElementNs;
+    sax.endElementNs = xmlSAX2EndElementNs;
+    sax.characters = AppendText;
+    sax.ignorableWhitespace = AppendText;
+    sax.cdataBlock = AppendCData;
+    sax.comment = xmlSAX2Comment;
+    sax.processingInstruction = xmlSAX2ProcessingInstruction;
+    sax.reference = AddReference;
 }
 
 void StartRootOnly(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
                    const xmlChar** attributes) {
-    RootOnly* state = RootOnlyOf(context);
-    if (state != nullptr && state->depth++ == 0)
-        xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
-                              attributes);
+    ParseState* state = StateOf(context);
+    if (state == nullptr || state->depth++ != 0)
+        return;
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
+                          attributes);
+    const std::function<bool(const XmlRootElement&)>& test = state->rootOnly->test;
+    if (test && parser->node != nullptr && !test(RootElementOf(parser->node))) {
+        state->refused = true;
+        xmlStopParser(parser);
+    }
 }
 
 void EndRootOnly(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
-    RootOnly* state = RootOnlyOf(context);
+    ParseState* state = StateOf(context);
     if (state != nullptr && --state->depth == 0)
         xmlSAX2EndElementNs(context, localName, prefix, uri);
 }
 
-// Content, comments and instructions are parsed, checked and dropped; the prolog's document type
-// and the root's start tag are built as usual.
+// An entity declared in the document type: its references are replaced in the tree once it is
+// parsed, as a whole parse replaces them. Without the tree, libxml2 would parse the entity's text
+// again at each reference. Declarations all come before the root.
+void DeclareEntity(void* context, const xmlChar* name, int type, const xmlChar* publicId, const xmlChar* systemId,
+                   xmlChar* content) {
+    xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    if (ParseState* state = StateOf(context); state != nullptr && !state->wholeTree) {
+        state->wholeTree = true;
+        BuildWholeTree(*parser->sax);
+    }
+}
+
+// What the root element alone does not keep. Handed to handlers that drop it, not to none: libxml2
+// measures a comment against its limit only while it collects it for a handler.
+void DropText(void*, const xmlChar*, int) {}
+void DropComment(void*, const xmlChar*) {}
+void DropInstruction(void*, const xmlChar*, const xmlChar*) {}
+
+// Content, comments and instructions are parsed, checked against the parser's limits as a whole
+// parse checks them, and dropped; the prolog's document type and the root's start tag are built as
+// usual.
 void KeepRootElementOnly(xmlSAXHandler& sax) {
     sax.startElementNs = StartRootOnly;
     sax.endElementNs = EndRootOnly;
-    sax.characters = nullptr;
-    sax.ignorableWhitespace = nullptr;
-    sax.cdataBlock = nullptr;
-    sax.comment = nullptr;
-    sax.processingInstruction = nullptr;
+    sax.characters = DropText;
+    sax.ignorableWhitespace = DropText;
+    sax.cdataBlock = DropText;
+    sax.comment = DropComment;
+    sax.processingInstruction = DropInstruction;
     sax.reference = nullptr;
+    sax.entityDecl = DeclareEntity;
 }
 
-XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes, const QByteArray& converter) {
+XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes, const QByteArray& converter,
+                        bool describe) {
     XmlParseError error;
     if (const auto& first = capture.FirstError()) {
         error.errorCode = first->code != 0 ? first->code : XML_ERR_INTERNAL_ERROR;
@@ -155,26 +252,47 @@ XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes,
         error.errorCode = XML_ERR_INTERNAL_ERROR;
         error.reason = QStringLiteral("The document is not well-formed");
     }
-    error.srcText = SourceLine(bytes, error.line, converter);
+    if (describe)
+        error.srcText = SourceLine(bytes, error.line, converter);
     return error;
+}
+
+XmlParseError ExpansionRefusal() {
+    return {XML_ERR_ENTITY_LOOP, 0, 0, QString(), QStringLiteral("Entity references expand beyond the allowed size")};
+}
+
+XmlParseError RootRefusal() {
+    return {XML_ERR_USER_STOP, 0, 0, QString(), QStringLiteral("The root element is not the one expected")};
+}
+
+// True when libxml2 reads these bytes as UTF-8 from their first bytes on (no byte order mark nor
+// two- or four-byte units saying otherwise): they can then be parsed where they lie.
+bool ReadAsUtf8(const QByteArray& bytes) {
+    if (bytes.size() < 4)
+        return false;
+    const xmlCharEncoding detected = xmlDetectCharEncoding(reinterpret_cast<const xmlChar*>(bytes.constData()), 4);
+    return detected == XML_CHAR_ENCODING_NONE || detected == XML_CHAR_ENCODING_UTF8;
 }
 
 }  // namespace
 
-XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bool preserveWhiteSpace,
-                              XmlSource source, xmlDictPtr dict, XmlTreeExtent extent) {
+XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool preserveWhiteSpace, XmlSource source,
+                              xmlDictPtr dict, const XmlRootOnly* rootOnly) {
     EnsureXmlLibraries();
     XmlParseOutcome outcome;
     outcome.declaration = SniffXmlDeclaration(bytes);
-    const QByteArray converter = source == XmlSource::Utf8Text
-                                     ? QByteArrayLiteral("UTF-8")
-                                     : ReadingConverter(bytes, outcome.declaration.encoding);
+    QByteArray converter = source == XmlSource::Utf8Text ? QByteArrayLiteral("UTF-8")
+                                                         : ReadingConverter(bytes, outcome.declaration.encoding);
+    // Our converter replaces the one the declaration names; the declaration must not switch it back.
+    const bool ignoreDeclaredEncoding = !converter.isEmpty();
     // iconv refuses the five bytes Windows-1252 leaves unassigned, and one stray byte would make the
     // whole file unreadable; our own table gives them their C1 code points, as Windows does. One byte
     // is one character either way, so error positions are unchanged.
-    const bool ownWindows1252 = converter == "WINDOWS-1252";
-    const QByteArray input = ownWindows1252 ? Windows1252ToUtf8(bytes) : bytes;
-    const QByteArray encoding = ownWindows1252 ? QByteArrayLiteral("UTF-8") : converter;
+    if (converter == "WINDOWS-1252") {
+        ConvertWindows1252ToUtf8(bytes);
+        converter = QByteArrayLiteral("UTF-8");
+    }
+    const QByteArray& input = bytes;
 
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (context == nullptr) {
@@ -189,35 +307,63 @@ XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bo
     // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR, XML_PARSE_DTDVALID or XML_PARSE_HUGE.
     int options = XML_PARSE_NONET;
     if (!preserveWhiteSpace) options |= XML_PARSE_NOBLANKS;
-    // Our converter replaces the one the declaration names; the declaration must not switch it back.
-    if (!converter.isEmpty()) options |= XML_PARSE_IGNORE_ENC;
+    if (ignoreDeclaredEncoding) options |= XML_PARSE_IGNORE_ENC;
 
-    RootOnly rootOnly;
-    if (extent == XmlTreeExtent::RootElement) {
+    ParseState state;
+    state.rootOnly = rootOnly;
+    context->_private = &state;
+    if (rootOnly != nullptr)
         KeepRootElementOnly(*context->sax);
-        context->_private = &rootOnly;
-    }
+    else
+        BuildWholeTree(*context->sax);
     XmlErrorCapture capture;
-    xmlDocPtr doc = xmlCtxtReadMemory(context, input.constData(), static_cast<int>(input.size()),
-                                      url.isEmpty() ? nullptr : url.constData(),
-                                      encoding.isEmpty() ? nullptr : encoding.constData(), options);
-    const bool wellFormed = doc != nullptr && context->wellFormed;
+    const char* const name = url.isEmpty() ? nullptr : url.constData();
+    const char* const encoding = converter.isEmpty() ? nullptr : converter.constData();
+    // UTF-8 is read where it lies (libxml2's reading of memory would copy it whole first); the
+    // document then ends at its first NUL byte, where the parser stops reading in any case. Read so,
+    // its byte order mark is passed over here, as libxml2 passes it over in memory it reads.
+    xmlDocPtr doc = nullptr;
+    if (ReadAsUtf8(input)) {
+        const qsizetype mark = input.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        doc = xmlCtxtReadDoc(context, reinterpret_cast<const xmlChar*>(input.constData() + mark), name, encoding,
+                             options);
+    } else {
+        doc = xmlCtxtReadMemory(context, input.constData(), static_cast<int>(input.size()), name, encoding, options);
+    }
+    // A halted parse that was not stopped here (the tree builder out of memory) leaves text out.
+    const bool stopped = state.refused || state.overBudget;
+    const bool halted = context->disableSAX != 0 && !stopped;
+    const bool wellFormed = doc != nullptr && context->wellFormed && !halted;
     xmlFreeParserCtxt(context);
 
-    if (!wellFormed) {
+    if (state.refused) {
         xmlFreeDoc(doc);
-        outcome.error = ErrorFrom(capture, bytes, converter);
+        outcome.error = RootRefusal();
         return outcome;
     }
-    if (extent == XmlTreeExtent::RootElement && DeclaresEntities(doc)) {
+    if (state.overBudget) {
         xmlFreeDoc(doc);
-        return ParseXmlBytes(bytes, url, preserveWhiteSpace, source, dict, XmlTreeExtent::Whole);
+        outcome.error = ExpansionRefusal();
+        return outcome;
+    }
+    if (!wellFormed) {
+        xmlFreeDoc(doc);
+        outcome.error = ErrorFrom(capture, input, converter == "UTF-8" ? QByteArray() : converter,
+                                  rootOnly == nullptr || rootOnly->describeError);
+        return outcome;
     }
     if (!ExpandEntityReferences(doc)) {
         xmlFreeDoc(doc);
-        outcome.error = {XML_ERR_ENTITY_LOOP, 0, 0, QString(),
-                         QStringLiteral("Entity references expand beyond the allowed size")};
+        outcome.error = ExpansionRefusal();
         return outcome;
+    }
+    if (state.wholeTree && rootOnly->test) {
+        xmlNodePtr root = xmlDocGetRootElement(doc);
+        if (root == nullptr || !rootOnly->test(RootElementOf(root))) {
+            xmlFreeDoc(doc);
+            outcome.error = RootRefusal();
+            return outcome;
+        }
     }
     outcome.doc = doc;
     return outcome;

@@ -2,9 +2,12 @@
 
 #include "platform/xml/xml_encoding.h"
 #include "platform/xml/xml_parse_error.h"
+#include "platform/xml/xml_root.h"
 
 #include <QByteArray>
+#include <functional>
 #include <libxml/tree.h>
+#include <optional>
 
 namespace qb::detail {
 
@@ -12,14 +15,18 @@ namespace qb::detail {
 // Unicode already (loadXML), whose declaration no longer describes the bytes.
 enum class XmlSource { DeclaredEncoding, Utf8Text };
 
-// How much of the document the parse keeps. Both parse the whole input the same way and fail on the
-// same inputs: only the tree differs.
-enum class XmlTreeExtent {
-    Whole,
-    // The prolog's document type and the root element with its attributes, none of its content: what
-    // a file is, known from one pass over it without the cost of its tree. A document that declares
-    // entities is kept whole, so that their references are replaced, or refused, as a whole parse does.
-    RootElement,
+// A parse that keeps the prolog's document type and the root element with its attributes, none of
+// its content: what a file is, known from one pass over it without the cost of its tree. It parses
+// the input as a whole parse does and fails on the same inputs.
+struct XmlRootOnly {
+    // Put to the root element (its attributes decoded as a whole parse gives them): false refuses
+    // the document. Tested at the root's start tag, where a refusal stops the parse at once; a
+    // document that declares entities is built whole from its first declaration on (its references
+    // are then read once, not again at each use), and its root is tested once the references are
+    // replaced, as a whole parse replaces them. Empty: every root is taken.
+    std::function<bool(const XmlRootElement&)> test;
+    // False when nobody shows why the document was refused: the line of the error is not looked up.
+    bool describeError = true;
 };
 
 struct XmlParseOutcome {
@@ -29,12 +36,26 @@ struct XmlParseOutcome {
 };
 
 // The one way this program parses XML. Safe whatever the input: no network, no external entity or
-// DTD read, no entity substitution by the parser, the parser's default size limits; internal entity
-// references are then replaced in the tree by their text within a fixed budget, so that nothing read
-// later (text, XPath, a transformation) can be made to expand them without bound. A dictionary, when
-// given, is shared with the new document (libxslt needs that for the documents a style sheet loads).
-XmlParseOutcome ParseXmlBytes(const QByteArray& bytes, const QByteArray& url, bool preserveWhiteSpace,
-                              XmlSource source, xmlDictPtr dict = nullptr,
-                              XmlTreeExtent extent = XmlTreeExtent::Whole);
+// DTD read, no entity substitution by the parser, the parser's default limits on names, attribute
+// values, comments, depth and entities; internal entity references are then replaced in the tree by
+// their text within a fixed budget, so that nothing read later (text, XPath, a transformation) can be
+// made to expand them without bound. A text node is not cut at the tree builder's 10,000,000 bytes:
+// the input's length bounds it already, and a document the program wrote reads back whole. A parse
+// that libxml2 halts without calling the document malformed (the tree builder out of memory) fails
+// as a malformed one does: never a tree with text missing.
+// The bytes are taken by value: a file's bytes are converted to UTF-8 in their own buffer and parsed
+// where they lie, without another copy. A dictionary, when given, is shared with the new document
+// (libxslt needs that for the documents a style sheet loads). With `rootOnly`, the tree keeps the
+// root element alone (see XmlRootOnly).
+XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool preserveWhiteSpace, XmlSource source,
+                              xmlDictPtr dict = nullptr, const XmlRootOnly* rootOnly = nullptr);
+
+// The root element as the parser built it, its attribute values decoded.
+XmlRootElement RootElementOf(xmlNodePtr element);
+
+// A regular file read whole with the system's own calls: the walks through story folders load files
+// by thousands, and QFile's open and read cost more than the reading. Nothing when the path is no
+// regular file or cannot be opened or read.
+std::optional<QByteArray> ReadRegularFile(const QString& path);
 
 }  // namespace qb::detail

@@ -1,6 +1,7 @@
 #include "platform/xml/xml_root.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
@@ -9,6 +10,7 @@
 #include "platform/text/text_codec.h"
 #include "platform/xml/xml_encoding.h"
 #include "platform/xml/xml_library.h"
+#include "platform/xml/xml_parse.h"
 
 namespace qb {
 
@@ -31,19 +33,6 @@ QString NamespaceUri(const xmlNs* ns) {
     return ns == nullptr ? QString() : FromXml(ns->href);
 }
 
-// The element as the parser built it: its attribute values decoded as a whole parse decodes them.
-XmlRootElement RootOf(xmlNodePtr element) {
-    XmlRootElement root{QualifiedName(element->ns, element->name), NamespaceUri(element->ns), FromXml(element->name),
-                        {}};
-    for (xmlAttrPtr attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
-        xmlChar* value = xmlNodeListGetString(element->doc, attribute->children, 1);
-        root.attributes.push_back({QualifiedName(attribute->ns, attribute->name), NamespaceUri(attribute->ns),
-                                   FromXml(attribute->name), FromXml(value)});
-        xmlFree(value);
-    }
-    return root;
-}
-
 // The parser's own context carries what the parse has found to the callback.
 std::optional<XmlRootElement>& FoundRoot(void* context) {
     return *static_cast<std::optional<XmlRootElement>*>(static_cast<xmlParserCtxtPtr>(context)->_private);
@@ -57,7 +46,7 @@ void OnStartElement(void* context, const xmlChar* localName, const xmlChar* pref
     xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
                           attributes);
     if (parser->node != nullptr && !FoundRoot(context))
-        FoundRoot(context) = RootOf(parser->node);
+        FoundRoot(context) = detail::RootElementOf(parser->node);
     xmlStopParser(parser);
 }
 
@@ -82,10 +71,20 @@ std::optional<QString> XmlRootElement::attribute(QStringView uri, QStringView lo
     return std::nullopt;
 }
 
-std::optional<XmlRootElement> ReadXmlRootElement(const QString& path) {
+namespace {
+
+// What the head of a file says: its root element, when the head holds the root's start tag; or
+// that the head is no XML, which no more of the file can mend. Neither when the head ends, or a
+// document type begins, before the root.
+struct Head {
+    std::optional<XmlRootElement> root;
+    bool noXml = false;
+};
+
+Head ReadHead(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {std::nullopt, true};
     detail::EnsureXmlLibraries();
     const QByteArray head = file.read(kChunk);
     const QByteArray converter = detail::ReadingConverter(head, detail::SniffXmlDeclaration(head).encoding);
@@ -100,9 +99,9 @@ std::optional<XmlRootElement> ReadXmlRootElement(const QString& path) {
     detail::XmlErrorCapture capture;
     xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, QFile::encodeName(path).constData());
     if (parser == nullptr)
-        return std::nullopt;
-    std::optional<XmlRootElement> root;
-    parser->_private = &root;
+        return {};
+    Head result;
+    parser->_private = &result.root;
     // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR, XML_PARSE_DTDVALID or XML_PARSE_HUGE.
     xmlCtxtUseOptions(parser, XML_PARSE_NONET | (converter.isEmpty() ? 0 : XML_PARSE_IGNORE_ENC));
     const QByteArray encoding = ownWindows1252 ? QByteArrayLiteral("UTF-8") : converter;
@@ -116,14 +115,56 @@ std::optional<XmlRootElement> ReadXmlRootElement(const QString& path) {
         const bool last = bytes.size() < kChunk;
         xmlParseChunk(parser, chunk.constData(), static_cast<int>(chunk.size()), last ? 1 : 0);
         wellFormed = parser->wellFormed != 0;
-        if (root || last || parser->instate == XML_PARSER_EOF || file.pos() >= kMaxHeadLength)
+        if (result.root || last || parser->instate == XML_PARSER_EOF || file.pos() >= kMaxHeadLength)
             break;
     }
     xmlFreeDoc(parser->myDoc);
     xmlFreeParserCtxt(parser);
     if (!wellFormed)
+        return {std::nullopt, true};
+    return result;
+}
+
+}  // namespace
+
+std::optional<XmlRootElement> ReadXmlRootElement(const QString& path) {
+    Head head = ReadHead(path);
+    if (head.noXml)
         return std::nullopt;
+    return std::move(head.root);
+}
+
+bool IsXmlFileWithRoot(const QString& path, const std::function<bool(const XmlRootElement&)>& test) {
+    const Head head = ReadHead(path);
+    if (head.noXml || (head.root && !test(*head.root)))
+        return false;
+    std::optional<QByteArray> bytes = detail::ReadRegularFile(path);
+    if (!bytes)
+        return false;
+    const detail::XmlRootOnly rootOnly{test, /*describeError=*/false};
+    const detail::XmlParseOutcome outcome =
+        detail::ParseXmlBytes(std::move(*bytes), QFileInfo(path).absoluteFilePath().toUtf8(),
+                              /*preserveWhiteSpace=*/true, detail::XmlSource::DeclaredEncoding, nullptr, &rootOnly);
+    const bool taken = outcome.doc != nullptr;
+    xmlFreeDoc(outcome.doc);
+    return taken;
+}
+
+namespace detail {
+
+// The element as the parser built it: its attribute values decoded as a whole parse decodes them.
+XmlRootElement RootElementOf(xmlNodePtr element) {
+    XmlRootElement root{QualifiedName(element->ns, element->name), NamespaceUri(element->ns), FromXml(element->name),
+                        {}};
+    for (xmlAttrPtr attribute = element->properties; attribute != nullptr; attribute = attribute->next) {
+        xmlChar* value = xmlNodeListGetString(element->doc, attribute->children, 1);
+        root.attributes.push_back({QualifiedName(attribute->ns, attribute->name), NamespaceUri(attribute->ns),
+                                   FromXml(attribute->name), FromXml(value)});
+        xmlFree(value);
+    }
     return root;
 }
+
+}  // namespace detail
 
 }  // namespace qb

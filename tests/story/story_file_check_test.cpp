@@ -1,0 +1,86 @@
+// What the save's check of the file it would replace (IsStoryFile) costs: what the file is, never
+// more, hostile files included.
+
+#include "story/story_services.h"
+
+#include "support/growth_timing.h"
+#include "support/peak_memory.h"
+#include "support/test_support.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace qb {
+namespace {
+
+using test::ScratchDir;
+
+// <!DOCTYPE Story [<!ENTITY x "aaa…">]> and a story whose part refers to it again and again, about
+// `size` bytes in all: half the entity, half the references. Its references expand past what a load
+// allows, so that the file is refused.
+QByteArray EntityReferences(qsizetype size) {
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE Story [<!ENTITY x \"" + QByteArray(size / 2, 'a') +
+           "\">]>\n<Story AppName=\"Quillbox\"><Body><TextBox6>" + QByteArray("&x;").repeated(size / 6) +
+           "</TextBox6></Body></Story>\n";
+}
+
+// Once the entity's text is known, each reference costs the same: the check does not read the
+// entity's text again at each of them.
+TEST(StoryFileCheck, EntityReferencesAreCheckedInTimeLinearInTheFile) {
+    ScratchDir scratch;
+    const QString path = scratch.Path("entities.xml");
+    const auto timeAt = [&](long long size) {
+        test::WriteBytes(path, EntityReferences(qsizetype(size)));
+        bool story = true;
+        const double ms = test::QuickestMilliseconds([&] { story = IsStoryFile(path); }, 3);
+        EXPECT_FALSE(story);
+        return ms;
+    };
+    const test::Growth growth = test::MeasureEightfold(timeAt, 16 * 1024, 5.0);
+    EXPECT_TRUE(test::GrowsLinearly(growth)) << growth;
+}
+
+QByteArray RandomBytes(qsizetype size) {
+    std::mt19937 random(68);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(random());
+    return bytes;
+}
+
+// A story in the single-byte form, its main part of accented prose, about `size` bytes.
+QByteArray LongStory(qsizetype size) {
+    const QByteArray paragraph = QByteArray("Le conseil municipal a vot\xE9 la r\xE9" "fection du pont &amp; de l'\xE9"
+                                            "cole, <b>dit</b> le maire. <p/>");
+    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story AppName=\"Quillbox\"><Body><TextBox6>" +
+           paragraph.repeated(size / paragraph.size()) + "</TextBox6></Body></Story>\r\n";
+}
+
+// A foreign file is refused from its head, its content neither read nor decoded into an error text
+// nobody is shown; a story is checked in memory about its own size.
+TEST(StoryFileCheck, HoldsNoMoreThanTheFileAndRefusesAForeignOneAtItsHead) {
+    ScratchDir scratch;
+    constexpr qsizetype kSize = 48 << 20;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool story;
+        double mostAdded;  // bytes
+    } cases[] = {
+        {"random bytes", RandomBytes(kSize), false, 4 << 20},
+        {"other XML", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\">" + QByteArray(kSize, 'x') + "</rss>\n", false,
+         4 << 20},
+        {"a story", LongStory(kSize), true, 1.25 * kSize},
+    };
+    for (const auto& c : cases) {
+        const QString path = scratch.Path("file.xml");
+        test::WriteBytes(path, c.bytes);
+        bool story = !c.story;
+        const double added = test::PeakBytesAdded([&] { story = IsStoryFile(path); });
+        EXPECT_EQ(story, c.story) << c.what;
+        EXPECT_LT(added, c.mostAdded) << c.what << ": " << added / (1 << 20) << " MB added";
+    }
+}
+
+}  // namespace
+}  // namespace qb
