@@ -121,6 +121,9 @@ TEST(XmlDocumentEncoding, EveryNameOfIso88591MeansWindows1252AndUtf8StaysUtf8) {
         // Bytes Windows-1252 leaves unassigned read as their C1 code points instead of failing the file.
         {"ISO-8859-1", "\x81\x8d\x8f\x90\x9d", QString::fromUtf8("\u0081\u008d\u008f\u0090\u009d")},
         {"UTF-8", "\xe2\x80\x9c\xe2\x82\xac\xe2\x80\x9d", quotes},
+        // Other single- and double-byte encodings go through their converter.
+        {"ISO-8859-2", "\xb9\xe6", QString::fromUtf8("šć")},
+        {"Shift_JIS", "\x95\x5c\x8e\xa6", QString::fromUtf8("表示")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.declared.constData());

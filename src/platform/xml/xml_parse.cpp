@@ -266,7 +266,8 @@ XmlParseError RootRefusal() {
 }
 
 // True when libxml2 reads these bytes as UTF-8 from their first bytes on (no byte order mark nor
-// two- or four-byte units saying otherwise): they can then be parsed where they lie.
+// two- or four-byte units saying otherwise): with no converter of another encoding to go through,
+// they can then be parsed where they lie.
 bool ReadAsUtf8(const QByteArray& bytes) {
     if (bytes.size() < 4)
         return false;
@@ -323,7 +324,7 @@ XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool pres
     // document then ends at its first NUL byte, where the parser stops reading in any case. Read so,
     // its byte order mark is passed over here, as libxml2 passes it over in memory it reads.
     xmlDocPtr doc = nullptr;
-    if (ReadAsUtf8(input)) {
+    if ((converter.isEmpty() || converter == "UTF-8") && ReadAsUtf8(input)) {
         const qsizetype mark = input.startsWith("\xEF\xBB\xBF") ? 3 : 0;
         doc = xmlCtxtReadDoc(context, reinterpret_cast<const xmlChar*>(input.constData() + mark), name, encoding,
                              options);
