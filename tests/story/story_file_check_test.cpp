@@ -78,7 +78,9 @@ TEST(StoryFileCheck, HoldsNoMoreThanTheFileAndRefusesAForeignOneAtItsHead) {
         bool story = !c.story;
         const double added = test::PeakBytesAdded([&] { story = IsStoryFile(path); });
         EXPECT_EQ(story, c.story) << c.what;
+#if !defined(__SANITIZE_ADDRESS__)  // its allocator pads and holds back every block: not the program's measure
         EXPECT_LT(added, c.mostAdded) << c.what << ": " << added / (1 << 20) << " MB added";
+#endif
     }
 }
 
