@@ -24,11 +24,8 @@ first=$(cd "${1:-$repo/build/bin}" && pwd)
 second="$first/Poste-tbrezel"
 [[ -f "$first/Quillbox.xml" ]] || { echo "demo_second_user.sh: no Quillbox.xml in $first (run ./run.sh once)" >&2; exit 1; }
 # Without a display the toolkit aborts the editor: say what to do before anything is made.
-if ! $prepare_only && [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
-  echo "demo_second_user.sh: no display to show the editor on (DISPLAY and WAYLAND_DISPLAY are not set)." >&2
-  echo "Start it from a desktop session, or under a virtual display: xvfb-run tools/demo_second_user.sh" >&2
-  exit 1
-fi
+source "$repo/tools/require_display.sh"
+$prepare_only || require_display demo_second_user.sh tools/demo_second_user.sh
 
 if [[ ! -d "$second" ]]; then
   mkdir -p "$second"/{Stories,Archives,Photos}

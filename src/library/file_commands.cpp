@@ -1,6 +1,5 @@
 #include "library/file_commands.h"
 
-#include <QFileInfo>
 
 #include "core/globals.h"
 #include "settings/mru.h"
@@ -194,7 +193,7 @@ bool SaveStoryUnderChosenName(const QString& title, bool emptyName) {
         return false;
     WriteDirStories();
     // The file is checked once: for the question here, and for the save.
-    const CheckedTarget target{gOpenStoryPath, QFileInfo::exists(gOpenStoryPath) && IsStoryFile(gOpenStoryPath)};
+    const CheckedTarget target{gOpenStoryPath, IsStoryFile(gOpenStoryPath)};
     if (!MayReplace(target))
         return false;
     return WriteStoryAs(folder, fileName, target);

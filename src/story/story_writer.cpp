@@ -48,8 +48,10 @@ bool IsKnownLogType(const QString& type) {
 // The UTF-8 bytes a parse reads for these characters of the file, at the most (a reference such as
 // &amp; counts as written): in UTF-8 stories each character stands for one byte already.
 qsizetype ParsedBytesAtMost(QStringView text) {
-    if (StoriesInUtf8() || text.size() * 3 <= kXmlLongestMarkupValue)
-        return StoriesInUtf8() ? text.size() : text.size() * 3;
+    if (StoriesInUtf8())
+        return text.size();
+    if (text.size() * 3 <= kXmlLongestMarkupValue)
+        return text.size() * 3;  // no character takes more: a short text needs no count
     return text.toUtf8().size();
 }
 

@@ -12,7 +12,7 @@ trap 'rm -rf "$copy"' EXIT
 
 mkdir -p "$copy/tools" "$copy/stubs" "$copy/build/bin"
 cp "$source_dir/run.sh" "$source_dir/test.sh" "$copy/"
-cp "$source_dir/tools/build.sh" "$source_dir/tools/demo_second_user.sh" "$copy/tools/"
+cp "$source_dir/tools/build.sh" "$source_dir/tools/demo_second_user.sh" "$source_dir/tools/require_display.sh" "$copy/tools/"
 touch "$copy/build/bin/Quillbox.xml"
 calls="$copy/calls"
 for stub in stubs/cmake stubs/ctest tools/install_deps.sh build/bin/Quillbox; do

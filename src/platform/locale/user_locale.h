@@ -28,8 +28,9 @@ void UseUserLocale();
 
 // Called at each load of a configuration with its Language: where the environment chooses no
 // region, the newsroom's regional settings (UserLocale) become the program's default, with Qt's
-// translations for them, in the widgets already made (the calendars) as in those to come. Nothing changes before UseUserLocale has run, so that a configuration
-// read outside the program (a test, a check) leaves the locale alone.
+// translations for them, in the widgets already made (the calendars) as in those to come. Nothing
+// changes before UseUserLocale has run, so that a configuration read outside the program (a test,
+// a check) leaves the locale alone.
 void UseNewsroomLanguage(const QString& language);
 
 }  // namespace qb

@@ -9,8 +9,8 @@ class QWidget;
 namespace qb {
 
 // The common properties of controls as the program sets them, whatever the control: a label, a
-// button or check box, a menu or menu item, a toolbar button, a frame, a window. Every function does nothing for a
-// null control or for one that lacks the property.
+// button or check box, a menu or menu item, a toolbar button, a frame, a window. Every function
+// does nothing for a null control or for one that lacks the property.
 
 // The text the control shows: a frame's is its title, a window's its title bar. A label shows it
 // as plain text, never as markup.
