@@ -76,7 +76,7 @@ TEST(StorySummaryTest, ImagesAreCountedAsTheirXPathCountsThem) {
 }
 
 TEST(StorySummaryTest, TheSortDateFollowsTheLocaleOfTheMoment) {
-    const QLocale before;
+    const test::DefaultLocaleScope restored;
     const auto sortDate = [](const char* date) {
         XmlDocument document;
         EXPECT_TRUE(document.loadXML(QStringLiteral("<Story><Metadata><PublicationDate>%1</PublicationDate></Metadata></Story>")
@@ -93,7 +93,6 @@ TEST(StorySummaryTest, TheSortDateFollowsTheLocaleOfTheMoment) {
     EXPECT_EQ(sortDate("13/5/2024"), QStringLiteral("20240513"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(sortDate("13/5/2024"), QString());
-    QLocale::setDefault(before);
 }
 
 TEST(StorySummaryTest, NameAndExtensionFromTheRelativePath) {

@@ -10,6 +10,7 @@
 
 #include "metadata/story_dates.h"
 #include "metadata_fixture.h"
+#include "support/test_support.h"
 #include "platform/dates/date_formats.h"
 #include "platform/locale/user_locale.h"
 #include "platform/widgets/up_down.h"
@@ -183,8 +184,7 @@ TEST_F(DateFields, UpDownsStepByTheDailyIntervalOrByOneDay) {
 // A machine without a chosen locale (LANG=C.UTF-8) reads the day/month/year dates of the
 // demonstration newsroom: the arrows step them, the calendar opens on them.
 TEST_F(DateFields, WithoutAChosenLocaleDayMonthYearDatesStepAndOpenTheCalendar) {
-    const QLocale before;
-    QLocale::setDefault(UserLocale(QString(), QString(), QStringLiteral("C.UTF-8")));
+    const test::DefaultLocaleScope noneChosen(UserLocale(QString(), QString(), QStringLiteral("C.UTF-8")));
     gDailyInterval = 1;
     frmQuillbox& w = *window;
     w.txtPublicationDate->setText(QStringLiteral("17/06/2025"));
@@ -193,7 +193,6 @@ TEST_F(DateFields, WithoutAChosenLocaleDayMonthYearDatesStepAndOpenTheCalendar) 
     w.cmdDate->click();
     EXPECT_TRUE(w.MonthViewPublicationDate->isVisibleTo(&w));
     EXPECT_EQ(w.MonthViewPublicationDate->selectedDate(), QDate(2025, 6, 18));
-    QLocale::setDefault(before);
 }
 
 TEST_F(DateFields, PublicationNumberChecksAndSteps) {

@@ -203,8 +203,7 @@ QStringList RowAsShown(QFileDialog& dialog, const QString& name) {
 // locale's: the file dialogs list sizes and dates as the program writes them. Each dialog still
 // gives what is chosen in it.
 TEST(PromptsTest, QtFileDialogsListSizesAndDatesInTheProgramsLocaleAndGiveWhatIsChosen) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const test::DefaultLocaleScope french(QLocale(QLocale::French, QLocale::France));
     test::ScratchDir folder;
     const QString story = folder.Path(QStringLiteral("fete.xml"));
     test::WriteBytes(story, QByteArray(2048, 'x'));
@@ -236,7 +235,6 @@ TEST(PromptsTest, QtFileDialogsListSizesAndDatesInTheProgramsLocaleAndGiveWhatIs
     WithFileDialog([&] { chosen = prompts.ChooseFolder(QStringLiteral("Dossier"), folder.Path()); },
                    [](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(chosen, std::nullopt);
-    QLocale::setDefault(before);
 }
 
 TEST(PromptsTest, CommonDialogFiltersBecomeQtFilters) {

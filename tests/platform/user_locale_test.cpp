@@ -12,6 +12,7 @@
 
 #include "platform/dates/date_formats.h"
 #include "platform/locale/user_locale.h"
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -61,14 +62,13 @@ TEST(UserLocale, UnderTheCLocaleTheDemonstrationDatesAreDates) {
         qunsetenv(names[i]);
     }
     qputenv("LANG", "C.UTF-8");
-    const QLocale before;
+    const test::DefaultLocaleScope restored;
     UseUserLocale();
     for (int i = 0; i < 3; ++i)
         saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
     EXPECT_EQ(ParseShortDate(QStringLiteral("17/06/2025")), QDate(2025, 6, 17));
     EXPECT_EQ(FormatShortDate(QDate(2025, 6, 17)), QStringLiteral("17/06/2025"));
     EXPECT_EQ(ParseShortDate(QStringLiteral("31/02/2025")), std::nullopt);
-    QLocale::setDefault(before);
 }
 
 TEST(UserLocale, StandardButtonsSpeakTheLanguageOfTheLocale) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +31,20 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// The default locale as it was when this was made comes back when it goes, however the test ends:
+// a failed assertion must not leave the rest of the test program in another language.
+class DefaultLocaleScope {
+public:
+    DefaultLocaleScope() = default;
+    explicit DefaultLocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocaleScope() { QLocale::setDefault(before_); }
+    DefaultLocaleScope(const DefaultLocaleScope&) = delete;
+    DefaultLocaleScope& operator=(const DefaultLocaleScope&) = delete;
+
+private:
+    QLocale before_;
 };
 
 // Every atomic file write fails at the flush to the disk, as on a full disk, while this lives.
