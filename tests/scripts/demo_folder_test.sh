@@ -203,6 +203,24 @@ same_as_shipped "$bin" Quillbox 'Demo-kept-*'
 kept_are "$bin"/Demo-kept-* "${mine[@]}" "${moved[@]}"
 run=()
 
+# Should a move fail all the same (the folder changed after the check), what moved goes back: here
+# the third move fails.
+mkdir "$work/failing"
+cat >"$work/failing/mv" <<EOF
+#!/bin/sh
+calls=\$((\$(cat "$work/failing/calls" 2>/dev/null || echo 0) + 1))
+echo \$calls >"$work/failing/calls"
+[ \$calls -ne 3 ] || exit 1
+exec $(command -v mv) "\$@"
+EOF
+chmod +x "$work/failing/mv"
+make_mine "${mine[@]}"
+run=(env PATH="$work/failing:$PATH")
+refuses_in_place "$bin"
+run=()
+"$repo/tools/demo_reset.sh" "$bin" >/dev/null
+rm -rf "$bin"/Demo-kept-*
+
 # A folder the step never installed is left alone.
 mkdir -p "$work/elsewhere/Stories"
 echo mine >"$work/elsewhere/Stories/mine.xml"
