@@ -116,6 +116,18 @@ if command -v lsattr >/dev/null; then
   attributes < <(cd "$folder" && printf '%s\0' "${batch[@]}" | xargs -0 lsattr -d 2>/dev/null)
 fi
 
+# The folders something is mounted on, as the kernel lists them (a space, tab, line break or
+# backslash in a name written in octal): a bind mount of the same filesystem is one too.
+declare -A mounted=()
+if [[ -r /proc/self/mountinfo ]]; then
+  physical=$(cd "$folder" && pwd -P)
+  while read -r _ _ _ _ point _; do
+    point=${point//\\134/\\\\}
+    printf -v point '%b' "$point"
+    [[ "$point" != "$physical"/* ]] || mounted["/${point#"$physical"/}"]=1
+  done </proc/self/mountinfo
+fi
+
 # Why a file or folder could not be moved or removed, if it could not: taking it out of its folder
 # needs that folder writable and searchable, neither immutable nor append-only, and in a shared
 # (sticky) folder, one's own file or folder; the file must be neither immutable nor append-only;
@@ -136,7 +148,8 @@ obstacle() {
   elif [[ "$flags" == *a* ]]; then why="it is append-only (chattr -a lifts that)"
   elif [[ "$type" == d && (! -r "$folder/$path" || ! -x "$folder/$path") ]]; then
     why="you may not read this folder, so what it holds could not be kept"
-  elif [[ "$type" == d && "$dev" != "$pdev" ]]; then why="another filesystem is mounted on it"
+  elif [[ "$type" == d && ("$dev" != "$pdev" || -n "${mounted["/$path"]+x}") ]]; then
+    why="another filesystem is mounted on it"
   fi
 }
 

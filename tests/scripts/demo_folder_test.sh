@@ -203,6 +203,23 @@ same_as_shipped "$bin" Quillbox 'Demo-kept-*'
 kept_are "$bin"/Demo-kept-* "${mine[@]}" "${moved[@]}"
 run=()
 
+# A folder with a filesystem mounted on it, even one of the same filesystem (a bind mount, made in
+# a mount namespace of the reset's own), can be neither moved nor removed.
+if [[ $(id -u) -eq 0 ]] && unshare -m --propagation private true 2>/dev/null; then
+  make_mine "${mine[@]}"
+  mkdir -p "$bin/Photos/Externe" "$work/externe"
+  echo "mine: Photos/Externe/a.jpg" >"$work/externe/a.jpg"
+  run=(unshare -m --propagation private sh -c 'mount --bind "$1" "$2" && exec "$3" "$4"' sh
+       "$work/externe" "$bin/Photos/Externe")
+  refuses_in_place "$bin" "Photos/Externe|mounted"
+  [[ -f "$work/externe/a.jpg" ]] || fail "the refused reset touched the mounted folder"
+  run=()
+  "$repo/tools/demo_reset.sh" "$bin" >/dev/null
+  rm -rf "$bin"/Demo-kept-*
+else
+  echo "skipped: no mount namespace here (not root, or not allowed): the reset's refusal of a mounted folder is not tested"
+fi
+
 # Should a move fail all the same (the folder changed after the check), what moved goes back: here
 # the third move fails.
 mkdir "$work/failing"
