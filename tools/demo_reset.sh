@@ -11,7 +11,8 @@
 # What the user made in those folders (a story of their own with its previous versions and
 # exports, a folder of photos) is moved, with its path, into Demo-kept-<date and time>/ in the
 # program folder, which the command names. The executable and anything else there stay. Close the
-# editors first; the servers must be stopped (tools/demo_servers.sh stop).
+# editors first; the servers must be stopped (tools/demo_servers.sh stop). Should any of it be
+# impossible to move or remove, the reset names each such file and why, and touches nothing.
 #
 #   tools/demo_reset.sh [PROGRAM_FOLDER]
 set -euo pipefail
@@ -61,22 +62,126 @@ made_of_demonstration() {
      "$name" == '{msg}.txt' || "$name" == 'Log Quillbox'*.htm || "$path" == Quillbox.ini ]]
 }
 
-# Every file (or link, never followed) of the demonstration's folders and of the second user's
-# program folder, whose own program files and configuration are copies of the first folder's.
+# What the reset moves or removes: the demonstration's folders and the second user's program
+# folder, whose own program files and configuration are copies of the first folder's (their files
+# and links, never followed, are the user's or the demonstration's), then the preferences, what the
+# servers received and the list of what the build placed.
 sorted=()
 for entry in "${!entries[@]}"; do sorted+=("${entry#/}"); done
-if [[ -e "$folder/$second_user" || -L "$folder/$second_user" ]]; then sorted+=("$second_user"); fi
-listing=$(mktemp)
-trap 'rm -f "$listing"' EXIT
-for entry in "${sorted[@]}"; do
-  [[ -e "$folder/$entry" || -L "$folder/$entry" ]] || continue
-  (cd "$folder" && find "$entry" ! -type d -print0) >>"$listing"
+sorted+=("$second_user")
+extra=()
+for entry in Quillbox.ini Serveurs .demo-installed; do
+  [[ -n "${entries["/$entry"]+x}" ]] || extra+=("$entry")
+done
+targets=()
+for entry in "${sorted[@]}" "${extra[@]}"; do
+  if [[ -e "$folder/$entry" || -L "$folder/$entry" ]]; then targets+=("./$entry"); fi
 done
 
+# All of it is walked once, parents before what they hold, with what decides whether it can go. A
+# folder that cannot be read is listed but not entered.
+walk=$(mktemp)
+trap 'rm -f "$walk"' EXIT
+(cd "$folder" && find "${targets[@]}" \( -type d ! \( -readable -executable \) -prune -o -true \) \
+   -printf '%y %D %U %m\0%p\0') >"$walk"
+declare -A info=() attrs=()
+info["/."]="d $(stat -c '%d %u %a' "$folder")"
+paths=()
+while IFS= read -r -d '' facts && IFS= read -r -d '' path; do
+  path=${path#./}
+  paths+=("$path")
+  info["/$path"]=$facts
+done <"$walk"
+
+# The attributes root may set (immutable, append-only) hold for root too. lsattr reads those of
+# files and folders, on the filesystems that have them; a name with a line break is asked alone,
+# since its line could not be told from the next.
+attributes() {
+  local line name
+  while IFS= read -r line; do
+    name=${line#* }
+    attrs["/${name#./}"]=${line%% *}
+  done
+}
+if command -v lsattr >/dev/null; then
+  batch=(.)
+  for path in "${paths[@]}"; do
+    case "${info["/$path"]%% *}" in f | d) ;; *) continue ;; esac
+    if [[ "$path" == *$'\n'* ]]; then
+      line=$(cd "$folder" && lsattr -d "./$path" 2>/dev/null) && attrs["/$path"]=${line%% *}
+    else
+      batch+=("./$path")
+    fi
+  done
+  attributes < <(cd "$folder" && printf '%s\0' "${batch[@]}" | xargs -0 lsattr -d 2>/dev/null)
+fi
+
+# The folders something is mounted on, as the kernel lists them (a space, tab, line break or
+# backslash in a name written in octal): a bind mount of the same filesystem is one too.
+declare -A mounted=()
+if [[ -r /proc/self/mountinfo ]]; then
+  physical=$(cd "$folder" && pwd -P)
+  while read -r _ _ _ _ point _; do
+    point=${point//\\134/\\\\}
+    printf -v point '%b' "$point"
+    [[ "$point" != "$physical"/* ]] || mounted["/${point#"$physical"/}"]=1
+  done </proc/self/mountinfo
+fi
+
+# Why a file or folder could not be moved or removed, if it could not: taking it out of its folder
+# needs that folder writable and searchable, neither immutable nor append-only, and in a shared
+# (sticky) folder, one's own file or folder; the file must be neither immutable nor append-only;
+# a folder must be readable, for what it holds to be kept, and of this filesystem, for it to go.
+# The answer is left in why, empty when it can go.
+obstacle() {
+  local path=$1 parent=. type dev owner pdev powner pmode pflags flags
+  [[ "$path" != */* ]] || parent=${path%/*}
+  read -r type dev owner _ <<<"${info["/$path"]}"
+  read -r _ pdev powner pmode <<<"${info["/$parent"]}"
+  pflags=${attrs["/$parent"]-} flags=${attrs["/$path"]-} why=
+  if [[ "$pflags" == *i* ]]; then why="its folder is immutable (chattr -i lifts that)"
+  elif [[ "$pflags" == *a* ]]; then why="its folder is append-only: nothing can be taken out of it (chattr -a lifts that)"
+  elif [[ ! -w "$folder/$parent" || ! -x "$folder/$parent" ]]; then why="you may not write in its folder"
+  elif ((EUID != 0 && 8#$pmode & 8#1000)) && [[ "$owner" != "$EUID" && "$powner" != "$EUID" ]]; then
+    why="its folder is shared (sticky): only its owner may move it"
+  elif [[ "$flags" == *i* ]]; then why="it is immutable (chattr -i lifts that)"
+  elif [[ "$flags" == *a* ]]; then why="it is append-only (chattr -a lifts that)"
+  elif [[ "$type" == d && (! -r "$folder/$path" || ! -x "$folder/$path") ]]; then
+    why="you may not read this folder, so what it holds could not be kept"
+  elif [[ "$type" == d && ("$dev" != "$pdev" || -n "${mounted["/$path"]+x}") ]]; then
+    why="another filesystem is mounted on it"
+  fi
+}
+
+# A name with a line break or another control character is shown quoted, to be read as one; the
+# answer is left in shown (no subshell: a folder of photos can hold thousands of names).
+show() {
+  if [[ "$1" == *[[:cntrl:]]* ]]; then printf -v shown '%q' "$1"; else shown=$1; fi
+}
+
+# Everything is checked before anything moves, so that the reset never stops halfway.
+blocked=()
+for path in "${paths[@]}"; do
+  obstacle "$path"
+  [[ -n "$why" ]] || continue
+  show "$path"
+  [[ "${info["/$path"]%% *}" != d ]] || shown+=/
+  blocked+=("  $shown: $why")
+done
+if ((${#blocked[@]})); then
+  echo "demo_reset.sh: these files in $folder cannot be moved or removed: nothing moved or removed." >&2
+  printf '%s\n' "${blocked[@]}" >&2
+  echo "Set them right, or take them out of the demonstration's folders yourself, and run it again." >&2
+  exit 1
+fi
+
+declare -A removed_only=()
+for entry in "${extra[@]}"; do removed_only["/$entry"]=1; done
 mine=()
-while IFS= read -r -d '' path; do
+for path in "${paths[@]}"; do
+  [[ "${info["/$path"]%% *}" != d && -z "${removed_only["/${path%%/*}"]+x}" ]] || continue
   made_of_demonstration "${path#"$second_user"/}" || mine+=("$path")
-done <"$listing"
+done
 
 if ((${#mine[@]})); then
   # A new folder each time: a reset in the same second does not mix its files with another's.
@@ -87,11 +192,29 @@ if ((${#mine[@]})); then
     ((++n <= 100)) || { echo "demo_reset.sh: cannot make $kept to keep your files in: nothing removed." >&2; exit 1; }
     kept="$folder/Demo-kept-$stamp-$n"
   done
+  # Should a move fail all the same (the folder changed since the check), what moved goes back,
+  # and the kept folder goes only if nothing is left in it.
+  moved=()
+  declare -A made=()
+  for path in "${mine[@]}"; do
+    if [[ "$path" == */* && -z "${made["/${path%/*}"]+x}" ]]; then
+      mkdir -p "$kept/${path%/*}"
+      made["/${path%/*}"]=1
+    fi
+    if ! mv -- "$folder/$path" "$kept/$path"; then
+      for ((i = ${#moved[@]} - 1; i >= 0; i--)); do mv -- "$kept/${moved[i]}" "$folder/${moved[i]}" || true; done
+      find "$kept" -depth -type d -empty -delete 2>/dev/null || true
+      show "$path"
+      echo "demo_reset.sh: cannot move $shown into $kept: nothing removed." >&2
+      [[ ! -e "$kept" ]] || echo "What could not go back to its place is in $kept." >&2
+      exit 1
+    fi
+    moved+=("$path")
+  done
   echo "Kept what you made in the demonstration's folders, with its path, in $kept:"
   for path in "${mine[@]}"; do
-    mkdir -p "$kept/$(dirname "$path")"
-    mv -- "$folder/$path" "$kept/$path"
-    echo "  $path"
+    show "$path"
+    echo "  $shown"
   done
 fi
 

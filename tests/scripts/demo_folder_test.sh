@@ -3,8 +3,9 @@
 # then deletes, takes in, renames by sending or edits stays so at every later build, and only a file
 # the demonstration gained since arrives. tools/demo_reset.sh puts the folder back as shipped,
 # removes what the editor and the tools made of the demonstration, moves what the user made in its
-# folders into a dated folder it names, and leaves the rest (the executable); it refuses a folder
-# the step never installed and one whose demonstration servers run.
+# folders into a dated folder it names, with their names byte for byte, and leaves the rest (the
+# executable); it refuses a folder the step never installed, one whose demonstration servers run,
+# and one holding what it could not move or remove, before it moves anything.
 #
 #   demo_folder_test.sh CMAKE INSTALL_SCRIPT   (the command of the build's demo_folder target)
 set -euo pipefail
@@ -16,6 +17,9 @@ work=$(mktemp -d)
 server_pid=
 cleanup() {
   [[ -z "$server_pid" ]] || kill "$server_pid" 2>/dev/null || true
+  # What a failed row left immutable, append-only or unreadable must not outlive the test.
+  chattr -R -i -a "$work" 2>/dev/null || true
+  chmod -R u+rwx "$work" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -80,13 +84,34 @@ echo message >"$bin/Redaction/Circuit/Locale/{msg}.txt"
 cp "$demo/XSLT/Quillbox.xsl" "$bin/Poste-tbrezel/XSLT/"
 cp "$demo/Quillbox.xml" "$bin/Poste-tbrezel/"
 printf '[Identification]\r\nAuthor=tbrezel\r\n' >"$bin/Poste-tbrezel/Quillbox.ini"
+# Names keep every byte: a folder whose name ends with a line break, a line break inside a name,
+# a leading dash, spaces and a byte that is not UTF-8.
 mine=(Stories/marche-de-nuit.xml Stories/marche-de-nuit.bml Stories/marche-de-nuit.rtf
       "Photos/Vacances d'été/plage.jpg" Photos/fete-du-port.jpg Redaction/Suivi/Articles/marche-de-nuit.xml
-      Poste-tbrezel/Stories/tournoi-juniors.xml Poste-tbrezel/Photos/but.jpg)
-for f in "${mine[@]}"; do
-  mkdir -p "$(dirname "$bin/$f")"
-  echo "mine: $f" >"$bin/$f"
-done
+      Poste-tbrezel/Stories/tournoi-juniors.xml Poste-tbrezel/Photos/but.jpg
+      $'Photos/Nouveau dossier\n/quai.jpg' $'Stories/deux\nlignes.txt' Stories/-brouillon.xml
+      $'Photos/caf\xe9 du port.jpg')
+make_mine() {
+  for f in "$@"; do
+    mkdir -p "$bin/${f%/*}"
+    echo "mine: $f" >"$bin/$f"
+  done
+}
+# The files under a folder, by their exact names.
+files_in() { (cd "$1" && find . -type f -printf '%P\0' | sort -z); }
+# The kept folder holds the user's files, by their exact names and bytes, and nothing else.
+kept_are() {
+  local folder=$1
+  shift
+  printf '%s\0' "$@" | sort -z >"$work/expected"
+  files_in "$folder" >"$work/kept"
+  cmp -s "$work/expected" "$work/kept" ||
+    fail "the kept folder is not what the user made: $(diff <(tr '\0' '\n' <"$work/expected") <(tr '\0' '\n' <"$work/kept"))"
+  for f; do
+    [[ $(<"$folder/$f") == "mine: $f" ]] || fail "the kept $f changed"
+  done
+}
+make_mine "${mine[@]}"
 "$repo/tools/demo_reset.sh" "$bin" >"$work/reset.out"
 same_as_shipped "$bin" Quillbox 'Demo-kept-*'
 [[ -x "$bin/Quillbox" ]] || fail "the reset removed the executable"
@@ -94,12 +119,7 @@ kept_folders=("$bin"/Demo-kept-*)
 [[ ${#kept_folders[@]} -eq 1 && -d "${kept_folders[0]}" ]] || fail "the user's files were not kept in one folder"
 kept=${kept_folders[0]}
 grep -qF "$kept" "$work/reset.out" || fail "the reset did not say where it kept the user's files: $(cat "$work/reset.out")"
-(cd "$kept" && find . -type f | sed 's|^\./||' | sort) >"$work/kept"
-printf '%s\n' "${mine[@]}" | sort | diff - "$work/kept" >"$work/diff" ||
-  fail "the kept folder is not what the user made: $(cat "$work/diff")"
-for f in "${mine[@]}"; do
-  [[ $(<"$kept/$f") == "mine: $f" ]] || fail "the kept $f changed"
-done
+kept_are "$kept" "${mine[@]}"
 
 # A reset with nothing of the user's makes no folder and leaves the one kept before as it is.
 cp -r "$kept" "$work/kept-before"
@@ -109,6 +129,114 @@ kept_folders=("$bin"/Demo-kept-*)
 diff -r "$work/kept-before" "$kept" >/dev/null || fail "a reset changed the folder kept before"
 install_demo "$bin"
 same_as_shipped "$bin" Quillbox 'Demo-kept-*'
+
+# What cannot be moved or removed is found before anything moves: the reset refuses, names each
+# such file with the reason (OBSTACLES: "path|word of the reason"), and every file stays where it
+# was, byte for byte, without a new kept folder. RUN runs the reset (as another user).
+refuses_in_place() {
+  local folder=$1 obstacle path
+  shift
+  rm -rf "$work/before"
+  cp -a "$folder" "$work/before"
+  ! "${run[@]}" "$repo/tools/demo_reset.sh" "$folder" >/dev/null 2>"$work/reset.err" ||
+    fail "the reset went on with files it cannot move or remove"
+  diff -r "$work/before" "$folder" >"$work/diff" ||
+    fail "the refused reset moved or removed files: $(cat "$work/diff")"
+  for obstacle; do
+    path=${obstacle%|*}
+    grep -F -- "$path" "$work/reset.err" | grep -qi -- "${obstacle##*|}" ||
+      fail "the refusal does not name $path with its reason (${obstacle##*|}): $(cat "$work/reset.err")"
+  done
+}
+run=()
+rm -rf "$bin"/Demo-kept-*
+
+# An immutable photo among the user's files and an append-only folder (attributes root sets): the
+# reset refuses; once they are lifted, it keeps all the user's files.
+probe="$work/probe"
+touch "$probe"
+if chattr +i "$probe" 2>/dev/null; then
+  chattr -i "$probe"
+  make_mine "${mine[@]}"
+  chattr +i "$bin/Photos/fete-du-port.jpg"
+  mkdir -p "$bin/Archives/Anciens"
+  echo "mine: Archives/Anciens/2025.xml" >"$bin/Archives/Anciens/2025.xml"
+  chattr +a "$bin/Archives/Anciens"
+  refuses_in_place "$bin" "Photos/fete-du-port.jpg|immutable" "Archives/Anciens/2025.xml|append"
+  chattr -i "$bin/Photos/fete-du-port.jpg"
+  chattr -a "$bin/Archives/Anciens"
+  "$repo/tools/demo_reset.sh" "$bin" >/dev/null
+  same_as_shipped "$bin" Quillbox 'Demo-kept-*'
+  kept_are "$bin"/Demo-kept-* "${mine[@]}" Archives/Anciens/2025.xml
+  rm -rf "$bin"/Demo-kept-*
+else
+  echo "skipped: chattr +i does not work here (not root, or a filesystem without attributes):" \
+       "the reset's refusal of immutable and append-only files is not tested"
+fi
+
+# As an ordinary user: a photo folder copied without write permission, and when root can set them
+# up, a folder the user cannot read and another user's file in a shared sticky folder. Root ignores
+# permission bits, so root runs the reset as nobody in a folder of nobody's.
+obstacles=("Photos/Reportage/depart.jpg|write")
+moved=(Photos/Reportage/depart.jpg)
+make_mine "${mine[@]}" Photos/Reportage/depart.jpg
+if [[ $(id -u) -eq 0 ]]; then
+  run=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  make_mine Photos/Prive/moi.jpg
+  chmod 755 "$work"
+  chown -R 65534:65534 "$bin"
+  chmod 000 "$bin/Photos/Prive"
+  mkdir -m 1777 "$bin/Stories/Partage"
+  echo "mine: Stories/Partage/commun.xml" >"$bin/Stories/Partage/commun.xml"
+  obstacles+=("Photos/Prive|read" "Stories/Partage/commun.xml|owner")
+  moved+=(Photos/Prive/moi.jpg Stories/Partage/commun.xml)
+fi
+chmod a-w "$bin/Photos/Reportage"
+refuses_in_place "$bin" "${obstacles[@]}"
+chmod u+w "$bin/Photos/Reportage"
+if [[ -n "${run[*]}" ]]; then
+  chmod 700 "$bin/Photos/Prive"
+  chown 65534:65534 "$bin/Stories/Partage/commun.xml"
+fi
+"${run[@]}" "$repo/tools/demo_reset.sh" "$bin" >/dev/null
+same_as_shipped "$bin" Quillbox 'Demo-kept-*'
+kept_are "$bin"/Demo-kept-* "${mine[@]}" "${moved[@]}"
+run=()
+
+# A folder with a filesystem mounted on it, even one of the same filesystem (a bind mount, made in
+# a mount namespace of the reset's own), can be neither moved nor removed.
+if [[ $(id -u) -eq 0 ]] && unshare -m --propagation private true 2>/dev/null; then
+  make_mine "${mine[@]}"
+  mkdir -p "$bin/Photos/Externe" "$work/externe"
+  echo "mine: Photos/Externe/a.jpg" >"$work/externe/a.jpg"
+  run=(unshare -m --propagation private sh -c 'mount --bind "$1" "$2" && exec "$3" "$4"' sh
+       "$work/externe" "$bin/Photos/Externe")
+  refuses_in_place "$bin" "Photos/Externe|mounted"
+  [[ -f "$work/externe/a.jpg" ]] || fail "the refused reset touched the mounted folder"
+  run=()
+  "$repo/tools/demo_reset.sh" "$bin" >/dev/null
+  rm -rf "$bin"/Demo-kept-*
+else
+  echo "skipped: no mount namespace here (not root, or not allowed): the reset's refusal of a mounted folder is not tested"
+fi
+
+# Should a move fail all the same (the folder changed after the check), what moved goes back: here
+# the third move fails.
+mkdir "$work/failing"
+cat >"$work/failing/mv" <<EOF
+#!/bin/sh
+calls=\$((\$(cat "$work/failing/calls" 2>/dev/null || echo 0) + 1))
+echo \$calls >"$work/failing/calls"
+[ \$calls -ne 3 ] || exit 1
+exec $(command -v mv) "\$@"
+EOF
+chmod +x "$work/failing/mv"
+make_mine "${mine[@]}"
+run=(env PATH="$work/failing:$PATH")
+refuses_in_place "$bin"
+run=()
+"$repo/tools/demo_reset.sh" "$bin" >/dev/null
+rm -rf "$bin"/Demo-kept-*
 
 # A folder the step never installed is left alone.
 mkdir -p "$work/elsewhere/Stories"
