@@ -361,7 +361,8 @@ TEST_F(NewsCopyTest, AnEnormousWordCopiedIsLaidOutInTimeLinearInItsLength) {
 // "Tout copier" of an item whose one paragraph is prose with a sign every few words, with the
 // typography pass after it: each sign is an edit of that paragraph, and neither the edit nor what
 // follows it (the wrapping rule, the layout, the look-ups of the pass) may cost the length of the
-// paragraph, or the copy grows with the square of the text.
+// paragraph, or the copy grows with the square of the text. The first size is one where that square
+// already outweighs what a copy costs whatever its length.
 TEST_F(NewsCopyTest, AParagraphFullOfSignsCopiedWithTheTypographyPassTakesTimeLinearInItsLength) {
     gNewsAutoTypography = true;
     gFrenchQuotationMarks = true;
@@ -391,7 +392,7 @@ TEST_F(NewsCopyTest, AParagraphFullOfSignsCopiedWithTheTypographyPassTakesTimeLi
                 },
                 3);
         },
-        2000);
+        4000);
     EXPECT_TRUE(prompts_.Messages().isEmpty());
     EXPECT_EQ(story.Text(), NotesRootNode()->child(0)->text(0) + typeset.repeated(8 * growth.n / prose.size()).trimmed());
     EXPECT_EQ(story.ParagraphBreakCount(), 0);
