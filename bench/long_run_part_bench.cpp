@@ -5,6 +5,10 @@
 // is timed until the part is laid out to its end, as the user's scrolling to it asks for.
 //
 // Goal: four times the word in at most five times the time, for the opening and for the copy.
+//
+// Then "Tout copier" of an item whose one paragraph is prose with a colon and a quotation every 200
+// characters, at 40,000, 80,000 and 160,000 characters: the typography pass edits that paragraph
+// at each sign.
 
 #include <benchmark/benchmark.h>
 
@@ -32,17 +36,25 @@ namespace {
 constexpr int kMainPart = 6;
 started_window::StartedWindow* theStarted = nullptr;
 
-enum Shape { kWord = 0, kProse = 1 };
+enum Shape { kWord = 0, kProse = 1, kSigns = 2 };
 
 QString TextOf(int shape, int length) {
     if (shape == kWord)
         return QString(length, u'x');
+    if (shape == kSigns) {
+        // A colon and a quotation every 200 characters: each a sign the typography pass works on.
+        const QString unit = QStringLiteral("Le préfet l'a confirmé : \"les ferries restent au port jusqu'à nouvel "
+                                            "ordre\", selon la capitainerie, qui attend la fin de la houle pour rouvrir "
+                                            "la ligne vers l'île dès demain. ");
+        return unit.repeated(length / unit.size() + 1).left(length - 1) + u'x';
+    }
     // Ended by a letter: the reader drops blanks at the end of a part.
     return QStringLiteral("Les ferries restent au port. ").repeated(length / 29 + 1).left(length - 1) + u'x';
 }
 
 QString Key(int shape, int length) {
-    return QStringLiteral("%1%2").arg(shape == kWord ? "word" : "prose").arg(length);
+    static const char* const kNames[] = {"word", "prose", "signs"};
+    return QStringLiteral("%1%2").arg(kNames[shape]).arg(length);
 }
 
 // A story file whose main part is that text, written once per key.
@@ -144,6 +156,7 @@ void BM_OpenWord(benchmark::State& state) { OpenStory(state, kWord); }
 void BM_OpenProse(benchmark::State& state) { OpenStory(state, kProse); }
 void BM_CopyWord(benchmark::State& state) { CopyAll(state, kWord); }
 void BM_CopyProse(benchmark::State& state) { CopyAll(state, kProse); }
+void BM_CopySigns(benchmark::State& state) { CopyAll(state, kSigns); }
 
 void Lengths(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(50000)->Arg(200000)->MinTime(0.3)->Repetitions(3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -152,6 +165,14 @@ BENCHMARK(BM_OpenWord)->Apply(Lengths);
 BENCHMARK(BM_OpenProse)->Apply(Lengths);
 BENCHMARK(BM_CopyWord)->Apply(Lengths);
 BENCHMARK(BM_CopyProse)->Apply(Lengths);
+BENCHMARK(BM_CopySigns)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(160000)
+    ->MinTime(0.3)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 double Quickest(const QuickestRunReporter& reporter, const char* name, int length) {
     const auto times = reporter.TimesOf(name);
@@ -176,6 +197,9 @@ int main(int argc, char** argv) {
         std::printf("%8d chars    %9.1f %8.1f    | %9.1f %8.1f\n", length, Quickest(reporter, "BM_OpenWord", length),
                     Quickest(reporter, "BM_OpenProse", length), Quickest(reporter, "BM_CopyWord", length),
                     Quickest(reporter, "BM_CopyProse", length));
+    std::printf("\nTout copier of one paragraph with a sign every 200 characters, typography pass included\n");
+    for (const int length : {40000, 80000, 160000})
+        std::printf("%8d chars    %9.1f ms\n", length, Quickest(reporter, "BM_CopySigns", length));
     for (const char* name : {"BM_OpenWord", "BM_CopyWord"}) {
         const double once = Quickest(reporter, name, 50000);
         const double four = Quickest(reporter, name, 200000);

@@ -6,6 +6,7 @@
 #include "editor/markers.h"
 #include "editor/story_controls.h"
 #include "editor/undo_ring.h"
+#include "platform/richtext/edit_scope.h"
 #include "platform/richtext/rich_text_box.h"
 #include "settings/preferences.h"
 
@@ -126,6 +127,15 @@ bool ApplyRules(RichTextBox& draft) {
     return changed;
 }
 
+// Every cursor placed after an edit has Qt look over the edited paragraph again, unless the
+// document is in the middle of a change: the rules' many edits, each followed by a search, would
+// cost the length of the paragraph each, where made as one change of the box they cost what they
+// touch.
+bool ApplyRulesAsOneChange(RichTextBox& draft) {
+    GroupedEdit group(draft);
+    return ApplyRules(draft);
+}
+
 }  // namespace
 
 // Writing a part back is no edit of its own: the story counts as modified when a rule changed
@@ -141,7 +151,7 @@ void ApplyAutoTypography() {
         if (part.TextLength() == 0)
             continue;
         draft.SetTextRTF(part.TextRTF());
-        const bool changed = ApplyRules(draft);
+        const bool changed = ApplyRulesAsOneChange(draft);
         if (changed)
             SaveUndoState(i);
         const bool modified = gStoryModified || changed;

@@ -358,5 +358,46 @@ TEST_F(NewsCopyTest, AnEnormousWordCopiedIsLaidOutInTimeLinearInItsLength) {
     EXPECT_EQ(story.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
+// "Tout copier" of an item whose one paragraph is prose with a sign every few words, with the
+// typography pass after it: each sign is an edit of that paragraph, and neither the edit nor what
+// follows it (the wrapping rule, the layout, the look-ups of the pass) may cost the length of the
+// paragraph, or the copy grows with the square of the text. The first size is one where that square
+// already outweighs what a copy costs whatever its length.
+TEST_F(NewsCopyTest, AParagraphFullOfSignsCopiedWithTheTypographyPassTakesTimeLinearInItsLength) {
+    gNewsAutoTypography = true;
+    gFrenchQuotationMarks = true;
+    W().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&W()));
+    RichTextBox& story = Part(gTextRecipient);
+    frmNews& news = News();
+    const QString prose = QStringLiteral("Au port, \"la houle est trop forte\" : les ferries attendent; ");
+    const QString typeset = QStringLiteral("Au port, «·la houle est trop forte·»·: les ferries attendent·; ");
+    const QString item = QStringLiteral("signs.xml");
+    const test::Growth growth = test::MeasureEightfold(
+        [&](long long n) {
+            AddItem(item, QStringLiteral("Signs"), QStringLiteral("20060416T103000+0000"), QStringLiteral("Usable"),
+                    QStringLiteral("<p>") + prose.repeated(n / prose.size()) + QStringLiteral("</p>"));
+            Listed();
+            return test::QuickestMilliseconds(
+                [&] {
+                    for (int i = 0; i < kStoryPartCount; ++i)
+                        Part(i).SetText(QString());
+                    QFile::remove(ItemFile(item + QStringLiteral(".log")));
+                    Row(item)->setData(kNewsColHeadline, Qt::ForegroundRole, QVariant());  // not copied before
+                    Shown(item);
+                },
+                [&] {
+                    news.CopyAll();
+                    story.document()->documentLayout()->documentSize();
+                },
+                3);
+        },
+        4000);
+    EXPECT_TRUE(prompts_.Messages().isEmpty());
+    EXPECT_EQ(story.Text(), NotesRootNode()->child(0)->text(0) + typeset.repeated(8 * growth.n / prose.size()).trimmed());
+    EXPECT_EQ(story.ParagraphBreakCount(), 0);
+    EXPECT_TRUE(test::GrowsLinearly(growth)) << growth;
+}
+
 }  // namespace
 }  // namespace qb

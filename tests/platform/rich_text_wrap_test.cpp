@@ -150,5 +150,69 @@ TEST_F(WrappingBox, TheLastOfSeveralLongRunsDecides) {
     });
 }
 
+// An edit looks over the stretch around it, not its whole paragraph: runs of the paragraph far from
+// the edit keep deciding, at the places the edits before moved them to, until they are broken.
+TEST_F(WrappingBox, LongRunsOfOneParagraphFarFromAnEditKeepDeciding) {
+    const QString gap = kProse.left(2 * kLongestWrappedRun);
+    const QString text = kWord + u' ' + gap + u' ' + kWord;
+    const QString before = (gap + u' ').repeated(4);
+    const QString typed = kWord.left(1500) + u'y' + kWord.mid(1500);
+    const QString pieces = QStringLiteral("xx ").repeated(kWord.size() / 3);
+    const int second = static_cast<int>(before.size() + gap.size() + 1);
+    const auto edit = [](int start, int length, const QString& with) {
+        return [=](RichTextBox& b) {
+            test::Select(b, start, length);
+            b.SetSelText(with);
+        };
+    };
+    Run({
+        {"two words in one paragraph", [&](RichTextBox& b) { b.SetText(text); }, true, text},
+        {"a letter typed into the first", edit(1500, 0, QStringLiteral("y")), true, typed + u' ' + gap + u' ' + kWord},
+        {"prose put before both", edit(0, 0, before), true, before + typed + u' ' + gap + u' ' + kWord},
+        {"the first word taken out", edit(static_cast<int>(before.size()), static_cast<int>(typed.size()) + 1, QString()),
+         true, before + gap + u' ' + kWord},
+        {"a blank typed near the end of the second", edit(second + 2500, 0, QStringLiteral(" ")), true,
+         before + gap + u' ' + kWord.left(2500) + u' ' + kWord.mid(2500)},
+        {"the second broken into short words", edit(second, 2500, pieces.left(2500)), false,
+         before + gap + u' ' + pieces.left(2500) + u' ' + kWord.mid(2500)},
+    });
+}
+
+// A box never shown lays nothing out: it chooses no mode however its text changes, and chooses for
+// the text it holds when it is shown, before its first layout.
+TEST(HiddenWrappingBox, ChoosesForItsTextOnlyWhenShown) {
+    const struct {
+        const char* what;
+        std::function<void(RichTextBox&)> fill;
+        bool anywhere;
+    } cases[] = {
+        {"a word given whole", [](RichTextBox& b) { b.SetText(kWord); }, true},
+        {"a word inserted into prose",
+         [](RichTextBox& b) {
+             b.SetText(kProse);
+             b.SetSelStart(5);
+             b.SetSelText(u' ' + kWord + u' ');
+         },
+         true},
+        {"a word given, then replaced by prose",
+         [](RichTextBox& b) {
+             b.SetTextRTF(Rtf(kWord));
+             b.SetSelStart(0);
+             b.SetSelLength(b.TextLength());
+             b.SetSelText(kProse);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        RichTextBox box;
+        box.resize(300, 200);
+        c.fill(box);
+        EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << c.what;
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        EXPECT_EQ(box.wordWrapMode() == QTextOption::WrapAnywhere, c.anywhere) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace qb

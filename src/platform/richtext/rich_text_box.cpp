@@ -42,7 +42,8 @@ void RichTextBox::SetText(const QString& text) {
     EditScope scope(*this);
     DetachCaret();
     const QString documentText = DocumentTextOf(text);
-    ReplaceWhole(HoldsRunTooLongToWrapAtWords(documentText), [&] { document()->setPlainText(documentText); });
+    ReplaceWhole([&] { return HoldsRunTooLongToWrapAtWords(documentText); },
+                 [&] { document()->setPlainText(documentText); });
     PutCaretAtStart();
 }
 
@@ -196,7 +197,7 @@ void RichTextBox::OnContentsChange(int position, int removed, int added) {
     if (!mFormattingOnly) {
         ++mTextRevision;
         if (!mReplacingWhole)
-            FollowLongRuns(position, added);
+            FollowLongRuns(position, removed, added);
     }
     if (mEditDepth > 0)
         mChangePending = true;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/richtext/box_positions.h"
 
@@ -51,8 +52,9 @@ struct RtfContent;
 // whole document, and lays such a run out in a time linear in its length. The box chooses after
 // every change of its text, before laying it out: a text given whole (SetText, SetTextRTF,
 // SetTextContent, LoadFile) is looked over before it goes in; a change to part of it (typing,
-// pasting, SelText, SelRTF) looks over the paragraphs it touched, and the box goes back to word
-// boundaries once no paragraph holds such a run.
+// pasting, SelText, SelRTF) looks over the stretch around it, not its whole paragraph, and the box
+// goes back to word boundaries once no paragraph holds such a run. A box never shown lays nothing
+// out and chooses nothing: it chooses for its text when it is first shown.
 //
 // Pasting (the keys or paste()) and dropping insert plain text in the format at the insertion
 // point. The box keeps no undo history (the editor records whole parts) and shows no menu of
@@ -196,6 +198,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
@@ -249,10 +252,17 @@ private:
     bool ReplaceDocumentWithRtf(const QByteArray& rtf);
 
     // Wrapping (rich_text_box_wrap.cpp).
-    void ReplaceWhole(bool holdsLongRun, const std::function<void()>& replace);
+    struct LongRun {  // document positions [from, to)
+        int from = 0;
+        int to = 0;
+    };
+    bool LaysOut() const;
+    void ReplaceWhole(const std::function<bool()>& holdsLongRun, const std::function<void()>& replace);
     void WrapBeforeInserting(const QString& documentText);
-    void FollowLongRuns(int position, int added);
-    bool MarkLongRuns(QTextBlock block, int lastPosition);
+    void FollowLongRuns(int position, int removed, int added);
+    void FollowLongRunsAround(int position, int removed, int added);
+    void ChooseWrapMode();
+    void AddLongRun(LongRun run);
     void WrapAnywhere(bool anywhere);
 
     template <class T, class Read>
@@ -291,10 +301,12 @@ private:
     bool mHideSelection = true;
     int mDropMode = kDropNone;
     bool mDoubleClicked = false;
-    // Paragraphs known to hold a run too long to wrap at words: each such block carries a mark,
-    // which the document deletes with the block; the marks share this count.
-    std::shared_ptr<int> mLongRunBlocks = std::make_shared<int>(0);
-    bool mLongRunsMarked = true;  // false after a text given whole held such a run, until marked
+    // Stretches of the runs too long to wrap at words, in order, none overlapping: at least one of
+    // each run while mLongRunsKnown (false after a text given whole held such a run, until the
+    // next edit looks for them).
+    std::vector<LongRun> mLongRuns;
+    bool mLongRunsKnown = true;
+    bool mWrapChosen = true;  // false while the text changed since the mode was last chosen for it
     bool mReplacingWhole = false;
 };
 

@@ -78,7 +78,8 @@ void RichTextBox::SetTextContent(const RtfContent& content) {
     const bool holdBar = isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
     if (holdBar)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ReplaceWhole(ContentHoldsRunTooLongToWrapAtWords(content), [&] { ReplaceDocumentContent(*document(), content); });
+    ReplaceWhole([&] { return ContentHoldsRunTooLongToWrapAtWords(content); },
+                 [&] { ReplaceDocumentContent(*document(), content); });
     if (holdBar)
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     PutCaretAtStart();
@@ -128,7 +129,7 @@ bool RichTextBox::ReplaceDocumentWithRtf(const QByteArray& rtf) {
     DetachCaret();
     const RtfParseResult parsed = ParseRtf(rtf, document()->defaultFont());
     if (parsed.content) {
-        ReplaceWhole(ContentHoldsRunTooLongToWrapAtWords(*parsed.content),
+        ReplaceWhole([&] { return ContentHoldsRunTooLongToWrapAtWords(*parsed.content); },
                      [&] { ReplaceDocumentContent(*document(), *parsed.content); });
     }
     PutCaretAtStart();

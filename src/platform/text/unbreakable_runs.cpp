@@ -13,32 +13,54 @@ bool EndsLine(QChar c) {
     return (u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029;
 }
 
-bool ParagraphHoldsRunTooLongToWrapAtWords(QStringView paragraph) {
+// Calls found(from, to) for each run too long in the paragraph until it returns false.
+template <class Found>
+void ForEachRunTooLong(QStringView paragraph, Found found) {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, paragraph);
     qsizetype previous = 0;
     for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
-        if (at - previous > kLongestWrappedRun)
-            return true;
+        if (at - previous > kLongestWrappedRun && !found(previous, at))
+            return;
         previous = at;
     }
-    return false;
 }
 
-}  // namespace
-
-// Only a paragraph longer than such a run can hold one: the ends of lines are found first, for
-// far less than every place a line may break costs to find, so that ordinary text of any length
-// is looked over in one quick pass.
-bool HoldsRunTooLongToWrapAtWords(QStringView text) {
+// Calls inParagraph(start, end) for each paragraph longer than such a run, until it returns false:
+// the ends of lines are found first, for far less than every place a line may break costs to find,
+// so that ordinary text of any length is looked over in one quick pass.
+template <class InParagraph>
+void ForEachLongParagraph(QStringView text, InParagraph inParagraph) {
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !EndsLine(text[i]))
             continue;
-        if (i - start > kLongestWrappedRun && ParagraphHoldsRunTooLongToWrapAtWords(text.mid(start, i - start)))
-            return true;
+        if (i - start > kLongestWrappedRun && !inParagraph(start, i))
+            return;
         start = i + 1;
     }
-    return false;
+}
+
+}  // namespace
+
+bool HoldsRunTooLongToWrapAtWords(QStringView text) {
+    bool holds = false;
+    ForEachLongParagraph(text, [&](qsizetype start, qsizetype end) {
+        ForEachRunTooLong(text.mid(start, end - start), [&](qsizetype, qsizetype) { return !(holds = true); });
+        return !holds;
+    });
+    return holds;
+}
+
+QList<TextStretch> RunsTooLongToWrapAtWords(QStringView text) {
+    QList<TextStretch> runs;
+    ForEachLongParagraph(text, [&](qsizetype start, qsizetype end) {
+        ForEachRunTooLong(text.mid(start, end - start), [&](qsizetype from, qsizetype to) {
+            runs.append({start + from, start + to});
+            return true;
+        });
+        return true;
+    });
+    return runs;
 }
 
 }  // namespace qb

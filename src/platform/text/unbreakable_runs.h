@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace qb {
@@ -12,5 +13,15 @@ namespace qb {
 // word and than any line.
 inline constexpr int kLongestWrappedRun = 1000;
 bool HoldsRunTooLongToWrapAtWords(QStringView text);
+
+// A stretch [from, to) of a text.
+struct TextStretch {
+    qsizetype from = 0;
+    qsizetype to = 0;
+};
+
+// The runs of more than kLongestWrappedRun characters without a place where a line may break, in
+// order, the text's start and end taken as such places.
+QList<TextStretch> RunsTooLongToWrapAtWords(QStringView text);
 
 }  // namespace qb
