@@ -312,8 +312,8 @@ TEST(RichTextBoxRtf, ALoneLeadByteBeforeABraceEndsItsGroup) {
 // A document cut short, missing only its final braces, whose raw double-byte text holds real
 // characters with "}" as trail byte (マ 0x83 0x7D, м 0x84 0x7D): read with those "}" as ends
 // of groups, it would lose a font in mid-paragraph, the bytes after in Western reading and the
-// text after a stray "}" among them, or end the document on a character's trail byte. It
-// reads with every character it has.
+// text after a stray "}" among them, or end the document on a character's trail byte or on an
+// inner group's "}" with no paragraph break before it. It reads with every character it has.
 TEST(RichTextBoxRtf, ADocumentCutShortKeepsItsCharactersWhoseTrailByteIsABrace) {
     const QByteArray fonts = "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f5\\fnil\\fcharset128 MS Mincho;}}";
     const RtfTextCase cases[] = {
@@ -331,6 +331,9 @@ TEST(RichTextBoxRtf, ADocumentCutShortKeepsItsCharactersWhoseTrailByteIsABrace) 
          QString::fromUtf16(u"\u2022\t\u041c\u0430\u0440\u043a\u0435\u0440\u044b \u0441\u043f\u0438\u0441\u043a\u0430\u043c\u042b")},
         {"a bold run ending on a character whose trail byte is }, under a Japanese default font",
          "{\\rtf1\\ansi\\ansicpg932\\deff5" + fonts + "\\pard {\\b \x84\x7b\x84\x7d text \x84\x7b\x84\x7d",
+         QString::fromUtf16(u"\u043a\u043c text \u043a\u043c")},
+        {"cut just after the end of a bold run ending on such a character",
+         "{\\rtf1\\ansi\\ansicpg932\\deff5" + fonts + "\\pard {\\b \x84\x7b\x84\x7d text \x84\x7b\x84\x7d}",
          QString::fromUtf16(u"\u043a\u043c text \u043a\u043c")},
     };
     for (const RtfTextCase& c : cases) EXPECT_EQ(TextLoadedFrom(c.rtf), c.text) << c.name;

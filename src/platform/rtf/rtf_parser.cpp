@@ -91,8 +91,10 @@ public:
         StartParagraph();
     }
 
-    // Bytes of the input's text that the body shows (see RtfReading), once Parse has run.
+    // Once Parse has run: bytes of the input's text that the body shows (see RtfReading), and
+    // whether the text ended with a paragraph break, nothing but formatting after it.
     qsizetype ShownTextBytes() const { return shownTextBytes_; }
+    bool EndedOnBreak() const { return pendingBreak_; }
 
     RtfContent Parse(RtfTokenizer& tokenizer) {
         for (;;) {
@@ -731,8 +733,9 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     RtfTokenizer again(input, std::move(refused));
     RtfParser secondParser(defaultFont);
     RtfContent second = secondParser.Parse(again);
-    const RtfReading firstReading{&content, parser.ShownTextBytes(), tokenizer.ClosedOnOwnBrace()};
-    const RtfReading secondReading{&second, secondParser.ShownTextBytes(), again.ClosedOnOwnBrace()};
+    const RtfReading firstReading{&content, parser.ShownTextBytes(), tokenizer.ClosedOnOwnBrace(), parser.EndedOnBreak()};
+    const RtfReading secondReading{&second, secondParser.ShownTextBytes(), again.ClosedOnOwnBrace(),
+                                   secondParser.EndedOnBreak()};
     return KeepsSecondReading(firstReading, secondReading, refusedPairs) ? std::move(second) : std::move(content);
 }
 

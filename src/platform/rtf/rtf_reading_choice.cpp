@@ -41,7 +41,7 @@ bool KeepsSecondReading(const RtfReading& first, const RtfReading& second, size_
     const qsizetype lostBySecond = CharactersLostBySecond(*first.content, *second.content, refusedPairs);
     const qsizetype lostByFirst = std::max<qsizetype>(0, second.shownTextBytes - first.shownTextBytes);
     if (lostBySecond != lostByFirst) return lostBySecond < lostByFirst;
-    return lostBySecond == 0 && second.closedOnOwnBrace;
+    return lostBySecond == 0 && second.closedOnOwnBrace && second.endedOnBreak;
 }
 
 }  // namespace qb

@@ -16,6 +16,8 @@ struct RtfReading {
     // The reading ended the document's outermost group on a "}" that it read as a brace of the
     // input, not on one it refused to a lead byte.
     bool closedOnOwnBrace = false;
+    // Its text ended with a paragraph break, as word processors end every paragraph.
+    bool endedOnBreak = false;
 };
 
 // Whether to keep the second reading of a document, whose raw double-byte text left some "}"
@@ -30,7 +32,9 @@ struct RtfReading {
 // lacks, a refused pair standing as U+FFFD in place of the character the first read there. What
 // the first loses: the bytes of text the second shows beyond it, which the first left in a font
 // table or a skipped group. Where neither loses any, only the ending tells them apart: a finished
-// document ends on its own "}", a document cut short is closed only by one of the refused ones.
+// document ends its last paragraph with a break and then its outermost group with its own "}";
+// a document cut short is closed by one of the refused "}" or, where it was cut just after the
+// end of an inner group, by that group's own "}" after text that has no break.
 bool KeepsSecondReading(const RtfReading& first, const RtfReading& second, size_t refusedPairs);
 
 }  // namespace qb
