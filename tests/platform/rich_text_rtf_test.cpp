@@ -266,6 +266,22 @@ TEST(RichTextBoxRtf, RawShiftJisLoadsWithTrailBytesThatLookLikeRtf) {
     EXPECT_EQ(box.SelFontName(), QString::fromUtf16(u"\u30bd\u30d5\u30c8\u660e\u671d"));
 }
 
+// An RTF file's bytes and the text a rich-text box loads from them.
+struct RtfTextCase {
+    const char* name;
+    QByteArray rtf;
+    QString text;
+};
+
+QString TextLoadedFrom(const QByteArray& rtf) {
+    test::ScratchDir dir;
+    const QString path = dir.Path(QStringLiteral("loaded.rtf"));
+    test::WriteBytes(path, rtf);
+    RichTextBox box;
+    EXPECT_TRUE(box.LoadFile(path, RichTextBox::kFileRtf));
+    return box.Text();
+}
+
 // Under a double-byte character set a raw lead byte left alone before a group's "}" (the end of a
 // run, of a font's name without its ";", of a comment) ends its group all the same: the brace
 // ends the group and the byte stands alone, as the code page reads a lone byte. Taken as the
@@ -273,13 +289,8 @@ TEST(RichTextBoxRtf, RawShiftJisLoadsWithTrailBytesThatLookLikeRtf) {
 // document in a font table or a skipped group. A "}" that real text pairs keeps its pairing,
 // and so does a document cut short, which nothing would close at its end.
 TEST(RichTextBoxRtf, ALoneLeadByteBeforeABraceEndsItsGroup) {
-    struct Case {
-        const char* name;
-        QByteArray rtf;
-        QString text;
-    };
     const QByteArray header = "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}";
-    const Case cases[] = {
+    const RtfTextCase cases[] = {
         {"at the end of a run in a group", header + "\\pard\\f0 {\\b Bold\x95} after\\par}",
          QString::fromUtf16(u"Bold\ufffd after")},
         {"at the end of a font's name without its ;",
@@ -295,13 +306,37 @@ TEST(RichTextBoxRtf, ALoneLeadByteBeforeABraceEndsItsGroup) {
          header + "{\\*\\comment note\x95}\\pard\\f0 \x84\x7d ok\\par}", QString::fromUtf16(u"\u043c ok")},
         {"none, in a document cut short", header + "\\pard\\f0 {\\b \x84\x7d} cut", QString::fromUtf16(u"\u043c cut")},
     };
-    for (const Case& c : cases) {
-        test::ScratchDir dir;
-        test::WriteBytes(dir.Path(QStringLiteral("lone.rtf")), c.rtf);
-        RichTextBox box;
-        ASSERT_TRUE(box.LoadFile(dir.Path(QStringLiteral("lone.rtf")), RichTextBox::kFileRtf)) << c.name;
-        EXPECT_EQ(box.Text(), c.text) << c.name;
-    }
+    for (const RtfTextCase& c : cases) EXPECT_EQ(TextLoadedFrom(c.rtf), c.text) << c.name;
+}
+
+// A document cut short, missing only its final braces, whose raw double-byte text holds real
+// characters with "}" as trail byte (マ 0x83 0x7D, м 0x84 0x7D): read with those "}" as ends
+// of groups, it would lose a font in mid-paragraph, the bytes after in Western reading and the
+// text after a stray "}" among them, or end the document on a character's trail byte or on an
+// inner group's "}" with no paragraph break before it. It reads with every character it has.
+TEST(RichTextBoxRtf, ADocumentCutShortKeepsItsCharactersWhoseTrailByteIsABrace) {
+    const QByteArray fonts = "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f5\\fnil\\fcharset128 MS Mincho;}}";
+    const RtfTextCase cases[] = {
+        {"Japanese paragraphs in their own groups under a Western default font",
+         "{\\rtf1\\ansi\\ansicpg932\\deff0" + fonts +
+             "\\pard {\\f5 \x83\x7d\x83\x89\x83\x5c\x83\x93\x91\xac\x95\xf1}\\par "
+             "{\\f5 \x83\x8d\x81\x5b\x83\x7d\x82\xcc\x8b\x78\x93\xfa\\par "
+             "\x83\x7d\x83\x43\x83\x69\x83\x58\x8c\xdc\x93\x78}",
+         QString::fromUtf16(u"\u30de\u30e9\u30bd\u30f3\u901f\u5831\r\n\u30ed\u30fc\u30de\u306e\u4f11\u65e5\r\n"
+                            u"\u30de\u30a4\u30ca\u30b9\u4e94\u5ea6")},
+        {"a Cyrillic list in a Japanese font under a Western default font",
+         "{\\rtf1\\ansi\\ansicpg932\\deff0" + fonts +
+             "\\pard {\\pntext\\f0 \\bullet\\tab}{\\f5 \x84\x4d\x84\x70\x84\x82\x84\x7b\x84\x75\x84\x82\x84\x8d "
+             "\x84\x83\x84\x81\x84\x79\x84\x83\x84\x7b\x84\x70\x84\x7d\x84\x5c}",
+         QString::fromUtf16(u"\u2022\t\u041c\u0430\u0440\u043a\u0435\u0440\u044b \u0441\u043f\u0438\u0441\u043a\u0430\u043c\u042b")},
+        {"a bold run ending on a character whose trail byte is }, under a Japanese default font",
+         "{\\rtf1\\ansi\\ansicpg932\\deff5" + fonts + "\\pard {\\b \x84\x7b\x84\x7d text \x84\x7b\x84\x7d",
+         QString::fromUtf16(u"\u043a\u043c text \u043a\u043c")},
+        {"cut just after the end of a bold run ending on such a character",
+         "{\\rtf1\\ansi\\ansicpg932\\deff5" + fonts + "\\pard {\\b \x84\x7b\x84\x7d text \x84\x7b\x84\x7d}",
+         QString::fromUtf16(u"\u043a\u043c text \u043a\u043c")},
+    };
+    for (const RtfTextCase& c : cases) EXPECT_EQ(TextLoadedFrom(c.rtf), c.text) << c.name;
 }
 
 // A byte of a symbol font declared with a double-byte character set is the font's own code,

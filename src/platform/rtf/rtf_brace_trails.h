@@ -21,6 +21,8 @@ namespace qb {
 // go first, those of the font table and the skipped groups of the header before the body's text.
 // The reading that notes this is linear: a "}" after which the document falls back to its
 // outermost group with something still to come can never be refused and is dropped at once.
+// The same bytes may also be a document cut short whose real characters have "}" as trail byte:
+// the reader keeps the second reading only where it reads better (see KeepsSecondReading).
 class RtfBraceTrails {
 public:
     RtfBraceTrails() = default;
@@ -28,6 +30,7 @@ public:
     explicit RtfBraceTrails(std::vector<size_t> refused);
 
     void GroupOpened() { ++depth_; }
+    int Depth() const { return depth_; }
     void GroupClosed() {
         --depth_;
         if (depth_ < lowest_) lowest_ = depth_;

@@ -8,6 +8,7 @@
 #include "platform/rtf/rtf_char_props.h"
 #include "platform/rtf/rtf_fields.h"
 #include "platform/rtf/rtf_keywords.h"
+#include "platform/rtf/rtf_reading_choice.h"
 #include "platform/rtf/rtf_symbol_fonts.h"
 #include "platform/rtf/rtf_text.h"
 #include "platform/rtf/rtf_tokenizer.h"
@@ -89,6 +90,11 @@ public:
         stack_.emplace_back();  // the state outside every group
         StartParagraph();
     }
+
+    // Once Parse has run: bytes of the input's text that the body shows (see RtfReading), and
+    // whether the text ended with a paragraph break, nothing but formatting after it.
+    qsizetype ShownTextBytes() const { return shownTextBytes_; }
+    bool EndedOnBreak() const { return pendingBreak_; }
 
     RtfContent Parse(RtfTokenizer& tokenizer) {
         for (;;) {
@@ -340,6 +346,7 @@ private:
     // without the other is U+FFFD.
     void Unicode(const RtfToken& token) {
         if (token.hasParameter) {
+            CountShownText(1);
             const char16_t c = char16_t(token.parameter & 0xFFFF);
             if (QChar::isLowSurrogate(c) && pendingHighSurrogate_ != 0) {
                 const char16_t high = pendingHighSurrogate_;
@@ -414,6 +421,7 @@ private:
     void FlushBytes() {
         if (pendingBytes_.isEmpty()) return;
         const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
+        CountShownText(bytes.size());
         const int codePage = CodePage();
         bool clean = true;
         QString text = decoder_.Decode(codePage, bytes, &clean);
@@ -454,6 +462,10 @@ private:
     }
 
     // --- Text ---
+
+    void CountShownText(qsizetype units) {
+        if (State().destination == Destination::Body && !State().chars.hidden) shownTextBytes_ += units;
+    }
 
     void HexByte(unsigned char byte) {
         if (State().destination == Destination::Skip) return;
@@ -696,6 +708,7 @@ private:
 
     std::vector<OpenField> fields_;
     qsizetype bodyCharacters_ = 0;  // characters of text added to the body so far
+    qsizetype shownTextBytes_ = 0;
 
     RtfContent content_;
     std::vector<bool> ownParagraphWords_;
@@ -708,14 +721,22 @@ private:
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A reading whose raw double-byte text took as trail bytes "}" that its groups needed is done
-// again with those "}" as ends of groups: once, so that the whole stays linear.
+// again with those "}" as ends of groups: once, so that the whole stays linear. The second
+// reading is kept only where it reads the document better (see KeepsSecondReading).
 RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     RtfTokenizer tokenizer(input);
-    RtfContent content = RtfParser(defaultFont).Parse(tokenizer);
+    RtfParser parser(defaultFont);
+    RtfContent content = parser.Parse(tokenizer);
     std::vector<size_t> refused = tokenizer.BraceTrailsToRefuse();
     if (refused.empty()) return content;
+    const size_t refusedPairs = refused.size();
     RtfTokenizer again(input, std::move(refused));
-    return RtfParser(defaultFont).Parse(again);
+    RtfParser secondParser(defaultFont);
+    RtfContent second = secondParser.Parse(again);
+    const RtfReading firstReading{&content, parser.ShownTextBytes(), tokenizer.ClosedOnOwnBrace(), parser.EndedOnBreak()};
+    const RtfReading secondReading{&second, secondParser.ShownTextBytes(), again.ClosedOnOwnBrace(),
+                                   secondParser.EndedOnBreak()};
+    return KeepsSecondReading(firstReading, secondReading, refusedPairs) ? std::move(second) : std::move(content);
 }
 
 }  // namespace

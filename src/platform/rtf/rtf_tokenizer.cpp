@@ -44,6 +44,8 @@ RtfToken RtfTokenizer::Next() {
             return token;
         }
         if (c == '{' || c == '}') {
+            // A raw lead byte still waiting for its trail before a "}" it could take had it refused.
+            const bool refused = c == '}' && trailNext_ && rawLead_ && doubleByte_->IsTrail('}');
             ++pos_;
             trailNext_ = false;
             if (c == '{') {
@@ -51,6 +53,7 @@ RtfToken RtfTokenizer::Next() {
                 token.kind = RtfToken::Kind::GroupOpen;
             } else {
                 braceTrails_.GroupClosed();
+                if (braceTrails_.Depth() == 0) closedOnOwnBrace_ = !refused;
                 token.kind = RtfToken::Kind::GroupClose;
             }
             return token;

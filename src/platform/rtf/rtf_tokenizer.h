@@ -58,6 +58,10 @@ public:
     // a group, so that the groups this reading left open close at the end; empty when none.
     std::vector<size_t> BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
 
+    // Once the reader has stopped: whether the "}" that ended the outermost group is one of the
+    // input's own braces, not one this reading refused to a lead byte; false while it is open.
+    bool ClosedOnOwnBrace() const { return closedOnOwnBrace_; }
+
 private:
     // Reads what follows a backslash; false when it gave nothing to report (\bin, a bad \').
     bool ReadControl(RtfToken& token);
@@ -74,6 +78,7 @@ private:
     bool rawLead_ = false;    // that lead byte was raw, not \'hh
     size_t leadPos_ = 0;      // where that lead byte stands, when raw
     RtfBraceTrails braceTrails_;
+    bool closedOnOwnBrace_ = false;
 };
 
 }  // namespace qb
