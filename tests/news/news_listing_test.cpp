@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "news/news_formats.h"
 #include "news/news_listing.h"
+#include "support/message_floods.h"
 #include "support/test_support.h"
 
 namespace qb {
@@ -164,6 +166,61 @@ TEST(NewsRows, FilterSearchAndBrokenFiles) {
     EXPECT_TRUE(IsNewsFileName(QStringLiteral("A.XmL")));
     EXPECT_FALSE(IsNewsFileName(QStringLiteral("a.xml.log")));
     EXPECT_FALSE(IsNewsFileName(QStringLiteral("xml")));
+}
+
+// The rows of an agency folder's items, as the listing reads each of them.
+QList<NewsRow> ReadNewsFolder(const QString& folder) {
+    XmlDocument document;
+    QList<NewsRow> rows;
+    for (const QFileInfo& item : QDir(folder).entryInfoList(QDir::Files, QDir::Name)) {
+        FolderWalkFile file;
+        file.path = item.filePath();
+        if (std::optional<NewsRow> row = ReadNewsRow(file, document, {}))
+            rows.append(*row);
+    }
+    return rows;
+}
+
+// An item whose faults libxml2 reports by the hundred thousand costs the listing what the same item
+// without them costs: the one refused is listed as broken, the one a load takes is listed as usual.
+TEST(NewsRows, AnItemWithFaultsByTheHundredThousandCostsWhatTheSoundItemCosts) {
+    const QByteArray open = "<NewsML><NewsEnvelope><DateAndTime>20240612T100000+0200</DateAndTime></NewsEnvelope>"
+                            "<NewsItem><NewsComponent><NewsLines><HeadLine>Flood</HeadLine></NewsLines><ContentItem>"
+                            "<DataContent><nitf><body><body.content><p>";
+    const QByteArray close = "</p></body.content></body></nitf></DataContent></ContentItem></NewsComponent></NewsItem>"
+                             "</NewsML>\n";
+    const struct {
+        const char* what;
+        test::FaultyAndSound items;
+        bool broken;
+    } cases[] = {
+        {"references to an undeclared entity", test::UndeclaredEntities("NewsML", open, close, 300000), true},
+        {"elements with an undeclared prefix", test::UndeclaredPrefixes(open, close, 500000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir scratch;
+        const QString faulty = scratch.Path("Faulty");
+        const QString sound = scratch.Path("Sound");
+        QDir().mkpath(faulty);
+        QDir().mkpath(sound);
+        WriteBytes(faulty + "/item.xml", c.items.faulty);
+        WriteBytes(sound + "/item.xml", c.items.sound);
+
+        const QList<NewsRow> faultyRows = ReadNewsFolder(faulty);
+        ASSERT_EQ(faultyRows.size(), 1);
+        EXPECT_EQ(bool(faultyRows[0].parseError), c.broken);
+        EXPECT_EQ(faultyRows[0].item.headline, c.broken ? QString() : QStringLiteral("Flood"));
+        const QList<NewsRow> soundRows = ReadNewsFolder(sound);
+        ASSERT_EQ(soundRows.size(), 1);
+        EXPECT_EQ(soundRows[0].item.headline, QStringLiteral("Flood"));
+
+        const test::Cost faultyCost = test::CostOf([&] { ReadNewsFolder(faulty); }, c.broken);
+        const test::Cost soundCost = test::CostOf([&] { ReadNewsFolder(sound); }, c.broken);
+        if (c.broken)
+            EXPECT_TRUE(test::TakesAboutTheTimeOf(faultyCost, soundCost)) << faultyCost << " against " << soundCost;
+        EXPECT_TRUE(test::HoldsAboutTheMemoryOf(faultyCost, soundCost)) << faultyCost << " against " << soundCost;
+    }
 }
 
 }  // namespace

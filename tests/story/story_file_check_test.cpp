@@ -4,6 +4,7 @@
 #include "story/story_services.h"
 
 #include "support/growth_timing.h"
+#include "support/message_floods.h"
 #include "support/peak_memory.h"
 #include "support/test_support.h"
 
@@ -81,6 +82,41 @@ TEST(StoryFileCheck, HoldsNoMoreThanTheFileAndRefusesAForeignOneAtItsHead) {
 #if !defined(__SANITIZE_ADDRESS__)  // its allocator pads and holds back every block: not the program's measure
         EXPECT_LT(added, c.mostAdded) << c.what << ": " << added / (1 << 20) << " MB added";
 #endif
+    }
+}
+
+// Faults libxml2 reports by the hundred thousand cost the check what the same story without them
+// costs: a story whose references go to an entity declared nowhere is refused at the first fault
+// that makes it malformed, as is one whose nested entities refer to themselves; one full of
+// undeclared prefixes, which a load takes, is taken without keeping a message for each.
+TEST(StoryFileCheck, FaultsReportedByTheHundredThousandCostWhatTheSoundStoryCosts) {
+    ScratchDir scratch;
+    const struct {
+        const char* what;
+        test::FaultyAndSound files;
+        bool story;
+    } cases[] = {
+        {"references to an undeclared entity",
+         test::UndeclaredEntities("Story", test::kStoryOpen, test::kStoryClose, 300000), false},
+        {"elements with an undeclared prefix", test::UndeclaredPrefixes(test::kStoryOpen, test::kStoryClose, 500000),
+         true},
+        {"entities that refer to themselves",
+         test::SelfReferringEntities(test::ReadBytes(test::FixturePath("xml/self_referring_entities.xml"))), false},
+    };
+    for (const auto& c : cases) {
+        const QString faulty = scratch.Path("faulty.xml");
+        const QString sound = scratch.Path("sound.xml");
+        test::WriteBytes(faulty, c.files.faulty);
+        test::WriteBytes(sound, c.files.sound);
+        EXPECT_EQ(IsStoryFile(faulty), c.story) << c.what;
+        EXPECT_TRUE(IsStoryFile(sound)) << c.what;
+        const test::Cost faultyCost = test::CostOf([&] { IsStoryFile(faulty); }, !c.story);
+        const test::Cost soundCost = test::CostOf([&] { IsStoryFile(sound); }, !c.story);
+        if (!c.story)
+            EXPECT_TRUE(test::TakesAboutTheTimeOf(faultyCost, soundCost))
+                << c.what << ": " << faultyCost << " against " << soundCost;
+        EXPECT_TRUE(test::HoldsAboutTheMemoryOf(faultyCost, soundCost))
+            << c.what << ": " << faultyCost << " against " << soundCost;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <libexslt/exslt.h>
 #include <libxml/globals.h>
 #include <libxml/parser.h>
@@ -84,6 +85,30 @@ QString Trimmed(const char* text) {
     return QString::fromUtf8(text).trimmed();
 }
 
+bool Blank(const char* text, qsizetype length) {
+    for (qsizetype i = 0; i < length; ++i) {
+        if (!QChar::isSpace(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
+
+// A fatal error has the document refused, yet libxml2 2.9 reads on to its end and reports, with
+// its text formatted, every further fault: millions in a hostile file (an undeclared entity
+// referred to again and again, nested entities that refer to themselves), each costing more than
+// the parse itself. The parser is halted here as a handler halts it, in the state that stops its
+// loops and silences its reports, but its input is not freed as xmlStopParser would free it: the
+// function that reports the error may still be reading it.
+void HaltAtFatalError(const xmlError& error) {
+    if (error.level != XML_ERR_FATAL || error.domain != XML_FROM_PARSER || error.ctxt == nullptr)
+        return;
+    auto* parser = static_cast<xmlParserCtxtPtr>(error.ctxt);
+    if (parser->recovery != 0)
+        return;  // a parse told to recover takes the document whatever it holds
+    parser->instate = XML_PARSER_EOF;
+    parser->disableSAX = 1;
+}
+
 }  // namespace
 
 void EnsureXmlLibraries() {
@@ -112,18 +137,24 @@ XmlErrorCapture::~XmlErrorCapture() {
 
 QStringList XmlErrorCapture::Messages() const {
     QStringList all = messages_;
-    if (!pending_.trimmed().isEmpty()) all.append(pending_.trimmed());
+    const QString pending = QString::fromUtf8(pending_).trimmed();
+    if (!pending.isEmpty()) all.append(pending);
     return all;
 }
 
 void XmlErrorCapture::OnStructured(void* self, xmlErrorPtr error) {
     auto* capture = static_cast<XmlErrorCapture*>(self);
     if (error == nullptr) return;
-    const QString message = Trimmed(error->message ? error->message : "");
-    capture->messages_.append(message);
-    if (error->level >= XML_ERR_ERROR && !capture->first_) {
-        capture->first_ = CapturedXmlError{error->code, error->line, error->int2, message};
+    HaltAtFatalError(*error);
+    const bool firstError = error->level >= XML_ERR_ERROR && !capture->first_;
+    if (!firstError && capture->Full()) {
+        ++capture->dropped_;  // no text made of it
+        return;
     }
+    const QString message = Trimmed(error->message ? error->message : "");
+    capture->Keep(message);
+    if (firstError)
+        capture->first_ = CapturedXmlError{error->code, error->line, error->int2, message};
 }
 
 void XmlErrorCapture::OnText(void* self, const char* format, ...) {
@@ -148,13 +179,35 @@ void XmlErrorCapture::OnXsltText(void*, const char* format, ...) {
 }
 
 void XmlErrorCapture::Append(const char* text) {
-    pending_ += QString::fromUtf8(text);
-    qsizetype end;
-    while ((end = pending_.indexOf(QLatin1Char('\n'))) >= 0) {
-        const QString line = pending_.left(end).trimmed();
-        if (!line.isEmpty()) messages_.append(line);
-        pending_.remove(0, end + 1);
+    while (*text != '\0') {
+        const char* end = std::strchr(text, '\n');
+        const qsizetype length = end != nullptr ? end - text : qsizetype(std::strlen(text));
+        if (!Full())
+            pending_.append(text, length);
+        else if (!Blank(text, length))
+            pendingDropped_ = true;
+        if (end == nullptr)
+            return;
+        EndLine();
+        text = end + 1;
     }
+}
+
+void XmlErrorCapture::EndLine() {
+    const QString line = QString::fromUtf8(pending_).trimmed();
+    pending_.clear();
+    if (!line.isEmpty())
+        Keep(line);
+    else if (pendingDropped_)
+        ++dropped_;
+    pendingDropped_ = false;
+}
+
+void XmlErrorCapture::Keep(const QString& message) {
+    if (Full())
+        ++dropped_;
+    else
+        messages_.append(message);
 }
 
 }  // namespace qb::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <libxml/xmlerror.h>
@@ -24,8 +25,14 @@ struct CapturedXmlError {
 // it on stderr. The previous handlers come back when it goes. libxml2 keeps its handlers per thread;
 // libxslt has one for the whole program, which hands each message to the capture of the thread
 // that reports it, so that captures on two threads never see, or restore, each other.
+// A hostile document makes libxml2 report millions of faults: the capture keeps the first error and
+// the first few messages, and only counts the others. A parse it watches stops at its first fatal
+// error, whose answer is a refusal whatever follows, instead of reading on and reporting the rest.
 class XmlErrorCapture {
 public:
+    // Enough to show the user what went wrong; what follows a fault of that number is its echo.
+    static constexpr qsizetype kKeptMessages = 16;
+
     XmlErrorCapture();
     ~XmlErrorCapture();
     XmlErrorCapture(const XmlErrorCapture&) = delete;
@@ -33,18 +40,25 @@ public:
 
     // The first error reported (warnings do not count), if any.
     const std::optional<CapturedXmlError>& FirstError() const { return first_; }
-    // Every message, warnings included, each trimmed, in the order reported.
+    // The first kKeptMessages messages, warnings included, each trimmed, in the order reported.
     QStringList Messages() const;
+    // How many messages came after those and were only counted.
+    qsizetype DroppedMessages() const { return dropped_ + (pendingDropped_ ? 1 : 0); }
 
 private:
     static void OnStructured(void* self, xmlErrorPtr error);
     static void OnText(void* self, const char* format, ...);
     static void OnXsltText(void* unused, const char* format, ...);
     void Append(const char* text);
+    void EndLine();
+    void Keep(const QString& message);
+    bool Full() const { return messages_.size() >= kKeptMessages; }
 
     std::optional<CapturedXmlError> first_;
     QStringList messages_;
-    QString pending_;  // text channels deliver one message in pieces up to its line break
+    qsizetype dropped_ = 0;
+    QByteArray pending_;  // text channels deliver one message in pieces up to its line break
+    bool pendingDropped_ = false;  // the line under way holds text that the capture has no room for
 
     xmlStructuredErrorFunc previousStructured_;
     void* previousStructuredContext_;

@@ -30,9 +30,14 @@ struct TransformContextHandle {
     ~TransformContextHandle() { xsltFreeTransformContext(context); }
 };
 
+// What libxml2 and libxslt said, the first messages in full and the number of the others.
 QString Describe(const detail::XmlErrorCapture& capture, const QString& fallback) {
     const QStringList messages = capture.Messages();
-    return messages.isEmpty() ? fallback : messages.join(QLatin1Char(' '));
+    if (messages.isEmpty()) return fallback;
+    QString text = messages.join(QLatin1Char(' '));
+    if (const qsizetype more = capture.DroppedMessages(); more > 0)
+        text += QStringLiteral(" (%1 more messages)").arg(more);
+    return text;
 }
 
 // Output encoding of the style sheet as xsl:output names it (imports included); empty for none.
