@@ -6,9 +6,13 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -17,6 +21,7 @@
 #include <functional>
 
 #include "support/test_support.h"
+#include "support/window_fit.h"
 
 namespace qb {
 namespace {
@@ -236,6 +241,58 @@ TEST(PromptsTest, QtFileDialogsListSizesAndDatesInTheProgramsLocaleAndGiveWhatIs
     WithFileDialog([&] { chosen = prompts.ChooseFolder(QStringLiteral("Dossier"), folder.Path()); },
                    [](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(chosen, std::nullopt);
+    QLocale::setDefault(before);
+}
+
+// The columns of the dialog's list that are cut, one line each: a header or a cell too narrow
+// for its text, or a column that reaches past the list's right edge.
+QStringList CutColumns(QFileDialog& dialog) {
+    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    const QHeaderView* header = view->header();
+    QStringList cut = test::HeaderFaults(header);
+    for (int column = 0; column < header->count(); ++column) {
+        if (view->isColumnHidden(column))
+            continue;
+        cut << test::CellFaults(view, column);
+        const int right = header->sectionViewportPosition(column) + header->sectionSize(column);
+        if (right > view->viewport()->width())
+            cut << QStringLiteral("column %1 ends at %2, past the list's %3")
+                       .arg(column)
+                       .arg(right)
+                       .arg(view->viewport()->width());
+    }
+    return cut;
+}
+
+// Qt's own dialog measures its columns on English samples ("10/29/81 02:02PM", "mp3Folder"): the
+// program's French dates and type names came out cut ("18/06/... 10:30") or past the list's edge.
+// Once the folder is read, every column of the list reads whole, and the dialog stays on the screen.
+TEST(PromptsTest, QtFileDialogColumnsReadWhole) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    test::ScratchDir folder;
+    test::WriteBytes(folder.Path(QStringLiteral("fete.xml")), QByteArray(123456, 'x'));
+    // Qt's dialog opens its columns as it last left them, from the user's settings: here, as on a
+    // first use.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.Path(QStringLiteral("settings")));
+    QtPrompts prompts;
+
+    QStringList cut;
+    QRect frame;
+    WithFileDialog([&] { prompts.OpenFile(QStringLiteral("Ouvrir"), folder.Path(), {QStringLiteral("Articles (*.xml)")}); },
+                   [&](QFileDialog& dialog) {
+                       ASSERT_EQ(RowAsShown(dialog, QStringLiteral("fete.xml")).size(), 4);
+                       // The sizes and dates of the rows come after their names.
+                       (void)QTest::qWaitFor([&] {
+                           return !RowAsShown(dialog, QStringLiteral("fete.xml")).contains(QString()) &&
+                                  CutColumns(dialog).isEmpty();
+                       }, 3000);
+                       EXPECT_FALSE(RowAsShown(dialog, QStringLiteral("fete.xml")).contains(QString()));
+                       cut = CutColumns(dialog);
+                       frame = dialog.frameGeometry();
+                   });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
     QLocale::setDefault(before);
 }
 

@@ -82,62 +82,18 @@ QString TooSmall(const QWidget* w, const TextRoom& room) {
         .arg(room.room.height());
 }
 
-// The column headers of a list whose caption is cut.
-QStringList HeaderFaults(const QHeaderView* header) {
-    QStringList faults;
-    if (header->orientation() != Qt::Horizontal || header->model() == nullptr)
-        return faults;
-    const QFontMetrics metrics(header->font());
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int i = 0; i < header->count(); ++i) {
-        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
-            continue;
-        const QString text = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (text.isEmpty())
-            continue;
-        int needed = metrics.horizontalAdvance(text) + 2 * margin;
-        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
-            needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
-        if (needed > header->sectionSize(i))
-            faults << TooSmall(header, TextRoom{text, QSize(header->sectionSize(i), header->height()),
-                                                QSize(needed, metrics.height())});
-    }
-    return faults;
-}
-
 // The rows of a list whose name, in its first shown column, is cut: the name says which row is
 // which (a story, a file), where the later columns only add to it.
 QStringList RowNameFaults(const QTreeView* list) {
-    QStringList faults;
-    const QAbstractItemModel* model = list->model();
     const QHeaderView* header = list->header();
-    if (model == nullptr || header->isHidden())
-        return faults;
-    int column = -1;
-    for (int visual = 0; visual < header->count() && column < 0; ++visual) {
+    if (list->model() == nullptr || header->isHidden())
+        return {};
+    for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
         if (!header->isSectionHidden(logical) && header->sectionSize(logical) > 0)
-            column = logical;
+            return CellFaults(list, logical);
     }
-    if (column < 0)
-        return faults;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, column);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty())
-            continue;
-        QStyleOptionViewItem option;
-        option.initFrom(list);
-        option.widget = list;
-        option.font = list->font();
-        const int small = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
-        option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(small, small);
-        const QSize needed = list->itemDelegateForIndex(index)->sizeHint(option, index);
-        const QRect room = list->visualRect(index);
-        if (needed.width() > room.width())
-            faults << TooSmall(list, TextRoom{text, room.size(), QSize(needed.width(), room.height())});
-    }
-    return faults;
+    return {};
 }
 
 // An up-down control is the arrows of the one-line box it steps: a spin box's arrows stand no
@@ -174,6 +130,52 @@ QString Describe(const QWidget* w) {
     if (const auto* parent = w->parentWidget(); parent && !parent->objectName().isEmpty())
         name = parent->objectName() + QLatin1Char('/') + name;
     return name;
+}
+
+QStringList HeaderFaults(const QHeaderView* header) {
+    QStringList faults;
+    if (header->orientation() != Qt::Horizontal || header->model() == nullptr)
+        return faults;
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+            continue;
+        const QString text = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        int needed = metrics.horizontalAdvance(text) + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+            needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+        if (needed > header->sectionSize(i))
+            faults << TooSmall(header, TextRoom{text, QSize(header->sectionSize(i), header->height()),
+                                                QSize(needed, metrics.height())});
+    }
+    return faults;
+}
+
+QStringList CellFaults(const QTreeView* list, int column) {
+    QStringList faults;
+    const QAbstractItemModel* model = list->model();
+    if (model == nullptr)
+        return faults;
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, column, list->rootIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        const int small = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+        option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(small, small);
+        const QSize needed = list->itemDelegateForIndex(index)->sizeHint(option, index);
+        const QRect room = list->visualRect(index);
+        if (needed.width() > room.width())
+            faults << TooSmall(list, TextRoom{text, room.size(), QSize(needed.width(), room.height())});
+    }
+    return faults;
 }
 
 std::optional<TextRoom> RoomOf(const QWidget* w) {

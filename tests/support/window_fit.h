@@ -12,6 +12,8 @@
 #include <optional>
 #include <span>
 
+class QHeaderView;
+class QTreeView;
 class QWidget;
 
 namespace qb::test {
@@ -32,6 +34,12 @@ struct AllowedOverlap {
     const char* other;
     const char* reason;
 };
+
+// The column headers whose caption is cut (with the room of the sort mark where it shows).
+QStringList HeaderFaults(const QHeaderView* header);
+
+// The cells of the list's column whose text (with its check box and picture) is cut.
+QStringList CellFaults(const QTreeView* list, int column);
 
 // "frame/control" for messages.
 QString Describe(const QWidget* w);
