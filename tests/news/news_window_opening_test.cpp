@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "platform/screen/twips.h"
 #include "settings/preferences.h"
 #include "support/test_support.h"
+#include "support/window_fit.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -123,6 +125,31 @@ TEST_F(NewsWindowOpening, APlaceStoredOffAnyEdgeOpensTheWholeWindowOnTheScreen) 
         EXPECT_GT(window->geometry().top(), window->frameGeometry().top());  // the title bar
         window->close();
     }
+}
+
+// A newsroom that configures no texts gets the program's own English: the list's headers and the
+// Columns menu name the columns (they were blank), and once items are listed every header and
+// the counts under them read whole (the word count read "0\u2026").
+TEST_F(NewsWindowOpening, InTheBuiltInEnglishTheListNamesItsColumnsAndReadsWhole) {
+    ResetInterfaceTexts();
+    ASSERT_TRUE(QFile::copy(test::FixturePath(QStringLiteral("news/nitf_storm.xml")),
+                            scratch_.Path(QStringLiteral("Wire/nitf_storm.xml"))));
+    auto window = Open();
+    const QStringList names = {"Date and time", "Headline", "Slug", "Category", "Priority", "Revision", "Word count"};
+    for (int column = 0; column < names.size(); ++column)
+        EXPECT_EQ(window->lvNewsML->headerItem()->text(column), names[column]);
+    EXPECT_EQ(window->mnuSlug->text(), names[kNewsColSlug]);
+    EXPECT_EQ(window->mnuWordCount->text(), names[kNewsColWordCount]);
+
+    window->cmdSearch_Click();
+    window->WaitForListing();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->lvNewsML->topLevelItemCount(), 1);
+    EXPECT_EQ(window->lvNewsML->topLevelItem(0)->text(kNewsColWordCount), QStringLiteral("0312"));
+    QStringList cut = test::HeaderFaults(window->lvNewsML->header());
+    for (int column : {kNewsColDate, kNewsColCategory, kNewsColPriority, kNewsColRevision, kNewsColWordCount})
+        cut << test::CellFaults(window->lvNewsML, column);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
