@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -18,6 +19,8 @@
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "platform/widgets/path_label.h"
 #include "platform/widgets/up_down.h"
@@ -154,7 +157,7 @@ QStringList HeaderFaults(const QHeaderView* header) {
     return faults;
 }
 
-QStringList CellFaults(const QTreeView* list, int column) {
+QStringList CellFaults(const QAbstractItemView* list, int column) {
     QStringList faults;
     const QAbstractItemModel* model = list->model();
     if (model == nullptr)
@@ -171,7 +174,10 @@ QStringList CellFaults(const QTreeView* list, int column) {
         const int small = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
         option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(small, small);
         const QSize needed = list->itemDelegateForIndex(index)->sizeHint(option, index);
-        const QRect room = list->visualRect(index);
+        // What lies past the list's sides is out of sight; rows above or below it scroll in whole.
+        QRect room = list->visualRect(index);
+        room.setLeft(std::max(room.left(), 0));
+        room.setRight(std::min(room.right(), list->viewport()->width() - 1));
         if (needed.width() > room.width())
             faults << TooSmall(list, TextRoom{text, room.size(), QSize(needed.width(), room.height())});
     }

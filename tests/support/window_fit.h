@@ -12,8 +12,8 @@
 #include <optional>
 #include <span>
 
+class QAbstractItemView;
 class QHeaderView;
-class QTreeView;
 class QWidget;
 
 namespace qb::test {
@@ -38,8 +38,9 @@ struct AllowedOverlap {
 // The column headers whose caption is cut (with the room of the sort mark where it shows).
 QStringList HeaderFaults(const QHeaderView* header);
 
-// The cells of the list's column whose text (with its check box and picture) is cut.
-QStringList CellFaults(const QTreeView* list, int column);
+// The cells of the list's column whose text (with its check box and picture) is cut, by a
+// column too narrow or by the list's sides.
+QStringList CellFaults(const QAbstractItemView* list, int column);
 
 // "frame/control" for messages.
 QString Describe(const QWidget* w);
