@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QWidget>
@@ -99,6 +101,30 @@ QStringList RowNameFaults(const QTreeView* list) {
     return {};
 }
 
+// The tabs of a tab strip whose caption is cut, or that lie beyond its end, to be scrolled to.
+// A strip along a side runs its captions down it.
+QStringList TabFaults(const QTabBar* tabs) {
+    QStringList faults;
+    const bool vertical = tabs->shape() == QTabBar::RoundedWest || tabs->shape() == QTabBar::RoundedEast ||
+                          tabs->shape() == QTabBar::TriangularWest || tabs->shape() == QTabBar::TriangularEast;
+    const QRect strip = vertical ? tabs->rect().transposed() : tabs->rect();
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect room = vertical ? tabs->tabRect(i).transposed() : tabs->tabRect(i);
+        QStyleOptionTab option;
+        option.initFrom(tabs);
+        option.text = tabs->tabText(i);
+        option.icon = tabs->tabIcon(i);
+        option.iconSize = tabs->iconSize();
+        const QSize content(tabs->fontMetrics().horizontalAdvance(option.text) +
+                                (option.icon.isNull() ? 0 : option.iconSize.width() + 4),
+                            tabs->fontMetrics().height());
+        const QSize needed = tabs->style()->sizeFromContents(QStyle::CT_TabBarTab, &option, content, tabs);
+        if (needed.width() > room.width() || room.right() > strip.right())
+            faults << TooSmall(tabs, TextRoom{option.text, room.intersected(strip).size(), needed});
+    }
+    return faults;
+}
+
 // An up-down control is the arrows of the one-line box it steps: a spin box's arrows stand no
 // higher than the box, and each is narrower than the box is high.
 std::optional<QString> ArrowsFault(const QWidget* upDown) {
@@ -145,8 +171,12 @@ QStringList HeaderFaults(const QHeaderView* header) {
         if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
             continue;
         const QString text = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (text.isEmpty())
+        if (text.isEmpty()) {
+            // A column shown under a blank header says nothing of what it holds (a sort mark
+            // beside no caption neither).
+            faults << QStringLiteral("%1 column %2 has a blank header").arg(Describe(header)).arg(i + 1);
             continue;
+        }
         int needed = metrics.horizontalAdvance(text) + 2 * margin;
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
             needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
@@ -248,6 +278,8 @@ QStringList FitFaults(QWidget* root, std::span<const AllowedOverlap> allowed) {
                 faults << HeaderFaults(header);
             if (const auto* list = qobject_cast<const QTreeView*>(child))
                 faults << RowNameFaults(list);
+            if (const auto* tabs = qobject_cast<const QTabBar*>(child))
+                faults << TabFaults(tabs);
             if (qobject_cast<const UpDown*>(child))
                 if (const auto fault = ArrowsFault(child))
                     faults << *fault;

@@ -35,7 +35,8 @@ struct AllowedOverlap {
     const char* reason;
 };
 
-// The column headers whose caption is cut (with the room of the sort mark where it shows).
+// The column headers whose caption is cut (with the room of the sort mark where it shows), and
+// the shown columns under a header with neither caption nor picture.
 QStringList HeaderFaults(const QHeaderView* header);
 
 // The cells of the list's column whose text (with its check box and picture) is cut, by a

@@ -205,6 +205,22 @@ const KeyDefault kInterfaceDefaults[] = {
     {"IPTCWriter", "Writer"},
     {"IPTCImageType", "Image Type"},
     {"ClearLogsConfirm", "Confirm Logs clearing"},
+    // Captions that name a column or a count: without them a newsroom that configures no texts saw
+    // blank headers and bare numbers.
+    {"ToolsWordStatisticsOccurrences", "Occurrences"},
+    {"ToolsWordStatisticsDistinctWords", "### different words"},
+    {"NewsDateTime", "Date and time"},
+    {"NewsHeadLine", "Headline"},
+    {"NewsSlugLine", "Slug"},
+    {"NewsCategory", "Category"},
+    {"NewsPriority", "Priority"},
+    {"NewsRevision", "Revision"},
+    {"NewsWordCount", "Word count"},
+    {"NewsTotal", "Read: "},
+    {"NewsSelected", "Listed: "},
+    {"TrackingEditorialStatus", "Editorial status"},
+    {"TrackingLayoutStatus", "Layout status"},
+    {"OtherFiles", "Other files"},
 };
 
 TEST_F(TextCatalogue, InterfaceDefaultsAreTheReferenceTextsAndNoOthers) {
