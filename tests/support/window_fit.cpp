@@ -101,8 +101,8 @@ QStringList RowNameFaults(const QTreeView* list) {
     return {};
 }
 
-// The tabs of a tab strip whose caption is cut, or that lie beyond its end, to be scrolled to.
-// A strip along a side runs its captions down it.
+// The tabs of a tab strip whose caption is cut, that lie beyond its end (to be scrolled to), or
+// that show neither caption nor picture. A strip along a side runs its captions down it.
 QStringList TabFaults(const QTabBar* tabs) {
     QStringList faults;
     const bool vertical = tabs->shape() == QTabBar::RoundedWest || tabs->shape() == QTabBar::RoundedEast ||
@@ -110,6 +110,10 @@ QStringList TabFaults(const QTabBar* tabs) {
     const QRect strip = vertical ? tabs->rect().transposed() : tabs->rect();
     for (int i = 0; i < tabs->count(); ++i) {
         const QRect room = vertical ? tabs->tabRect(i).transposed() : tabs->tabRect(i);
+        if (tabs->tabText(i).isEmpty() && tabs->tabIcon(i).isNull()) {
+            faults << QStringLiteral("%1 tab %2 is blank").arg(Describe(tabs)).arg(i + 1);
+            continue;
+        }
         QStyleOptionTab option;
         option.initFrom(tabs);
         option.text = tabs->tabText(i);

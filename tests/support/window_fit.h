@@ -1,7 +1,8 @@
 #pragma once
 
-// Whether a window shows every text whole: each visible caption, check box, option, button, list
-// column header and row name has the room its text needs in the font it uses, each up-down
+// Whether a window shows every text whole: each visible caption, check box, option, button, tab,
+// list column header and row name has the room its text needs in the font it uses, no shown
+// column or tab is blank, each up-down
 // control has the size of a spin box's arrows, and no two visible controls of one container lie
 // on each other unless the design puts one on the other.
 

@@ -216,11 +216,13 @@ const KeyDefault kInterfaceDefaults[] = {
     {"NewsPriority", "Priority"},
     {"NewsRevision", "Revision"},
     {"NewsWordCount", "Word count"},
+    {"NewsAllWordCount", "Total words"},
     {"NewsTotal", "Read: "},
     {"NewsSelected", "Listed: "},
     {"TrackingEditorialStatus", "Editorial status"},
     {"TrackingLayoutStatus", "Layout status"},
     {"OtherFiles", "Other files"},
+    {"ToolsSMTPLabelMessage", "Message text"},
 };
 
 TEST_F(TextCatalogue, InterfaceDefaultsAreTheReferenceTextsAndNoOthers) {
