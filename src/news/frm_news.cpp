@@ -646,6 +646,7 @@ void frmNews::SetSizeColumns() {
 
 NewsColumnWidths frmNews::FitColumns() {
     WidenColumnsToCaptions(*lvNewsML->header());
+    WidenShortColumnsToRows();
     NewsColumnWidths widths{};
     for (int column = 0; column < kNewsColumnCount; ++column)
         widths[column] = TwX(lvNewsML->columnWidth(column));
@@ -654,6 +655,15 @@ NewsColumnWidths frmNews::FitColumns() {
     lvNewsML->setColumnWidth(kNewsColSlug, PxX(widths[kNewsColSlug]));
     WidenColumnsToCaptions(*lvNewsML->header());
     return widths;
+}
+
+// The date and the counts take what their rows need: the designed widths were drawn for a smaller
+// font, and a count cut to "0…" says nothing. A hidden column (width 0) stays hidden.
+void frmNews::WidenShortColumnsToRows() {
+    for (int column : {kNewsColDate, kNewsColCategory, kNewsColPriority, kNewsColRevision, kNewsColWordCount}) {
+        if (lvNewsML->columnWidth(column) > 0)
+            WidenColumnToRows(*lvNewsML, column);
+    }
 }
 
 void frmNews::CheckColumns() {
@@ -733,6 +743,7 @@ void frmNews::ReformatDates() {
         QTreeWidgetItem* row = lvNewsML->topLevelItem(i);
         row->setText(kNewsColDate, NewsDateTimeText(row->text(kNewsColRawDate), mDateFormat, mTimeFormat, false));
     }
+    SetSizeColumns();
 }
 
 void frmNews::mnuCopyHeadlines_Click() {
@@ -878,8 +889,11 @@ void frmNews::AddRows(const QList<NewsRow>& rows) {
     lvNewsML->addTopLevelItems(added);
     // The rows take their place as they come while the list is short; a long list is sorted once,
     // at the end, since sorting it again at each batch would cost more than reading the files.
-    if (lvNewsML->topLevelItemCount() <= kSortEachBatchRows)
+    // Their columns are measured the same way.
+    if (lvNewsML->topLevelItemCount() <= kSortEachBatchRows) {
         SortList();
+        SetSizeColumns();
+    }
 }
 
 void frmNews::ShowProgress(int filesRead) {
@@ -894,6 +908,7 @@ void frmNews::ListingEnded(bool current) {
     if (!current)
         return;
     SortList();
+    SetSizeColumns();
     StatusBarNews->SetPanelText(1, gTxtNewsTotal + QString::number(filesRead_));
     StatusBarNews->SetPanelText(2, gTxtNewsSelected + QString::number(listed_));
     if (!failed_.isEmpty()) {

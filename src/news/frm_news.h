@@ -219,6 +219,7 @@ private:
     void SortList();
     void ApplyHoverSelection();
     NewsColumnWidths FitColumns();
+    void WidenShortColumnsToRows();
 
     QWidget* client_ = nullptr;
     FolderWalk<NewsRow> walk_;

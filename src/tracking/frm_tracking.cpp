@@ -31,6 +31,7 @@
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
+#include "platform/screen/window_on_screen.h"
 #include "platform/widgets/bundled_icons.h"
 #include "platform/widgets/control_factory.h"
 #include "platform/widgets/control_props.h"
@@ -375,6 +376,7 @@ void frmTracking::Form_Load() {
     const int bar = stored.sizeBarV.value_or(tree.Left + tree.Width);
     const int clientWidth = std::max(TwX(client_->width()), kTrackingDesignedWidth);
     SizeBarV->move(PxX(KeepTrackingBarInside(bar, ReadLayoutControl(*SizeBarV).Width, clientWidth)), SizeBarV->y());
+    WidenForHistoryTabs();
 
     // 11 to 16. The choices.
     TakeChoices(TrackingChoicesFromSettings(stored));
@@ -393,6 +395,19 @@ void frmTracking::Form_Load() {
     // 19. The tree, now or at the first activation.
     if (!gTrackingAutomaticUpdate)
         cmdUpdate_Click();
+}
+
+// The history tabs' captions were drawn for a smaller font: where the two do not fit side by side
+// in the window as placed, the window widens by what they lack, as far as the screen allows.
+void frmTracking::WidenForHistoryTabs() {
+    TrackingControls controls;
+    ReadLayoutControls(Bindings(controls));
+    controls = LayOutTracking(controls, TwX(width()), TwY(client_->height()));
+    const int lack = TabStripLogs->sizeHint().width() - PxX(controls.TabStripLogs.Width);
+    if (lack <= 0)
+        return;
+    resize(width() + lack, height());
+    KeepWindowOnScreen(*this);
 }
 
 void frmTracking::Form_Unload() {

@@ -141,6 +141,7 @@ private:
     void Form_Load();
     void Form_Unload();
     LayoutBindings Bindings(TrackingControls& controls);
+    void WidenForHistoryTabs();
     void ClickEntry(TrackingEntry entry);
     void ShowChoices(const TrackingChoices& choices);
     // Holds the choices (the window's own and the program-wide ones) and checks the entries.

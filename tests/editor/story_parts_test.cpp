@@ -367,7 +367,7 @@ TEST_F(StoryParts, CountsAreTheSameWithParagraphMarksShownOrHidden) {
         return seen;
     };
     const QStringList hidden = counts();
-    EXPECT_EQ(hidden.mid(0, 3), QStringList({"5", ": 5", ": 5"}));  // the fixture has no label texts
+    EXPECT_EQ(hidden.mid(0, 3), QStringList({"5", "Word count: 5", "Total words: 5"}));  // the built-in texts
     ToggleParagraphMarks();
     ASSERT_EQ(gParagraphMarkCount[kMain], 3);
     EXPECT_EQ(counts(), hidden);

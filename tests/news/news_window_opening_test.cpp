@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -11,6 +12,8 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "news/frm_news.h"
@@ -19,8 +22,10 @@
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
+#include "platform/widgets/status_bar.h"
 #include "settings/preferences.h"
 #include "support/test_support.h"
+#include "support/window_fit.h"
 #include "texts/interface_texts.h"
 
 namespace qb {
@@ -123,6 +128,35 @@ TEST_F(NewsWindowOpening, APlaceStoredOffAnyEdgeOpensTheWholeWindowOnTheScreen) 
         EXPECT_GT(window->geometry().top(), window->frameGeometry().top());  // the title bar
         window->close();
     }
+}
+
+// A newsroom that configures no texts gets the program's own English: the list's headers and the
+// Columns menu name the columns (they were blank), and once items are listed every header and
+// the counts under them read whole (the word count read "0\u2026"), and the status bar says what
+// its counts count.
+TEST_F(NewsWindowOpening, InTheBuiltInEnglishTheListNamesItsColumnsAndReadsWhole) {
+    ResetInterfaceTexts();
+    ASSERT_TRUE(QFile::copy(test::FixturePath(QStringLiteral("news/nitf_storm.xml")),
+                            scratch_.Path(QStringLiteral("Wire/nitf_storm.xml"))));
+    auto window = Open();
+    const std::vector<std::string> names = {"Date and time", "Headline", "Slug",      "Category",
+                                            "Priority",      "Revision", "Word count"};
+    for (int column = 0; column < int(names.size()); ++column)
+        EXPECT_EQ(window->lvNewsML->headerItem()->text(column).toStdString(), names[column]);
+    EXPECT_EQ(window->mnuSlug->text().toStdString(), names[kNewsColSlug]);
+    EXPECT_EQ(window->mnuWordCount->text().toStdString(), names[kNewsColWordCount]);
+
+    window->cmdSearch_Click();
+    window->WaitForListing();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->lvNewsML->topLevelItemCount(), 1);
+    EXPECT_EQ(window->lvNewsML->topLevelItem(0)->text(kNewsColWordCount).toStdString(), "0312");
+    EXPECT_EQ(window->StatusBarNews->PanelText(1).toStdString(), "Read: 1");
+    EXPECT_EQ(window->StatusBarNews->PanelText(2).toStdString(), "Listed: 1");
+    QStringList cut = test::HeaderFaults(window->lvNewsML->header());
+    for (int column : {kNewsColDate, kNewsColCategory, kNewsColPriority, kNewsColRevision, kNewsColWordCount})
+        cut << test::CellFaults(window->lvNewsML, column);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

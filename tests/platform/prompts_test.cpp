@@ -6,17 +6,27 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
+#include "platform/locale/user_locale.h"
 #include "support/test_support.h"
+#include "support/window_fit.h"
 
 namespace qb {
 namespace {
@@ -235,6 +245,65 @@ TEST(PromptsTest, QtFileDialogsListSizesAndDatesInTheProgramsLocaleAndGiveWhatIs
     WithFileDialog([&] { chosen = prompts.ChooseFolder(QStringLiteral("Dossier"), folder.Path()); },
                    [](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(chosen, std::nullopt);
+}
+
+// The texts of the dialog's list and places that are cut, one line each.
+QStringList CutColumns(QFileDialog& dialog) {
+    const auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QStringList cut = test::HeaderFaults(view->header());
+    for (int column = 0; column < view->header()->count(); ++column) {
+        if (!view->isColumnHidden(column))
+            cut << test::CellFaults(view, column);
+    }
+    return cut << test::CellFaults(dialog.findChild<QListView*>(QStringLiteral("sidebar")), 0);
+}
+
+// Qt's own dialog measures its columns on English samples ("10/29/81 02:02PM", "mp3Folder"), and
+// its places at the width it last had: the program's French dates and type names came out cut
+// ("18/06/... 10:30") or past the list's edge, and the computer as "Ordinat...". Once the folder is
+// read, every column of the list and every place reads whole, and the dialog stays on the screen.
+TEST(PromptsTest, QtFileDialogColumnsReadWhole) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    test::ScratchDir folder;
+    test::WriteBytes(folder.Path(QStringLiteral("fete.xml")), QByteArray(123456, 'x'));
+    // Qt's dialog opens as it was last left, from the user's settings: here first as on a first
+    // use. Its own texts are in French too, as the program shows them.
+    test::ScratchDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.Path());
+    const std::unique_ptr<QTranslator> french(InstallQtTranslations(QLocale()));
+    QtPrompts prompts;
+    const auto open = [&] {
+        prompts.OpenFile(QStringLiteral("Ouvrir"), folder.Path(), {QStringLiteral("Articles (*.xml)")});
+    };
+
+    // The texts cut once the row's details are in, and the dialog's frame.
+    const auto shown = [](QFileDialog& dialog, QStringList& cut, QRect& frame) {
+        (void)QTest::qWaitFor([&] {
+            return !RowAsShown(dialog, QStringLiteral("fete.xml")).contains(QString()) && CutColumns(dialog).isEmpty();
+        }, 3000);
+        EXPECT_EQ(RowAsShown(dialog, QStringLiteral("fete.xml")).size(), 4);
+        EXPECT_FALSE(RowAsShown(dialog, QStringLiteral("fete.xml")).contains(QString()));
+        cut = CutColumns(dialog);
+        frame = dialog.frameGeometry();
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList cut;
+    QRect frame;
+    WithFileDialog(open, [&](QFileDialog& dialog) {
+        shown(dialog, cut, frame);
+        // The user narrows the places; the dialog keeps that for its next opening.
+        auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+        const QList<int> sizes = splitter->sizes();
+        splitter->setSizes({20, sizes.value(0) + sizes.value(1) - 20});
+    });
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in " << screen.width() << "x" << screen.height();
+
+    WithFileDialog(open, [&](QFileDialog& dialog) { shown(dialog, cut, frame); });
+    EXPECT_TRUE(cut.isEmpty()) << "opened again:\n" << cut.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in " << screen.width() << "x" << screen.height();
+    QLocale::setDefault(before);
 }
 
 TEST(PromptsTest, CommonDialogFiltersBecomeQtFilters) {

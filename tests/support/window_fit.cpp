@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -15,9 +16,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "platform/widgets/path_label.h"
 #include "platform/widgets/up_down.h"
@@ -82,60 +87,44 @@ QString TooSmall(const QWidget* w, const TextRoom& room) {
         .arg(room.room.height());
 }
 
-// The column headers of a list whose caption is cut.
-QStringList HeaderFaults(const QHeaderView* header) {
-    QStringList faults;
-    if (header->orientation() != Qt::Horizontal || header->model() == nullptr)
-        return faults;
-    const QFontMetrics metrics(header->font());
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    for (int i = 0; i < header->count(); ++i) {
-        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
-            continue;
-        const QString text = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (text.isEmpty())
-            continue;
-        int needed = metrics.horizontalAdvance(text) + 2 * margin;
-        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
-            needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
-        if (needed > header->sectionSize(i))
-            faults << TooSmall(header, TextRoom{text, QSize(header->sectionSize(i), header->height()),
-                                                QSize(needed, metrics.height())});
-    }
-    return faults;
-}
-
 // The rows of a list whose name, in its first shown column, is cut: the name says which row is
 // which (a story, a file), where the later columns only add to it.
 QStringList RowNameFaults(const QTreeView* list) {
-    QStringList faults;
-    const QAbstractItemModel* model = list->model();
     const QHeaderView* header = list->header();
-    if (model == nullptr || header->isHidden())
-        return faults;
-    int column = -1;
-    for (int visual = 0; visual < header->count() && column < 0; ++visual) {
+    if (list->model() == nullptr || header->isHidden())
+        return {};
+    for (int visual = 0; visual < header->count(); ++visual) {
         const int logical = header->logicalIndex(visual);
         if (!header->isSectionHidden(logical) && header->sectionSize(logical) > 0)
-            column = logical;
+            return CellFaults(list, logical);
     }
-    if (column < 0)
-        return faults;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, column);
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (text.isEmpty())
+    return {};
+}
+
+// The tabs of a tab strip whose caption is cut, that lie beyond its end (to be scrolled to), or
+// that show neither caption nor picture. A strip along a side runs its captions down it.
+QStringList TabFaults(const QTabBar* tabs) {
+    QStringList faults;
+    const bool vertical = tabs->shape() == QTabBar::RoundedWest || tabs->shape() == QTabBar::RoundedEast ||
+                          tabs->shape() == QTabBar::TriangularWest || tabs->shape() == QTabBar::TriangularEast;
+    const QRect strip = vertical ? tabs->rect().transposed() : tabs->rect();
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QRect room = vertical ? tabs->tabRect(i).transposed() : tabs->tabRect(i);
+        if (tabs->tabText(i).isEmpty() && tabs->tabIcon(i).isNull()) {
+            faults << QStringLiteral("%1 tab %2 is blank").arg(Describe(tabs)).arg(i + 1);
             continue;
-        QStyleOptionViewItem option;
-        option.initFrom(list);
-        option.widget = list;
-        option.font = list->font();
-        const int small = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
-        option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(small, small);
-        const QSize needed = list->itemDelegateForIndex(index)->sizeHint(option, index);
-        const QRect room = list->visualRect(index);
-        if (needed.width() > room.width())
-            faults << TooSmall(list, TextRoom{text, room.size(), QSize(needed.width(), room.height())});
+        }
+        QStyleOptionTab option;
+        option.initFrom(tabs);
+        option.text = tabs->tabText(i);
+        option.icon = tabs->tabIcon(i);
+        option.iconSize = tabs->iconSize();
+        const QSize content(tabs->fontMetrics().horizontalAdvance(option.text) +
+                                (option.icon.isNull() ? 0 : option.iconSize.width() + 4),
+                            tabs->fontMetrics().height());
+        const QSize needed = tabs->style()->sizeFromContents(QStyle::CT_TabBarTab, &option, content, tabs);
+        if (needed.width() > room.width() || room.right() > strip.right())
+            faults << TooSmall(tabs, TextRoom{option.text, room.intersected(strip).size(), needed});
     }
     return faults;
 }
@@ -174,6 +163,59 @@ QString Describe(const QWidget* w) {
     if (const auto* parent = w->parentWidget(); parent && !parent->objectName().isEmpty())
         name = parent->objectName() + QLatin1Char('/') + name;
     return name;
+}
+
+QStringList HeaderFaults(const QHeaderView* header) {
+    QStringList faults;
+    if (header->orientation() != Qt::Horizontal || header->model() == nullptr)
+        return faults;
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+            continue;
+        const QString text = header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty()) {
+            // A column shown under a blank header says nothing of what it holds (a sort mark
+            // beside no caption neither).
+            faults << QStringLiteral("%1 column %2 has a blank header").arg(Describe(header)).arg(i + 1);
+            continue;
+        }
+        int needed = metrics.horizontalAdvance(text) + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == i)
+            needed += header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+        if (needed > header->sectionSize(i))
+            faults << TooSmall(header, TextRoom{text, QSize(header->sectionSize(i), header->height()),
+                                                QSize(needed, metrics.height())});
+    }
+    return faults;
+}
+
+QStringList CellFaults(const QAbstractItemView* list, int column) {
+    QStringList faults;
+    const QAbstractItemModel* model = list->model();
+    if (model == nullptr)
+        return faults;
+    for (int row = 0; row < model->rowCount(list->rootIndex()); ++row) {
+        const QModelIndex index = model->index(row, column, list->rootIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        const int small = list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list);
+        option.decorationSize = list->iconSize().isValid() ? list->iconSize() : QSize(small, small);
+        const QSize needed = list->itemDelegateForIndex(index)->sizeHint(option, index);
+        // What lies past the list's sides is out of sight; rows above or below it scroll in whole.
+        QRect room = list->visualRect(index);
+        room.setLeft(std::max(room.left(), 0));
+        room.setRight(std::min(room.right(), list->viewport()->width() - 1));
+        if (needed.width() > room.width())
+            faults << TooSmall(list, TextRoom{text, room.size(), QSize(needed.width(), room.height())});
+    }
+    return faults;
 }
 
 std::optional<TextRoom> RoomOf(const QWidget* w) {
@@ -240,6 +282,8 @@ QStringList FitFaults(QWidget* root, std::span<const AllowedOverlap> allowed) {
                 faults << HeaderFaults(header);
             if (const auto* list = qobject_cast<const QTreeView*>(child))
                 faults << RowNameFaults(list);
+            if (const auto* tabs = qobject_cast<const QTabBar*>(child))
+                faults << TabFaults(tabs);
             if (qobject_cast<const UpDown*>(child))
                 if (const auto fault = ArrowsFault(child))
                     faults << *fault;

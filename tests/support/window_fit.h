@@ -1,7 +1,8 @@
 #pragma once
 
-// Whether a window shows every text whole: each visible caption, check box, option, button, list
-// column header and row name has the room its text needs in the font it uses, each up-down
+// Whether a window shows every text whole: each visible caption, check box, option, button, tab,
+// list column header and row name has the room its text needs in the font it uses, no shown
+// column or tab is blank, each up-down
 // control has the size of a spin box's arrows, and no two visible controls of one container lie
 // on each other unless the design puts one on the other.
 
@@ -12,6 +13,8 @@
 #include <optional>
 #include <span>
 
+class QAbstractItemView;
+class QHeaderView;
 class QWidget;
 
 namespace qb::test {
@@ -32,6 +35,14 @@ struct AllowedOverlap {
     const char* other;
     const char* reason;
 };
+
+// The column headers whose caption is cut (with the room of the sort mark where it shows), and
+// the shown columns under a header with neither caption nor picture.
+QStringList HeaderFaults(const QHeaderView* header);
+
+// The cells of the list's column whose text (with its check box and picture) is cut, by a
+// column too narrow or by the list's sides.
+QStringList CellFaults(const QAbstractItemView* list, int column);
 
 // "frame/control" for messages.
 QString Describe(const QWidget* w);

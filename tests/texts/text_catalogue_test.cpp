@@ -205,6 +205,24 @@ const KeyDefault kInterfaceDefaults[] = {
     {"IPTCWriter", "Writer"},
     {"IPTCImageType", "Image Type"},
     {"ClearLogsConfirm", "Confirm Logs clearing"},
+    // Captions that name a column or a count: without them a newsroom that configures no texts saw
+    // blank headers and bare numbers.
+    {"ToolsWordStatisticsOccurrences", "Occurrences"},
+    {"ToolsWordStatisticsDistinctWords", "### different words"},
+    {"NewsDateTime", "Date and time"},
+    {"NewsHeadLine", "Headline"},
+    {"NewsSlugLine", "Slug"},
+    {"NewsCategory", "Category"},
+    {"NewsPriority", "Priority"},
+    {"NewsRevision", "Revision"},
+    {"NewsWordCount", "Word count"},
+    {"NewsAllWordCount", "Total words"},
+    {"NewsTotal", "Read: "},
+    {"NewsSelected", "Listed: "},
+    {"TrackingEditorialStatus", "Editorial status"},
+    {"TrackingLayoutStatus", "Layout status"},
+    {"OtherFiles", "Other files"},
+    {"ToolsSMTPLabelMessage", "Message text"},
 };
 
 TEST_F(TextCatalogue, InterfaceDefaultsAreTheReferenceTextsAndNoOthers) {

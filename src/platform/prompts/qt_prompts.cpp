@@ -12,6 +12,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "platform/prompts/file_dialog_fit.h"
+
 namespace qb {
 
 namespace {
@@ -119,6 +121,7 @@ std::optional<QStringList> QtPrompts::AskPaths(const PathRequest& request) {
     dialog.setOptions(options);
     // The desktop's own dialog, where Qt uses one, lists the files its own way and takes no model.
     dialog.setProxyModel(new ProgramLocaleFileList(&dialog));
+    FitFileDialogColumns(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QStringList chosen = dialog.selectedFiles();
