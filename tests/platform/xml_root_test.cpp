@@ -53,7 +53,7 @@ TEST(XmlRootElement, TheHeadGivesTheRootWithItsAttributesDecoded) {
     }
 }
 
-TEST(XmlRootElement, TheHeadGivesTheRootByItsNamespaceAndStopsAtADocumentType) {
+TEST(XmlRootElement, TheHeadGivesTheRootByItsNamespaceAndPastADocumentType) {
     ScratchDir scratch;
     WriteBytes(scratch.Path("cut.xml"), "\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- c --><w:wordDocument "
                                         "xmlns:w=\"urn:w\" w:lang=\"fr\"><w:body>");
@@ -64,9 +64,11 @@ TEST(XmlRootElement, TheHeadGivesTheRootByItsNamespaceAndStopsAtADocumentType) {
     EXPECT_EQ(root->attribute(u"urn:w", u"lang"), QStringLiteral("fr"));
     EXPECT_EQ(root->attribute(QStringLiteral("w:lang")), QStringLiteral("fr"));
     EXPECT_FALSE(root->attribute(u"urn:w", u"other"));
-    // A document type ends the head's reading before any of its declarations is read.
-    WriteBytes(scratch.Path("doctype.xml"), "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
-    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("doctype.xml")));
+    // The entities a document type declares give the root's attributes their text.
+    WriteBytes(scratch.Path("doctype.xml"), "<!DOCTYPE a [<!ENTITY e \"x&#233;\"><!ENTITY f \"&e;&e;\">]><a n=\"&f;y\">&e;");
+    const std::optional<XmlRootElement> declared = ReadXmlRootElement(scratch.Path("doctype.xml"));
+    ASSERT_TRUE(declared);
+    EXPECT_EQ(declared->attribute(QStringLiteral("n")), QStringLiteral("x\u00e9x\u00e9y"));
     for (const QByteArray& bytes : {QByteArray(), QByteArray("Story AppName=Quillbox"),
                                     QByteArray("<?xml version=\"1.0\"?>\n<!-- nothing -->"),
                                     QByteArray("<Story AppName=\"a\" AppName=\"b\"></Story>")}) {
@@ -108,9 +110,26 @@ TEST(XmlRootElementOfAWholeFile, RefusedExactlyWhenTheWholeLoadRefusesIt) {
         {"text after the root", whole + "trailing", false},
         {"a comment never closed", whole + "<!-- ", false},
         {"entities expanding past what a load allows", laughs + "<Story>" + QByteArray("&l9;").repeated(2) + "</Story>", false},
+        {"an entity of elements referred to again and again",
+         "<!DOCTYPE Story [<!ENTITY p \"<b>a</b> &amp; <i x='&#233;'/>\">]>" + head.mid(22) + "<Body>" +
+             QByteArray("&p;").repeated(20000) + "</Body></Story>",
+         true},
+        {"an entity met in an inner attribute, then in content",
+         "<!DOCTYPE Story [<!ENTITY e \"x\">]>" + head.mid(22) + "<Body n=\"&e;\">" + QByteArray("&e;").repeated(20000) +
+             "</Body></Story>",
+         true},
+        {"references past what a load allows, in the root's attributes",
+         "<!DOCTYPE Story [<!ENTITY big \"" + QByteArray(1 << 20, 'a') + "\">]><Story AppName=\"Quillbox\" n=\"" +
+             QByteArray("&big;").repeated(9) + "\"/>",
+         false},
+        {"references past what a load allows, in an inner element's attributes",
+         "<!DOCTYPE Story [<!ENTITY big \"" + QByteArray(1 << 20, 'a') + "\">]>" + head.mid(22) + "<Body n=\"" +
+             QByteArray("&big;").repeated(9) + "\"/></Story>",
+         false},
         {"an empty file", "", false},
         {"bytes of a picture", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11), false},
-        {"a part of 11,000,000 letters", head + "<Body>" + QByteArray(11000000, 'a') + "</Body></Story>", true},
+        {"a part of 11,000,000 bytes of letters in lines ending CR LF",
+         head + "<Body>" + (QByteArray(98, 'a') + "\r\n").repeated(110000) + "</Body></Story>", true},
         {"a part of 6,000,000 \u00e9 in the single-byte form",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Story AppName=\"Quillbox\"><Body>" +
              QByteArray(6000000, '\xE9') + "</Body></Story>",
@@ -160,6 +179,14 @@ TEST(XmlRootElementOfAWholeFile, IsTestedWithItsAttributesDecoded) {
          "<!DOCTYPE Story [<!ENTITY app \"Other\">]><Story AppName=\"&app;\"><Body>&app;</Body></Story>", false},
         {"a root past a long prolog", "<!-- " + QByteArray(2 << 20, 'c') + " --><Story AppName=\"Quillbox\"/>", true},
         {"another root past a long prolog", "<!-- " + QByteArray(2 << 20, 'c') + " --><Story AppName=\"x\"/>", false},
+        {"a declared entity past a long document type",
+         "<!DOCTYPE Story [<!ENTITY app \"Quill\"><!-- " + QByteArray(2 << 20, 'c') +
+             " -->]><Story AppName=\"&app;box\"><Body>&app;</Body></Story>",
+         true},
+        {"a declared entity giving another value past a long document type",
+         "<!DOCTYPE Story [<!ENTITY app \"Other\"><!-- " + QByteArray(2 << 20, 'c') +
+             " -->]><Story AppName=\"&app;\"><Body>&app;</Body></Story>",
+         false},
     };
     for (const auto& c : cases) {
         WriteBytes(scratch.Path("story.xml"), c.bytes);
