@@ -53,7 +53,7 @@ TEST(XmlRootElement, TheHeadGivesTheRootWithItsAttributesDecoded) {
     }
 }
 
-TEST(XmlRootElement, TheHeadGivesTheRootByItsNamespaceAndPastADocumentType) {
+TEST(XmlRootElement, TheHeadGivesTheRootByItsNamespaceAndStopsAtADocumentType) {
     ScratchDir scratch;
     WriteBytes(scratch.Path("cut.xml"), "\xEF\xBB\xBF<?xml version=\"1.0\"?><!-- c --><w:wordDocument "
                                         "xmlns:w=\"urn:w\" w:lang=\"fr\"><w:body>");
@@ -64,11 +64,9 @@ TEST(XmlRootElement, TheHeadGivesTheRootByItsNamespaceAndPastADocumentType) {
     EXPECT_EQ(root->attribute(u"urn:w", u"lang"), QStringLiteral("fr"));
     EXPECT_EQ(root->attribute(QStringLiteral("w:lang")), QStringLiteral("fr"));
     EXPECT_FALSE(root->attribute(u"urn:w", u"other"));
-    // The entities a document type declares give the root's attributes their text.
-    WriteBytes(scratch.Path("doctype.xml"), "<!DOCTYPE a [<!ENTITY e \"x&#233;\"><!ENTITY f \"&e;&e;\">]><a n=\"&f;y\">&e;");
-    const std::optional<XmlRootElement> declared = ReadXmlRootElement(scratch.Path("doctype.xml"));
-    ASSERT_TRUE(declared);
-    EXPECT_EQ(declared->attribute(QStringLiteral("n")), QStringLiteral("x\u00e9x\u00e9y"));
+    // A document type ends the head's reading before any of its declarations is read.
+    WriteBytes(scratch.Path("doctype.xml"), "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
+    EXPECT_FALSE(ReadXmlRootElement(scratch.Path("doctype.xml")));
     for (const QByteArray& bytes : {QByteArray(), QByteArray("Story AppName=Quillbox"),
                                     QByteArray("<?xml version=\"1.0\"?>\n<!-- nothing -->"),
                                     QByteArray("<Story AppName=\"a\" AppName=\"b\"></Story>")}) {
@@ -175,6 +173,8 @@ TEST(XmlRootElementOfAWholeFile, IsTestedWithItsAttributesDecoded) {
         {"another value", "<Story AppName=\"Other\"><Body>text</Body></Story>", false},
         {"a declared entity", "<!DOCTYPE Story [<!ENTITY app \"Quill\">]><Story AppName=\"&app;box\"><Body>&app;</Body></Story>",
          true},
+        {"entities within entities", "<!DOCTYPE Story [<!ENTITY e \"Q&#117;\"><!ENTITY f \"&e;ill\">]>"
+                                     "<Story AppName=\"&f;box\"><Body/></Story>", true},
         {"a declared entity giving another value",
          "<!DOCTYPE Story [<!ENTITY app \"Other\">]><Story AppName=\"&app;\"><Body>&app;</Body></Story>", false},
         {"a root past a long prolog", "<!-- " + QByteArray(2 << 20, 'c') + " --><Story AppName=\"Quillbox\"/>", true},

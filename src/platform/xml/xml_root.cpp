@@ -69,6 +69,11 @@ void OnStartElement(void* context, const xmlChar* localName, const xmlChar* pref
     xmlStopParser(parser);
 }
 
+// Called at "<!DOCTYPE name …", before any declaration of its internal subset is read.
+void OnDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
+}
+
 }  // namespace
 
 QString XmlRootElement::attribute(const QString& qualifiedName) const {
@@ -87,7 +92,9 @@ std::optional<QString> XmlRootElement::attribute(QStringView uri, QStringView lo
 
 namespace {
 
-Head ReadHead(const QString& path) {
+// With `throughDocumentType` false, a document type ends the reading before any of its
+// declarations is read, the head then telling nothing.
+Head ReadHead(const QString& path, bool throughDocumentType) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, true};
@@ -104,6 +111,8 @@ Head ReadHead(const QString& path) {
     xmlSAXHandler sax;
     xmlSAXVersion(&sax, 2);
     sax.startElementNs = OnStartElement;
+    if (!throughDocumentType)
+        sax.internalSubset = OnDocumentType;
     detail::XmlErrorCapture capture;
     xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, QFile::encodeName(path).constData());
     if (parser == nullptr)
@@ -138,14 +147,14 @@ Head ReadHead(const QString& path) {
 }  // namespace
 
 std::optional<XmlRootElement> ReadXmlRootElement(const QString& path) {
-    Head head = ReadHead(path);
+    Head head = ReadHead(path, /*throughDocumentType=*/false);
     if (head.refused)
         return std::nullopt;
     return std::move(head.root);
 }
 
 bool IsXmlFileWithRoot(const QString& path, const std::function<bool(const XmlRootElement&)>& test) {
-    const Head head = ReadHead(path);
+    const Head head = ReadHead(path, /*throughDocumentType=*/true);
     if (head.refused || (head.root && !test(*head.root)))
         return false;
     std::optional<detail::XmlFile> file = detail::ReadXmlFile(path);

@@ -31,9 +31,9 @@ struct XmlRootElement {
 // The root element of the file at `path`, read from the file's head only, up to the root's start tag
 // and never past its first megabyte, with the safe settings of every parse here: a cost that does not
 // grow with the file's length, for documents known by their root alone. Attribute values come decoded,
-// as a whole parse gives them: the entities a document type declares give them their text. Nothing
-// for a missing or unreadable file, one that is no XML up to its root, or one whose root's
-// attributes expand past what a load allows.
+// as a whole parse gives them. A document type declaration ends the reading before any of its
+// declarations is read: the documents asked about this way never carry one. Nothing for a missing or
+// unreadable file, or one that is no XML up to its root.
 //
 // What lies after the start tag is not read: whether the file is whole is not known this way (a whole
 // parse, XmlDocument::load, or IsXmlFileWithRoot tells that).
