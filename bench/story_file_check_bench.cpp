@@ -1,7 +1,8 @@
-// The save's check of the file it would replace (IsStoryFile), on the three files that cost it most:
-// 300 MB of random bytes (a foreign file, refused), a file of 980 KB that declares an entity and
-// refers to it 160,000 times (refused: its references expand past what a load allows), and a story
-// of 64 MB (accepted). Each prints its time and the memory the check added at its peak, beside the
+// The save's check of the file it would replace (IsStoryFile), on the files that cost it most:
+// 300 MB of random bytes (a foreign file, refused), a foreign file of 64 MB whose document type
+// declares an entity, as drawings and DocBook files do (refused), a file of 980 KB that declares an
+// entity and refers to it 160,000 times (refused: its references expand past what a load allows),
+// and a story of 64 MB (accepted). Each prints its time and the memory the check added at its peak, beside the
 // file's size: a refusal at the head costs nothing of the file, and the check of a whole story stays
 // linear, its memory near the file's size.
 
@@ -22,10 +23,11 @@
 
 namespace {
 
-enum Case { kRandomBytes, kEntityReferences, kLongStory, kCaseCount };
+enum Case { kRandomBytes, kForeignWithEntity, kEntityReferences, kLongStory, kCaseCount };
 
-const char* const kCaseNames[] = {"300 MB of random bytes", "980 KB of entity references", "a story of 64 MB"};
-const bool kExpected[] = {false, false, true};
+const char* const kCaseNames[] = {"300 MB of random bytes", "a foreign file of 64 MB declaring an entity",
+                                  "980 KB of entity references", "a story of 64 MB"};
+const bool kExpected[] = {false, false, false, true};
 
 QTemporaryDir& Folder() {
     static QTemporaryDir folder;
@@ -55,6 +57,17 @@ void WriteEntityReferences(const QString& path, int entityLength, int references
                "</TextBox6></Body></Story>\n");
 }
 
+// <!DOCTYPE data [<!ENTITY e "x">]> and a root of another program, its items referring to the entity.
+void WriteForeignWithEntity(const QString& path, qint64 size) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE data [<!ENTITY e \"x\">]>\n<data>\n");
+    const QByteArray items = QByteArray("<item>a &e; b</item>\n").repeated(50000);
+    while (file.size() < size)
+        file.write(items);
+    file.write("</data>\n");
+}
+
 // A story as the writer lays it out, in the single-byte form, its main part of accented prose.
 void WriteLongStory(const QString& path, qint64 size) {
     QFile file(path);
@@ -76,6 +89,8 @@ const QString& CaseFile(int which) {
         path = Folder().filePath(QStringLiteral("case%1.xml").arg(which));
         if (which == kRandomBytes)
             WriteRandomBytes(path, 300LL << 20);
+        else if (which == kForeignWithEntity)
+            WriteForeignWithEntity(path, 64LL << 20);
         else if (which == kEntityReferences)
             WriteEntityReferences(path, 500000, 160000);
         else
@@ -109,6 +124,7 @@ void BM_StoryFileCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_StoryFileCheck)
     ->Arg(kRandomBytes)
+    ->Arg(kForeignWithEntity)
     ->Arg(kEntityReferences)
     ->Arg(kLongStory)
     ->Repetitions(3)

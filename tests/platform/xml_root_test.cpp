@@ -108,9 +108,26 @@ TEST(XmlRootElementOfAWholeFile, RefusedExactlyWhenTheWholeLoadRefusesIt) {
         {"text after the root", whole + "trailing", false},
         {"a comment never closed", whole + "<!-- ", false},
         {"entities expanding past what a load allows", laughs + "<Story>" + QByteArray("&l9;").repeated(2) + "</Story>", false},
+        {"an entity of elements referred to again and again",
+         "<!DOCTYPE Story [<!ENTITY p \"<b>a</b> &amp; <i x='&#233;'/>\">]>" + head.mid(22) + "<Body>" +
+             QByteArray("&p;").repeated(20000) + "</Body></Story>",
+         true},
+        {"an entity met in an inner attribute, then in content",
+         "<!DOCTYPE Story [<!ENTITY e \"x\">]>" + head.mid(22) + "<Body n=\"&e;\">" + QByteArray("&e;").repeated(20000) +
+             "</Body></Story>",
+         true},
+        {"references past what a load allows, in the root's attributes",
+         "<!DOCTYPE Story [<!ENTITY big \"" + QByteArray(1 << 20, 'a') + "\">]><Story AppName=\"Quillbox\" n=\"" +
+             QByteArray("&big;").repeated(9) + "\"/>",
+         false},
+        {"references past what a load allows, in an inner element's attributes",
+         "<!DOCTYPE Story [<!ENTITY big \"" + QByteArray(1 << 20, 'a') + "\">]>" + head.mid(22) + "<Body n=\"" +
+             QByteArray("&big;").repeated(9) + "\"/></Story>",
+         false},
         {"an empty file", "", false},
         {"bytes of a picture", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11), false},
-        {"a part of 11,000,000 letters", head + "<Body>" + QByteArray(11000000, 'a') + "</Body></Story>", true},
+        {"a part of 11,000,000 bytes of letters in lines ending CR LF",
+         head + "<Body>" + (QByteArray(98, 'a') + "\r\n").repeated(110000) + "</Body></Story>", true},
         {"a part of 6,000,000 \u00e9 in the single-byte form",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<Story AppName=\"Quillbox\"><Body>" +
              QByteArray(6000000, '\xE9') + "</Body></Story>",
@@ -156,10 +173,20 @@ TEST(XmlRootElementOfAWholeFile, IsTestedWithItsAttributesDecoded) {
         {"another value", "<Story AppName=\"Other\"><Body>text</Body></Story>", false},
         {"a declared entity", "<!DOCTYPE Story [<!ENTITY app \"Quill\">]><Story AppName=\"&app;box\"><Body>&app;</Body></Story>",
          true},
+        {"entities within entities", "<!DOCTYPE Story [<!ENTITY e \"Q&#117;\"><!ENTITY f \"&e;ill\">]>"
+                                     "<Story AppName=\"&f;box\"><Body/></Story>", true},
         {"a declared entity giving another value",
          "<!DOCTYPE Story [<!ENTITY app \"Other\">]><Story AppName=\"&app;\"><Body>&app;</Body></Story>", false},
         {"a root past a long prolog", "<!-- " + QByteArray(2 << 20, 'c') + " --><Story AppName=\"Quillbox\"/>", true},
         {"another root past a long prolog", "<!-- " + QByteArray(2 << 20, 'c') + " --><Story AppName=\"x\"/>", false},
+        {"a declared entity past a long document type",
+         "<!DOCTYPE Story [<!ENTITY app \"Quill\"><!-- " + QByteArray(2 << 20, 'c') +
+             " -->]><Story AppName=\"&app;box\"><Body>&app;</Body></Story>",
+         true},
+        {"a declared entity giving another value past a long document type",
+         "<!DOCTYPE Story [<!ENTITY app \"Other\"><!-- " + QByteArray(2 << 20, 'c') +
+             " -->]><Story AppName=\"&app;\"><Body>&app;</Body></Story>",
+         false},
     };
     for (const auto& c : cases) {
         WriteBytes(scratch.Path("story.xml"), c.bytes);

@@ -3,6 +3,8 @@
 
 #include "story/story_services.h"
 
+#include "platform/memory/allocator_settings.h"
+
 #include "support/growth_timing.h"
 #include "support/message_floods.h"
 #include "support/peak_memory.h"
@@ -49,18 +51,27 @@ QByteArray RandomBytes(qsizetype size) {
     return bytes;
 }
 
+const QByteArray kParagraph = QByteArray("Le conseil municipal a vot\xE9 la r\xE9" "fection du pont &amp; de l'\xE9"
+                                         "cole, <b>dit</b> le maire. <p/>");
+
 // A story in the single-byte form, its main part of accented prose, about `size` bytes.
-QByteArray LongStory(qsizetype size) {
-    const QByteArray paragraph = QByteArray("Le conseil municipal a vot\xE9 la r\xE9" "fection du pont &amp; de l'\xE9"
-                                            "cole, <b>dit</b> le maire. <p/>");
+QByteArray LongStory(qsizetype size, const QByteArray& paragraph = kParagraph) {
     return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\" ?>\r\n<Story AppName=\"Quillbox\"><Body><TextBox6>" +
            paragraph.repeated(size / paragraph.size()) + "</TextBox6></Body></Story>\r\n";
+}
+
+// The same, its document type declaring an entity that one paragraph in ten refers to: as many
+// references as a load replaces within its bounds.
+QByteArray StoryDeclaringAnEntity(qsizetype size) {
+    QByteArray story = LongStory(size, kParagraph.repeated(9) + QByteArray(kParagraph).replace("du pont", "du &pont;"));
+    return story.insert(story.indexOf("<Story"), "<!DOCTYPE Story [<!ENTITY pont \"pont\">]>\r\n");
 }
 
 // A foreign file is refused from its head, its content neither read nor decoded into an error text
 // nobody is shown; a story is checked in memory about its own size.
 TEST(StoryFileCheck, HoldsNoMoreThanTheFileAndRefusesAForeignOneAtItsHead) {
     ScratchDir scratch;
+    SetUpAllocator();  // as the program runs
     constexpr qsizetype kSize = 48 << 20;
     const struct {
         const char* what;
@@ -72,6 +83,7 @@ TEST(StoryFileCheck, HoldsNoMoreThanTheFileAndRefusesAForeignOneAtItsHead) {
         {"other XML", "<?xml version=\"1.0\"?>\n<rss version=\"2.0\">" + QByteArray(kSize, 'x') + "</rss>\n", false,
          4 << 20},
         {"a story", LongStory(kSize), true, 1.25 * kSize},
+        {"a story declaring an entity", StoryDeclaringAnEntity(kSize), true, 1.25 * kSize},
     };
     for (const auto& c : cases) {
         const QString path = scratch.Path("file.xml");
@@ -117,6 +129,43 @@ TEST(StoryFileCheck, FaultsReportedByTheHundredThousandCostWhatTheSoundStoryCost
                 << c.what << ": " << faultyCost << " against " << soundCost;
         EXPECT_TRUE(test::HoldsAboutTheMemoryOf(faultyCost, soundCost))
             << c.what << ": " << faultyCost << " against " << soundCost;
+    }
+}
+
+// A foreign file is refused at its root's start tag, whatever its document type declares: read from
+// the head up to it, or, past a prolog longer than the head, in the one pass over the file, which
+// stops there.
+TEST(StoryFileCheck, RefusesAForeignFileAtItsRootWhateverItsDocumentTypeDeclares) {
+    ScratchDir scratch;
+    constexpr qsizetype kSize = 16 << 20;
+    const QByteArray declaration = "<!DOCTYPE data [<!ENTITY e \"x\">";
+    const QByteArray content = "<data>" + QByteArray("<item>a &e; b</item>\n").repeated(kSize / 21) + "</data>\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool atTheHead;
+        double mostAdded;  // bytes
+    } cases[] = {
+        {"an entity declared", "<?xml version=\"1.0\"?>\n" + declaration + "]>\n" + content, true, 4 << 20},
+        // The file is read, and its subset's comment of 2 MB collected as a parse collects it.
+        {"an entity declared before a long subset",
+         "<?xml version=\"1.0\"?>\n" + declaration + "<!-- " + QByteArray(2 << 20, 'c') + " -->]>\n" + content,
+         false, 1.5 * kSize},
+    };
+    for (const auto& c : cases) {
+        const QString path = scratch.Path("data.xml");
+        test::WriteBytes(path, c.bytes);
+        bool story = true;
+        const double added = test::PeakBytesAdded([&] { story = IsStoryFile(path); });
+        EXPECT_FALSE(story) << c.what;
+        if (c.atTheHead) {
+            // Reading the content took over 100 ms at this size; the head takes a fraction of one.
+            const double ms = test::QuickestMilliseconds([&] { story = IsStoryFile(path); }, 3);
+            EXPECT_LT(ms, 20) << c.what;
+        }
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LT(added, c.mostAdded) << c.what << ": " << added / (1 << 20) << " MB added";
+#endif
     }
 }
 

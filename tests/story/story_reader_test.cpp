@@ -189,6 +189,54 @@ TEST_F(StoryReader, ASingleByteFileIsReadAsWindows1252) {
     EXPECT_EQ(W().txtSignature->text(), QStringLiteral("œ"));
 }
 
+// A UTF-8 byte order mark before a declaration naming another encoding: the text follows the mark
+// when it is UTF-8 throughout, else the declaration, wherever the declaration names it; the open
+// and the save's check read every such file alike, and a refusal says why.
+TEST_F(StoryReader, AByteOrderMarkAndADeclarationThatDisagreeAreReadAlikeByTheOpenAndTheCheck) {
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const auto story = [](const QByteArray& head, const QByteArray& text) {
+        return head + "\r\n<Story AppName=\"Quillbox\"><Body><TextBox6>" + text + "</TextBox6></Body></Story>\r\n";
+    };
+    const auto declared = [](const QByteArray& encoding) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
+    };
+    // The encoding named past the first kilobyte of the declaration.
+    const QByteArray late = "<?xml version=\"1.0\"" + QByteArray(1100, ' ') + "encoding=\"ISO-8859-1\"?>";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;  // null: refused
+        const char* why = nullptr;  // in the refusal's message
+    } cases[] = {
+        {"UTF-16 over UTF-8", story(mark + declared("UTF-16"), "f\xC3\xAAte"), QStringLiteral("f\u00eate")},
+        {"Shift_JIS over UTF-8", story(mark + declared("Shift_JIS"), "f\xC3\xAAte"), QStringLiteral("f\u00eate")},
+        {"Shift_JIS over Shift_JIS", story(mark + declared("Shift_JIS"), "\x95\x5c\x8e\xa6"),
+         QStringLiteral("\u8868\u793a")},
+        {"ISO-8859-1 over UTF-8", story(mark + declared("ISO-8859-1"), "f\xC3\xAAte"), QStringLiteral("f\u00eate")},
+        {"ISO-8859-1 over Latin-1", story(mark + declared("ISO-8859-1"), "caf\xE9 \x93"),
+         QStringLiteral("caf\u00e9 \u201c")},
+        {"ISO-8859-1 named late over Latin-1", story(mark + late, "caf\xE9"), QStringLiteral("caf\u00e9")},
+        {"ISO-8859-1 named late over Latin-1, without a mark", story(late, "caf\xE9"), QStringLiteral("caf\u00e9")},
+        {"UTF-16 over Latin-1", story(mark + declared("UTF-16"), "caf\xE9"), QString(), "byte order mark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts_.Clear();
+        if (c.text.isNull())
+            prompts_.Answer(PromptAnswer::No);  // not read as text only
+        SetPart(6, QString());
+        const QString path = Open(QStringLiteral("Story.xml"), c.bytes);
+        EXPECT_EQ(IsStoryFile(path), !c.text.isNull());
+        if (c.text.isNull()) {
+            ASSERT_EQ(prompts_.Messages().size(), 1);
+            EXPECT_TRUE(prompts_.Messages()[0].text.contains(QLatin1String(c.why))) << prompts_.Messages()[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(prompts_.Messages().empty());
+            EXPECT_EQ(Part(6).Text(), c.text);
+        }
+    }
+}
+
 TEST_F(StoryReader, CaptionNameAndBackupFollowTheOpenedFile) {
     gClient = QStringLiteral("Daily");
     gBackupAuto = true;

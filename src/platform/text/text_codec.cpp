@@ -1,5 +1,7 @@
 #include "platform/text/text_codec.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -115,35 +117,51 @@ QString DecodeWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-// Sized first, then written from the end backwards over the same buffer: every character takes at
-// least as many bytes in UTF-8 as its one byte, so no byte is overwritten before it is read, and a
-// long file is converted without a second copy of it. Plain ASCII, as most stories are, stays as
-// it is.
+namespace {
+
+qsizetype Utf8Length(char16_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+}
+
+}  // namespace
+
+qsizetype Windows1252Utf8Size(QByteArrayView bytes) {
+    qsizetype size = 0;
+    for (const char byte : bytes)
+        size += Utf8Length(Windows1252Character(static_cast<unsigned char>(byte)));
+    return size;
+}
+
+char* WriteWindows1252AsUtf8(QByteArrayView bytes, char* out) {
+    for (const char byte : bytes) {
+        const char16_t c = Windows1252Character(static_cast<unsigned char>(byte));
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else {
+            *out++ = char(0xE0 | (c >> 12));
+            *out++ = char(0x80 | ((c >> 6) & 0x3F));
+            *out++ = char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Sized first, the bytes moved to the end of the grown buffer and written from its start: every
+// character takes at least as many bytes in UTF-8 as its one byte, so none is overwritten before it
+// is read, and a long file is converted without a second copy of it. Plain ASCII, as most stories
+// are, stays as it is.
 void ConvertWindows1252ToUtf8(QByteArray& bytes) {
     const qsizetype length = bytes.size();
-    qsizetype size = 0;
-    for (const char byte : std::as_const(bytes)) {
-        const char16_t c = Windows1252Character(static_cast<unsigned char>(byte));
-        size += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-    }
+    const qsizetype size = Windows1252Utf8Size(bytes);
     if (size == length)
         return;
     bytes.resize(size);
     char* const data = bytes.data();
-    char* out = data + size;
-    for (qsizetype i = length; i-- > 0;) {
-        const char16_t c = Windows1252Character(static_cast<unsigned char>(data[i]));
-        if (c < 0x80) {
-            *--out = char(c);
-        } else if (c < 0x800) {
-            *--out = char(0x80 | (c & 0x3F));
-            *--out = char(0xC0 | (c >> 6));
-        } else {
-            *--out = char(0x80 | (c & 0x3F));
-            *--out = char(0x80 | ((c >> 6) & 0x3F));
-            *--out = char(0xE0 | (c >> 12));
-        }
-    }
+    memmove(data + size - length, data, size_t(length));
+    WriteWindows1252AsUtf8(QByteArrayView(data + size - length, length), data);
 }
 
 QByteArray Windows1252ToUtf8(const QByteArray& bytes) {

@@ -13,6 +13,10 @@ QString DecodeWindows1252(const QByteArray& bytes);
 QByteArray Windows1252ToUtf8(const QByteArray& bytes);
 // The same, in the bytes' own buffer: a long file is converted without a second copy of it.
 void ConvertWindows1252ToUtf8(QByteArray& bytes);
+// The length of the same characters in UTF-8; and those characters written at `out`, which has
+// room for them: where they end.
+qsizetype Windows1252Utf8Size(QByteArrayView bytes);
+char* WriteWindows1252AsUtf8(QByteArrayView bytes, char* out);
 
 // Characters without a Windows-1252 byte become '?' (one for a surrogate pair) and make *ok
 // false when ok is given.

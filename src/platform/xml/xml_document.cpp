@@ -12,11 +12,6 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace qb {
 
 namespace {
@@ -34,42 +29,6 @@ XmlParseError ReadFailure(int code, const QString& reason) {
 }
 
 }  // namespace
-
-namespace detail {
-
-std::optional<QByteArray> ReadRegularFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::optional<QByteArray> result;
-    struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        // One byte more than the size, so that the end of the file is met without growing.
-        QByteArray bytes(qsizetype(status.st_size) + 1, Qt::Uninitialized);
-        qsizetype done = 0;
-        bool failed = false;
-        for (;;) {
-            if (done == bytes.size()) bytes.resize(bytes.size() * 2);  // the file grew meanwhile
-            const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-            if (got > 0) {
-                done += got;
-            } else if (got == 0) {
-                break;
-            } else if (errno != EINTR) {
-                failed = true;
-                break;
-            }
-        }
-        if (!failed) {
-            bytes.truncate(done);
-            result = std::move(bytes);
-        }
-    }
-    ::close(fd);
-    return result;
-}
-
-}  // namespace detail
 
 XmlDocument::XmlDocument() : tree_(NewEmptyTree()) {}
 XmlDocument::~XmlDocument() = default;
@@ -96,9 +55,9 @@ bool XmlDocument::load(const QString& path) {
     Clear();
     const QFileInfo info(path);
     // Nothing when the path is no regular file or cannot be read: QFile then tells why.
-    if (std::optional<QByteArray> bytes = detail::ReadRegularFile(path)) {
-        return Take(detail::ParseXmlBytes(std::move(*bytes), info.absoluteFilePath().toUtf8(), preserveWhiteSpace_,
-                                          detail::XmlSource::DeclaredEncoding));
+    if (std::optional<detail::XmlFile> file = detail::ReadXmlFile(path)) {
+        return Take(detail::ParseXmlBytes(std::move(file->bytes), info.absoluteFilePath().toUtf8(),
+                                          preserveWhiteSpace_, file->source));
     }
     if (!info.exists()) return Take({nullptr, ReadFailure(XML_IO_ENOENT, QStringLiteral("The file does not exist")), {}});
     if (info.isDir()) return Take({nullptr, ReadFailure(XML_IO_EISDIR, QStringLiteral("The path is a folder")), {}});

@@ -29,6 +29,15 @@ bool IsUtf8Name(const QByteArray& name) {
     return upper.isEmpty() || upper == "UTF-8" || upper == "UTF8";
 }
 
+// The encodings of two or four bytes a character, which bytes following a UTF-8 mark cannot be in.
+bool IsWideUnicodeName(const QByteArray& name) {
+    const QByteArray upper = name.trimmed().toUpper();
+    for (const char* prefix : {"UTF-16", "UTF16", "UTF-32", "UTF32", "UCS-2", "UCS2", "UCS-4", "UCS4", "UNICODE"}) {
+        if (upper.startsWith(prefix)) return true;
+    }
+    return false;
+}
+
 bool HasUtf16Bom(const QByteArray& bytes) {
     return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
 }
@@ -88,15 +97,22 @@ QString DecodeXmlBytes(const QByteArray& bytes, Utf16 form, const QByteArray& co
 
 XmlDeclarationInfo SniffXmlDeclaration(const QByteArray& bytes) {
     XmlDeclarationInfo info;
-    QByteArray head = bytes.left(1024);
-    if (head.startsWith(kUtf8Bom)) head.remove(0, kUtf8Bom.size());
+    QByteArrayView head(bytes);
+    if (head.startsWith(kUtf8Bom)) head = head.sliced(kUtf8Bom.size());
     // "<?xml" followed by white space; "<?xml-stylesheet" and the like are other processing instructions.
     if (head.size() < 6 || !head.startsWith("<?xml") || !QChar::isSpace(uchar(head.at(5)))) return info;
-    const qsizetype end = head.indexOf("?>");
-    if (end < 0) return info;
+    // The declaration holds no '>' of its own, however much white space it holds: the parser reads
+    // it whole, and so does this.
+    const qsizetype close = head.indexOf('>');
+    if (close < 0) {
+        info.cut = true;
+        return info;
+    }
+    if (head.at(close - 1) != '?') return info;
+    const qsizetype end = close - 1;
     info.present = true;
     // The pseudo-attributes are version, encoding and standalone; a value holds no quote.
-    const QByteArray declaration = head.left(end);
+    const QByteArrayView declaration = head.first(end);
     qsizetype at = declaration.indexOf("encoding");
     if (at < 0) return info;
     at += 8;
@@ -105,8 +121,8 @@ XmlDeclarationInfo SniffXmlDeclaration(const QByteArray& bytes) {
     ++at;
     while (at < end && QChar::isSpace(uchar(declaration.at(at)))) ++at;
     if (at >= end || (declaration.at(at) != '"' && declaration.at(at) != '\'')) return info;
-    const qsizetype close = declaration.indexOf(declaration.at(at), at + 1);
-    if (close > at) info.encoding = declaration.mid(at + 1, close - at - 1);
+    const qsizetype quote = declaration.indexOf(declaration.at(at), at + 1);
+    if (quote > at) info.encoding = declaration.sliced(at + 1, quote - at - 1).toByteArray();
     return info;
 }
 
@@ -118,6 +134,28 @@ QByteArray ConverterFor(const QByteArray& declaredEncoding) {
 
 QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredEncoding) {
     return HasBom(bytes) ? QByteArray() : ConverterFor(declaredEncoding);
+}
+
+bool MarkContradictsDeclaration(const QByteArray& bytes, const QByteArray& declaredEncoding) {
+    return bytes.startsWith(kUtf8Bom) && !IsUtf8Name(declaredEncoding);
+}
+
+XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& declaration) {
+    if (!MarkContradictsDeclaration(bytes, declaration.encoding))
+        return {ReadingConverter(bytes, declaration.encoding), 0, QString()};
+    // Files saved by hand carry either mistake: a declaration copied from elsewhere over UTF-8 text,
+    // or a mark an editor added before text in the declared encoding. Text in another encoding is
+    // almost never valid UTF-8 by chance, so the bytes themselves tell which was made.
+    const QByteArrayView text = QByteArrayView(bytes).sliced(kUtf8Bom.size());
+    if (text.isValidUtf8())
+        return {QByteArrayLiteral("UTF-8"), kUtf8Bom.size(), QString()};
+    if (IsWideUnicodeName(declaration.encoding)) {
+        return {QByteArray(), 0,
+                QStringLiteral("The file begins with a UTF-8 byte order mark, its declaration names the encoding %1, "
+                               "and its text is in neither")
+                    .arg(QString::fromLatin1(declaration.encoding))};
+    }
+    return {ConverterFor(declaration.encoding), kUtf8Bom.size(), QString()};
 }
 
 QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter) {

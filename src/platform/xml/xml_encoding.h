@@ -9,6 +9,7 @@ namespace qb::detail {
 struct XmlDeclarationInfo {
     bool present = false;
     QByteArray encoding;  // as written; empty when the declaration names none
+    bool cut = false;     // the bytes begin a declaration and end before it does
 };
 
 XmlDeclarationInfo SniffXmlDeclaration(const QByteArray& bytes);
@@ -22,6 +23,23 @@ QByteArray ConverterFor(const QByteArray& declaredEncoding);
 // The converter for reading these bytes: none when a byte order mark says what they are (libxml2
 // follows it), else the one for the declared encoding.
 QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredEncoding);
+
+// True when the bytes begin with a UTF-8 byte order mark and their declaration names another
+// encoding: which of the two the text is in, only all of it tells (ChooseXmlReading).
+bool MarkContradictsDeclaration(const QByteArray& bytes, const QByteArray& declaredEncoding);
+
+// How a parse reads a document's bytes: past the first `markLength` bytes, through `converter`
+// (as ReadingConverter); or not at all, and `refusal` says why.
+struct XmlReading {
+    QByteArray converter;
+    qsizetype markLength = 0;
+    QString refusal;
+};
+
+// The reading of a whole document's bytes. Where a UTF-8 byte order mark and the declaration
+// disagree, text that is UTF-8 throughout follows the mark, and any other the declaration, read
+// from after the mark; a declaration of UTF-16 or UTF-32 then describes none of it: refused.
+XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& declaration);
 
 // One line of the input (counted from 1), decoded with the reading converter, without its line break.
 QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter);

@@ -8,6 +8,7 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 #include <libxml/encoding.h>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -88,13 +89,9 @@ bool DeclaresEntities(const xmlDoc* doc) {
     return DeclaresEntities(doc->intSubset) || DeclaresEntities(doc->extSubset);
 }
 
-// Walks every node and attribute value of the document, replacing internal entity references.
-// Without a declared entity there is nothing to replace, and the walk over a long document is not
-// taken: the parser itself has put the predefined ones in place.
-bool ExpandEntityReferences(xmlDocPtr doc) {
-    if (!DeclaresEntities(doc)) return true;
-    size_t spent = 0;
-    std::vector<xmlNodePtr> pending{doc->children};
+// Replaces the internal entity references in these node lists, and in what their replacements
+// bring, against the budget, which every replacement in one document draws on.
+bool ExpandReferencesIn(xmlDocPtr doc, std::vector<xmlNodePtr> pending, size_t& spent) {
     while (!pending.empty()) {
         xmlNodePtr node = pending.back();
         pending.pop_back();
@@ -112,6 +109,13 @@ bool ExpandEntityReferences(xmlDocPtr doc) {
         }
     }
     return true;
+}
+
+// Walks every node and attribute value of the document, replacing internal entity references.
+// Without a declared entity there is nothing to replace, and the walk over a long document is not
+// taken: the parser itself has put the predefined ones in place.
+bool ExpandEntityReferences(xmlDocPtr doc, size_t& spent) {
+    return !DeclaresEntities(doc) || ExpandReferencesIn(doc, {doc->children}, spent);
 }
 
 // The tree builder refuses to grow a text node past 10,000,000 bytes unless the parse is "huge",
@@ -132,15 +136,19 @@ constexpr auto AppendCData = AppendUncapped<xmlSAX2CDataBlock>;
 
 // The state of a parse, on the parser's context, which the context of an entity's content shares.
 struct ParseState {
+    // The document's own context: any other is that of an entity's content, parsed once at the
+    // entity's first reference.
+    xmlParserCtxtPtr document = nullptr;
     // A parse that keeps the root element alone: what it asks, how deep the element being parsed
-    // lies, whether an entity declared has the tree built whole from there on, whether the root
-    // failed the test.
+    // lies, whether the root failed the test, and a node outside the tree where a reference is
+    // replaced to be measured and dropped.
     const XmlRootOnly* rootOnly = nullptr;
     int depth = 0;
-    bool wholeTree = false;
     bool refused = false;
-    // What the references met in content will add when they are replaced, at the least, with each
-    // entity's cost worked out once.
+    xmlNodePtr scratch = nullptr;
+    // What the replacement of references has drawn on the budget; what the references met in content
+    // will add when they are replaced, at the least, with each entity's cost worked out once.
+    size_t spent = 0;
     size_t referencesCost = 0;
     std::unordered_map<const xmlEntity*, size_t> entityCosts;
     bool overBudget = false;
@@ -148,6 +156,18 @@ struct ParseState {
 
 ParseState* StateOf(void* context) {
     return static_cast<ParseState*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+}
+
+// True while the parser reads an entity's content: its nodes become the entity's own, which each
+// reference copies, and are built whatever the document keeps.
+bool InEntityContent(void* context) {
+    const ParseState* state = StateOf(context);
+    return state != nullptr && context != state->document;
+}
+
+void StopOverBudget(ParseState& state, void* context) {
+    state.overBudget = true;
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(context));
 }
 
 // A reference in content, built as a node. Each is replaced later, within the budget (nested ones,
@@ -164,10 +184,8 @@ void AddReference(void* context, const xmlChar* name) {
     if (known.second)
         known.first->second = ReplacementCost(entity);
     state->referencesCost += known.first->second;
-    if (state->referencesCost > kEntityExpansionBudget) {
-        state->overBudget = true;
-        xmlStopParser(parser);
-    }
+    if (state->referencesCost > kEntityExpansionBudget)
+        StopOverBudget(*state, context);
 }
 
 // The handlers that build the whole tree. Blanks go where text goes, as libxml2's own default does
@@ -184,60 +202,114 @@ void BuildWholeTree(xmlSAXHandler& sax) {
     sax.reference = AddReference;
 }
 
+// Replaces what `list` holds, put under the scratch node, as the whole tree's walk would replace it
+// there, and drops it: the budget is drawn on as a whole parse draws on it, without the tree.
+void SpendOnReferences(void* context, ParseState& state, xmlNodePtr list) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    // Of no document: it outlives the one a failed parse frees.
+    if (state.scratch == nullptr)
+        state.scratch = xmlNewDocNode(nullptr, nullptr, BAD_CAST "scratch", nullptr);
+    for (xmlNodePtr node = list; node != nullptr; node = node->next) {
+        node->parent = state.scratch;
+        state.scratch->last = node;
+    }
+    state.scratch->children = list;
+    const bool withinBudget = ExpandReferencesIn(parser->myDoc, {list}, state.spent);
+    xmlFreeNodeList(state.scratch->children);
+    state.scratch->children = state.scratch->last = nullptr;
+    if (!withinBudget)
+        StopOverBudget(state, context);
+}
+
+// A reference in the document's content, which the root element alone does not keep.
+void SpendOnReference(void* context, const xmlChar* name) {
+    if (InEntityContent(context))
+        return AddReference(context, name);
+    if (ParseState* state = StateOf(context))
+        SpendOnReferences(context, *state, xmlNewReference(static_cast<xmlParserCtxtPtr>(context)->myDoc, name));
+}
+
+// The attribute values of an element that the root element alone does not keep: the references
+// among them are measured as the tree builder would build them (a value the parser copied to
+// decode it may hold some; one it did not holds none).
+void SpendOnAttributes(void* context, ParseState& state, int attributeCount, const xmlChar** attributes) {
+    xmlDocPtr doc = static_cast<xmlParserCtxtPtr>(context)->myDoc;
+    if (!DeclaresEntities(doc))
+        return;
+    for (int i = 0; i < attributeCount && !state.overBudget; ++i) {
+        const xmlChar* value = attributes[5 * i + 3];
+        const xmlChar* end = attributes[5 * i + 4];
+        if (*end == 0 && memchr(value, '&', size_t(end - value)) != nullptr)
+            SpendOnReferences(context, state, xmlStringLenGetNodeList(doc, value, int(end - value)));
+    }
+}
+
 void StartRootOnly(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                    int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
                    const xmlChar** attributes) {
+    if (InEntityContent(context))
+        return xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount,
+                                     defaulted, attributes);
     ParseState* state = StateOf(context);
-    if (state == nullptr || state->depth++ != 0)
+    if (state == nullptr)
         return;
+    if (state->depth++ != 0)
+        return SpendOnAttributes(context, *state, attributeCount, attributes);
     auto* parser = static_cast<xmlParserCtxtPtr>(context);
     xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
                           attributes);
+    if (parser->node == nullptr)
+        return;
+    if (!ExpandAttributeReferences(parser->node, state->spent))
+        return StopOverBudget(*state, context);
     const std::function<bool(const XmlRootElement&)>& test = state->rootOnly->test;
-    if (test && parser->node != nullptr && !test(RootElementOf(parser->node))) {
+    if (test && !test(RootElementOf(parser->node))) {
         state->refused = true;
         xmlStopParser(parser);
     }
 }
 
 void EndRootOnly(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
+    if (InEntityContent(context))
+        return xmlSAX2EndElementNs(context, localName, prefix, uri);
     ParseState* state = StateOf(context);
     if (state != nullptr && --state->depth == 0)
         xmlSAX2EndElementNs(context, localName, prefix, uri);
 }
 
-// An entity declared in the document type: its references are replaced in the tree once it is
-// parsed, as a whole parse replaces them. Without the tree, libxml2 would parse the entity's text
-// again at each reference. Declarations all come before the root.
-void DeclareEntity(void* context, const xmlChar* name, int type, const xmlChar* publicId, const xmlChar* systemId,
-                   xmlChar* content) {
-    xmlSAX2EntityDecl(context, name, type, publicId, systemId, content);
-    auto* parser = static_cast<xmlParserCtxtPtr>(context);
-    if (ParseState* state = StateOf(context); state != nullptr && !state->wholeTree) {
-        state->wholeTree = true;
-        BuildWholeTree(*parser->sax);
-    }
-}
-
 // What the root element alone does not keep. Handed to handlers that drop it, not to none: libxml2
 // measures a comment against its limit only while it collects it for a handler.
-void DropText(void*, const xmlChar*, int) {}
-void DropComment(void*, const xmlChar*) {}
-void DropInstruction(void*, const xmlChar*, const xmlChar*) {}
+void DropText(void* context, const xmlChar* text, int length) {
+    if (InEntityContent(context))
+        AppendText(context, text, length);
+}
+void DropCData(void* context, const xmlChar* text, int length) {
+    if (InEntityContent(context))
+        AppendCData(context, text, length);
+}
+void DropComment(void* context, const xmlChar* text) {
+    if (InEntityContent(context))
+        xmlSAX2Comment(context, text);
+}
+void DropInstruction(void* context, const xmlChar* target, const xmlChar* data) {
+    if (InEntityContent(context))
+        xmlSAX2ProcessingInstruction(context, target, data);
+}
 
 // Content, comments and instructions are parsed, checked against the parser's limits as a whole
 // parse checks them, and dropped; the prolog's document type and the root's start tag are built as
-// usual.
+// usual. An entity's content is built whole, once, as the whole tree builds it: libxml2 would
+// otherwise parse its text again at each reference. References are replaced where they are met,
+// measured against the budget and dropped.
 void KeepRootElementOnly(xmlSAXHandler& sax) {
     sax.startElementNs = StartRootOnly;
     sax.endElementNs = EndRootOnly;
     sax.characters = DropText;
     sax.ignorableWhitespace = DropText;
-    sax.cdataBlock = DropText;
+    sax.cdataBlock = DropCData;
     sax.comment = DropComment;
     sax.processingInstruction = DropInstruction;
-    sax.reference = nullptr;
-    sax.entityDecl = DeclareEntity;
+    sax.reference = SpendOnReference;
 }
 
 XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes, const QByteArray& converter,
@@ -277,20 +349,41 @@ bool ReadAsUtf8(const QByteArray& bytes) {
 
 }  // namespace
 
+bool ExpandAttributeReferences(xmlNodePtr element, size_t& spent) {
+    if (!DeclaresEntities(element->doc))
+        return true;
+    std::vector<xmlNodePtr> values;
+    for (xmlAttrPtr attr = element->properties; attr != nullptr; attr = attr->next)
+        values.push_back(attr->children);
+    return ExpandReferencesIn(element->doc, std::move(values), spent);
+}
+
 XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool preserveWhiteSpace, XmlSource source,
                               xmlDictPtr dict, const XmlRootOnly* rootOnly) {
     EnsureXmlLibraries();
     XmlParseOutcome outcome;
     outcome.declaration = SniffXmlDeclaration(bytes);
-    QByteArray converter = source == XmlSource::Utf8Text ? QByteArrayLiteral("UTF-8")
-                                                         : ReadingConverter(bytes, outcome.declaration.encoding);
+    XmlReading reading;
+    if (source == XmlSource::Utf8Text)
+        reading.converter = QByteArrayLiteral("UTF-8");
+    else if (source == XmlSource::Windows1252InUtf8)
+        reading.converter = QByteArrayLiteral("WINDOWS-1252");
+    else
+        reading = ChooseXmlReading(bytes, outcome.declaration);
+    if (!reading.refusal.isEmpty()) {
+        outcome.error = {XML_ERR_UNSUPPORTED_ENCODING, 1, 1, QString(), reading.refusal};
+        return outcome;
+    }
+    bytes.remove(0, reading.markLength);
+    QByteArray converter = reading.converter;
     // Our converter replaces the one the declaration names; the declaration must not switch it back.
     const bool ignoreDeclaredEncoding = !converter.isEmpty();
     // iconv refuses the five bytes Windows-1252 leaves unassigned, and one stray byte would make the
     // whole file unreadable; our own table gives them their C1 code points, as Windows does. One byte
     // is one character either way, so error positions are unchanged.
     if (converter == "WINDOWS-1252") {
-        ConvertWindows1252ToUtf8(bytes);
+        if (source != XmlSource::Windows1252InUtf8)
+            ConvertWindows1252ToUtf8(bytes);
         converter = QByteArrayLiteral("UTF-8");
     }
     const QByteArray& input = bytes;
@@ -311,6 +404,7 @@ XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool pres
     if (ignoreDeclaredEncoding) options |= XML_PARSE_IGNORE_ENC;
 
     ParseState state;
+    state.document = context;
     state.rootOnly = rootOnly;
     context->_private = &state;
     if (rootOnly != nullptr)
@@ -336,6 +430,7 @@ XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool pres
     const bool halted = context->disableSAX != 0 && !stopped;
     const bool wellFormed = doc != nullptr && context->wellFormed && !halted;
     xmlFreeParserCtxt(context);
+    xmlFreeNode(state.scratch);
 
     if (state.refused) {
         xmlFreeDoc(doc);
@@ -353,18 +448,10 @@ XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool pres
                                   rootOnly == nullptr || rootOnly->describeError);
         return outcome;
     }
-    if (!ExpandEntityReferences(doc)) {
+    if (!ExpandEntityReferences(doc, state.spent)) {
         xmlFreeDoc(doc);
         outcome.error = ExpansionRefusal();
         return outcome;
-    }
-    if (state.wholeTree && rootOnly->test) {
-        xmlNodePtr root = xmlDocGetRootElement(doc);
-        if (root == nullptr || !rootOnly->test(RootElementOf(root))) {
-            xmlFreeDoc(doc);
-            outcome.error = RootRefusal();
-            return outcome;
-        }
     }
     outcome.doc = doc;
     return outcome;

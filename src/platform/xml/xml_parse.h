@@ -12,18 +12,17 @@
 namespace qb::detail {
 
 // Where the bytes come from: a file whose declaration names its encoding, or text we hold as
-// Unicode already (loadXML), whose declaration no longer describes the bytes.
-enum class XmlSource { DeclaredEncoding, Utf8Text };
+// Unicode already (loadXML), whose declaration no longer describes the bytes, or a file in the
+// single-byte encoding that ReadXmlFile has read into its UTF-8 form.
+enum class XmlSource { DeclaredEncoding, Utf8Text, Windows1252InUtf8 };
 
 // A parse that keeps the prolog's document type and the root element with its attributes, none of
 // its content: what a file is, known from one pass over it without the cost of its tree. It parses
 // the input as a whole parse does and fails on the same inputs.
 struct XmlRootOnly {
-    // Put to the root element (its attributes decoded as a whole parse gives them): false refuses
-    // the document. Tested at the root's start tag, where a refusal stops the parse at once; a
-    // document that declares entities is built whole from its first declaration on (its references
-    // are then read once, not again at each use), and its root is tested once the references are
-    // replaced, as a whole parse replaces them. Empty: every root is taken.
+    // Put to the root element (its attributes decoded as a whole parse gives them, declared entities
+    // expanded): false refuses the document. Tested at the root's start tag, where a refusal stops
+    // the parse at once. Empty: every root is taken.
     std::function<bool(const XmlRootElement&)> test;
     // False when nobody shows why the document was refused: the line of the error is not looked up.
     bool describeError = true;
@@ -50,6 +49,11 @@ struct XmlParseOutcome {
 XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool preserveWhiteSpace, XmlSource source,
                               xmlDictPtr dict = nullptr, const XmlRootOnly* rootOnly = nullptr);
 
+// Replaces the internal entity references in the element's attribute values as a whole parse
+// replaces them, drawing on `spent` against the budget of a document's replacements: false once it
+// is spent, the values then part replaced.
+bool ExpandAttributeReferences(xmlNodePtr element, size_t& spent);
+
 // The root element as the parser built it, its attribute values decoded.
 XmlRootElement RootElementOf(xmlNodePtr element);
 
@@ -57,5 +61,14 @@ XmlRootElement RootElementOf(xmlNodePtr element);
 // by thousands, and QFile's open and read cost more than the reading. Nothing when the path is no
 // regular file or cannot be opened or read.
 std::optional<QByteArray> ReadRegularFile(const QString& path);
+
+// A file's bytes as ParseXmlBytes takes them. A file that its head shows to be in the single-byte
+// encoding is read straight into its UTF-8 form, in a buffer of that form's size: converted after
+// the reading, a file of a size the allocator keeps in its heap was held twice while its buffer grew.
+struct XmlFile {
+    QByteArray bytes;
+    XmlSource source = XmlSource::DeclaredEncoding;
+};
+std::optional<XmlFile> ReadXmlFile(const QString& path);
 
 }  // namespace qb::detail

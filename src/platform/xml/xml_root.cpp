@@ -17,6 +17,9 @@ namespace qb {
 namespace {
 
 constexpr qint64 kChunk = 4096;
+// Past the first: the parser looks back over what it holds for the last tag at each piece it is
+// given, which over a long prolog makes many small pieces cost their square.
+constexpr qint64 kLongChunk = 64 * 1024;
 // Far beyond the prolog of any real document; a head without its root by then is not read further.
 constexpr qint64 kMaxHeadLength = 1024 * 1024;
 
@@ -33,20 +36,36 @@ QString NamespaceUri(const xmlNs* ns) {
     return ns == nullptr ? QString() : FromXml(ns->href);
 }
 
+// What the head of a file says: its root element, when the head holds the root's start tag; or
+// that the file is refused, which no more of it can mend: its head is no XML, or the references
+// in the root's attributes expand past what a load allows. Neither when the head ends before the
+// root, or when only the whole file tells how its bytes are read.
+struct Head {
+    std::optional<XmlRootElement> root;
+    bool refused = false;
+};
+
 // The parser's own context carries what the parse has found to the callback.
-std::optional<XmlRootElement>& FoundRoot(void* context) {
-    return *static_cast<std::optional<XmlRootElement>*>(static_cast<xmlParserCtxtPtr>(context)->_private);
+Head& FoundHead(void* context) {
+    return *static_cast<Head*>(static_cast<xmlParserCtxtPtr>(context)->_private);
 }
 
-// The root's start tag: it is built as a whole parse builds it, taken, and the parse stops there.
+// The root's start tag: it is built as a whole parse builds it, its attribute values given the
+// declared entities' text as the whole parse gives it, taken, and the parse stops there.
 void OnStartElement(void* context, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
                     int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaulted,
                     const xmlChar** attributes) {
     auto* parser = static_cast<xmlParserCtxtPtr>(context);
     xmlSAX2StartElementNs(context, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaulted,
                           attributes);
-    if (parser->node != nullptr && !FoundRoot(context))
-        FoundRoot(context) = detail::RootElementOf(parser->node);
+    Head& head = FoundHead(context);
+    if (parser->node != nullptr && !head.root && !head.refused) {
+        size_t spent = 0;
+        if (detail::ExpandAttributeReferences(parser->node, spent))
+            head.root = detail::RootElementOf(parser->node);
+        else
+            head.refused = true;
+    }
     xmlStopParser(parser);
 }
 
@@ -73,21 +92,18 @@ std::optional<QString> XmlRootElement::attribute(QStringView uri, QStringView lo
 
 namespace {
 
-// What the head of a file says: its root element, when the head holds the root's start tag; or
-// that the head is no XML, which no more of the file can mend. Neither when the head ends, or a
-// document type begins, before the root.
-struct Head {
-    std::optional<XmlRootElement> root;
-    bool noXml = false;
-};
-
-Head ReadHead(const QString& path) {
+// With `throughDocumentType` false, a document type ends the reading before any of its
+// declarations is read, the head then telling nothing.
+Head ReadHead(const QString& path, bool throughDocumentType) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, true};
     detail::EnsureXmlLibraries();
     const QByteArray head = file.read(kChunk);
-    const QByteArray converter = detail::ReadingConverter(head, detail::SniffXmlDeclaration(head).encoding);
+    const detail::XmlDeclarationInfo declaration = detail::SniffXmlDeclaration(head);
+    if (declaration.cut || detail::MarkContradictsDeclaration(head, declaration.encoding))
+        return {};
+    const QByteArray converter = detail::ReadingConverter(head, declaration.encoding);
     // As every parse here: Windows-1252 through our own table, one byte for one character.
     const bool ownWindows1252 = converter == "WINDOWS-1252";
     const auto input = [ownWindows1252](const QByteArray& bytes) { return ownWindows1252 ? Windows1252ToUtf8(bytes) : bytes; };
@@ -95,13 +111,14 @@ Head ReadHead(const QString& path) {
     xmlSAXHandler sax;
     xmlSAXVersion(&sax, 2);
     sax.startElementNs = OnStartElement;
-    sax.internalSubset = OnDocumentType;
+    if (!throughDocumentType)
+        sax.internalSubset = OnDocumentType;
     detail::XmlErrorCapture capture;
     xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, QFile::encodeName(path).constData());
     if (parser == nullptr)
         return {};
     Head result;
-    parser->_private = &result.root;
+    parser->_private = &result;
     // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR, XML_PARSE_DTDVALID or XML_PARSE_HUGE.
     xmlCtxtUseOptions(parser, XML_PARSE_NONET | (converter.isEmpty() ? 0 : XML_PARSE_IGNORE_ENC));
     const QByteArray encoding = ownWindows1252 ? QByteArrayLiteral("UTF-8") : converter;
@@ -110,12 +127,14 @@ Head ReadHead(const QString& path) {
             xmlSwitchToEncoding(parser, handler);
     }
     bool wellFormed = true;
-    for (QByteArray bytes = head; wellFormed; bytes = file.read(kChunk)) {
+    QByteArray bytes = head;
+    for (qint64 asked = kChunk; wellFormed; asked = kLongChunk, bytes = file.read(asked)) {
         const QByteArray chunk = input(bytes);
-        const bool last = bytes.size() < kChunk;
+        const bool last = bytes.size() < asked;
         xmlParseChunk(parser, chunk.constData(), static_cast<int>(chunk.size()), last ? 1 : 0);
         wellFormed = parser->wellFormed != 0;
-        if (result.root || last || parser->instate == XML_PARSER_EOF || file.pos() >= kMaxHeadLength)
+        if (result.root || result.refused || last || parser->instate == XML_PARSER_EOF ||
+            file.pos() >= kMaxHeadLength)
             break;
     }
     xmlFreeDoc(parser->myDoc);
@@ -128,23 +147,23 @@ Head ReadHead(const QString& path) {
 }  // namespace
 
 std::optional<XmlRootElement> ReadXmlRootElement(const QString& path) {
-    Head head = ReadHead(path);
-    if (head.noXml)
+    Head head = ReadHead(path, /*throughDocumentType=*/false);
+    if (head.refused)
         return std::nullopt;
     return std::move(head.root);
 }
 
 bool IsXmlFileWithRoot(const QString& path, const std::function<bool(const XmlRootElement&)>& test) {
-    const Head head = ReadHead(path);
-    if (head.noXml || (head.root && !test(*head.root)))
+    const Head head = ReadHead(path, /*throughDocumentType=*/true);
+    if (head.refused || (head.root && !test(*head.root)))
         return false;
-    std::optional<QByteArray> bytes = detail::ReadRegularFile(path);
-    if (!bytes)
+    std::optional<detail::XmlFile> file = detail::ReadXmlFile(path);
+    if (!file)
         return false;
     const detail::XmlRootOnly rootOnly{test, /*describeError=*/false};
     const detail::XmlParseOutcome outcome =
-        detail::ParseXmlBytes(std::move(*bytes), QFileInfo(path).absoluteFilePath().toUtf8(),
-                              /*preserveWhiteSpace=*/true, detail::XmlSource::DeclaredEncoding, nullptr, &rootOnly);
+        detail::ParseXmlBytes(std::move(file->bytes), QFileInfo(path).absoluteFilePath().toUtf8(),
+                              /*preserveWhiteSpace=*/true, file->source, nullptr, &rootOnly);
     const bool taken = outcome.doc != nullptr;
     xmlFreeDoc(outcome.doc);
     return taken;
