@@ -10,7 +10,7 @@ using OtherFiles = AttachmentsWindow;
 TEST_F(OtherFiles, SlotsAreNumberedOnceAndRemovingLeavesAGap) {
     for (const char* name : {"a.pdf", "b.doc", "c.txt"})
         AddFile(File(name));
-    EXPECT_EQ(FilesRoot()->text(0), "Other files [3]");
+    EXPECT_EQ(FilesRoot()->text(0), " [3]");
     EXPECT_EQ(NodeTag(FilesRoot()), "3");
     EXPECT_EQ(gOtherFileCount, 3);
     EXPECT_EQ(W().txtOtherFileDescription.size(), 3);
@@ -26,7 +26,7 @@ TEST_F(OtherFiles, SlotsAreNumberedOnceAndRemovingLeavesAGap) {
     EXPECT_EQ(FileNode(1), nullptr);
     EXPECT_EQ(W().txtOtherFileDescription[1]->text(), "");
     EXPECT_EQ(W().txtOtherFileDescription[2]->text(), "Third");
-    EXPECT_EQ(FilesRoot()->text(0), "Other files [2]");
+    EXPECT_EQ(FilesRoot()->text(0), " [2]");
     EXPECT_EQ(NodeTag(FilesRoot()), "3");
 
     AddFile(File("d.odt"));

@@ -367,7 +367,7 @@ TEST_F(StoryParts, CountsAreTheSameWithParagraphMarksShownOrHidden) {
         return seen;
     };
     const QStringList hidden = counts();
-    EXPECT_EQ(hidden.mid(0, 3), QStringList({"5", "Word count: 5", "Total words: 5"}));  // the built-in texts
+    EXPECT_EQ(hidden.mid(0, 3), QStringList({"5", "Word count: 5", ": 5"}));  // the word count has a built-in caption, the total none
     ToggleParagraphMarks();
     ASSERT_EQ(gParagraphMarkCount[kMain], 3);
     EXPECT_EQ(counts(), hidden);

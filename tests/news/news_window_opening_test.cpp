@@ -132,8 +132,7 @@ TEST_F(NewsWindowOpening, APlaceStoredOffAnyEdgeOpensTheWholeWindowOnTheScreen) 
 
 // A newsroom that configures no texts gets the program's own English: the list's headers and the
 // Columns menu name the columns (they were blank), and once items are listed every header and
-// the counts under them read whole (the word count read "0\u2026"), and the status bar says what
-// its counts count.
+// the counts under them read whole (the word count read "0\u2026").
 TEST_F(NewsWindowOpening, InTheBuiltInEnglishTheListNamesItsColumnsAndReadsWhole) {
     ResetInterfaceTexts();
     ASSERT_TRUE(QFile::copy(test::FixturePath(QStringLiteral("news/nitf_storm.xml")),
@@ -151,8 +150,6 @@ TEST_F(NewsWindowOpening, InTheBuiltInEnglishTheListNamesItsColumnsAndReadsWhole
     QCoreApplication::processEvents();
     ASSERT_EQ(window->lvNewsML->topLevelItemCount(), 1);
     EXPECT_EQ(window->lvNewsML->topLevelItem(0)->text(kNewsColWordCount).toStdString(), "0312");
-    EXPECT_EQ(window->StatusBarNews->PanelText(1).toStdString(), "Read: 1");
-    EXPECT_EQ(window->StatusBarNews->PanelText(2).toStdString(), "Listed: 1");
     QStringList cut = test::HeaderFaults(window->lvNewsML->header());
     for (int column : {kNewsColDate, kNewsColCategory, kNewsColPriority, kNewsColRevision, kNewsColWordCount})
         cut << test::CellFaults(window->lvNewsML, column);

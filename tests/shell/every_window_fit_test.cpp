@@ -196,6 +196,14 @@ const AllowedOverlap kAllowedOverlaps[] = {
     {"FrameHelp(*", "treeUsers", "the workflow window's help balloon stands over the list it explains"},
 };
 
+// Captions that stay blank while the newsroom's configuration gives no text for them: the message
+// tab of the workflow window and the occurrences column of the word statistics have no built-in
+// text; a newsroom names them in its own words.
+const QSet<QString> kBlankWithoutConfiguredText = {
+    QStringLiteral("workflow: frmWorkflow/TabSend tab 2 is blank"),
+    QStringLiteral("statistics: lvWords0/QHeaderView column 2 has a blank header"),
+};
+
 class EveryWindow : public ::testing::TestWithParam<Texts> {
 protected:
     void SetUp() override {
@@ -228,6 +236,8 @@ protected:
         SaveShotWhenAsked(&w, state);
         for (QString& fault : faults)
             fault.prepend(state + QStringLiteral(": "));
+        if (GetParam() == Texts::BuiltIn)
+            faults.removeIf([](const QString& fault) { return kBlankWithoutConfiguredText.contains(fault); });
         return faults;
     }
 

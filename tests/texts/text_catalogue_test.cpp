@@ -205,10 +205,8 @@ const KeyDefault kInterfaceDefaults[] = {
     {"IPTCWriter", "Writer"},
     {"IPTCImageType", "Image Type"},
     {"ClearLogsConfirm", "Confirm Logs clearing"},
-    // Captions that name a column or a count: without them a newsroom that configures no texts saw
-    // blank headers and bare numbers.
-    {"ToolsWordStatisticsOccurrences", "Occurrences"},
-    {"ToolsWordStatisticsDistinctWords", "### different words"},
+    // The news list's column headers: without them a newsroom that configures no texts saw a list
+    // of blank headers.
     {"NewsDateTime", "Date and time"},
     {"NewsHeadLine", "Headline"},
     {"NewsSlugLine", "Slug"},
@@ -216,13 +214,6 @@ const KeyDefault kInterfaceDefaults[] = {
     {"NewsPriority", "Priority"},
     {"NewsRevision", "Revision"},
     {"NewsWordCount", "Word count"},
-    {"NewsAllWordCount", "Total words"},
-    {"NewsTotal", "Read: "},
-    {"NewsSelected", "Listed: "},
-    {"TrackingEditorialStatus", "Editorial status"},
-    {"TrackingLayoutStatus", "Layout status"},
-    {"OtherFiles", "Other files"},
-    {"ToolsSMTPLabelMessage", "Message text"},
 };
 
 TEST_F(TextCatalogue, InterfaceDefaultsAreTheReferenceTextsAndNoOthers) {

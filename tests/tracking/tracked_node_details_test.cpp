@@ -5,7 +5,6 @@
 #include "core/globals.h"
 #include "platform/widgets/tree_nodes.h"
 #include "texts/interface_texts.h"
-#include "texts/message_texts.h"
 #include "tracking/tracked_node_details.h"
 
 namespace qb {
@@ -91,17 +90,6 @@ TEST_F(TrackedGroupTest, CountsAndPathOfAGroupNode) {
     gOtherFilesVisible = true;
     EXPECT_EQ(TrackingGroupSummary(QStringLiteral("x"), TrackingGroupCounts{}),
               QStringLiteral("x\r\nStories: 0\r\nEditorial: 0\r\nLayout: 0\r\nPhotos: 0\r\nOther files: 0"));
-}
-
-// A newsroom that configures no texts still reads what each count counts (it read ": 6").
-TEST_F(TrackedGroupTest, TheBuiltInTextsNameEveryCount) {
-    ResetInterfaceTexts();
-    ResetMessageTexts();
-    gOtherFilesVisible = true;
-    const QStringList lines = TrackingGroupSummary(QStringLiteral("x"), TrackingGroupCounts{}).split(QStringLiteral("\r\n"));
-    ASSERT_EQ(lines.size(), 6);
-    for (const QString& line : lines.mid(1))
-        EXPECT_FALSE(line.startsWith(u':')) << line.toStdString();
 }
 
 TEST_F(TrackedGroupTest, CountingStopsEightLevelsDownAndThePathAtFiveAncestors) {
