@@ -7,6 +7,7 @@
 #include "core/shared_helpers.h"
 #include "platform/colors/system_colors.h"
 #include "platform/text/text_codec.h"
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -44,12 +45,11 @@ TEST(FormatFileSize, FollowsTheUnitTable) {
 
 TEST(FormatFileSize, UsesTheUsersSeparators) {
     const QLocale french(QLocale::French, QLocale::France);
-    QLocale::setDefault(french);
+    const test::DefaultLocaleScope inFrench(french);
     const QString group = french.groupSeparator();
     const QString decimal = french.decimalPoint();
     EXPECT_EQ(FormatFileSize(1023), "1" + group + "023 bytes");
     EXPECT_EQ(FormatFileSize(1536), "1" + decimal + "50 KB");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 // ---- RemoveAccents -----------------------------------------------------------------------

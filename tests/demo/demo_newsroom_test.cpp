@@ -662,12 +662,11 @@ TEST_F(DemoNewsroom, UndoUntilRefusedTakesTheToursNewsCopyOutOfEveryPart) {
 // The calendars, built before the configuration names its language, show the names of the
 // newsroom's dates too, whole.
 TEST_F(DemoNewsroom, WithoutAChosenLocaleTheCalendarsNameTheNewsroomsMonthsAndDays) {
-    const QLocale before;
+    const test::DefaultLocaleScope restored;
     const QStringList june{QStringLiteral("juin"), QStringLiteral("lun."), QStringLiteral("mar."),
                            QStringLiteral("mer."), QStringLiteral("jeu."), QStringLiteral("ven."),
                            QStringLiteral("sam."), QStringLiteral("dim.")};
     EXPECT_EQ(CalendarsShowingJune("C"), QList<QStringList>({june, june}));
-    QLocale::setDefault(before);
 }
 
 TEST_F(DemoNewsroom, TheOrderedCopyWindowIsTitledInTheNewsroomsLanguage) {

@@ -9,11 +9,13 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <optional>
 
 #include "editor/editor_services.h"
 #include "editor/editor_state.h"
 #include "editor_fixture.h"
 #include "platform/dates/date_formats.h"
+#include "support/test_support.h"
 
 namespace qb {
 namespace {
@@ -175,11 +177,11 @@ TEST_F(EditingCommands, CutTakesTheSelectionAndPasteRefusesAClipboardWithoutText
 // ---- Insertions -------------------------------------------------------------------------------------
 
 TEST_F(EditingCommands, DateTimeAndMarkerReplaceTheSelection) {
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    std::optional<test::DefaultLocaleScope> french(std::in_place, QLocale(QLocale::French, QLocale::France));
     RichTextBox& box = Current(kMain, u"le [x]"_qs);
     InsertCurrentDate();
     const QString date = FormatLongDate(QDate::currentDate());
-    QLocale::setDefault(QLocale::c());
+    french.reset();
     EXPECT_EQ(box.Text(), u"le "_qs + date);
     EXPECT_TRUE(date.contains(QLocale(QLocale::French).monthName(QDate::currentDate().month())));
     EXPECT_TRUE(gStoryModified);

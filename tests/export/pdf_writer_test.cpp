@@ -132,13 +132,11 @@ TEST_F(PdfWriterTest, TextPiecesSwitchFontsOnlyWhenTheyChangeAndEscapeTheirText)
 }
 
 TEST_F(PdfWriterTest, TheTextMatrixUsesADecimalPointInEveryLocale) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const test::DefaultLocaleScope french(QLocale(QLocale::French, QLocale::France));
     const std::string cLocale = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");  // where installed
     const QByteArray pdf = Write({}, [](cPDFWriter& w) { w.SetOrigin(-20, 300, 30); });
     std::setlocale(LC_NUMERIC, cLocale.c_str());
-    QLocale::setDefault(before);
     EXPECT_TRUE(PageText(pdf, 1).contains("0.866 0.500 -0.500 0.866 -20  300 Tm\n12 TL\n")) << PageText(pdf, 1).constData();
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <limits>
+#include <optional>
 
 #include "news/agency_items.h"
 #include "news/news_copy_log.h"
@@ -238,12 +239,11 @@ TEST(NewsCopyLogWrite, LinesAreAppendedWholeInWindows1252) {
     ScratchDir scratch;
     const QString item = scratch.Path(QStringLiteral("item.xml"));
     const QDateTime when(QDate(2006, 4, 15), QTime(10, 31, 7));
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    std::optional<test::DefaultLocaleScope> french(std::in_place, QLocale(QLocale::French, QLocale::France));
     EXPECT_EQ(NewsRangeLogLine(12, 5, QStringLiteral("Ren\u00e9"), when), QStringLiteral("12 5\\Ren\u00e9 15/04/2006 10:31:07"));
     EXPECT_TRUE(AppendNewsCopyLog(item, NewsRangeLogLine(12, 5, QStringLiteral("Ren\u00e9"), when)));
     EXPECT_TRUE(AppendNewsCopyLog(item, NewsWholeLogLine(QStringLiteral("Ren\u00e9"), when)));
-    QLocale::setDefault(previous);
+    french.reset();
     EXPECT_EQ(ReadBytes(item + QStringLiteral(".log")),
               QByteArray("12 5\\Ren\xe9 15/04/2006 10:31:07\r\nRen\xe9 15/04/2006 10:31:07\r\n"));
     EXPECT_EQ(ReadNewsCopyState(item), NewsCopyState::Whole);

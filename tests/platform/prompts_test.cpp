@@ -263,14 +263,12 @@ QStringList CutColumns(QFileDialog& dialog) {
 // ("18/06/... 10:30") or past the list's edge, and the computer as "Ordinat...". Once the folder is
 // read, every column of the list and every place reads whole, and the dialog stays on the screen.
 TEST(PromptsTest, QtFileDialogColumnsReadWhole) {
-    const QLocale before;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const test::DefaultLocaleScope inFrench(QLocale(QLocale::French, QLocale::France));
     test::ScratchDir folder;
     test::WriteBytes(folder.Path(QStringLiteral("fete.xml")), QByteArray(123456, 'x'));
     // Qt's dialog opens as it was last left, from the user's settings: here first as on a first
     // use. Its own texts are in French too, as the program shows them.
-    test::ScratchDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.Path());
+    const test::QtUserSettingsScope firstUse;
     const std::unique_ptr<QTranslator> french(InstallQtTranslations(QLocale()));
     QtPrompts prompts;
     const auto open = [&] {
@@ -303,7 +301,6 @@ TEST(PromptsTest, QtFileDialogColumnsReadWhole) {
     WithFileDialog(open, [&](QFileDialog& dialog) { shown(dialog, cut, frame); });
     EXPECT_TRUE(cut.isEmpty()) << "opened again:\n" << cut.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " in " << screen.width() << "x" << screen.height();
-    QLocale::setDefault(before);
 }
 
 TEST(PromptsTest, CommonDialogFiltersBecomeQtFilters) {

@@ -178,6 +178,32 @@ TEST_F(WrappingBox, LongRunsOfOneParagraphFarFromAnEditKeepDeciding) {
     });
 }
 
+// The stretch looked over around an edit reaches just far enough on either side: a run as near the
+// edit as an edit may change its breaks, going on past the stretch's edge, has one character more
+// within it than a line may wrap at words, and keeps deciding.
+TEST_F(WrappingBox, ARunNextToAnEditIsFoundAtTheEdgeOfTheStretch) {
+    const QString run(kLongestWrappedRun + kLongestWrappedRun / 2, u'x');
+    const int blank = static_cast<int>(run.size());
+    const auto edit = [](int start, int length, const QString& with) {
+        return [=](RichTextBox& b) {
+            test::Select(b, start, length);
+            b.SetSelText(with);
+        };
+    };
+    // The first edit after a whole text looks at the whole text; the second at its stretch.
+    Run({
+        {"a word after a letter", [&](RichTextBox& b) { b.SetText(QStringLiteral("a ") + run); }, true, QStringLiteral("a ") + run},
+        {"the letter replaced", edit(0, 1, QStringLiteral("b")), true, QStringLiteral("b ") + run},
+        {"a letter typed before it", edit(0, 0, QStringLiteral("c")), true, QStringLiteral("cb ") + run},
+    });
+    // A line may break only after the blank, the run's last character: the edit is two beyond it.
+    Run({
+        {"a word before two letters", [&](RichTextBox& b) { b.SetText(run + QStringLiteral(" ab")); }, true, run + QStringLiteral(" ab")},
+        {"the last replaced", edit(blank + 2, 1, QStringLiteral("c")), true, run + QStringLiteral(" ac")},
+        {"a letter typed after it", edit(blank + 3, 0, QStringLiteral("d")), true, run + QStringLiteral(" acd")},
+    });
+}
+
 // A box never shown lays nothing out: it chooses no mode however its text changes, and chooses for
 // the text it holds when it is shown, before its first layout.
 TEST(HiddenWrappingBox, ChoosesForItsTextOnlyWhenShown) {

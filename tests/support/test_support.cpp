@@ -11,6 +11,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 #include <stdexcept>
 #include <sys/mount.h>
 
@@ -64,6 +66,16 @@ ScratchDir::ScratchDir() {
 
 QString ScratchDir::Path(const QString& name) const {
     return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+}
+
+QtUserSettingsScope::QtUserSettingsScope() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.Path());
+}
+
+// Qt has no getter for the path; its default for the user scope is the generic configuration folder.
+QtUserSettingsScope::~QtUserSettingsScope() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 FullDiskScope::FullDiskScope() {

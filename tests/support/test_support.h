@@ -47,6 +47,20 @@ private:
     QLocale before_;
 };
 
+// Qt's own user settings (its file dialog's last state, say) are read from and written to a fresh
+// folder while this lives, then from the user's folder again: the next test must not find the
+// settings path on a folder that is gone.
+class QtUserSettingsScope {
+public:
+    QtUserSettingsScope();
+    ~QtUserSettingsScope();
+    QtUserSettingsScope(const QtUserSettingsScope&) = delete;
+    QtUserSettingsScope& operator=(const QtUserSettingsScope&) = delete;
+
+private:
+    ScratchDir folder_;
+};
+
 // Every atomic file write fails at the flush to the disk, as on a full disk, while this lives.
 class FullDiskScope {
 public:
