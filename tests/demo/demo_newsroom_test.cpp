@@ -29,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QTest>
 #include <QToolButton>
@@ -36,6 +37,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "core/config_metadata_fields.h"
 #include "core/config_story_sections.h"
@@ -754,6 +756,26 @@ TEST_F(DemoNewsroom, ASetChosenInTheConfigurationWindowAsksInOneLanguage) {
     EXPECT_EQ(MenuTitles(), kFrenchMenus);
     choose(QStringLiteral("Textes du programme"));
     EXPECT_EQ(SaveQuestionAsShown(), kFrenchQuestion);
+}
+
+// An empty publication date opens its calendar on tomorrow; today stands out there, tomorrow is
+// only selected.
+TEST_F(DemoNewsroom, TheCalendarsMarkToday) {
+    StartProgram();
+    frmQuillbox& w = *window_;
+    for (const auto& [field, button, calendar] : {std::tuple{w.txtPublicationDate, w.cmdDate, w.MonthViewPublicationDate},
+                                                  std::tuple{w.txtEventDate, w.cmdEventDate, w.MonthViewEventDate}}) {
+        SCOPED_TRACE(calendar->objectName().toStdString());
+        field->clear();
+        button->click();
+        ASSERT_TRUE(calendar->isVisible());
+        const QDate today = QDate::currentDate();
+        EXPECT_EQ(calendar->selectedDate(), today.addDays(1));
+        EXPECT_EQ(calendar->dateTextFormat(today).fontWeight(), QFont::Bold);
+        EXPECT_NE(calendar->dateTextFormat(today).background().style(), Qt::NoBrush);
+        EXPECT_TRUE(calendar->dateTextFormat(today.addDays(1)).properties().isEmpty());
+        button->click();
+    }
 }
 
 TEST_F(DemoNewsroom, TheOrderedCopyWindowIsTitledInTheNewsroomsLanguage) {
