@@ -13,6 +13,7 @@
 #include "metadata/metadata_services.h"
 #include "platform/dates/date_formats.h"
 #include "platform/vb/vb_convert.h"
+#include "platform/widgets/calendar_today.h"
 #include "platform/widgets/up_down.h"
 #include "platform/widgets/control_pictures.h"
 #include "core/window_controls.h"
@@ -69,6 +70,7 @@ void ToggleCalendar(const DateField& date) {
     }
     QCalendarWidget* calendar = date.calendar;
     if (*day >= calendar->minimumDate() && *day <= calendar->maximumDate()) calendar->setSelectedDate(*day);
+    MarkToday(*calendar, QDate::currentDate());
     calendar->setVerticalHeaderFormat(gShowWeekNumbers ? QCalendarWidget::ISOWeekNumbers
                                                        : QCalendarWidget::NoVerticalHeader);
     // Sized for what it shows now: the week numbers or not, the names of the program's language.

@@ -67,8 +67,9 @@ struct MenuRow {
 
 using enum RowKind;
 
-// The menu tree, in order. Items of the context menus without a caption of their own show their
-// name until the configuration captions them.
+// The menu tree, in order, with the built-in captions, in English as every built-in text is (the
+// Edit menu's designed "Edition" read as French in a set that keeps them). Items of the context
+// menus without a caption of their own show their name until the configuration captions them.
 const MenuRow kMenuTree[] = {
     {BarMenu, MENU(mnuFile), nullptr, "File"},
     {Item, ITEM(mnuFileNew), "mnuFile", "New", "Ctrl+N"},
@@ -97,7 +98,7 @@ const MenuRow kMenuTree[] = {
     {Item, ELEMENT(mnuFileMRU, 3), "mnuFile", "", "Ctrl+Shift+F3", kHidden},
     {Item, ELEMENT(mnuFileMRU, 4), "mnuFile", "", "Ctrl+Shift+F4", kHidden},
 
-    {BarMenu, MENU(mnuEdition), nullptr, "Edition"},
+    {BarMenu, MENU(mnuEdition), nullptr, "Edit"},
     {Item, ITEM(mnuEditionUndo), "mnuEdition", "Undo", "Ctrl+Z"},
     {Item, ITEM(mnuEditionRedo), "mnuEdition", "Redo", "Ctrl+Y"},
     {Separator, ITEM(mnuEditionSep1), "mnuEdition", ""},

@@ -3,8 +3,10 @@
 #include "core/configuration_hooks.h"
 #include "editor/configuration_apply.h"
 #include "metadata/configuration_apply.h"
+#include "platform/locale/user_locale.h"
 #include "settings/ini_access.h"
 #include "shell/configuration_apply.h"
+#include "texts/message_texts.h"
 #include "texts/texts_services.h"
 
 namespace qb {
@@ -39,6 +41,7 @@ void ApplyStep(ConfigurationStep step) {
 void ReadTexts(const XmlNode& root) {
     ParseInterface(root);
     ParseMessages(root);
+    UseInterfaceLanguage(gMessagesLanguage);  // the buttons of a message box speak its language
 }
 
 }  // namespace

@@ -13,9 +13,16 @@ QString InvalidStoryDefault() {
 #define QB_MESSAGE_BUILT(Key, Function) QString gMsg##Key = Function();
 #include "texts/message_catalogue.inc"
 
+QString gMessagesLanguage = BuiltInTextsLanguage();
+
+QString BuiltInTextsLanguage() {
+    return QStringLiteral("English");
+}
+
 void ResetMessageTexts() {
     for (const MessageRow& row : MessageCatalogue())
         *row.target = row.defaultText;
+    gMessagesLanguage = BuiltInTextsLanguage();
 }
 
 }  // namespace qb

@@ -16,7 +16,8 @@ class XmlNode;
 void ParseInterface(const XmlNode& root);
 
 // The Messages section: every message text, its built-in English default when its element is
-// missing or empty. Without the section the texts keep what they held. The single-instance rule
+// missing or empty, and the language they are then in (gMessagesLanguage). Without the section
+// the texts keep what they held, and their language. The single-instance rule
 // is not applied here: it acts at start-up only (single_instance.h).
 void ParseMessages(const XmlNode& root);
 

@@ -17,21 +17,27 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDir>
+#include <QListWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTextCharFormat>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "core/config_metadata_fields.h"
 #include "core/config_story_sections.h"
@@ -44,11 +50,13 @@
 #include "news/frm_sort_selected_news.h"
 #include "platform/files/paths.h"
 #include "platform/locale/user_locale.h"
+#include "platform/prompts/qt_prompts.h"
 #include "platform/prompts/scripted_prompts.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/xml/xml_document.h"
 #include "settings/preferences.h"
+#include "setup/frm_select_configuration.h"
 #include "shell/frm_quillbox.h"
 #include "shell/startup.h"
 #include "shell/wire_core.h"
@@ -209,13 +217,48 @@ protected:
 
     // The program started as on a machine where no locale is chosen (LC_ALL=C): the locale it takes
     // first is the newsroom's, put back as it was when the test ends.
-    void StartProgramWithoutAChosenLocale() {
+    void StartProgramWithoutAChosenLocale(const QString& configuration = QString()) {
         localeBefore_ = QLocale();
         const QByteArray saved = qgetenv("LC_ALL");
         qputenv("LC_ALL", "C");
         UseUserLocale();  // as the program does first
         saved.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved);
-        StartProgram();
+        StartProgram(configuration);
+    }
+
+    QStringList MenuTitles() const {
+        QStringList titles;
+        for (const QAction* menu : window_->menuBar()->actions()) {
+            if (menu->isVisible())
+                titles << menu->text();
+        }
+        return titles;
+    }
+
+    // The question a New asks of a modified story as Qt's own box shows it, answered Cancel: its
+    // text, then the texts of its Yes, No and Cancel buttons.
+    QStringList SaveQuestionAsShown() {
+        QtPrompts real;
+        const ScopedAppPrompts shown(real);
+        QStringList texts;
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) {
+                ADD_FAILURE() << "no question";
+                return;
+            }
+            texts << box->text();
+            for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                texts << (box->button(button) ? box->button(button)->text() : QString());
+            box->button(QMessageBox::Cancel)->click();
+        });
+        answer.start(0);
+        gStoryModified = true;
+        window_->mnuFileNew->trigger();
+        gStoryModified = false;
+        return texts;
     }
 
     template <class Window>
@@ -667,6 +710,71 @@ TEST_F(DemoNewsroom, WithoutAChosenLocaleTheCalendarsNameTheNewsroomsMonthsAndDa
                            QStringLiteral("mer."), QStringLiteral("jeu."), QStringLiteral("ven."),
                            QStringLiteral("sam."), QStringLiteral("dim.")};
     EXPECT_EQ(CalendarsShowingJune("C"), QList<QStringList>({june, june}));
+}
+
+// The French newsroom's set without texts shows the built-in English ones on its French dates: a
+// question's buttons and the menus with built-in texts are English there, French in the worded set.
+const QStringList kFrenchMenus{"Fichier", "\u00c9dition", "Affichage", "Insertion", "Format", "Rechercher",
+                               "Outils", "D\u00e9p\u00eaches", "Aide"};
+const QStringList kFrenchQuestion{"Enregistrer l\u2019article en cours", "&Oui", "&Non", "Annuler"};
+const QStringList kEnglishQuestion{"Save current story", "&Yes", "&No", "Cancel"};
+
+TEST_F(DemoNewsroom, TheFrenchSetsQuestionsAndMenusAreFrench) {
+    StartProgramWithoutAChosenLocale();
+    EXPECT_EQ(MenuTitles(), kFrenchMenus);
+    EXPECT_EQ(SaveQuestionAsShown(), kFrenchQuestion);
+}
+
+TEST_F(DemoNewsroom, TheSetWithoutTextsAsksAndNamesItsMenusInEnglish) {
+    StartProgramWithoutAChosenLocale(Home(QStringLiteral("Quillbox-Textes du programme.xml")));
+    EXPECT_EQ(MenuTitles(), QStringList({"File", "Edit", "Display", "Insert", "Format", "Search", "Tools",
+                                         "D\u00e9p\u00eaches", "Help"}));
+    EXPECT_EQ(SaveQuestionAsShown(), kEnglishQuestion);
+    EXPECT_EQ(QLocale().language(), QLocale::French);  // the newsroom's dates stay French
+}
+
+// A set chosen in the configuration window is loaded at once: a set that words its messages asks
+// in its language there and then, buttons included; the set without texts keeps the messages
+// shown, and their buttons with them, until the next start.
+TEST_F(DemoNewsroom, ASetChosenInTheConfigurationWindowAsksInOneLanguage) {
+    StartProgramWithoutAChosenLocale(Home(QStringLiteral("Quillbox-Textes du programme.xml")));
+    const auto choose = [&](const QString& set) {
+        EXPECT_EQ(test::WithModal<frmSelectConfiguration>([&] { window_->mnuConfiguration->trigger(); },
+                                                          [&](frmSelectConfiguration& select) {
+                                                              const QList<QListWidgetItem*> found =
+                                                                  select.lstQuillbox->findItems(set, Qt::MatchExactly);
+                                                              ASSERT_FALSE(found.isEmpty()) << set.toStdString();
+                                                              select.lstQuillbox->setCurrentItem(found.front());
+                                                              select.cmdOK->click();
+                                                          }),
+                  1);
+    };
+    ASSERT_EQ(SaveQuestionAsShown(), kEnglishQuestion);
+    choose(QStringLiteral("Quotidien"));
+    EXPECT_EQ(SaveQuestionAsShown(), kFrenchQuestion);
+    EXPECT_EQ(MenuTitles(), kFrenchMenus);
+    choose(QStringLiteral("Textes du programme"));
+    EXPECT_EQ(SaveQuestionAsShown(), kFrenchQuestion);
+}
+
+// An empty publication date opens its calendar on tomorrow; today stands out there, tomorrow is
+// only selected.
+TEST_F(DemoNewsroom, TheCalendarsMarkToday) {
+    StartProgram();
+    frmQuillbox& w = *window_;
+    for (const auto& [field, button, calendar] : {std::tuple{w.txtPublicationDate, w.cmdDate, w.MonthViewPublicationDate},
+                                                  std::tuple{w.txtEventDate, w.cmdEventDate, w.MonthViewEventDate}}) {
+        SCOPED_TRACE(calendar->objectName().toStdString());
+        field->clear();
+        button->click();
+        ASSERT_TRUE(calendar->isVisible());
+        const QDate today = QDate::currentDate();
+        EXPECT_EQ(calendar->selectedDate(), today.addDays(1));
+        EXPECT_EQ(calendar->dateTextFormat(today).fontWeight(), QFont::Bold);
+        EXPECT_NE(calendar->dateTextFormat(today).background().style(), Qt::NoBrush);
+        EXPECT_TRUE(calendar->dateTextFormat(today.addDays(1)).properties().isEmpty());
+        button->click();
+    }
 }
 
 TEST_F(DemoNewsroom, TheOrderedCopyWindowIsTitledInTheNewsroomsLanguage) {

@@ -71,15 +71,53 @@ TEST(UserLocale, UnderTheCLocaleTheDemonstrationDatesAreDates) {
     EXPECT_EQ(ParseShortDate(QStringLiteral("31/02/2025")), std::nullopt);
 }
 
+QString YesText() {
+    QMessageBox box;
+    return box.addButton(QMessageBox::Yes)->text();
+}
+
 TEST(UserLocale, StandardButtonsSpeakTheLanguageOfTheLocale) {
-    const auto yesText = [] {
-        QMessageBox box;
-        return box.addButton(QMessageBox::Yes)->text();
-    };
+    const auto yesText = YesText;
     EXPECT_EQ(yesText(), QStringLiteral("&Yes"));
     const std::unique_ptr<QTranslator> french(InstallQtTranslations(QLocale(QLocale::French, QLocale::France)));
     ASSERT_NE(french, nullptr) << "Qt's translations (qt6-translations-l10n) are missing";
     EXPECT_EQ(yesText(), QStringLiteral("&Oui"));
+}
+
+// The French newsroom's set without texts of its own shows the built-in English ones: the buttons
+// beside them speak English while its dates stay French, and its worded sets bring French back.
+TEST(UserLocale, StandardButtonsSpeakTheLanguageOfTheInterfaceWhateverTheDates) {
+    const QByteArray saved = qgetenv("LC_ALL");
+    qputenv("LC_ALL", "C");
+    const test::DefaultLocaleScope restored;
+    UseUserLocale();
+    saved.isNull() ? qunsetenv("LC_ALL") : qputenv("LC_ALL", saved);
+    UseNewsroomLanguage(QStringLiteral("Fran\u00e7ais"));
+    ASSERT_EQ(YesText(), QStringLiteral("&Oui")) << "Qt's translations (qt6-translations-l10n) are missing";
+
+    struct Case {
+        const char* interface;
+        const char* yes;
+    } const cases[] = {
+        {"English", "&Yes"},
+        {"Fran\u00e7ais", "&Oui"},
+        {"it", "&S\u00ec"},
+        {"en", "&Yes"},
+        // A language Qt does not know: the dates' locale's.
+        {"Parler du quai", "&Oui"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interface);
+        UseInterfaceLanguage(QString::fromUtf8(c.interface));
+        EXPECT_EQ(YesText(), QString::fromUtf8(c.yes));
+        EXPECT_EQ(QLocale().language(), QLocale::French);
+    }
+    // The dates of another newsroom leave the interface's language as it was.
+    UseInterfaceLanguage(QStringLiteral("English"));
+    UseNewsroomLanguage(QStringLiteral("it"));
+    EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    EXPECT_EQ(YesText(), QStringLiteral("&Yes"));
+    UseUserLocale();
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ TEST_F(MenuCommandsTest, MenuBarShowsTheNineMenusInOrder) {
     QStringList titles;
     for (const QAction* menu : window->menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, QStringList({"File", "Edition", "Display", "Insert", "Format", "Search", "Tools",
+    EXPECT_EQ(titles, QStringList({"File", "Edit", "Display", "Insert", "Format", "Search", "Tools",
                                    "News Services", "Help"}));
 }
 

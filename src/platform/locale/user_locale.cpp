@@ -69,24 +69,52 @@ QLocale NewsroomLocale(const QString& languageName) {
     return fallback;
 }
 
+// Set by UseUserLocale: the program runs.
+bool& ProgramRuns() {
+    static bool runs = false;
+    return runs;
+}
+
 // Set by UseUserLocale: the program runs, and its environment chooses no region.
 bool& FollowsNewsroom() {
     static bool follows = false;
     return follows;
 }
 
-QPointer<QTranslator>& ProgramTranslator() {
-    static QPointer<QTranslator> translator;
-    return translator;
+// The language of the configuration's texts, once a load has named one Qt knows.
+std::optional<QLocale>& InterfaceLocale() {
+    static std::optional<QLocale> locale;
+    return locale;
 }
 
-// Qt's own texts follow the default locale, and so do the widgets made before it changed (the
-// main window's calendars, built before the configuration names its language): a widget takes
-// the default when it is made, and a later one only from the application's locale change, which
-// hands it down every window.
+struct ProgramTranslations {
+    QPointer<QTranslator> translator;
+    std::optional<QLocale> locale;  // what they were installed for; none before the first
+};
+
+ProgramTranslations& Installed() {
+    static ProgramTranslations installed;
+    return installed;
+}
+
+// Qt's texts beside the program's own speak their language, the default locale's until a
+// configuration's texts name theirs. Each change of translations retranslates every widget, so
+// an unchanged language keeps what is installed.
+void TranslateQtTexts() {
+    const QLocale wanted = InterfaceLocale().value_or(QLocale());
+    ProgramTranslations& installed = Installed();
+    if (installed.locale && installed.locale->name() == wanted.name())
+        return;
+    delete installed.translator.data();
+    installed.translator = InstallQtTranslations(wanted);
+    installed.locale = wanted;
+}
+
+// The widgets made before the default changed (the main window's calendars, built before the
+// configuration names its language) follow it too: a widget takes the default when it is made,
+// and a later one only from the application's locale change, which hands it down every window.
 void FollowDefaultLocale() {
-    delete ProgramTranslator().data();
-    ProgramTranslator() = InstallQtTranslations(QLocale());
+    TranslateQtTexts();
     QEvent changed(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
 }
@@ -111,7 +139,9 @@ QTranslator* InstallQtTranslations(const QLocale& locale) {
 
 void UseUserLocale() {
     // A chosen locale is the system's own already, with its other categories (LC_NUMERIC, …).
+    ProgramRuns() = true;
     FollowsNewsroom() = ChoosesNoRegion(EnvironmentChoice());
+    InterfaceLocale().reset();
     if (FollowsNewsroom())
         QLocale::setDefault(UnchosenRegionLocale());
     FollowDefaultLocale();
@@ -125,6 +155,14 @@ void UseNewsroomLanguage(const QString& language) {
         return;
     QLocale::setDefault(newsroom);
     FollowDefaultLocale();
+}
+
+void UseInterfaceLanguage(const QString& language) {
+    if (!ProgramRuns())
+        return;
+    const std::optional<QLocale::Language> named = NamedLanguage(language);
+    InterfaceLocale() = named ? std::optional<QLocale>(QLocale(*named)) : std::nullopt;
+    TranslateQtTexts();
 }
 
 }  // namespace qb

@@ -23,14 +23,23 @@ QLocale UserLocale(const QString& lcAll, const QString& lcTime, const QString& l
 QTranslator* InstallQtTranslations(const QLocale& locale);
 
 // Makes the user's locale, as the environment gives it, the program's default, and installs Qt's
-// translations for it. Called once at start-up, before the first window is built.
+// translations for it until a configuration's texts name their language (UseInterfaceLanguage).
+// Called once at start-up, before the first window is built.
 void UseUserLocale();
 
 // Called at each load of a configuration with its Language: where the environment chooses no
-// region, the newsroom's regional settings (UserLocale) become the program's default, with Qt's
-// translations for them, in the widgets already made (the calendars) as in those to come. Nothing
+// region, the newsroom's regional settings (UserLocale) become the program's default, in the
+// widgets already made (the calendars) as in those to come, with Qt's translations for them until
+// a load names the language of the program's texts (UseInterfaceLanguage). Nothing
 // changes before UseUserLocale has run, so that a configuration read outside the program (a test,
 // a check) leaves the locale alone.
 void UseNewsroomLanguage(const QString& language);
+
+// Called at each load of a configuration with the language of the program's texts that Qt's
+// standard texts stand beside (the messages whose boxes hold the Yes, No and Cancel buttons),
+// named as UserLocale reads a newsroom's language: Qt's texts (those buttons, the calendar's
+// tooltips) then speak it too, whatever locale the dates follow; where it names no language Qt
+// knows, they speak the default locale's. Nothing changes before UseUserLocale has run.
+void UseInterfaceLanguage(const QString& language);
 
 }  // namespace qb
