@@ -15,11 +15,13 @@ struct XmlRootElement {
         QString namespaceUri;
         QString localName;
         QString value;
+        bool operator==(const Attribute&) const = default;
     };
     QString name;  // qualified, as written
     QString namespaceUri;
     QString localName;
     std::vector<Attribute> attributes;  // in the tag's order; namespace declarations are not among them
+    bool operator==(const XmlRootElement&) const = default;
 
     bool is(QStringView uri, QStringView local) const { return namespaceUri == uri && localName == local; }
     // The value of the attribute of that qualified name; empty when the tag has none.
