@@ -353,8 +353,9 @@ TEST_F(DocumentImports, AWordProcessorsXmlDocumentIsToldByItsRoot) {
     const auto redeclared = [](QByteArray document, const QByteArray& declaration, bool latin1) {
         if (document.startsWith("\xEF\xBB\xBF"))
             document.remove(0, 3);
-        document.replace(0, document.indexOf("?>") + 2, declaration);
-        return latin1 ? QString::fromUtf8(document).toLatin1() : document;
+        if (latin1)
+            document = QString::fromUtf8(document).toLatin1();
+        return document.replace(0, document.indexOf("?>") + 2, declaration);
     };
     const QByteArray longDeclaration = "<?xml version=\"1.0\"" + QByteArray(5000, ' ') + "encoding=\"UTF-8\"?>";
     const QByteArray markAndLatin1 = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";

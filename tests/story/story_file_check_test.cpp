@@ -176,7 +176,7 @@ TEST(StoryFileCheck, RefusesAForeignFileAtItsRootWhateverItsDocumentTypeDeclares
 TEST(StoryFileCheck, RefusesAForeignFileAtItsHeadWhateverItsEncodingQuestion) {
     ScratchDir scratch;
     SetUpAllocator();  // as the program runs
-    constexpr qsizetype kSize = 48 << 20;
+    constexpr qsizetype kSize = 64 << 20;
     // ASCII up to its last item, which holds a Latin-1 letter: no UTF-8 throughout.
     const QByteArray data = "\n<data>" + QByteArray("<item>a b c</item>\n").repeated(kSize / 19) +
                             "<item>caf\xE9</item></data>\n";
