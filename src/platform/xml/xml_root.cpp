@@ -115,8 +115,9 @@ Head ParseHead(QFile& file, const detail::XmlHead& head, const detail::XmlReadin
     parser->_private = &result;
     // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR, XML_PARSE_DTDVALID or XML_PARSE_HUGE.
     xmlCtxtUseOptions(parser, XML_PARSE_NONET | (converter.isEmpty() ? 0 : XML_PARSE_IGNORE_ENC));
-    // Told its encoding, the parser takes the bytes after the mark passed over here as they stand, as
-    // a whole parse takes them: a second mark is a character before the document.
+    // Told their encoding, the parser takes the bytes as they stand: past a mark passed over here, a
+    // second one is a character before the document, as a whole parse takes it. Untold, the parser
+    // passes over one mark of its own.
     const QByteArray encoding = ownWindows1252 ? QByteArrayLiteral("UTF-8") : converter;
     if (!encoding.isEmpty()) {
         if (xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(encoding.constData()))
