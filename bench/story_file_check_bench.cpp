@@ -2,7 +2,8 @@
 // 300 MB of random bytes (a foreign file, refused), a foreign file of 64 MB whose document type
 // declares an entity, as drawings and DocBook files do (refused), a file of 980 KB that declares an
 // entity and refers to it 160,000 times (refused: its references expand past what a load allows),
-// and a story of 64 MB (accepted). Each prints its time and the memory the check added at its peak, beside the
+// a story of 64 MB (accepted), and foreign files of 300 MB whose head leaves a question of encoding
+// open: a UTF-8 mark before a declaration of ISO-8859-1, and a declaration of 5,000 blanks (refused). Each prints its time and the memory the check added at its peak, beside the
 // file's size: a refusal at the head costs nothing of the file, and the check of a whole story stays
 // linear, its memory near the file's size.
 
@@ -23,11 +24,23 @@
 
 namespace {
 
-enum Case { kRandomBytes, kForeignWithEntity, kEntityReferences, kLongStory, kCaseCount };
+enum Case {
+    kRandomBytes,
+    kForeignWithEntity,
+    kEntityReferences,
+    kLongStory,
+    kForeignMarkAndLatin1,
+    kForeignLongDeclaration,
+    kCaseCount
+};
 
-const char* const kCaseNames[] = {"300 MB of random bytes", "a foreign file of 64 MB declaring an entity",
-                                  "980 KB of entity references", "a story of 64 MB"};
-const bool kExpected[] = {false, false, false, true};
+const char* const kCaseNames[] = {"300 MB of random bytes",
+                                  "a foreign file of 64 MB declaring an entity",
+                                  "980 KB of entity references",
+                                  "a story of 64 MB",
+                                  "a foreign file of 300 MB, a mark and a Latin-1 declaration",
+                                  "a foreign file of 300 MB, a declaration of 5,000 blanks"};
+const bool kExpected[] = {false, false, false, true, false, false};
 
 QTemporaryDir& Folder() {
     static QTemporaryDir folder;
@@ -68,6 +81,18 @@ void WriteForeignWithEntity(const QString& path, qint64 size) {
     file.write("</data>\n");
 }
 
+// A root of another program after `head`, its items in ASCII but the last, in Latin-1: its head
+// reads alike in UTF-8 and in Latin-1, and only its end tells which holds.
+void WriteForeignData(const QString& path, qint64 size, const QByteArray& head) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(head + "\n<data>\n");
+    const QByteArray items = QByteArray("<item>quai du port</item>\n").repeated(50000);
+    while (file.size() < size)
+        file.write(items);
+    file.write("<item>caf\xE9</item>\n</data>\n");
+}
+
 // A story as the writer lays it out, in the single-byte form, its main part of accented prose.
 void WriteLongStory(const QString& path, qint64 size) {
     QFile file(path);
@@ -93,6 +118,11 @@ const QString& CaseFile(int which) {
             WriteForeignWithEntity(path, 64LL << 20);
         else if (which == kEntityReferences)
             WriteEntityReferences(path, 500000, 160000);
+        else if (which == kForeignMarkAndLatin1)
+            WriteForeignData(path, 300LL << 20, "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+        else if (which == kForeignLongDeclaration)
+            WriteForeignData(path, 300LL << 20,
+                             "<?xml version=\"1.0\"" + QByteArray(5000, ' ') + "encoding=\"ISO-8859-1\"?>");
         else
             WriteLongStory(path, 64LL << 20);
     }
@@ -127,6 +157,8 @@ BENCHMARK(BM_StoryFileCheck)
     ->Arg(kForeignWithEntity)
     ->Arg(kEntityReferences)
     ->Arg(kLongStory)
+    ->Arg(kForeignMarkAndLatin1)
+    ->Arg(kForeignLongDeclaration)
     ->Repetitions(3)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

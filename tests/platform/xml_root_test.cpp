@@ -76,6 +76,57 @@ TEST(XmlRootElement, TheHeadGivesTheRootByItsNamespaceAndStopsAtADocumentType) {
     EXPECT_FALSE(ReadXmlRootElement(scratch.Path("missing.xml")));
 }
 
+// Whatever the question of its encoding (a UTF-8 mark before a declaration of another encoding, which
+// only the whole file answers; a declaration longer than the head's first 4 KB), the head gives the
+// root as a whole load reads it, or none where the load refuses the file.
+TEST(XmlRootElement, TheHeadGivesTheRootAsTheWholeLoadReadsItWhateverItsEncodingQuestion) {
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const auto declared = [](const QByteArray& encoding, qsizetype blanks = 1) {
+        return "<?xml version=\"1.0\"" + QByteArray(blanks, ' ') + "encoding=\"" + encoding + "\"?>\n";
+    };
+    const auto document = [](const QByteArray& note, const QByteArray& text) {
+        return "<Story AppName=\"Quillbox\" Note=\"" + note + "\"><Body>" + QByteArray(100000, ' ') + text +
+               "</Body></Story>\n";
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString note;  // null: no root
+    } cases[] = {
+        {"a mark and a Latin-1 declaration over Latin-1", mark + declared("ISO-8859-1") + document("plain", "caf\xE9"),
+         QStringLiteral("plain")},
+        {"a mark and a Latin-1 declaration over UTF-8", mark + declared("ISO-8859-1") + document("\xC3\xA9t\xC3\xA9", "caf\xC3\xA9"),
+         QStringLiteral("\u00e9t\u00e9")},
+        // The two readings of the start tag differ, and the whole file is not UTF-8.
+        {"a mark and a Latin-1 declaration over Latin-1 that looks like UTF-8 at its head",
+         mark + declared("ISO-8859-1") + document("\xC3\xA9t\xC3\xA9", "caf\xE9"), QStringLiteral("\u00c3\u00a9t\u00c3\u00a9")},
+        {"a mark and a Latin-1 declaration over Latin-1 from the start tag on",
+         mark + declared("ISO-8859-1") + document("\xE9t\xE9", "caf\xE9"), QStringLiteral("\u00e9t\u00e9")},
+        {"a mark and a UTF-16 declaration over UTF-8", mark + declared("UTF-16") + document("\xC3\xA9t\xC3\xA9", "caf\xC3\xA9"),
+         QStringLiteral("\u00e9t\u00e9")},
+        {"a mark and a UTF-16 declaration over Latin-1", mark + declared("UTF-16") + document("plain", "caf\xE9"), QString()},
+        {"a Latin-1 declaration of 5,000 blanks", declared("ISO-8859-1", 5000) + document("\xE9t\xE9", "caf\xE9"),
+         QStringLiteral("\u00e9t\u00e9")},
+        {"a mark and a Latin-1 declaration of 70,000 blanks", mark + declared("ISO-8859-1", 70000) + document("plain", "caf\xE9"),
+         QStringLiteral("plain")},
+    };
+    ScratchDir scratch;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(scratch.Path("story.xml"), c.bytes);
+        XmlDocument whole;
+        ASSERT_EQ(whole.load(scratch.Path("story.xml")), !c.note.isNull());
+        const std::optional<XmlRootElement> root = ReadXmlRootElement(scratch.Path("story.xml"));
+        ASSERT_EQ(root.has_value(), !c.note.isNull());
+        if (!root)
+            continue;
+        EXPECT_EQ(whole.documentElement().getAttribute(QStringLiteral("Note")), c.note);
+        EXPECT_EQ(root->name, QStringLiteral("Story"));
+        EXPECT_EQ(root->attribute(QStringLiteral("Note")), c.note);
+        EXPECT_TRUE(IsXmlFileWithRoot(scratch.Path("story.xml"), [](const XmlRootElement&) { return true; }));
+    }
+}
+
 // Whatever its length and wherever the damage lies, a file the whole load refuses is refused when
 // only its root is kept, and one it takes is taken.
 TEST(XmlRootElementOfAWholeFile, RefusedExactlyWhenTheWholeLoadRefusesIt) {

@@ -343,15 +343,31 @@ TEST_F(DocumentImports, AFileThatIsNoWordDocumentIsRefusedAndTheStoryStays) {
 }
 
 // A word processor's document saved as one XML file is told by its root element, whatever comes
-// before it; only the head of the file is read, so a document damaged further on still goes to
-// the converter, which reports it.
+// before it and whatever the question of its encoding; only the head of the file is read, so a
+// document damaged further on still goes to the converter, which reports it.
 TEST_F(DocumentImports, AWordProcessorsXmlDocumentIsToldByItsRoot) {
     const QByteArray word2003 = ReadBytes(FixturePath(QStringLiteral("word/word2003.xml")));
     const QByteArray flatText = ReadBytes(FixturePath(QStringLiteral("word/flat_text.fodt")));
+    // The document with another declaration in place of its own, and its text in the encoding that
+    // declaration names.
+    const auto redeclared = [](QByteArray document, const QByteArray& declaration, bool latin1) {
+        if (document.startsWith("\xEF\xBB\xBF"))
+            document.remove(0, 3);
+        if (latin1)
+            document = QString::fromUtf8(document).toLatin1();
+        return document.replace(0, document.indexOf("?>") + 2, declaration);
+    };
+    const QByteArray longDeclaration = "<?xml version=\"1.0\"" + QByteArray(5000, ' ') + "encoding=\"UTF-8\"?>";
+    const QByteArray markAndLatin1 = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
     const QList<std::pair<const char*, QByteArray>> documents{
         {"Word 2003 XML", word2003},
         {"flat OpenDocument text", flatText},
         {"cut after its root's start tag", word2003.left(word2003.indexOf("<w:body>"))},
+        {"Word 2003 XML declared past the head", redeclared(word2003, longDeclaration, false)},
+        {"flat OpenDocument text declared past the head", redeclared(flatText, longDeclaration, false)},
+        {"Word 2003 XML in Latin-1 after a mark", redeclared(word2003, markAndLatin1, true)},
+        {"flat OpenDocument text in UTF-8 after a mark and a Latin-1 declaration",
+         redeclared(flatText, markAndLatin1, false)},
     };
     for (const auto& [what, bytes] : documents) {
         SCOPED_TRACE(what);

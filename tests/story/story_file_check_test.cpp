@@ -169,5 +169,47 @@ TEST(StoryFileCheck, RefusesAForeignFileAtItsRootWhateverItsDocumentTypeDeclares
     }
 }
 
+// A foreign file is refused from its head whatever the question of its encoding: a UTF-8 mark before a
+// declaration of another encoding, which only the whole file answers, or a declaration longer than the
+// head's first 4 KB. Its root's start tag reads alike either way, and decides; the check costs what
+// it costs on the same file without the question.
+TEST(StoryFileCheck, RefusesAForeignFileAtItsHeadWhateverItsEncodingQuestion) {
+    ScratchDir scratch;
+    SetUpAllocator();  // as the program runs
+    constexpr qsizetype kSize = 64 << 20;
+    // ASCII up to its last item, which holds a Latin-1 letter: no UTF-8 throughout.
+    const QByteArray data = "\n<data>" + QByteArray("<item>a b c</item>\n").repeated(kSize / 19) +
+                            "<item>caf\xE9</item></data>\n";
+    const auto declared = [](const QByteArray& encoding, qsizetype blanks = 1) {
+        return "<?xml version=\"1.0\"" + QByteArray(blanks, ' ') + "encoding=\"" + encoding + "\"?>";
+    };
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const struct {
+        const char* what;
+        QByteArray faulty;
+        QByteArray sound;
+    } cases[] = {
+        {"a mark and a Latin-1 declaration", mark + declared("ISO-8859-1") + data, declared("ISO-8859-1") + data},
+        {"a mark and a UTF-16 declaration", mark + declared("UTF-16") + data, mark + declared("UTF-8") + data},
+        {"a declaration of 5,000 blanks", declared("ISO-8859-1", 5000) + data, declared("ISO-8859-1") + data},
+        {"a mark and a Latin-1 declaration of 5,000 blanks", mark + declared("ISO-8859-1", 5000) + data,
+         declared("ISO-8859-1") + data},
+    };
+    for (const auto& c : cases) {
+        const QString faulty = scratch.Path("faulty.xml");
+        const QString sound = scratch.Path("sound.xml");
+        test::WriteBytes(faulty, c.faulty);
+        test::WriteBytes(sound, c.sound);
+        EXPECT_FALSE(IsStoryFile(faulty)) << c.what;
+        EXPECT_FALSE(IsStoryFile(sound)) << c.what;
+        const test::Cost faultyCost = test::CostOf([&] { IsStoryFile(faulty); });
+        const test::Cost soundCost = test::CostOf([&] { IsStoryFile(sound); });
+        EXPECT_TRUE(test::TakesAboutTheTimeOf(faultyCost, soundCost))
+            << c.what << ": " << faultyCost << " against " << soundCost;
+        EXPECT_TRUE(test::HoldsAboutTheMemoryOf(faultyCost, soundCost))
+            << c.what << ": " << faultyCost << " against " << soundCost;
+    }
+}
+
 }  // namespace
 }  // namespace qb

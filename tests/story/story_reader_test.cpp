@@ -190,8 +190,9 @@ TEST_F(StoryReader, ASingleByteFileIsReadAsWindows1252) {
 }
 
 // A UTF-8 byte order mark before a declaration naming another encoding: the text follows the mark
-// when it is UTF-8 throughout, else the declaration, wherever the declaration names it; the open
-// and the save's check read every such file alike, and a refusal says why.
+// when it is UTF-8 throughout, else the declaration, wherever the declaration names it, however long
+// it is; the open and the save's check read every such file alike, and a refusal says why. One mark
+// is passed over, as every XML reader passes it over: a second is a character before the document.
 TEST_F(StoryReader, AByteOrderMarkAndADeclarationThatDisagreeAreReadAlikeByTheOpenAndTheCheck) {
     const QByteArray mark = "\xEF\xBB\xBF";
     const auto story = [](const QByteArray& head, const QByteArray& text) {
@@ -202,6 +203,8 @@ TEST_F(StoryReader, AByteOrderMarkAndADeclarationThatDisagreeAreReadAlikeByTheOp
     };
     // The encoding named past the first kilobyte of the declaration.
     const QByteArray late = "<?xml version=\"1.0\"" + QByteArray(1100, ' ') + "encoding=\"ISO-8859-1\"?>";
+    // Named past the 4 KB that tell most files' encoding.
+    const QByteArray long_ = "<?xml version=\"1.0\"" + QByteArray(5000, ' ') + "encoding=\"ISO-8859-1\"?>";
     const struct {
         const char* what;
         QByteArray bytes;
@@ -218,6 +221,9 @@ TEST_F(StoryReader, AByteOrderMarkAndADeclarationThatDisagreeAreReadAlikeByTheOp
         {"ISO-8859-1 named late over Latin-1", story(mark + late, "caf\xE9"), QStringLiteral("caf\u00e9")},
         {"ISO-8859-1 named late over Latin-1, without a mark", story(late, "caf\xE9"), QStringLiteral("caf\u00e9")},
         {"UTF-16 over Latin-1", story(mark + declared("UTF-16"), "caf\xE9"), QString(), "byte order mark"},
+        {"ISO-8859-1 named past the head over Latin-1", story(mark + long_, "caf\xE9"), QStringLiteral("caf\u00e9")},
+        {"ISO-8859-1 named past the head over UTF-8", story(mark + long_, "f\xC3\xAAte"), QStringLiteral("f\u00eate")},
+        {"two marks", story(mark + mark + declared("UTF-8"), "f\xC3\xAAte"), QString(), "Start tag expected"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -140,15 +140,43 @@ bool MarkContradictsDeclaration(const QByteArray& bytes, const QByteArray& decla
     return bytes.startsWith(kUtf8Bom) && !IsUtf8Name(declaredEncoding);
 }
 
-XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& declaration) {
-    if (!MarkContradictsDeclaration(bytes, declaration.encoding))
-        return {ReadingConverter(bytes, declaration.encoding), 0, QString()};
-    // Files saved by hand carry either mistake: a declaration copied from elsewhere over UTF-8 text,
-    // or a mark an editor added before text in the declared encoding. Text in another encoding is
-    // almost never valid UTF-8 by chance, so the bytes themselves tell which was made.
-    const QByteArrayView text = QByteArrayView(bytes).sliced(kUtf8Bom.size());
-    if (text.isValidUtf8())
-        return {QByteArrayLiteral("UTF-8"), kUtf8Bom.size(), QString()};
+void Utf8Validation::add(QByteArrayView bytes) {
+    if (!valid_ || bytes.isEmpty())
+        return;
+    QByteArray piece = unfinished_;
+    piece.append(bytes);
+    // Where the last sequence begins, when the piece ends before it does (it is four bytes at most).
+    qsizetype end = piece.size();
+    for (qsizetype back = 1; back <= 3 && back <= piece.size(); ++back) {
+        const uchar byte = uchar(piece.at(piece.size() - back));
+        if ((byte & 0xC0) == 0x80)
+            continue;  // a continuation byte: the sequence begins further back
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        if (back < length)
+            end = piece.size() - back;
+        break;
+    }
+    valid_ = QByteArrayView(piece).first(end).isValidUtf8();
+    unfinished_ = piece.sliced(end);
+}
+
+bool Utf8Validation::finish() {
+    valid_ = valid_ && QByteArrayView(unfinished_).isValidUtf8();
+    unfinished_.clear();
+    return valid_;
+}
+
+namespace {
+
+// Files saved by hand carry either mistake: a declaration copied from elsewhere over UTF-8 text, or
+// a mark an editor added before text in the declared encoding. Text in another encoding is almost
+// never valid UTF-8 by chance, so the bytes themselves tell which was made: these are the two
+// readings of such a file.
+XmlReading Utf8AfterMark() {
+    return {QByteArrayLiteral("UTF-8"), kUtf8Bom.size(), QString()};
+}
+
+XmlReading DeclaredAfterMark(const XmlDeclarationInfo& declaration) {
     if (IsWideUnicodeName(declaration.encoding)) {
         return {QByteArray(), 0,
                 QStringLiteral("The file begins with a UTF-8 byte order mark, its declaration names the encoding %1, "
@@ -156,6 +184,24 @@ XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& d
                     .arg(QString::fromLatin1(declaration.encoding))};
     }
     return {ConverterFor(declaration.encoding), kUtf8Bom.size(), QString()};
+}
+
+}  // namespace
+
+std::vector<XmlReading> HeadReadings(const QByteArray& head, const XmlDeclarationInfo& declaration) {
+    if (!MarkContradictsDeclaration(head, declaration.encoding))
+        return {{ReadingConverter(head, declaration.encoding), 0, QString()}};
+    Utf8Validation text;
+    text.add(QByteArrayView(head).sliced(kUtf8Bom.size()));
+    if (!text.validSoFar())
+        return {DeclaredAfterMark(declaration)};
+    return {Utf8AfterMark(), DeclaredAfterMark(declaration)};
+}
+
+XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& declaration) {
+    if (!MarkContradictsDeclaration(bytes, declaration.encoding))
+        return {ReadingConverter(bytes, declaration.encoding), 0, QString()};
+    return QByteArrayView(bytes).sliced(kUtf8Bom.size()).isValidUtf8() ? Utf8AfterMark() : DeclaredAfterMark(declaration);
 }
 
 QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter) {

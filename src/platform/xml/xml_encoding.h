@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace qb::detail {
 
 // What the XML declaration at the head of some bytes says, read before parsing.
@@ -28,6 +30,21 @@ QByteArray ReadingConverter(const QByteArray& bytes, const QByteArray& declaredE
 // encoding: which of the two the text is in, only all of it tells (ChooseXmlReading).
 bool MarkContradictsDeclaration(const QByteArray& bytes, const QByteArray& declaredEncoding);
 
+// Whether bytes given piece by piece, cut anywhere, are UTF-8 throughout: what isValidUtf8 tells of
+// them whole, without holding them whole.
+class Utf8Validation {
+public:
+    void add(QByteArrayView bytes);
+    // False once the bytes given hold what no continuation makes UTF-8.
+    bool validSoFar() const { return valid_; }
+    // Whether all the bytes given are UTF-8, a sequence left unfinished at their end included.
+    bool finish();
+
+private:
+    QByteArray unfinished_;  // the sequence begun at the end of the last piece, which the next may finish
+    bool valid_ = true;
+};
+
 // How a parse reads a document's bytes: past the first `markLength` bytes, through `converter`
 // (as ReadingConverter); or not at all, and `refusal` says why.
 struct XmlReading {
@@ -40,6 +57,12 @@ struct XmlReading {
 // disagree, text that is UTF-8 throughout follows the mark, and any other the declaration, read
 // from after the mark; a declaration of UTF-16 or UTF-32 then describes none of it: refused.
 XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& declaration);
+
+// The readings the whole of a document may be given, as far as its head (its first bytes, holding
+// its declaration whole) tells: the one ChooseXmlReading gives; or, where a UTF-8 byte order mark
+// precedes a declaration of another encoding and the head is UTF-8 so far, the two it chooses
+// between, the UTF-8 one first.
+std::vector<XmlReading> HeadReadings(const QByteArray& head, const XmlDeclarationInfo& declaration);
 
 // One line of the input (counted from 1), decoded with the reading converter, without its line break.
 QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter);

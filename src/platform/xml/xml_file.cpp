@@ -100,20 +100,35 @@ std::optional<QByteArray> ReadRegularFile(const QString& path) {
     return bytes;
 }
 
+std::optional<XmlHead> ReadXmlHead(const std::function<qsizetype(char* into, qsizetype length)>& read,
+                                   qsizetype limit) {
+    XmlHead head;
+    for (qsizetype asked = kHeadLength;; asked = kPieceLength) {
+        const qsizetype had = head.bytes.size();
+        head.bytes.resize(had + asked);
+        const qsizetype got = read(head.bytes.data() + had, asked);
+        if (got < 0)
+            return std::nullopt;
+        head.bytes.truncate(had + got);
+        head.ended = got < asked;
+        head.declaration = SniffXmlDeclaration(head.bytes);
+        if (!head.declaration.cut || head.ended || head.bytes.size() >= limit)
+            return head;
+    }
+}
+
 std::optional<XmlFile> ReadXmlFile(const QString& path) {
     {
         const OpenFile file(path);
         qint64 length = 0;
         if (!IsRegularFile(file.fd, &length))
             return std::nullopt;
-        QByteArray head(kHeadLength, Qt::Uninitialized);
-        const qsizetype got = ReadInto(file.fd, head.data(), kHeadLength);
-        if (got < 0)
+        const std::optional<XmlHead> head = ReadXmlHead(
+            [&file](char* into, qsizetype asked) { return ReadInto(file.fd, into, asked); }, kXmlHeadLimit);
+        if (!head)
             return std::nullopt;
-        head.truncate(got);
-        const XmlDeclarationInfo declaration = SniffXmlDeclaration(head);
         // The single-byte encoding is chosen by a declaration that the head holds whole, and no mark.
-        if (!declaration.cut && ReadingConverter(head, declaration.encoding) == "WINDOWS-1252" &&
+        if (!head->declaration.cut && ReadingConverter(head->bytes, head->declaration.encoding) == "WINDOWS-1252" &&
             ::lseek(file.fd, 0, SEEK_SET) == 0) {
             std::optional<QByteArray> utf8 = ReadWindows1252AsUtf8(file.fd);
             if (!utf8) return std::nullopt;

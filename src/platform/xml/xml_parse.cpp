@@ -416,12 +416,14 @@ XmlParseOutcome ParseXmlBytes(QByteArray bytes, const QByteArray& url, bool pres
     const char* const encoding = converter.isEmpty() ? nullptr : converter.constData();
     // UTF-8 is read where it lies (libxml2's reading of memory would copy it whole first); the
     // document then ends at its first NUL byte, where the parser stops reading in any case. Read so,
-    // its byte order mark is passed over here, as libxml2 passes it over in memory it reads.
+    // its byte order mark is passed over here, as libxml2 passes over one in memory it reads; and
+    // the parser is told the rest is UTF-8, so that it does not pass over a second: that one is a
+    // character before the document, as libxml2 and every other reader of the file take it.
     xmlDocPtr doc = nullptr;
     if ((converter.isEmpty() || converter == "UTF-8") && ReadAsUtf8(input)) {
         const qsizetype mark = input.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-        doc = xmlCtxtReadDoc(context, reinterpret_cast<const xmlChar*>(input.constData() + mark), name, encoding,
-                             options);
+        doc = xmlCtxtReadDoc(context, reinterpret_cast<const xmlChar*>(input.constData() + mark), name,
+                             mark != 0 ? "UTF-8" : encoding, options);
     } else {
         doc = xmlCtxtReadMemory(context, input.constData(), static_cast<int>(input.size()), name, encoding, options);
     }

@@ -62,6 +62,22 @@ XmlRootElement RootElementOf(xmlNodePtr element);
 // regular file or cannot be opened or read.
 std::optional<QByteArray> ReadRegularFile(const QString& path);
 
+// The head of a file that tells how its bytes are read: its first 4 KB, or, where its declaration is
+// longer, as far as the declaration's end, read on in pieces and never past `limit` bytes (its
+// declaration then still `cut`). `read` puts up to `length` bytes at `into` and gives how many it
+// put, fewer at the file's end, -1 when the file cannot be read: nothing then.
+struct XmlHead {
+    QByteArray bytes;
+    XmlDeclarationInfo declaration;
+    bool ended = false;  // the bytes are the whole file
+};
+std::optional<XmlHead> ReadXmlHead(const std::function<qsizetype(char* into, qsizetype length)>& read,
+                                   qsizetype limit);
+
+// Far beyond the prolog of any real document: what a head read up to its root's start tag is never
+// read past.
+constexpr qsizetype kXmlHeadLimit = 1024 * 1024;
+
 // A file's bytes as ParseXmlBytes takes them. A file that its head shows to be in the single-byte
 // encoding is read straight into its UTF-8 form, in a buffer of that form's size: converted after
 // the reading, a file of a size the allocator keeps in its heap was held twice while its buffer grew.

@@ -16,12 +16,10 @@ namespace qb {
 
 namespace {
 
-constexpr qint64 kChunk = 4096;
-// Past the first: the parser looks back over what it holds for the last tag at each piece it is
-// given, which over a long prolog makes many small pieces cost their square.
+// The pieces the head is read in past what tells its encoding: the parser looks back over what it
+// holds for the last tag at each piece it is given, which over a long prolog makes many small pieces
+// cost their square.
 constexpr qint64 kLongChunk = 64 * 1024;
-// Far beyond the prolog of any real document; a head without its root by then is not read further.
-constexpr qint64 kMaxHeadLength = 1024 * 1024;
 
 QString FromXml(const xmlChar* text) {
     return text == nullptr ? QString() : QString::fromUtf8(reinterpret_cast<const char*>(text));
@@ -39,10 +37,11 @@ QString NamespaceUri(const xmlNs* ns) {
 // What the head of a file says: its root element, when the head holds the root's start tag; or
 // that the file is refused, which no more of it can mend: its head is no XML, or the references
 // in the root's attributes expand past what a load allows. Neither when the head ends before the
-// root, or when only the whole file tells how its bytes are read.
+// root.
 struct Head {
     std::optional<XmlRootElement> root;
     bool refused = false;
+    bool operator==(const Head&) const = default;
 };
 
 // The parser's own context carries what the parse has found to the callback.
@@ -92,18 +91,13 @@ std::optional<QString> XmlRootElement::attribute(QStringView uri, QStringView lo
 
 namespace {
 
+// The head as one reading of its bytes gives it, read on from `head` as far as the root's start tag.
 // With `throughDocumentType` false, a document type ends the reading before any of its
 // declarations is read, the head then telling nothing.
-Head ReadHead(const QString& path, bool throughDocumentType) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+Head ParseHead(QFile& file, const detail::XmlHead& head, const detail::XmlReading& reading, bool throughDocumentType) {
+    if (!reading.refusal.isEmpty() || !file.seek(head.bytes.size()))
         return {std::nullopt, true};
-    detail::EnsureXmlLibraries();
-    const QByteArray head = file.read(kChunk);
-    const detail::XmlDeclarationInfo declaration = detail::SniffXmlDeclaration(head);
-    if (declaration.cut || detail::MarkContradictsDeclaration(head, declaration.encoding))
-        return {};
-    const QByteArray converter = detail::ReadingConverter(head, declaration.encoding);
+    const QByteArray& converter = reading.converter;
     // As every parse here: Windows-1252 through our own table, one byte for one character.
     const bool ownWindows1252 = converter == "WINDOWS-1252";
     const auto input = [ownWindows1252](const QByteArray& bytes) { return ownWindows1252 ? Windows1252ToUtf8(bytes) : bytes; };
@@ -114,27 +108,29 @@ Head ReadHead(const QString& path, bool throughDocumentType) {
     if (!throughDocumentType)
         sax.internalSubset = OnDocumentType;
     detail::XmlErrorCapture capture;
-    xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, QFile::encodeName(path).constData());
+    xmlParserCtxtPtr parser = xmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, QFile::encodeName(file.fileName()).constData());
     if (parser == nullptr)
         return {};
     Head result;
     parser->_private = &result;
     // Never XML_PARSE_NOENT, XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR, XML_PARSE_DTDVALID or XML_PARSE_HUGE.
     xmlCtxtUseOptions(parser, XML_PARSE_NONET | (converter.isEmpty() ? 0 : XML_PARSE_IGNORE_ENC));
+    // Told their encoding, the parser takes the bytes as they stand: past a mark passed over here, a
+    // second one is a character before the document, as a whole parse takes it. Untold, the parser
+    // passes over one mark of its own.
     const QByteArray encoding = ownWindows1252 ? QByteArrayLiteral("UTF-8") : converter;
     if (!encoding.isEmpty()) {
         if (xmlCharEncodingHandlerPtr handler = xmlFindCharEncodingHandler(encoding.constData()))
             xmlSwitchToEncoding(parser, handler);
     }
     bool wellFormed = true;
-    QByteArray bytes = head;
-    for (qint64 asked = kChunk; wellFormed; asked = kLongChunk, bytes = file.read(asked)) {
+    QByteArray bytes = head.bytes.sliced(reading.markLength);
+    for (bool last = head.ended; wellFormed; bytes = file.read(kLongChunk), last = bytes.size() < kLongChunk) {
         const QByteArray chunk = input(bytes);
-        const bool last = bytes.size() < asked;
         xmlParseChunk(parser, chunk.constData(), static_cast<int>(chunk.size()), last ? 1 : 0);
         wellFormed = parser->wellFormed != 0;
         if (result.root || result.refused || last || parser->instate == XML_PARSER_EOF ||
-            file.pos() >= kMaxHeadLength)
+            file.pos() >= detail::kXmlHeadLimit)
             break;
     }
     xmlFreeDoc(parser->myDoc);
@@ -142,6 +138,57 @@ Head ReadHead(const QString& path, bool throughDocumentType) {
     if (!wellFormed)
         return {std::nullopt, true};
     return result;
+}
+
+// Whether the file's bytes past the first `from` are UTF-8 throughout, read through and not kept.
+std::optional<bool> IsUtf8From(QFile& file, qint64 from) {
+    if (!file.seek(from))
+        return std::nullopt;
+    detail::Utf8Validation text;
+    for (QByteArray piece; !(piece = file.read(kLongChunk)).isEmpty() && text.validSoFar();)
+        text.add(piece);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return text.finish();
+}
+
+using RootTest = std::function<bool(const XmlRootElement&)>;
+
+// Whether the file is refused for what its head says.
+bool Refuses(const Head& head, const RootTest& test) {
+    return head.refused || (head.root && test && !test(*head.root));
+}
+
+// What the head says of the file, however long its declaration and whatever the question of its
+// encoding. Where a UTF-8 mark precedes a declaration of another encoding, only the whole file tells
+// which holds; but a root whose start tag both readings give alike (a story's root name and
+// application name are ASCII) is that one either way, and is decided there, as is a file that
+// `test`, when given, refuses either way. Where they differ, one pass over the bytes, keeping none
+// of them, tells which holds. A declaration or a prolog is read on up to the root's start tag, never
+// past the head's bound: a head without its root by then tells nothing.
+Head ReadHead(const QString& path, bool throughDocumentType, const RootTest& test = {}) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, true};
+    detail::EnsureXmlLibraries();
+    const std::optional<detail::XmlHead> head =
+        detail::ReadXmlHead([&file](char* into, qsizetype asked) { return qsizetype(file.read(into, asked)); },
+                            detail::kXmlHeadLimit);
+    if (!head)
+        return {std::nullopt, true};
+    if (head->declaration.cut)
+        return {};
+    const std::vector<detail::XmlReading> readings = detail::HeadReadings(head->bytes, head->declaration);
+    const Head first = ParseHead(file, *head, readings.front(), throughDocumentType);
+    if (readings.size() == 1)
+        return first;
+    const Head second = ParseHead(file, *head, readings.back(), throughDocumentType);
+    if (first == second || (Refuses(first, test) && Refuses(second, test)))
+        return first;
+    const std::optional<bool> utf8 = IsUtf8From(file, readings.front().markLength);
+    if (!utf8)
+        return {std::nullopt, true};
+    return *utf8 ? first : second;
 }
 
 }  // namespace
@@ -154,8 +201,7 @@ std::optional<XmlRootElement> ReadXmlRootElement(const QString& path) {
 }
 
 bool IsXmlFileWithRoot(const QString& path, const std::function<bool(const XmlRootElement&)>& test) {
-    const Head head = ReadHead(path, /*throughDocumentType=*/true);
-    if (head.refused || (head.root && !test(*head.root)))
+    if (Refuses(ReadHead(path, /*throughDocumentType=*/true, test), test))
         return false;
     std::optional<detail::XmlFile> file = detail::ReadXmlFile(path);
     if (!file)
