@@ -18,7 +18,10 @@ demo="$repo/demo"
 work=$(mktemp -d)
 server_pid=
 cleanup() {
-  [[ -z "$server_pid" ]] || kill "$server_pid" 2>/dev/null || true
+  if [[ -n "$server_pid" ]]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
   # What a failed row left immutable, append-only or unreadable must not outlive the test.
   chattr -R -i -a "$work" 2>/dev/null || true
   chmod -R u+rwx "$work" 2>/dev/null || true
@@ -302,19 +305,19 @@ echo mine >"$work/elsewhere/Stories/mine.xml"
 ! "$repo/tools/demo_reset.sh" "$work/elsewhere" 2>/dev/null || fail "the reset took a folder it never installed"
 [[ -f "$work/elsewhere/Stories/mine.xml" ]] || fail "the refused reset removed a file"
 
-# Nor is one whose servers still write into it.
+# Nor is one whose servers still write into it. The reset knows the servers by their command line:
+# the stand-in says so once its interpreter runs (behind a version manager's wrapper, a while under
+# load) and lives until its input closes, which the test does at its end; should the test die, its
+# end of the pipe closes all the same.
 mkdir -p "$bin/Serveurs"
-python3 -c 'import time; time.sleep(60)' demo_servers.py &
-server_pid=$!
-# The reset knows the servers by their command line: until the interpreter runs (behind a version
-# manager's wrapper, a while under load) the process is still a copy of this shell.
-for _ in $(seq 200); do
-  grep -q demo_servers.py "/proc/$server_pid/cmdline" 2>/dev/null && break
-  sleep 0.05
-done
-grep -q demo_servers.py "/proc/$server_pid/cmdline" || fail "the stand-in for the servers did not start"
+coproc server { exec python3 -c 'import sys; print("running", flush=True); sys.stdin.read()' demo_servers.py; }
+server_pid=$server_PID
+read -r started <&"${server[0]}" && [[ "$started" == running ]] || fail "the stand-in for the servers did not start"
 echo "$server_pid" >"$bin/Serveurs/demo_servers.pid"
 echo received >"$bin/Serveurs/mail.eml"
 ! "$repo/tools/demo_reset.sh" "$bin" 2>/dev/null || fail "the reset went on while the servers run"
 [[ -f "$bin/Serveurs/mail.eml" ]] || fail "the refused reset removed what the servers received"
+exec {server[1]}>&-
+wait "$server_pid" || fail "the stand-in for the servers did not end with its input"
+server_pid=
 echo "the demonstration is installed once and reset as shipped"
