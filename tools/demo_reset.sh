@@ -251,6 +251,7 @@ finish() {
         show "$path"
         echo "  $shown" >&2
       done
+      ((${#moved[@]} == ${#left[@]})) || echo "Your other files are back where they were." >&2
     else
       echo "Your files are where they were." >&2
     fi
