@@ -12,7 +12,10 @@
 # exports, a folder of photos) is moved, with its path, into Demo-kept-<date and time>/ in the
 # program folder, which the command names. The executable and anything else there stay. Close the
 # editors first; the servers must be stopped (tools/demo_servers.sh stop). Should any of it be
-# impossible to move or remove, the reset names each such file and why, and touches nothing.
+# impossible to move or remove, the reset names each such file and why, and touches nothing. Should
+# a step fail all the same, it puts back what it moved, or, when only the removal of the replaced
+# demonstration failed, leaves that in .demo-reset-<date and time>/, which the next reset removes;
+# either way it says where the user's files are.
 #
 #   tools/demo_reset.sh [PROGRAM_FOLDER]
 set -euo pipefail
@@ -65,12 +68,14 @@ made_of_demonstration() {
 # What the reset moves or removes: the demonstration's folders and the second user's program
 # folder, whose own program files and configuration are copies of the first folder's (their files
 # and links, never followed, are the user's or the demonstration's), then the preferences, what the
-# servers received and the list of what the build placed.
+# servers received, what an earlier reset could not remove of the demonstration it replaced (see
+# below) and the list of what the build placed.
 sorted=()
 for entry in "${!entries[@]}"; do sorted+=("${entry#/}"); done
 sorted+=("$second_user")
 extra=()
-for entry in Quillbox.ini Serveurs .demo-installed; do
+for entry in Quillbox.ini Serveurs "$folder"/.demo-reset-* .demo-installed; do
+  entry=${entry##*/}
   [[ -n "${entries["/$entry"]+x}" ]] || extra+=("$entry")
 done
 targets=()
@@ -116,8 +121,8 @@ if command -v lsattr >/dev/null; then
   attributes < <(cd "$folder" && printf '%s\0' "${batch[@]}" | xargs -0 lsattr -d 2>/dev/null)
 fi
 
-# The folders something is mounted on, as the kernel lists them (a space, tab, line break or
-# backslash in a name written in octal): a bind mount of the same filesystem is one too.
+# The folders and files something is mounted on, as the kernel lists them (a space, tab, line
+# break or backslash in a name written in octal): a bind mount of the same filesystem is one too.
 declare -A mounted=()
 if [[ -r /proc/self/mountinfo ]]; then
   physical=$(cd "$folder" && pwd -P)
@@ -130,8 +135,9 @@ fi
 
 # Why a file or folder could not be moved or removed, if it could not: taking it out of its folder
 # needs that folder writable and searchable, neither immutable nor append-only, and in a shared
-# (sticky) folder, one's own file or folder; the file must be neither immutable nor append-only;
-# a folder must be readable, for what it holds to be kept, and of this filesystem, for it to go.
+# (sticky) folder, one's own file or folder; the file must be neither immutable nor append-only,
+# nor mounted over; a folder must be readable, for what it holds to be kept, and of this
+# filesystem, for it to go.
 # The answer is left in why, empty when it can go.
 obstacle() {
   local path=$1 parent=. type dev owner pdev powner pmode pflags flags
@@ -150,6 +156,8 @@ obstacle() {
     why="you may not read this folder, so what it holds could not be kept"
   elif [[ "$type" == d && ("$dev" != "$pdev" || -n "${mounted["/$path"]+x}") ]]; then
     why="another filesystem is mounted on it"
+  elif [[ -n "${mounted["/$path"]+x}" ]]; then
+    why="another file is mounted over it (umount lifts that)"
   fi
 }
 
@@ -183,44 +191,131 @@ for path in "${paths[@]}"; do
   made_of_demonstration "${path#"$second_user"/}" || mine+=("$path")
 done
 
-if ((${#mine[@]})); then
-  # A new folder each time: a reset in the same second does not mix its files with another's.
-  stamp=$(date +%Y-%m-%d_%H-%M-%S)
-  kept="$folder/Demo-kept-$stamp"
-  n=1
-  until mkdir "$kept" 2>/dev/null; do
-    ((++n <= 100)) || { echo "demo_reset.sh: cannot make $kept to keep your files in: nothing removed." >&2; exit 1; }
-    kept="$folder/Demo-kept-$stamp-$n"
+# After the check, every step completes or is undone. The new demonstration is installed aside,
+# in a work folder of the program folder: on its filesystem, every later step is a rename, which
+# can be reversed. The user's files go into the kept folder, the old demonstration into the work
+# folder, the new one takes its place, and the list of what the build placed is replaced last, in
+# one rename: up to there, a failure (the folder changed since the check, a disk that fails) puts
+# every file back where it was. Then the work folder goes, with what the editor and the tools made
+# of the old demonstration; should that fail, the next reset removes it. Either way the reset says
+# where the user's files are and what to do.
+phase= work= kept= failure=
+moved=() aside=() placed=()
+
+# A new folder each time: a reset in the same second does not mix its files with another's.
+# The name made is left in fresh.
+new_folder() {
+  local n=1
+  fresh=$1
+  until mkdir -- "$fresh" 2>/dev/null; do
+    ((++n <= 100)) || return 1
+    fresh=$1-$n
   done
-  # Should a move fail all the same (the folder changed since the check), what moved goes back,
-  # and the kept folder goes only if nothing is left in it.
-  moved=()
+}
+
+# Run on every exit: after a failure it undoes what it can, in the reverse order, and reports.
+finish() {
+  local status=$? i entry path back=1 rest=0 left=()
+  rm -f "$walk"
+  ((status != 0)) && [[ -n "$phase" ]] || return 0
+  set +e
+  echo "demo_reset.sh: ${failure:-stopped by the error above}." >&2
+  if [[ "$phase" == done ]]; then
+    echo "The demonstration newsroom in $folder is as shipped${kept:+; what you made in its folders is in $kept}." >&2
+    echo "What is left of the old demonstration is in $work: once the cause above is lifted," \
+         "run tools/demo_reset.sh again, which removes it (or remove that folder yourself)." >&2
+    exit 1
+  fi
+  # A new folder that cannot leave its place keeps the old one from coming back.
+  declare -A stuck=()
+  for ((i = ${#placed[@]} - 1; i >= 0; i--)); do
+    entry=${placed[i]}
+    mv -T -- "$folder/$entry" "$work/new/$entry" || stuck["/$entry"]=1
+  done
+  for ((i = ${#aside[@]} - 1; i >= 0; i--)); do
+    entry=${aside[i]}
+    if [[ -n "${stuck["/$entry"]+x}" ]] || ! mv -T -- "$work/old/$entry" "$folder/$entry"; then back=0; fi
+  done
+  for ((i = ${#moved[@]} - 1; i >= 0; i--)); do
+    path=${moved[i]}
+    mv -- "$kept/$path" "$folder/$path" || left=("$path" "${left[@]}")
+  done
+  [[ -z "$kept" ]] || find "$kept" -depth -type d -empty -delete 2>/dev/null
+  if ((back)) && [[ -n "$work" ]] && ! rm -rf -- "$work"; then rest=1; fi
+  if ((back && !rest && ${#left[@]} == 0)); then
+    echo "Nothing moved or removed: every file is where it was." >&2
+  else
+    if ((${#left[@]})); then
+      echo "These files of yours could not go back to their place; they are in $kept, with their path:" >&2
+      for path in "${left[@]}"; do
+        show "$path"
+        echo "  $shown" >&2
+      done
+      ((${#moved[@]} == ${#left[@]})) || echo "Your other files are back where they were." >&2
+    else
+      echo "Your files are where they were." >&2
+    fi
+    if ((!back)); then
+      echo "The demonstration is half replaced: what is left of it as it was is in $work." >&2
+    elif ((rest)); then
+      echo "The demonstration is as it was, but for the folder $work, which the next reset removes." >&2
+    fi
+  fi
+  echo "Once the cause above is lifted, run tools/demo_reset.sh again: it finishes the reset." >&2
+  exit 1
+}
+trap finish EXIT
+trap 'failure=interrupted; exit 1' INT TERM HUP
+phase=installing
+stamp=$(date +%Y-%m-%d_%H-%M-%S)
+new_folder "$folder/.demo-reset-$stamp" || { failure="cannot make a work folder in $folder"; exit 1; }
+work=$fresh
+if ! mkdir -- "$work/old" || ! cmake -DSRC="$repo/demo" -DDST="$work/new" -P "$repo/tools/demo_folder.cmake"; then
+  failure="cannot install the demonstration in $work/new"
+  exit 1
+fi
+
+if ((${#mine[@]})); then
+  new_folder "$folder/Demo-kept-$stamp" || { failure="cannot make $folder/Demo-kept-$stamp to keep your files in"; exit 1; }
+  kept=$fresh
   declare -A made=()
   for path in "${mine[@]}"; do
+    show "$path"
     if [[ "$path" == */* && -z "${made["/${path%/*}"]+x}" ]]; then
-      mkdir -p "$kept/${path%/*}"
+      mkdir -p -- "$kept/${path%/*}" || { failure="cannot make a folder in $kept for $shown"; exit 1; }
       made["/${path%/*}"]=1
     fi
-    if ! mv -- "$folder/$path" "$kept/$path"; then
-      for ((i = ${#moved[@]} - 1; i >= 0; i--)); do mv -- "$kept/${moved[i]}" "$folder/${moved[i]}" || true; done
-      find "$kept" -depth -type d -empty -delete 2>/dev/null || true
-      show "$path"
-      echo "demo_reset.sh: cannot move $shown into $kept: nothing removed." >&2
-      [[ ! -e "$kept" ]] || echo "What could not go back to its place is in $kept." >&2
-      exit 1
-    fi
+    mv -- "$folder/$path" "$kept/$path" || { failure="cannot move $shown into $kept"; exit 1; }
     moved+=("$path")
   done
+fi
+
+for entry in "${targets[@]}"; do
+  entry=${entry#./}
+  [[ "$entry" != .demo-installed ]] || continue
+  show "$entry"
+  mv -T -- "$folder/$entry" "$work/old/$entry" || { failure="cannot move $shown out of the way"; exit 1; }
+  aside+=("$entry")
+done
+shopt -s dotglob nullglob
+news=("$work/new"/*)
+shopt -u dotglob nullglob
+for entry in "${news[@]}"; do
+  entry=${entry##*/}
+  [[ "$entry" != .demo-installed ]] || continue
+  mv -T -- "$work/new/$entry" "$folder/$entry" || { failure="cannot put the new $entry in its place"; exit 1; }
+  placed+=("$entry")
+done
+mv -T -- "$work/new/.demo-installed" "$marker" || { failure="cannot replace $marker"; exit 1; }
+phase=done
+
+if ((${#mine[@]})); then
   echo "Kept what you made in the demonstration's folders, with its path, in $kept:"
   for path in "${mine[@]}"; do
     show "$path"
     echo "  $shown"
   done
 fi
-
-for entry in "${sorted[@]}" Quillbox.ini Serveurs; do
-  rm -rf -- "${folder:?}/$entry"
-done
-rm -f "$marker"
-cmake -DSRC="$repo/demo" -DDST="$folder" -P "$repo/tools/demo_folder.cmake"
+rm -rf -- "$work" || { failure="cannot remove what is left of the old demonstration"; exit 1; }
+phase=
 echo "The demonstration newsroom in $folder is as shipped."

@@ -5,7 +5,9 @@
 # removes what the editor and the tools made of the demonstration, moves what the user made in its
 # folders into a dated folder it names, with their names byte for byte, and leaves the rest (the
 # executable); it refuses a folder the step never installed, one whose demonstration servers run,
-# and one holding what it could not move or remove, before it moves anything.
+# and one holding what it could not move or remove, before it moves anything; a step that fails
+# after that is undone, or left for the next reset to finish, and the reset says where the user's
+# files are.
 #
 #   demo_folder_test.sh CMAKE INSTALL_SCRIPT   (the command of the build's demo_folder target)
 set -euo pipefail
@@ -16,7 +18,10 @@ demo="$repo/demo"
 work=$(mktemp -d)
 server_pid=
 cleanup() {
-  [[ -z "$server_pid" ]] || kill "$server_pid" 2>/dev/null || true
+  if [[ -n "$server_pid" ]]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
   # What a failed row left immutable, append-only or unreadable must not outlive the test.
   chattr -R -i -a "$work" 2>/dev/null || true
   chmod -R u+rwx "$work" 2>/dev/null || true
@@ -201,42 +206,98 @@ fi
 "${run[@]}" "$repo/tools/demo_reset.sh" "$bin" >/dev/null
 same_as_shipped "$bin" Quillbox 'Demo-kept-*'
 kept_are "$bin"/Demo-kept-* "${mine[@]}" "${moved[@]}"
+rm -rf "$bin"/Demo-kept-*
 run=()
 
-# A folder with a filesystem mounted on it, even one of the same filesystem (a bind mount, made in
-# a mount namespace of the reset's own), can be neither moved nor removed.
-if [[ $(id -u) -eq 0 ]] && unshare -m --propagation private true 2>/dev/null; then
-  make_mine "${mine[@]}"
-  mkdir -p "$bin/Photos/Externe" "$work/externe"
-  echo "mine: Photos/Externe/a.jpg" >"$work/externe/a.jpg"
-  run=(unshare -m --propagation private sh -c 'mount --bind "$1" "$2" && exec "$3" "$4"' sh
-       "$work/externe" "$bin/Photos/Externe")
-  refuses_in_place "$bin" "Photos/Externe|mounted"
-  [[ -f "$work/externe/a.jpg" ]] || fail "the refused reset touched the mounted folder"
+# Once the cause is lifted, the reset runs through, the user's files in one kept folder.
+runs_through() {
   run=()
   "$repo/tools/demo_reset.sh" "$bin" >/dev/null
+  same_as_shipped "$bin" Quillbox 'Demo-kept-*'
+  kept_are "$bin"/Demo-kept-* "${mine[@]}"
   rm -rf "$bin"/Demo-kept-*
+}
+
+# A folder with a filesystem mounted on it, or a file with another mounted over it, even one of the
+# same filesystem (a bind mount, made in a mount namespace of the reset's own), can be neither
+# moved nor removed. Each row: what is mounted, and where.
+if [[ $(id -u) -eq 0 ]] && unshare -m --propagation private true 2>/dev/null; then
+  mkdir -p "$work/externe"
+  echo "mine: Photos/Externe/a.jpg" >"$work/externe/a.jpg"
+  echo "<!-- ailleurs -->" >"$work/ailleurs.xml"
+  for row in "externe|Photos/Externe" "ailleurs.xml|Stories/digue-nord.xml"; do
+    make_mine "${mine[@]}"
+    mkdir -p "$bin/Photos/Externe"
+    run=(unshare -m --propagation private sh -c 'mount --bind "$1" "$2" && exec "$3" "$4"' sh
+         "$work/${row%|*}" "$bin/${row#*|}")
+    refuses_in_place "$bin" "${row#*|}|mounted"
+    runs_through
+  done
+  [[ -f "$work/externe/a.jpg" && $(<"$work/ailleurs.xml") == "<!-- ailleurs -->" ]] ||
+    fail "the refused reset touched what was mounted"
 else
-  echo "skipped: no mount namespace here (not root, or not allowed): the reset's refusal of a mounted folder is not tested"
+  echo "skipped: no mount namespace here (not root, or not allowed): the reset's refusal of a mounted folder" \
+       "or file is not tested"
 fi
 
-# Should a move fail all the same (the folder changed after the check), what moved goes back: here
-# the third move fails.
-mkdir "$work/failing"
-cat >"$work/failing/mv" <<EOF
-#!/bin/sh
-calls=\$((\$(cat "$work/failing/calls" 2>/dev/null || echo 0) + 1))
-echo \$calls >"$work/failing/calls"
-[ \$calls -ne 3 ] || exit 1
-exec $(command -v mv) "\$@"
-EOF
-chmod +x "$work/failing/mv"
-make_mine "${mine[@]}"
-run=(env PATH="$work/failing:$PATH")
-refuses_in_place "$bin"
-run=()
-"$repo/tools/demo_reset.sh" "$bin" >/dev/null
-rm -rf "$bin"/Demo-kept-*
+# A step that fails after the check, the folder having changed since or the disk failing: a
+# command of the reset, put first on its PATH, fails at its Nth call with an argument matching a
+# pattern, and at every later one too when the cause stays.
+cat >"$work/failing.sh" <<'END'
+#!/usr/bin/env bash
+calls=$(cat "$FAIL_COUNT" 2>/dev/null || echo 0)
+for arg; do
+  [[ "$arg" == $FAIL_MATCH ]] || continue
+  echo $((++calls)) >"$FAIL_COUNT"
+  if ((calls == FAIL_AT || calls > FAIL_AT && FAIL_STAYS)); then
+    echo "${0##*/}: $arg: Device or resource busy" >&2
+    exit 1
+  fi
+  break
+done
+PATH=${PATH#*:} exec "${0##*/}" "$@"
+END
+chmod +x "$work/failing.sh"
+# COMMAND PATTERN N [stays]: the reset's command that fails.
+failing() {
+  rm -rf "$work/failing"
+  mkdir "$work/failing"
+  ln -s "$work/failing.sh" "$work/failing/$1"
+  run=(env PATH="$work/failing:$PATH" FAIL_COUNT="$work/failing/calls" FAIL_MATCH="$2" FAIL_AT="$3"
+       FAIL_STAYS="$([[ ${4-} == stays ]] && echo 1 || echo 0)")
+}
+# Up to the replacement of the list of what the build placed, a failure puts every file back where
+# it was, and the reset says so. Each row: the command, the pattern its arguments match, and the
+# matching call that fails.
+for row in "mkdir|*/Demo-kept-*/*|2" "mv|*|3" "cmake|*|1" "mv|$bin/Redaction|1" "mv|$bin/Redaction|2" \
+           "mv|$bin/.demo-installed|1"; do
+  IFS='|' read -r command pattern at <<<"$row"
+  make_mine "${mine[@]}"
+  failing "$command" "$pattern" "$at"
+  refuses_in_place "$bin"
+  grep -q "every file is where it was" "$work/reset.err" && grep -q "run tools/demo_reset.sh again" "$work/reset.err" ||
+    fail "a reset undone after $command failed does not say so: $(cat "$work/reset.err")"
+  runs_through
+done
+
+# What cannot go back stays where it went, and the reset says where: when the cause stays, the
+# user's files stay kept (then nothing more moves); once the new demonstration is in place, a
+# failure to remove the rest of the old one leaves the folder as shipped, and that rest aside.
+# Each row: the command that fails as above, and what the reset names beside the kept folder.
+for row in "mv|$bin/*|$((${#mine[@]} + 1))|stays|Stories/-brouillon.xml" "rm|$bin/*|1||$bin/.demo-reset-"; do
+  IFS='|' read -r command pattern at stays named <<<"$row"
+  make_mine "${mine[@]}"
+  failing "$command" "$pattern" "$at" "$stays"
+  ! "${run[@]}" "$repo/tools/demo_reset.sh" "$bin" >/dev/null 2>"$work/reset.err" ||
+    fail "the reset hid that $command failed"
+  kept_folders=("$bin"/Demo-kept-*)
+  [[ ${#kept_folders[@]} -eq 1 && -d "${kept_folders[0]}" ]] || fail "a failed reset did not keep the user's files in one folder"
+  kept_are "${kept_folders[0]}" "${mine[@]}"
+  grep -qF "${kept_folders[0]}" "$work/reset.err" && grep -qF -- "$named" "$work/reset.err" ||
+    fail "the failed reset does not say where the user's files and the rest are: $(cat "$work/reset.err")"
+  [[ -n "$stays" ]] || same_as_shipped "$bin" Quillbox 'Demo-kept-*' '.demo-reset-*'
+  runs_through
+done
 
 # A folder the step never installed is left alone.
 mkdir -p "$work/elsewhere/Stories"
@@ -244,19 +305,19 @@ echo mine >"$work/elsewhere/Stories/mine.xml"
 ! "$repo/tools/demo_reset.sh" "$work/elsewhere" 2>/dev/null || fail "the reset took a folder it never installed"
 [[ -f "$work/elsewhere/Stories/mine.xml" ]] || fail "the refused reset removed a file"
 
-# Nor is one whose servers still write into it.
+# Nor is one whose servers still write into it. The reset knows the servers by their command line:
+# the stand-in says so once its interpreter runs (behind a version manager's wrapper, a while under
+# load) and lives until its input closes, which the test does at its end; should the test die, its
+# end of the pipe closes all the same.
 mkdir -p "$bin/Serveurs"
-python3 -c 'import time; time.sleep(60)' demo_servers.py &
-server_pid=$!
-# The reset knows the servers by their command line: until the interpreter runs (behind a version
-# manager's wrapper, a while under load) the process is still a copy of this shell.
-for _ in $(seq 200); do
-  grep -q demo_servers.py "/proc/$server_pid/cmdline" 2>/dev/null && break
-  sleep 0.05
-done
-grep -q demo_servers.py "/proc/$server_pid/cmdline" || fail "the stand-in for the servers did not start"
+coproc server { exec python3 -c 'import sys; print("running", flush=True); sys.stdin.read()' demo_servers.py; }
+server_pid=$server_PID
+read -r started <&"${server[0]}" && [[ "$started" == running ]] || fail "the stand-in for the servers did not start"
 echo "$server_pid" >"$bin/Serveurs/demo_servers.pid"
 echo received >"$bin/Serveurs/mail.eml"
 ! "$repo/tools/demo_reset.sh" "$bin" 2>/dev/null || fail "the reset went on while the servers run"
 [[ -f "$bin/Serveurs/mail.eml" ]] || fail "the refused reset removed what the servers received"
+exec {server[1]}>&-
+wait "$server_pid" || fail "the stand-in for the servers did not end with its input"
+server_pid=
 echo "the demonstration is installed once and reset as shipped"
