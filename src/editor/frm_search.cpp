@@ -16,8 +16,8 @@
 #include "editor/editor_services.h"
 #include "editor/search_highlight.h"
 #include "editor/story_controls.h"
+#include "editor/story_parts.h"
 #include "editor/undo_ring.h"
-#include "platform/colors/system_colors.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/composed_find.h"
 #include "platform/richtext/rich_text_box.h"
@@ -31,7 +31,6 @@ namespace qb {
 
 namespace {
 
-constexpr int kTooltipBackground = 24;
 constexpr int kPastLastPart = kStoryPartCount;
 
 QPointer<frmSearch> theSearchWindow;
@@ -49,22 +48,14 @@ bool StoryEmpty() {
     return std::all_of(parts.begin(), parts.end(), [](const RichTextBox* part) { return part->TextLength() == 0; });
 }
 
-void SetCaptionBold(QLabel* label, bool bold) {
-    QFont font = label->font();
-    font.setBold(bold);
-    label->setFont(font);
-}
-
-// The part being searched shows it: tooltip background, bold caption, selection shown.
+// The part being searched shows it, its selection too.
 void MarkPart(int k) {
-    SetBackColor(&Part(k), ColorFromValue(SystemColorValue(kTooltipBackground)));
-    SetCaptionBold(StoryUi().lblTextBox[k], true);
+    MarkPartAtWork(k, true);
     Part(k).SetHideSelection(false);
 }
 
 void UnmarkPart(int k) {
-    SetBackColor(&Part(k), ColorFromValue(gBackgroundColor));
-    SetCaptionBold(StoryUi().lblTextBox[k], false);
+    MarkPartAtWork(k, false);
     Part(k).SetHideSelection(true);
 }
 

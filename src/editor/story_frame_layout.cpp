@@ -26,10 +26,14 @@ void PlacePartCaption(StoryFrameControls& c, int part, int top) {
     c.ImageWarningLess[part].Top = c.ImageWarningMore[part].Top;
 }
 
+void PlaceAllCapsBesideCaption(StoryFrameControls& c, int part) {
+    c.ImageAllCaps[part].Left = c.lblTextBox[part].Left - c.ImageAllCaps[part].Width - kAllCapsGap;
+}
+
 void PlaceAllCapsPicture(StoryFrameControls& c, int part, bool shown) {
     LayoutControl& caps = c.ImageAllCaps[part];
     caps.Top = c.lblTextBox[part].Top;
-    caps.Left = c.lblTextBox[part].Left - caps.Width - kAllCapsGap;
+    PlaceAllCapsBesideCaption(c, part);
     caps.Visible = shown;
 }
 
@@ -189,7 +193,7 @@ StoryFrameControls LayOutTextSplit(StoryFrameControls c) {
         SetWhenPositive(c.lblNbTextBox[part].Left, bar.Left - c.lblNbTextBox[part].Width - kCaptionGap);
         SetWhenPositive(c.lblNbTotal.Left, bar.Left - c.lblNbTotal.Width - kCaptionGap);
         if (part < kAllCapsPartCount)
-            c.ImageAllCaps[part].Left = c.lblTextBox[part].Left - c.ImageAllCaps[part].Width - kAllCapsGap;
+            PlaceAllCapsBesideCaption(c, part);
     }
     SetWhenPositive(c.txtSignature.Width, bar.Left - c.txtSignature.Left - kCaptionGap);
     c.treeNotes.Left = 0;

@@ -60,6 +60,8 @@ StoryFrameControls LayOutTextSplit(StoryFrameControls controls);
 void PlacePartCaption(StoryFrameControls& c, int part, int top);
 // The capitals picture left of the part's caption, shown or not.
 void PlaceAllCapsPicture(StoryFrameControls& c, int part, bool shown);
+// The capitals picture's left edge alone, beside the caption wherever the caption stands.
+void PlaceAllCapsBesideCaption(StoryFrameControls& c, int part);
 // Under the main text's count: the total, the signature buttons and box, the notes' top.
 void PlaceStoryColumn(StoryFrameControls& c);
 // The notes under the signature down to the frame's bottom margin, sharing that room with the

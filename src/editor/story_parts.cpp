@@ -14,9 +14,12 @@
 #include "editor/editor_state.h"
 #include "editor/length_status.h"
 #include "editor/story_controls.h"
+#include "editor/story_tab_layout.h"
 #include "editor/undo_ring.h"
+#include "platform/colors/system_colors.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/screen/twips.h"
+#include "platform/widgets/control_props.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/text_fit.h"
 #include "settings/preferences.h"
@@ -152,6 +155,13 @@ void lblTextBox_DblClick(int) {
 
 void lblTextBox_MouseMove(int index, int button, int shift, float x, float y) {
     lblNbTextBox_MouseMove(index, button, shift, x, y);
+}
+
+void MarkPartAtWork(int index, bool marked) {
+    constexpr int kTooltipBackground = 0x18;
+    RichTextBox& part = *StoryUi().TextBox[index];
+    SetBackColor(&part, marked ? SystemColor(kTooltipBackground) : ColorFromValue(gBackgroundColor));
+    SetCaptionBold(index, marked);
 }
 
 }  // namespace qb

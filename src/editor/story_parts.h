@@ -29,6 +29,10 @@ void FrameStory_MouseMove(int button, int shift, float x, float y);
 void FrameStory_Click();
 void FrameStory_DblClick();
 
+// The part a search or the spell check works in shows it by the tooltip background and a bold
+// caption; unmarked, it takes the editor's background again.
+void MarkPartAtWork(int index, bool marked);
+
 // The display tab a press in the story frame's margin switches to, from the current tab and
 // whether the press was above or level with the main text's caption.
 int MarginPressTab(int currentTab, bool aboveMainCaption);

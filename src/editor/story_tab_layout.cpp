@@ -22,6 +22,7 @@
 #include "platform/screen/twips.h"
 #include "platform/screen/twips_geometry.h"
 #include "platform/widgets/status_bar.h"
+#include "platform/widgets/text_fit.h"
 #include "settings/preferences.h"
 #include "texts/interface_texts.h"
 
@@ -206,6 +207,16 @@ void ArrangeTextBoxes() {
         ArrangeZoom();
     else
         ArrangeNormal();
+}
+
+void SetCaptionBold(int part, bool bold) {
+    QLabel& caption = *StoryUi().lblTextBox[part];
+    QFont font = caption.font();
+    font.setBold(bold);
+    caption.setFont(font);
+    FitLabelToText(caption);
+    if (part < kAllCapsPartCount)
+        Place([part](StoryFrameControls& c) { PlaceAllCapsBesideCaption(c, part); });
 }
 
 }  // namespace qb

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 
 #include <exception>
 
@@ -14,17 +13,16 @@
 #include "core/status_messages.h"
 #include "core/window_menus.h"
 #include "editor/story_controls.h"
+#include "editor/story_parts.h"
 #include "editor/undo_ring.h"
 #include "language/language_services.h"
 #include "language/spell_correction.h"
-#include "platform/colors/system_colors.h"
 #include "platform/files/paths.h"
 #include "platform/files/program_folder.h"
 #include "platform/prompts/prompts.h"
 #include "platform/richtext/format_runs.h"
 #include "platform/richtext/rich_text_box.h"
 #include "platform/spell/spell_checker.h"
-#include "platform/widgets/control_props.h"
 #include "settings/preferences.h"
 #include "story/document_imports.h"
 #include "texts/interface_texts.h"
@@ -36,7 +34,6 @@ QString gSpellDictionaryFolder;
 
 namespace {
 
-constexpr int kInfoBackground = 0x18;  // the system's tooltip background marks the part under check
 const QString kSentenceEnds = QStringLiteral(".?!:");
 
 QString MenuCaption() {
@@ -54,14 +51,6 @@ bool StoryIsEmpty() {
 bool TakesPart(int k) {
     RichTextBox& part = *StoryUi().TextBox[k];
     return !part.isHidden() && part.Enabled() && part.TextLength() > 0;
-}
-
-void MarkPart(int k, bool marked) {
-    SetBackColor(StoryUi().TextBox[k], marked ? SystemColor(kInfoBackground) : ColorFromValue(gBackgroundColor));
-    QLabel* label = StoryUi().lblTextBox[k];
-    QFont font = label->font();
-    font.setBold(marked);
-    label->setFont(font);
 }
 
 // A part's plain text with its notes flagged, read once: the walk reads this, not the box.
@@ -178,7 +167,7 @@ void CheckSentencesOfParts() {
         if (!TakesPart(k))
             continue;
         RichTextBox& part = *StoryUi().TextBox[k];
-        MarkPart(k, true);
+        MarkPartAtWork(k, true);
         part.SetHideSelection(false);
         part.SetSelStart(0);
         part.SetSelLength(0);
@@ -188,7 +177,7 @@ void CheckSentencesOfParts() {
         } catch (const std::exception&) {
             // what failed ends the check as a Stop would; the part is unmarked all the same
         }
-        MarkPart(k, false);
+        MarkPartAtWork(k, false);
         part.SetHideSelection(true);
         if (stopped)
             break;
@@ -215,7 +204,7 @@ void CheckWholeParts() {
     for (int k = 0; k < kStoryPartCount; ++k) {
         if (!TakesPart(k))
             continue;
-        MarkPart(k, true);
+        MarkPartAtWork(k, true);
         RichTextBox& part = *StoryUi().TextBox[k];
         SpellCorrection correction;
         bool applied = false;
@@ -227,7 +216,7 @@ void CheckWholeParts() {
         } catch (const std::exception&) {
             applied = false;
         }
-        MarkPart(k, false);
+        MarkPartAtWork(k, false);
         if (!applied) {
             dialog.End();
             ShowStatusMessage(gMsgWordSpellCheckerNotInstalled, true);

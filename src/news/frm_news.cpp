@@ -109,7 +109,12 @@ QColor NewsCopyColor(NewsCopyState state) {
     return QColor();
 }
 
-frmNews::frmNews(QWidget* owner) : QMainWindow(owner, Qt::Window) {
+// An owned window is a tool window of its owner, which the window managers keep above it however
+// the owner is clicked; it keeps the buttons of a window of its own, as a copy minimises it.
+frmNews::frmNews(QWidget* owner)
+    : QMainWindow(owner, owner != nullptr ? Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+                                          : Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
     BuildMenus();
@@ -922,6 +927,13 @@ void frmNews::ListingEnded(bool current) {
 }
 
 // ---- Opening -------------------------------------------------------------------------------------
+
+void frmNews::StepAsideAfterCopy() {
+    if (parentWidget() != nullptr)
+        hide();
+    else
+        showMinimized();
+}
 
 QWidget* OpenNewsWindow(const NewsWindowSetup& setup) {
     QWidget* owner = setup.ownedByMainWindow && ControlRegistry<StoryControls>::Has() ? StoryWindow() : nullptr;

@@ -131,6 +131,11 @@ public:
     QString CurrentFolder() const;
     QString ListingFolder() const;  // the current folder as a path of this system
 
+    // After a copy the window leaves the story in sight. A window of its own is minimised; an owned
+    // one is hidden, since window managers minimise an owned window together with its owner, or
+    // not at all; the News menu brings it back.
+    void StepAsideAfterCopy();
+
     // Public operations of the window.
     void CheckColumns();
     void SetSizeColumns();

@@ -181,7 +181,7 @@ void frmSortSelectedNews::cmdOK_Click() {
         recipient->SetSelLength(0);
     }
     if (window_ != nullptr)
-        window_->showMinimized();
+        window_->StepAsideAfterCopy();
     accept();
     if (recipient != nullptr)
         recipient->setFocus();

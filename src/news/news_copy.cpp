@@ -141,7 +141,7 @@ void frmNews::CopySelection() {
         RichTextBox* recipient = StoryPart(gTextRecipient);
         if (recipient != nullptr)
             CopyAsOneStep(gTextRecipient, [&] { AppendPlainText(*recipient, selected); });
-        showMinimized();
+        StepAsideAfterCopy();
         if (recipient != nullptr)
             recipient->setFocus();
     }
@@ -176,7 +176,7 @@ void frmNews::CopyAll() {
             recipient->SetSelLength(0);
         }
         rtfNewsML->SetSelLength(0);
-        showMinimized();
+        StepAsideAfterCopy();
         if (recipient != nullptr)
             recipient->setFocus();
     }

@@ -289,7 +289,11 @@ void mnuToolsApplication_Click(int index) {
 void mnuNewsService_Click(int index) {
     QPointer<QWidget>& slot = gNewsWindows.at(index);
     if (slot) {
+        // An open window comes back to the front, also from behind the story or minimised.
         slot->setWindowState(slot->windowState() & ~Qt::WindowMinimized);
+        slot->show();
+        slot->raise();
+        slot->activateWindow();
         return;
     }
     const QAction* item = MainWindow().mnuNewsService.at(index);

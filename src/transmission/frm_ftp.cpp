@@ -210,6 +210,7 @@ void frmFTP::BuildControls() {
 
     connect(treeUpload, &QTreeWidget::itemClicked, this, [this] { treeUpload_Click(); });
     connect(treeUpload, &QTreeWidget::itemDoubleClicked, this, [this] { treeUpload_DblClick(); });
+    connect(treeUpload, &QTreeWidget::itemSelectionChanged, this, [this] { ShowRemoveStoryState(); });
     connect(cmdAddStory, &QPushButton::clicked, this, [this] { cmdAddStory_Click(); });
     connect(cmdAddCurrent, &QPushButton::clicked, this, [this] { cmdAddCurrent_Click(); });
     connect(cmdRemoveStory, &QPushButton::clicked, this, [this] { cmdRemoveStory_Click(); });
@@ -346,13 +347,17 @@ void frmFTP::SetTreeUpload() {
     const bool empty = gSendListStoryCount == 0;
     cmdConnect->setEnabled(!empty);
     cmdDisconnect->setEnabled(!empty);
-    cmdRemoveStory->setEnabled(!empty);
+    ShowRemoveStoryState();
     for (QFrame* frame : FrameHelp) {
         if (!empty)
             frame->hide();
         else if (gSendHelpBalloons)
             frame->show();
     }
+}
+
+void frmFTP::ShowRemoveStoryState() {
+    cmdRemoveStory->setEnabled(FrameStories->isEnabledTo(this) && !treeUpload->selectedItems().isEmpty());
 }
 
 void frmFTP::treeUpload_Click() {

@@ -81,7 +81,7 @@ void frmFTP::SetNotConnectedState() {
     lv->hide();
     FrameStories->setEnabled(true);
     cmdAddStory->setEnabled(true);
-    cmdRemoveStory->setEnabled(true);
+    ShowRemoveStoryState();
     cmdRefresh->setEnabled(false);
     cmdUpload->setEnabled(false);
     lstServers->setEnabled(true);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLabel>
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/window_menus.h"
@@ -27,6 +28,7 @@
 #include "settings/ini_access.h"
 #include "settings/preferences.h"
 #include "shell/display_controls.h"
+#include "shell/story_frame_layout.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
 
@@ -46,11 +48,14 @@ public:
     QList<QStringList> suggestions;
     QStringList titles;
     bool throwAtNext = false;
+    std::function<void()> whileAsking;  // looks at the story while the question is on screen
 
     void Begin(const QString& title) override { titles.append(title); }
     SpellAnswer Ask(const SpellQuestion& q) override {
         if (throwAtNext)
             throw std::runtime_error("checker failed");
+        if (whileAsking)
+            whileAsking();
         asked.append(q.text + u'|' + q.text.mid(q.start, q.end - q.start));
         suggestions.append(q.Suggestions());
         return script.isEmpty() ? SpellAnswer{SpellAction::Ignore, {}} : script.takeFirst();
@@ -240,6 +245,43 @@ TEST_F(SpellCheck, AMissingDictionaryGivesEachCheckersTexts) {
     ShowStatusMessage(QString());
     RunSpellChecker();  // off until the next start: nothing at all
     EXPECT_EQ(Panel(), QString());
+}
+
+// The marked caption is bold, so wider: it grows leftwards from the splitter and the capitals
+// picture moves along, neither cut nor covered; unmarked, both are back where they were.
+TEST_F(SpellCheck, TheMarkedCaptionStaysWholeBesideTheCapitalsPicture) {
+    QLabel& caption = *StoryUi().lblTextBox[0];
+    QLabel& capitals = *StoryUi().ImageAllCaps[0];
+    caption.setText(QStringLiteral("Surtitre"));
+    gAllCaps[0] = true;
+    capitals.show();
+    ResizeStoryFrame(kStoryUnderMetadata);
+    const QRect captionBefore = caption.geometry();
+    const QRect capitalsBefore = capitals.geometry();
+    ASSERT_LT(capitalsBefore.right(), captionBefore.left());
+
+    for (int type : {1, 0}) {
+        SCOPED_TRACE(type);
+        gCheckSpellingType = type;
+        Part(0).SetText(QStringLiteral("Le zut."));
+        int looks = 0;
+        dialog_.whileAsking = [&] {
+            ++looks;
+            EXPECT_TRUE(caption.font().bold());
+            EXPECT_GE(caption.width(), QFontMetrics(caption.font()).horizontalAdvance(caption.text()));
+            EXPECT_GT(caption.width(), captionBefore.width());
+            EXPECT_EQ(caption.geometry().right(), captionBefore.right());
+            EXPECT_EQ(caption.y(), captionBefore.y());
+            EXPECT_LT(capitals.geometry().right(), caption.geometry().left());
+            EXPECT_EQ(caption.geometry().left() - capitals.geometry().right(),
+                      captionBefore.left() - capitalsBefore.right());
+        };
+        RunSpellChecker();
+        EXPECT_EQ(looks, 1);
+        EXPECT_FALSE(caption.font().bold());
+        EXPECT_EQ(caption.geometry(), captionBefore);
+        EXPECT_EQ(capitals.geometry(), capitalsBefore);
+    }
 }
 
 TEST_F(SpellCheck, AFailureUnmarksThePartAndTheClipboardSurvives) {

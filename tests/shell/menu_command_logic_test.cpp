@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTabBar>
+#include <QTest>
 #include <QTextCursor>
 
 #include <memory>
@@ -330,6 +331,51 @@ TEST_F(MenuLogicTest, ASecondUseOfAServiceRestoresItsNewsWindowAndOpensNoOther) 
     opened->close();  // its slot empties as it goes
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(gNewsWindows[0]);
+}
+
+// With the news on top the news window is a tool window of the main window, which keeps it above
+// the story however the story is clicked; without, it is a window of its own. Out of sight after a
+// copy (hidden when owned, minimised when not, the main window left as it is), the service's entry
+// brings it back to the front.
+TEST_F(MenuLogicTest, TheNewsOnTopOwnsTheNewsWindowAndTheMenuBringsItBack) {
+    QAction* entry = window->mnuNewsService[0];
+    entry->setText(QStringLiteral("Wire"));
+    SetTag(entry, folder.Path(QStringLiteral("in")));
+    gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
+    window->show();
+    for (const bool onTop : {true, false}) {
+        SCOPED_TRACE(onTop);
+        gNewsTopMost = onTop;
+        mnuNewsService_Click(0);
+        QPointer<frmNews> news = qobject_cast<frmNews*>(gNewsWindows[0].data());
+        ASSERT_TRUE(news);
+        EXPECT_EQ(news->parentWidget(), onTop ? window.get() : nullptr);
+        EXPECT_EQ(news->windowType(), onTop ? Qt::Tool : Qt::Window);
+        EXPECT_TRUE(news->windowFlags() & Qt::WindowCloseButtonHint);
+
+        // Back from behind the story.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        mnuNewsService_Click(0);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(news.data()));
+
+        // Back from where a copy left it.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        news->StepAsideAfterCopy();
+        EXPECT_EQ(news->isHidden(), onTop);
+        EXPECT_EQ(news->isMinimized(), !onTop);
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_FALSE(window->isHidden());
+        mnuNewsService_Click(0);
+        EXPECT_EQ(gNewsWindows[0].data(), news.data());
+        EXPECT_TRUE(news->isVisible());
+        EXPECT_FALSE(news->isMinimized());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(news.data()));
+        news->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(news);
+    }
 }
 
 // ---- Back to the metadata view ------------------------------------------------------------------

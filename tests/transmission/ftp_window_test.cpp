@@ -308,6 +308,32 @@ TEST_F(FtpUploadTest, NewsMLStoriesGoToTheirFoldersWithHistoryRenameAndLog) {
     EXPECT_TRUE(prompts_.Messages().isEmpty());
 }
 
+// Remove acts on the story chosen in the list: off with none chosen, while connected, and on the
+// list a send has emptied, however the window left the connection.
+TEST_F(FtpUploadTest, RemoveIsOnOnlyWithAStoryChosenAndOffOnTheListASendEmptied) {
+    StageTwoStories();
+    QPushButton& remove = *ftp_->cmdRemoveStory;
+    EXPECT_FALSE(remove.isEnabled());  // listed, nothing chosen yet
+    ftp_->treeUpload->setCurrentItem(ftp_->treeUpload->topLevelItem(1));
+    EXPECT_TRUE(remove.isEnabled());
+    ftp_->treeUpload->clearSelection();
+    EXPECT_FALSE(remove.isEnabled());
+    ftp_->cmdDisconnect_Click();  // not connected: back as it stood, nothing chosen
+    EXPECT_FALSE(remove.isEnabled());
+    ftp_->treeUpload->setCurrentItem(ftp_->treeUpload->topLevelItem(0));
+    Connect();
+    EXPECT_FALSE(remove.isEnabled());
+    ftp_->cmdDisconnect_Click();
+    EXPECT_TRUE(remove.isEnabled());  // the story chosen before is still chosen
+
+    Connect();
+    Upload();
+    EXPECT_EQ(ftp_->treeUpload->topLevelItemCount(), 0);
+    EXPECT_FALSE(remove.isEnabled());
+    EXPECT_TRUE(ftp_->FrameStories->isEnabled());
+    EXPECT_TRUE(ftp_->cmdAddStory->isEnabled());
+}
+
 // A story whose export cannot write every character goes, and the status, the report and the log
 // say how many were lost and the first of them.
 TEST_F(FtpUploadTest, AnExportThatCannotWriteEveryCharacterSaysSo) {
@@ -376,6 +402,10 @@ TEST_F(FtpUploadTest, ARefusedStoryStaysStagedAndEndsTheRun) {
     EXPECT_EQ(entries[4], QStringLiteral("</ul><hr>"));
     EXPECT_EQ(TopNodes(), QStringList{QStringLiteral("refused-b.xml")});
     EXPECT_EQ(Caption(), QStringLiteral("Quillbox 1.0.0 - Not connected"));
+    // The list read afresh has nothing chosen: Remove waits for the user's choice.
+    EXPECT_FALSE(ftp_->cmdRemoveStory->isEnabled());
+    ftp_->treeUpload->setCurrentItem(ftp_->treeUpload->topLevelItem(0));
+    EXPECT_TRUE(ftp_->cmdRemoveStory->isEnabled());
 }
 
 TEST_F(FtpUploadTest, CancelStopsAfterTheCurrentItemAndTheCloseBoxWaits) {

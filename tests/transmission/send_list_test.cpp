@@ -64,6 +64,8 @@ TEST_F(SendTreeTest, StoriesInNameOrderAroundABrokenFile) {
     EXPECT_EQ(NodeImage(second->child(2)), 3);
     EXPECT_EQ(ftp_->FrameStories->title(), QStringLiteral("Stories:2 / Photos:4"));
     EXPECT_EQ(gSendListFileCount, 1);
+    EXPECT_FALSE(ftp_->cmdRemoveStory->isEnabled());  // nothing chosen yet
+    ftp_->treeUpload->setCurrentItem(ftp_->treeUpload->topLevelItem(1));
     EXPECT_TRUE(ftp_->cmdRemoveStory->isEnabled());
     for (QFrame* frame : ftp_->FrameHelp) EXPECT_TRUE(frame->isHidden());
     EXPECT_TRUE(ftp_->StatusText().startsWith(QStringLiteral("Parsing error: ") + Staged(QStringLiteral("b.xml")) +
