@@ -1,6 +1,7 @@
 // What the faults libxml2 and libxslt report cost a load and a transformation: a document whose
 // faults are reported by the hundred thousand costs what the same document without them costs, and
-// reads as it always did; a transformation's error says the first messages, counts the rest and says why the run ended.
+// reads as it always did; a transformation's error says the first messages, counts the rest and
+// says why the run ended.
 
 #include "platform/xml/xml_document.h"
 
