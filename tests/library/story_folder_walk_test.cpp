@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "library/story_folder_walk.h"
+#include "support/message_floods.h"
 #include "support/test_support.h"
 
 namespace qb {
@@ -109,6 +110,38 @@ TEST_F(StoryFolderWalkTest, BackupsOnlyWhenAskedBrokenStoriesCarryTheirError) {
         EXPECT_EQ(row.parseError.has_value(), broken);
         EXPECT_EQ(row.summary[kSummaryStoryType], broken ? QString() : QStringLiteral("Brief"));
     }
+}
+
+// A story that does not parse, written on one line (9 MB of references to an entity declared
+// nowhere), costs the library's reader what the same story with line breaks costs, and the box that
+// names its error shows a short text, not the whole line.
+TEST_F(StoryFolderWalkTest, ABrokenStoryOnOneLineCostsWhatItCostsWithLineBreaks) {
+    const test::FaultyAndSound stories =
+        test::OnOneLineAndWithLineBreaks(test::StoryOfUndeclaredReferences(9 << 20), ";");
+    Put(QStringLiteral("OneLine.xml"), stories.faulty);
+    Put(QStringLiteral("WithLineBreaks.xml"), stories.sound);
+    const auto read = [&](const QString& name) {
+        StoryFolderFile file;
+        file.path = Root() + QLatin1Char('/') + name;
+        file.relative = name;
+        XmlDocument document;
+        return ReadLibraryRow(file, document, false);
+    };
+
+    const std::optional<StoryFolderRow> row = read(QStringLiteral("OneLine.xml"));
+    ASSERT_TRUE(row && row->parseError);
+    EXPECT_EQ(row->parseError->line, 1);
+    EXPECT_EQ(row->parseError->reason, QStringLiteral("Entity 'u' not defined"));
+    const QString box = StoryParseErrorText(row->file.path, *row->parseError);
+    EXPECT_LT(box.size(), row->file.path.size() + 250) << box.left(500).toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("<TextBox6>&u;&u;"))) << box.left(500).toStdString();
+    const std::optional<StoryFolderRow> brokenRow = read(QStringLiteral("WithLineBreaks.xml"));
+    ASSERT_TRUE(brokenRow && brokenRow->parseError);
+    EXPECT_EQ(brokenRow->parseError->reason, QStringLiteral("Entity 'u' not defined"));
+
+    EXPECT_TRUE(test::ReadsAtTheCostOfTheSoundFile([&](bool faulty) {
+        return read(faulty ? QStringLiteral("OneLine.xml") : QStringLiteral("WithLineBreaks.xml"));
+    }));
 }
 
 TEST_F(StoryFolderWalkTest, EachFolderOnceThroughLinksAndNoPipeOpened) {

@@ -223,5 +223,39 @@ TEST(NewsRows, AnItemWithFaultsByTheHundredThousandCostsWhatTheSoundItemCosts) {
     }
 }
 
+// An item that does not parse, written on one line (a whole item of 9 MB cut short), costs the
+// listing what the same item with line breaks costs, and its row says where the error lies in a short
+// text, not the whole line.
+TEST(NewsRows, ABrokenItemOnOneLineCostsWhatItCostsWithLineBreaks) {
+    const test::FaultyAndSound items = test::OnOneLineAndWithLineBreaks(test::NewsItemCutShort(9 << 20), "</p>");
+    ScratchDir scratch;
+    const QString oneLine = scratch.Path("OneLine");
+    const QString withLineBreaks = scratch.Path("WithLineBreaks");
+    QDir().mkpath(oneLine);
+    QDir().mkpath(withLineBreaks);
+    WriteBytes(oneLine + "/item.xml", items.faulty);
+    WriteBytes(withLineBreaks + "/item.xml", items.sound);
+
+    const QList<NewsRow> rows = ReadNewsFolder(oneLine);
+    ASSERT_EQ(rows.size(), 1);
+    ASSERT_TRUE(rows[0].parseError);
+    const XmlParseError& error = *rows[0].parseError;
+    EXPECT_EQ(error.line, 1);
+    EXPECT_GT(error.linepos, 8000000);  // the characters of the line, as before
+    EXPECT_LE(error.srcText.size(), 100);
+    EXPECT_TRUE(error.srcText.startsWith("...")) << error.srcText.toStdString();
+    EXPECT_TRUE(error.srcText.endsWith(QString::fromUtf8("l'aube.</p><p>Les d\xC3\xA9")))
+        << error.srcText.toStdString();
+    const QList<NewsRow> brokenRows = ReadNewsFolder(withLineBreaks);
+    ASSERT_EQ(brokenRows.size(), 1);
+    ASSERT_TRUE(brokenRows[0].parseError);
+    EXPECT_TRUE(error.reason.startsWith("Premature end of data")) << error.reason.toStdString();
+    EXPECT_TRUE(brokenRows[0].parseError->reason.startsWith("Premature end of data"));
+    EXPECT_EQ(brokenRows[0].parseError->srcText, QString::fromUtf8("<p>Les d\xC3\xA9"));
+
+    EXPECT_TRUE(test::ReadsAtTheCostOfTheSoundFile(
+        [&](bool faulty) { return ReadNewsFolder(faulty ? oneLine : withLineBreaks); }));
+}
+
 }  // namespace
 }  // namespace qb

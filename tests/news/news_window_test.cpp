@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/config_story_sections.h"
@@ -25,6 +26,7 @@
 #include "platform/screen/twips.h"
 #include "platform/widgets/status_bar.h"
 #include "settings/ini_access.h"
+#include "support/message_floods.h"
 #include "support/test_support.h"
 #include "texts/interface_texts.h"
 
@@ -143,6 +145,49 @@ TEST_F(NewsWindowTest, ListsTheFolderWithMarksAndGoesOnPastABrokenFile) {
         << window->StatusBarNews->PanelText(3).toStdString();
     EXPECT_TRUE(window->cmdSearch->isEnabled());
     EXPECT_EQ(window->mCheckedCount, 0);
+}
+
+// Broken items written on one line (eight of 1 MB, each cut short) cost the listing what the same
+// items with line breaks cost: the status bar's panel and its tooltip name their errors in short
+// texts, not in the whole lines.
+TEST_F(NewsWindowTest, BrokenItemsOnOneLineCostTheListingWhatTheyCostWithLineBreaks) {
+    const test::FaultyAndSound items = test::OnOneLineAndWithLineBreaks(test::NewsItemCutShort(1 << 20), "</p>");
+    const QString oneLine = scratch_.Path(QStringLiteral("OneLine"));
+    const QString withLineBreaks = scratch_.Path(QStringLiteral("WithLineBreaks"));
+    for (int i = 0; i < 8; ++i) {
+        WriteBytes(oneLine + QStringLiteral("/item%1.xml").arg(i), items.faulty);
+        WriteBytes(withLineBreaks + QStringLiteral("/item%1.xml").arg(i), items.sound);
+    }
+    const auto longestToolTip = [](const QWidget& bar) {
+        qsizetype longest = 0;
+        for (const QWidget* child : bar.findChildren<QWidget*>())
+            longest = std::max(longest, child->toolTip().size());
+        return longest;
+    };
+    auto oneLineWindow = Open(oneLine + QLatin1Char('/'));
+    List(*oneLineWindow);
+    const QString panel = oneLineWindow->StatusBarNews->PanelText(3);
+    EXPECT_TRUE(panel.startsWith(QStringLiteral("Parsing error:item"))) << panel.left(300).toStdString();
+    EXPECT_TRUE(panel.contains(QStringLiteral(".xml, Ligne: 1, position: 966"))) << panel.left(300).toStdString();
+    EXPECT_TRUE(panel.endsWith(QStringLiteral("Premature end of data in tag p line 1")))
+        << panel.right(300).toStdString();
+    EXPECT_LT(panel.size(), 300);
+    EXPECT_LT(longestToolTip(*oneLineWindow->StatusBarNews), 8 * 300);
+    auto withLineBreaksWindow = Open(withLineBreaks + QLatin1Char('/'));
+    List(*withLineBreaksWindow);
+    EXPECT_TRUE(withLineBreaksWindow->StatusBarNews->PanelText(3).startsWith(QStringLiteral("Parsing error:item")));
+
+    // Listed and painted, as the user sees it.
+    const auto listShown = [&](frmNews& window) {
+        window.show();
+        List(window);
+        window.repaint();
+        QApplication::processEvents();
+    };
+    const test::Cost oneLineCost{test::QuickestMilliseconds([&] { listShown(*oneLineWindow); }, 3), 0};
+    const test::Cost withLineBreaksCost{test::QuickestMilliseconds([&] { listShown(*withLineBreaksWindow); }, 3), 0};
+    EXPECT_TRUE(test::TakesAboutTheTimeOf(oneLineCost, withLineBreaksCost))
+        << oneLineCost << " against " << withLineBreaksCost;
 }
 
 TEST_F(NewsWindowTest, CategoriesAndSearchNarrowTheList) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +39,28 @@ struct ParseErrorCase {
     QString reasonPart;
 };
 
+// A root holding 200 times `character`, a wrong end tag and 200 more, on one line after `head`.
+QString LongLine(const QString& character, const QString& head) {
+    return head + "<a>" + character.repeated(200) + "</b>" + character.repeated(200) + "</a>";
+}
+
+// What an error at that wrong end tag shows of LongLine.
+QString Around(const QString& character) {
+    return "..." + character.repeated(56) + "</b>" + character.repeated(30) + "...";
+}
+
+QByteArray DeclaredWindows1252(const QString& text) {
+    return "<?xml version='1.0' encoding='ISO-8859-1'?>" + QStringEncoder("windows-1252")(text);
+}
+
+QByteArray ShiftJis(const QString& text) {
+    return "<?xml version='1.0' encoding='Shift_JIS'?>" + QStringEncoder("Shift_JIS")(text);
+}
+
+QByteArray Utf16WithMark(const QString& text) {
+    return QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text);
+}
+
 TEST(XmlDocumentParseError, ReportsCodeLinePositionSourceLineAndReason) {
     const ParseErrorCase cases[] = {
         {"mismatched end tag", "<?xml version=\"1.0\"?>\n<a>\n  <b>text</c>\n</a>\n", 3, 14, "  <b>text</c>",
@@ -50,6 +73,20 @@ TEST(XmlDocumentParseError, ReportsCodeLinePositionSourceLineAndReason) {
         {"error in a Windows-1252 file", "<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>\x93x\x94</b>\n", 2, 11,
          QString::fromUtf8("<a>“x”</b>"), "mismatch"},
         {"position counts characters", "<a>“x”</b>", 1, 11, QString::fromUtf8("<a>“x”</b>"), "mismatch"},
+        // A line longer than ninety characters, as a file written on one line has, shows the part
+        // around the position: at most sixty characters before it, the rest after.
+        {"a long line in UTF-8", LongLine("é", "\n").toUtf8(), 2, 208, Around("é"), "mismatch"},
+        {"a long line in Windows-1252", DeclaredWindows1252(LongLine("“", "\n")), 2, 208, Around("“"), "mismatch"},
+        {"a long line in UTF-16, with characters of two units", Utf16WithMark(LongLine("𝄞", "")), 1, 208,
+         Around("𝄞"), "mismatch"},
+        {"a long line in Shift_JIS", ShiftJis(LongLine("日", "\n")), 2, 208, Around("日"), "mismatch"},
+        {"a long line cut short", "<a>" + QByteArray(500, 'y'), 1, 504, "..." + QString(90, 'y'),
+         "Premature end"},
+        {"a long line that ends soon after the position", "<a>" + QByteArray(200, 'y') + "</b>yy</a>\n", 1, 208,
+         "..." + QString(80, 'y') + "</b>yy</a>", "mismatch"},
+        // The reason names the tag: its head and its end are kept.
+        {"a tag of 40,000 characters", "<Story><" + QByteArray(40000, 'a') + "></Story>", 1, 40018,
+         "..." + QString(81, 'a') + "></Story>", "a..." + QString(33, 'a') + " line 1 and Story"},
     };
     ScratchDir dir;
     for (const ParseErrorCase& c : cases) {
@@ -61,9 +98,10 @@ TEST(XmlDocumentParseError, ReportsCodeLinePositionSourceLineAndReason) {
         EXPECT_NE(error.errorCode, 0);
         EXPECT_EQ(error.line, c.line);
         EXPECT_EQ(error.linepos, c.linepos);
-        EXPECT_EQ(error.srcText, c.srcText);
+        EXPECT_EQ(error.srcText, c.srcText) << error.srcText.toStdString();
         EXPECT_TRUE(error.reason.contains(c.reasonPart, Qt::CaseInsensitive)) << error.reason.toStdString();
         EXPECT_EQ(error.reason, error.reason.trimmed());
+        EXPECT_LE(error.reason.size(), 203);
         EXPECT_TRUE(doc.documentElement().isNull());
     }
 }

@@ -1,6 +1,7 @@
 // What the faults libxml2 and libxslt report cost a load and a transformation: a document whose
 // faults are reported by the hundred thousand costs what the same document without them costs, and
-// reads as it always did; a transformation's error says the first messages and counts the rest.
+// reads as it always did; a transformation's error says the first messages, counts the rest and
+// says why the run ended.
 
 #include "platform/xml/xml_document.h"
 
@@ -62,22 +63,41 @@ TEST(XmlFaultReports, ALoadCostsWhatTheSameDocumentWithoutItsFaultsCosts) {
     }
 }
 
-// xsl:message for each of 20,000 nodes, then a stop: the error names the first messages and how
-// many followed, not every one of them.
+// A style sheet writes a message for each of many nodes, then fails: the error names the first
+// messages, how many followed, and the message that ended the run, however many came before it.
 TEST(XmlFaultReports, ATransformationErrorSaysTheFirstMessagesAndCountsTheRest) {
-    XmlDocument source;
-    ASSERT_TRUE(source.loadXML("<a>" + QString("<i/>").repeated(20000) + "</a>"));
-    XmlDocument style;
-    ASSERT_TRUE(style.loadXML(
-        "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
-        "<xsl:template match='/'><xsl:for-each select='a/i'><xsl:message>item <xsl:value-of select='position()'/>"
-        "</xsl:message></xsl:for-each><xsl:message terminate='yes'>stop</xsl:message></xsl:template>"
-        "</xsl:stylesheet>"));
-    QString error;
-    EXPECT_FALSE(source.transformNode(style, &error));
-    EXPECT_TRUE(error.startsWith("item 1 item 2 item 3")) << error.left(200).toStdString();
-    EXPECT_LT(error.size(), 1000) << error.left(200).toStdString();
-    EXPECT_TRUE(error.contains(" more messages)")) << error.right(200).toStdString();
+    const QString progress =
+        "<xsl:for-each select='a/i'><xsl:message>item <xsl:value-of select='position()'/></xsl:message></xsl:for-each>";
+    const struct {
+        const char* what;
+        int items;
+        QString end;       // what the template does after the progress messages
+        QString reason;    // what the error must say, near its end
+    } cases[] = {
+        {"20,000 messages then a stop", 20000, "<xsl:message terminate='yes'>stop</xsl:message>", "stop"},
+        {"30 messages then a stop that says why", 30,
+         "<xsl:message terminate='yes'>Missing slug: cannot export</xsl:message>", "Missing slug: cannot export"},
+        {"30 messages then an undeclared variable", 30, "<xsl:value-of select='$nope'/>",
+         "Variable 'nope' has not been declared"},
+        {"30 messages then a stop a megabyte long", 30,
+         "<xsl:message terminate='yes'>Missing slug " + QString("x").repeated(1 << 20) + "</xsl:message>",
+         "Missing slug xxx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlDocument source;
+        ASSERT_TRUE(source.loadXML("<a>" + QString("<i/>").repeated(c.items) + "</a>"));
+        XmlDocument style;
+        ASSERT_TRUE(style.loadXML("<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+                                  "<xsl:template match='/'>" +
+                                  progress + c.end + "</xsl:template></xsl:stylesheet>"));
+        QString error;
+        EXPECT_FALSE(source.transformNode(style, &error));
+        EXPECT_TRUE(error.startsWith("item 1 item 2 item 3")) << error.left(200).toStdString();
+        EXPECT_TRUE(error.contains(" more messages)")) << error.toStdString();
+        EXPECT_TRUE(error.contains(c.reason)) << error.right(300).toStdString();
+        EXPECT_LT(error.size(), 5000) << error.left(200).toStdString();
+    }
 }
 
 }  // namespace

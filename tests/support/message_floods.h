@@ -4,6 +4,7 @@
 // fault, and what a reader costs on each: a reader's time and memory stay near the sound file's.
 
 #include <QByteArray>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
@@ -47,6 +48,30 @@ inline FaultyAndSound UndeclaredPrefixes(const QByteArray& open, const QByteArra
 inline FaultyAndSound SelfReferringEntities(const QByteArray& fixture) {
     QByteArray sound = fixture;
     return {fixture, sound.replace("a=\"&e0;\"", "a=\"t\"")};
+}
+
+// A file that does not parse, written on one line as machine-written XML often is, beside the same
+// file with a line break after each `lineEnd`: what a reader shows of its error, and what that costs,
+// is the same for both.
+inline FaultyAndSound OnOneLineAndWithLineBreaks(const QByteArray& oneLine, const QByteArray& lineEnd) {
+    QByteArray withLineBreaks = oneLine;
+    return {oneLine, withLineBreaks.replace(lineEnd, lineEnd + "\n")};
+}
+
+// A NewsML item of about `size` bytes on one line, cut short in the middle of its text.
+inline QByteArray NewsItemCutShort(qsizetype size) {
+    const QByteArray paragraph = "<p>Les d\xC3\xA9put\xC3\xA9s ont vot\xC3\xA9 le budget \xC3\xA0 l'aube.</p>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NewsML><NewsEnvelope><DateAndTime>20240612T100000+0200"
+           "</DateAndTime></NewsEnvelope><NewsItem><NewsComponent><NewsLines><HeadLine>Budget</HeadLine></NewsLines>"
+           "<ContentItem><DataContent><nitf><body><body.content>" +
+           paragraph.repeated(size / paragraph.size()) + "<p>Les d\xC3\xA9";
+}
+
+// A story of about `size` bytes on one line, its text full of references to an entity declared
+// nowhere, as in UndeclaredEntities.
+inline QByteArray StoryOfUndeclaredReferences(qsizetype size) {
+    return "<?xml version=\"1.0\"?><!DOCTYPE Story SYSTEM \"story.dtd\">" + QByteArray(kStoryOpen) +
+           QByteArray("&u;").repeated(size / 3) + kStoryClose;
 }
 
 // What some work costs: the memory its first run added at its peak and, when timed, the quickest of
@@ -94,6 +119,34 @@ inline bool HoldsAboutTheMemoryOf(const Cost& faulty, const Cost& sound) {
     constexpr double kSlackBytes = 6 << 20;
     return faulty.bytes < 1.25 * sound.bytes + kSlackBytes;
 #endif
+}
+
+// What an answer keeps once its reading is over, against its twin's: a megabyte or two of pages, not
+// a copy of the file.
+inline bool KeepsAboutWhatItsTwinKeeps(double faultyHeld, double soundHeld) {
+#if defined(__SANITIZE_ADDRESS__)  // its allocator pads and holds back every block: not the program's measure
+    (void)faultyHeld, (void)soundHeld;
+    return true;
+#else
+    constexpr double kSlackBytes = 2 << 20;
+    return faultyHeld < soundHeld + kSlackBytes;
+#endif
+}
+
+// Reading the faulty file costs what reading the sound one costs: the time, the memory at the peak
+// and what the answer still holds afterwards. `read(faulty)` reads one of them and returns what its
+// reader answers.
+template <class Read>
+::testing::AssertionResult ReadsAtTheCostOfTheSoundFile(Read read) {
+    const Cost faulty = CostOf([&] { read(true); });
+    const Cost sound = CostOf([&] { read(false); });
+    const double faultyHeld = HeldBytesAdded([&] { return read(true); });
+    const double soundHeld = HeldBytesAdded([&] { return read(false); });
+    if (TakesAboutTheTimeOf(faulty, sound) && HoldsAboutTheMemoryOf(faulty, sound) &&
+        KeepsAboutWhatItsTwinKeeps(faultyHeld, soundHeld))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faulty << " against " << sound << "; " << faultyHeld / (1 << 20)
+                                         << " MB kept against " << soundHeld / (1 << 20) << " MB";
 }
 
 }  // namespace qb::test

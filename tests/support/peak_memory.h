@@ -35,4 +35,21 @@ double PeakBytesAdded(Work work) {
     return double(StatusKilobytes("VmHWM:") - before) * 1024.0;
 }
 
+// The memory that what some work returns still holds once the work is over, in bytes: what a
+// reader's rows keep for as long as a window lists them.
+template <class Work>
+double HeldBytesAdded(Work work) {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    const long long before = StatusKilobytes("VmRSS:");
+    const auto kept = work();
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    const long long after = StatusKilobytes("VmRSS:");
+    (void)kept;
+    return double(after - before) * 1024.0;
+}
+
 }  // namespace qb::test

@@ -8,6 +8,7 @@
 #include "platform/richtext/rich_text_box.h"
 #include "platform/xml/xml_document.h"
 #include "platform/widgets/status_bar.h"
+#include "support/message_floods.h"
 #include "take_in_fixture.h"
 #include "workflow/frm_intercept.h"
 #include "workflow/frm_receive.h"
@@ -197,6 +198,34 @@ TEST_F(TakeInWindows, ThePreviewOfAStoryThatDoesNotParseSaysWhyAndStaysEmpty) {
     EXPECT_EQ(prompts_.Messages()[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(prompts_.Asked().last().kind, PromptKind::Beep);
     EXPECT_TRUE(w.txtStory->Text().isEmpty());
+}
+
+// A story that does not parse, written on one line (9 MB of references to an entity declared
+// nowhere), costs the preview what the same story with line breaks costs, and the box that names its
+// error shows a short text, not the whole line.
+TEST_F(TakeInWindows, ThePreviewOfABrokenStoryOnOneLineCostsWhatItCostsWithLineBreaks) {
+    const test::FaultyAndSound stories =
+        test::OnOneLineAndWithLineBreaks(test::StoryOfUndeclaredReferences(9 << 20), ";");
+    Wait("a.xml", stories.faulty);
+    Wait("b.xml", stories.sound);
+    frmReceive& w = OpenReceive();
+    const auto preview = [&](const QString& node) {
+        Select(w.treeReceive, node);
+        prompts_.Answer(PromptAnswer::OK);
+        w.treeReceive_Click();
+        return prompts_.Messages().last().text;
+    };
+
+    const QString box = preview("U0");
+    EXPECT_TRUE(box.startsWith("Parsing error:" + Inbox() + "/a.xml\r\nline:1, pos:")) << box.left(500).toStdString();
+    EXPECT_TRUE(box.contains("<TextBox6>&u;&u;")) << box.left(500).toStdString();
+    EXPECT_TRUE(box.endsWith("Entity 'u' not defined")) << box.right(500).toStdString();
+    EXPECT_LT(box.size(), Inbox().size() + 250);
+    EXPECT_TRUE(preview("U1").endsWith("Entity 'u' not defined"));
+    EXPECT_TRUE(w.txtStory->Text().isEmpty());
+
+    prompts_.Clear();
+    EXPECT_TRUE(test::ReadsAtTheCostOfTheSoundFile([&](bool faulty) { return preview(faulty ? "U0" : "U1"); }));
 }
 
 TEST_F(TakeInWindows, GetWantsAStoryNodeAndAnExistingFolder) {

@@ -3,6 +3,7 @@
 #include "platform/text/text_codec.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -204,10 +205,136 @@ XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& d
     return QByteArrayView(bytes).sliced(kUtf8Bom.size()).isValidUtf8() ? Utf8AfterMark() : DeclaredAfterMark(declaration);
 }
 
-QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter) {
+namespace {
+
+// How much of a line an error shows, in characters: a line that long comes whole; of a longer one, the
+// part around the error's column, with at most kExcerptBefore characters before it when the line goes
+// on after.
+constexpr qsizetype kExcerptLength = 90;
+constexpr qsizetype kExcerptBefore = 60;
+const QString kCutMark = QStringLiteral("...");
+
+// Where in a line of the input its characters begin, for the encodings whose characters are known
+// from their bytes, which are then never decoded but for the excerpt.
+struct LineUnits {
+    enum Kind { Utf8, Utf16LittleEndian, Utf16BigEndian, SingleByte };
+    const char* data;
+    qsizetype start;
+    qsizetype end;
+    Kind kind;
+
+    char16_t UnitAt(qsizetype at) const {
+        const auto low = uchar(data[at + (kind == Utf16BigEndian ? 1 : 0)]);
+        const auto high = uchar(data[at + (kind == Utf16BigEndian ? 0 : 1)]);
+        return char16_t(high << 8 | low);
+    }
+    // The start of the character after the one at `at`.
+    qsizetype Next(qsizetype at) const {
+        switch (kind) {
+        case Utf8:
+            for (++at; at < end && (uchar(data[at]) & 0xC0) == 0x80;) ++at;
+            return at;
+        case SingleByte: return at + 1;
+        default:
+            at += 2;
+            return at + 2 <= end && QChar::isHighSurrogate(UnitAt(at - 2)) && QChar::isLowSurrogate(UnitAt(at))
+                       ? at + 2
+                       : at;
+        }
+    }
+    // The start of the character `count` characters after the one at `at`, or the line's end. The
+    // column of an error at the end of a file on one line is millions of characters in.
+    qsizetype Advance(qsizetype at, qsizetype count) const {
+        if (kind == SingleByte)
+            return std::min(at + count, end);
+        if (kind == Utf8) {
+            for (; at < end; ++at) {
+                if ((uchar(data[at]) & 0xC0) != 0x80 && count-- == 0)
+                    break;
+            }
+            return at;
+        }
+        for (; count > 0 && at < end; --count)
+            at = Next(at);
+        return at;
+    }
+    // The start of the character before the one at `at`.
+    qsizetype Previous(qsizetype at) const {
+        switch (kind) {
+        case Utf8:
+            for (--at; at > start && (uchar(data[at]) & 0xC0) == 0x80;) --at;
+            return at;
+        case SingleByte: return at - 1;
+        default:
+            at -= 2;
+            return at - 2 >= start && QChar::isLowSurrogate(UnitAt(at)) && QChar::isHighSurrogate(UnitAt(at - 2))
+                       ? at - 2
+                       : at;
+        }
+    }
+};
+
+// How many characters of `before` and `after` (the line's, either side of the column, as many of each
+// as there are up to kExcerptLength) an excerpt shows.
+std::pair<qsizetype, qsizetype> ExcerptSides(qsizetype before, qsizetype after) {
+    const qsizetype shownBefore = std::min(before, std::max(kExcerptLength - after, kExcerptBefore));
+    return {shownBefore, std::min(after, kExcerptLength - shownBefore)};
+}
+
+QString Excerpt(bool cutBefore, const QString& text, bool cutAfter) {
+    return (cutBefore ? kCutMark : QString()) + text + (cutAfter ? kCutMark : QString());
+}
+
+QString ExcerptOfUnits(const LineUnits& line, qsizetype column, Utf16 form, const QByteArray& converter) {
+    const qsizetype at = line.Advance(line.start, column - 1);
+    qsizetype before = 0;
+    for (qsizetype from = at; before < kExcerptLength && from > line.start; ++before)
+        from = line.Previous(from);
+    qsizetype after = 0;
+    for (qsizetype to = at; after < kExcerptLength && to < line.end; ++after)
+        to = line.Next(to);
+    const auto [shownBefore, shownAfter] = ExcerptSides(before, after);
+    qsizetype from = at;
+    for (qsizetype n = 0; n < shownBefore; ++n)
+        from = line.Previous(from);
+    const qsizetype to = line.Advance(at, shownAfter);
+    const QByteArray piece = QByteArray::fromRawData(line.data + from, to - from);
+    return Excerpt(from > line.start, DecodeXmlBytes(piece, form, converter), to < line.end);
+}
+
+// For an encoding whose characters only a decoder tells apart: the line is decoded a piece at a
+// time up to the excerpt's end, and only the excerpt is kept.
+QString ExcerptDecoded(const QByteArray& bytes, qsizetype start, qsizetype end, qsizetype column,
+                       const QByteArray& converter) {
+    constexpr qsizetype kPiece = 64 * 1024;
+    QStringDecoder decoder(converter.constData());
+    QString before;  // the last characters before the column
+    QString after;   // up to one more than an excerpt shows
+    qsizetype seen = 0;
+    for (qsizetype at = start; at < end && after.size() <= kExcerptLength; at += kPiece) {
+        const QString piece = decoder(QByteArrayView(bytes).sliced(at, std::min(kPiece, end - at)));
+        const qsizetype wanted = std::max<qsizetype>(0, std::min(column - 1 - seen, piece.size()));
+        before += QStringView(piece).first(wanted).last(std::min(wanted, kExcerptLength + 1));
+        if (before.size() > 2 * kExcerptLength)
+            before.remove(0, before.size() - kExcerptLength - 1);
+        seen += wanted;
+        after += QStringView(piece).sliced(wanted).first(
+            std::min(piece.size() - wanted, kExcerptLength + 1 - after.size()));
+    }
+    if (before.size() > kExcerptLength + 1)
+        before.remove(0, before.size() - kExcerptLength - 1);
+    const auto [shownBefore, shownAfter] =
+        ExcerptSides(std::min(before.size(), kExcerptLength), std::min(after.size(), kExcerptLength));
+    return Excerpt(before.size() > shownBefore, before.right(shownBefore) + after.left(shownAfter),
+                   after.size() > shownAfter);
+}
+
+}  // namespace
+
+QString SourceExcerpt(const QByteArray& bytes, int line, int column, const QByteArray& converter) {
     if (line < 1) return QString();
-    // Only the bytes up to the line's end are looked at, and only the line itself is decoded: the
-    // line of an error near the head of a long file costs nothing of the rest.
+    // Only the bytes up to the line's end are looked at, and only the excerpt is decoded: a line
+    // of megabytes (a whole file written on one line) costs no copy of itself.
     const Utf16 form = Utf16Form(bytes);
     const qsizetype unit = form == Utf16::None ? 1 : 2;
     qsizetype start = 0;
@@ -217,11 +344,29 @@ QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converte
         start = lineBreak + unit;
     }
     qsizetype end = NextLineBreak(bytes, start, form);
-    if (end < 0) end = bytes.size();
-    QString result = DecodeXmlBytes(bytes.mid(start, end - start), form, converter);
-    if (result.endsWith(QLatin1Char('\r'))) result.chop(1);
-    if (line == 1 && result.startsWith(QChar(0xFEFF))) result.remove(0, 1);
-    return result;
+    if (end < 0) end = bytes.size() - (bytes.size() - start) % unit;
+    const char* const data = bytes.constData();
+    // libxml2 counts the columns of the first line from after a byte order mark.
+    if (line == 1) {
+        if (form == Utf16::None && bytes.startsWith(kUtf8Bom))
+            start = kUtf8Bom.size();
+        else if (form != Utf16::None && HasUtf16Bom(bytes))
+            start = 2;
+    }
+    if (end - start >= unit && data[form == Utf16::BigEndian ? end - 1 : end - unit] == '\r' &&
+        (form == Utf16::None || data[form == Utf16::BigEndian ? end - 2 : end - 1] == 0))
+        end -= unit;
+    end = std::max(end, start);
+    LineUnits units{data, start, end, LineUnits::Utf8};
+    if (form == Utf16::LittleEndian)
+        units.kind = LineUnits::Utf16LittleEndian;
+    else if (form == Utf16::BigEndian)
+        units.kind = LineUnits::Utf16BigEndian;
+    else if (converter == "WINDOWS-1252" || (!converter.isEmpty() && !QStringDecoder(converter.constData()).isValid()))
+        units.kind = LineUnits::SingleByte;  // read as Latin-1 when no decoder knows it
+    else if (!converter.isEmpty() && converter.toUpper() != "UTF-8")
+        return ExcerptDecoded(bytes, start, end, std::max(column, 1), converter);
+    return ExcerptOfUnits(units, std::max(column, 1), form, converter);
 }
 
 }  // namespace qb::detail

@@ -64,7 +64,10 @@ XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& d
 // between, the UTF-8 one first.
 std::vector<XmlReading> HeadReadings(const QByteArray& head, const XmlDeclarationInfo& declaration);
 
-// One line of the input (counted from 1), decoded with the reading converter, without its line break.
-QString SourceLine(const QByteArray& bytes, int line, const QByteArray& converter);
+// The text of the input where an error lies: of its line `line` (from 1), decoded with the reading
+// converter and without its line break, the whole line when it is short, else the part around the
+// column `column` (in characters from 1, as libxml2 counts them), "..." marking each end where the
+// line goes on. Its cost is that of finding the place, whatever the line's length.
+QString SourceExcerpt(const QByteArray& bytes, int line, int column, const QByteArray& converter);
 
 }  // namespace qb::detail

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QUrl>
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -85,6 +86,17 @@ QString Trimmed(const char* text) {
     return QString::fromUtf8(text).trimmed();
 }
 
+// How much of a message of `length` bytes is kept: at most kLongestMessage bytes, ending on a whole
+// UTF-8 character.
+qsizetype KeptLength(const char* text, qsizetype length) {
+    if (length <= XmlErrorCapture::kLongestMessage)
+        return length;
+    qsizetype kept = XmlErrorCapture::kLongestMessage;
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
+        --kept;
+    return kept;
+}
+
 bool Blank(const char* text, qsizetype length) {
     for (qsizetype i = 0; i < length; ++i) {
         if (!QChar::isSpace(static_cast<unsigned char>(text[i])))
@@ -137,24 +149,38 @@ XmlErrorCapture::~XmlErrorCapture() {
 
 QStringList XmlErrorCapture::Messages() const {
     QStringList all = messages_;
-    const QString pending = QString::fromUtf8(pending_).trimmed();
-    if (!pending.isEmpty()) all.append(pending);
+    if (!Full() && !Blank(pending_.constData(), pending_.size()))
+        all.append(QString::fromUtf8(pending_).trimmed());
     return all;
+}
+
+QStringList XmlErrorCapture::LastMessages() const {
+    QStringList last;
+    for (qsizetype n = std::max<qsizetype>(0, later_ - kLastMessages); n < later_; ++n)
+        last.append(QString::fromUtf8(last_[n % kLastMessages]).trimmed());
+    // A line under way, which no line break has ended, is the latest of all.
+    if (Full() && !Blank(pending_.constData(), pending_.size())) {
+        if (last.size() == kLastMessages)
+            last.removeFirst();
+        last.append(QString::fromUtf8(pending_).trimmed());
+    }
+    return last;
+}
+
+qsizetype XmlErrorCapture::DroppedMessages() const {
+    const bool pendingLater = Full() && !Blank(pending_.constData(), pending_.size());
+    return later_ + (pendingLater ? 1 : 0) - LastMessages().size();
 }
 
 void XmlErrorCapture::OnStructured(void* self, xmlErrorPtr error) {
     auto* capture = static_cast<XmlErrorCapture*>(self);
     if (error == nullptr) return;
     HaltAtFatalError(*error);
-    const bool firstError = error->level >= XML_ERR_ERROR && !capture->first_;
-    if (!firstError && capture->Full()) {
-        ++capture->dropped_;  // no text made of it
-        return;
-    }
-    const QString message = Trimmed(error->message ? error->message : "");
-    capture->Keep(message);
-    if (firstError)
-        capture->first_ = CapturedXmlError{error->code, error->line, error->int2, message};
+    const char* const message = error->message ? error->message : "";
+    // Measured no further than it is kept: a fault reported a million times costs no text of its own.
+    capture->Keep(message, qsizetype(strnlen(message, kLongestMessage + 1)));
+    if (error->level >= XML_ERR_ERROR && !capture->first_)
+        capture->first_ = CapturedXmlError{error->code, error->line, error->int2, Trimmed(message)};
 }
 
 void XmlErrorCapture::OnText(void* self, const char* format, ...) {
@@ -182,10 +208,10 @@ void XmlErrorCapture::Append(const char* text) {
     while (*text != '\0') {
         const char* end = std::strchr(text, '\n');
         const qsizetype length = end != nullptr ? end - text : qsizetype(std::strlen(text));
-        if (!Full())
-            pending_.append(text, length);
-        else if (!Blank(text, length))
-            pendingDropped_ = true;
+        // One byte past what is kept says that the message went on.
+        const qsizetype room = kLongestMessage + 1 - pending_.size();
+        if (room > 0)
+            pending_.append(text, std::min(length, room));
         if (end == nullptr)
             return;
         EndLine();
@@ -194,20 +220,23 @@ void XmlErrorCapture::Append(const char* text) {
 }
 
 void XmlErrorCapture::EndLine() {
-    const QString line = QString::fromUtf8(pending_).trimmed();
+    if (!Blank(pending_.constData(), pending_.size()))
+        Keep(pending_.constData(), pending_.size());
     pending_.clear();
-    if (!line.isEmpty())
-        Keep(line);
-    else if (pendingDropped_)
-        ++dropped_;
-    pendingDropped_ = false;
 }
 
-void XmlErrorCapture::Keep(const QString& message) {
-    if (Full())
-        ++dropped_;
-    else
-        messages_.append(message);
+void XmlErrorCapture::Keep(const char* text, qsizetype length) {
+    const qsizetype kept = KeptLength(text, length);
+    const char* const cut = length > kept ? "..." : "";
+    if (!Full()) {
+        messages_.append(QString::fromUtf8(text, kept).trimmed() + QLatin1String(cut));
+        return;
+    }
+    // The slot's buffer is used again: a flood of faults costs no allocation for each.
+    QByteArray& slot = last_[later_ % kLastMessages];
+    slot.resize(0);
+    slot.append(text, kept).append(cut);
+    ++later_;
 }
 
 }  // namespace qb::detail

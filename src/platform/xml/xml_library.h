@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <libxml/xmlerror.h>
+#include <array>
 #include <optional>
 
 namespace qb::detail {
@@ -25,13 +26,19 @@ struct CapturedXmlError {
 // it on stderr. The previous handlers come back when it goes. libxml2 keeps its handlers per thread;
 // libxslt has one for the whole program, which hands each message to the capture of the thread
 // that reports it, so that captures on two threads never see, or restore, each other.
-// A hostile document makes libxml2 report millions of faults: the capture keeps the first error and
-// the first few messages, and only counts the others. A parse it watches stops at its first fatal
-// error, whose answer is a refusal whatever follows, instead of reading on and reporting the rest.
+// A hostile document makes libxml2 report millions of faults: the capture keeps the first error, the
+// first few messages and the last few, and only counts the others; a message is kept to a bounded
+// length. A parse it watches stops at its first fatal error, whose answer is a refusal whatever
+// follows, instead of reading on and reporting the rest.
 class XmlErrorCapture {
 public:
     // Enough to show the user what went wrong; what follows a fault of that number is its echo.
     static constexpr qsizetype kKeptMessages = 16;
+    // A run that fails says why at its end (a terminating xsl:message, a runtime error and the
+    // lines that place it), after whatever a style sheet wrote before.
+    static constexpr qsizetype kLastMessages = 4;
+    // The bytes kept of one message; the rest of it is left out.
+    static constexpr qsizetype kLongestMessage = 2000;
 
     XmlErrorCapture();
     ~XmlErrorCapture();
@@ -42,8 +49,10 @@ public:
     const std::optional<CapturedXmlError>& FirstError() const { return first_; }
     // The first kKeptMessages messages, warnings included, each trimmed, in the order reported.
     QStringList Messages() const;
-    // How many messages came after those and were only counted.
-    qsizetype DroppedMessages() const { return dropped_ + (pendingDropped_ ? 1 : 0); }
+    // The last messages after those, at most kLastMessages, trimmed, in the order reported.
+    QStringList LastMessages() const;
+    // How many messages came between those and were only counted.
+    qsizetype DroppedMessages() const;
 
 private:
     static void OnStructured(void* self, xmlErrorPtr error);
@@ -51,14 +60,16 @@ private:
     static void OnXsltText(void* unused, const char* format, ...);
     void Append(const char* text);
     void EndLine();
-    void Keep(const QString& message);
+    void Keep(const char* text, qsizetype length);
     bool Full() const { return messages_.size() >= kKeptMessages; }
 
     std::optional<CapturedXmlError> first_;
     QStringList messages_;
-    qsizetype dropped_ = 0;
+    // The messages after the first ones, as reported, in a ring that the latest overwrites; how many
+    // have come.
+    std::array<QByteArray, kLastMessages> last_;
+    qsizetype later_ = 0;
     QByteArray pending_;  // text channels deliver one message in pieces up to its line break
-    bool pendingDropped_ = false;  // the line under way holds text that the capture has no room for
 
     xmlStructuredErrorFunc previousStructured_;
     void* previousStructuredContext_;

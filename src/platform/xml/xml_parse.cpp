@@ -312,6 +312,18 @@ void KeepRootElementOnly(xmlSAXHandler& sax) {
     sax.reference = SpendOnReference;
 }
 
+// libxml2's message names what it met, and a name may be 50,000 characters long (a tag on a line of
+// its own): the reason shown keeps the message's head and its end, where it says where it was.
+QString ShortReason(const QString& message) {
+    constexpr qsizetype kHead = 150;
+    constexpr qsizetype kEnd = 50;
+    if (message.size() <= kHead + kEnd + 3)
+        return message;
+    const qsizetype head = message.at(kHead - 1).isHighSurrogate() ? kHead - 1 : kHead;
+    const qsizetype end = message.at(message.size() - kEnd).isLowSurrogate() ? kEnd - 1 : kEnd;
+    return message.left(head) + QStringLiteral("...") + message.right(end);
+}
+
 XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes, const QByteArray& converter,
                         bool describe) {
     XmlParseError error;
@@ -319,13 +331,13 @@ XmlParseError ErrorFrom(const XmlErrorCapture& capture, const QByteArray& bytes,
         error.errorCode = first->code != 0 ? first->code : XML_ERR_INTERNAL_ERROR;
         error.line = first->line;
         error.linepos = first->column;
-        error.reason = first->message;
+        error.reason = ShortReason(first->message);
     } else {
         error.errorCode = XML_ERR_INTERNAL_ERROR;
         error.reason = QStringLiteral("The document is not well-formed");
     }
     if (describe)
-        error.srcText = SourceLine(bytes, error.line, converter);
+        error.srcText = SourceExcerpt(bytes, error.line, error.linepos, converter);
     return error;
 }
 

@@ -30,14 +30,15 @@ struct TransformContextHandle {
     ~TransformContextHandle() { xsltFreeTransformContext(context); }
 };
 
-// What libxml2 and libxslt said, the first messages in full and the number of the others.
+// What libxml2 and libxslt said: the first messages in full, the number of the others, and the last
+// ones, where a failed run says why it ended.
 QString Describe(const detail::XmlErrorCapture& capture, const QString& fallback) {
-    const QStringList messages = capture.Messages();
+    QStringList messages = capture.Messages();
     if (messages.isEmpty()) return fallback;
-    QString text = messages.join(QLatin1Char(' '));
     if (const qsizetype more = capture.DroppedMessages(); more > 0)
-        text += QStringLiteral(" (%1 more messages)").arg(more);
-    return text;
+        messages << QStringLiteral("(%1 more messages)").arg(more);
+    messages << capture.LastMessages();
+    return messages.join(QLatin1Char(' '));
 }
 
 // Output encoding of the style sheet as xsl:output names it (imports included); empty for none.
