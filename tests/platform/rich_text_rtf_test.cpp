@@ -368,11 +368,11 @@ TEST(RichTextBoxRtf, AStrayLeadByteCostsOnlyItsOwnCharacter) {
     };
     for (const RtfTextCase& c : cases) EXPECT_EQ(TextLoadedFrom(c.rtf), c.text) << c.name;
 
-    // The sentence in two hundred thousand paragraphs after one stray byte: 19 characters each
-    // with its break, 3,800,002 in all, every accented letter read.
+    // The sentence in twenty thousand paragraphs after one stray byte: 19 characters each with its
+    // break, every accented letter read (a benchmark loads two hundred thousand).
     test::ScratchDir dir;
     const QString path = dir.Path(QStringLiteral("long.rtf"));
-    constexpr int kParagraphs = 200000;
+    constexpr int kParagraphs = 20000;
     test::WriteBytes(path, western + stray + (sentence + "\\par ").repeated(kParagraphs) + "\\par}");
     RichTextBox box;
     ASSERT_TRUE(box.LoadFile(path, RichTextBox::kFileRtf));
