@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "platform/richtext/rich_text_box.h"
@@ -92,6 +94,34 @@ void BM_SetTextRtf(benchmark::State& state) {
         box.SetTextRTF(rtf);
 }
 BENCHMARK(BM_SetTextRtf)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A double-byte document damaged by one raw lead byte without its trail byte, before the end of
+// its group, followed by Western text in `paragraphs` paragraphs: loaded whole, as opening a file
+// does, it must keep every accented letter (19 characters for each paragraph with its break).
+void BM_LoadRtfWithAStrayLeadByte(benchmark::State& state) {
+    const int paragraphs = static_cast<int>(state.range(0));
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}"
+                           "{\\f5\\fnil\\fcharset128 MS Mincho;}}\\pard {\\f5 \x8e\xa6\x95}" +
+                           QByteArray("Caf\xe9 cr\xe8me br\xfbl\xe9" "e\\par ").repeated(paragraphs) + "\\par}";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.rtf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
+        state.SkipWithError("the document could not be written");
+        return;
+    }
+    file.close();
+    qb::RichTextBox box;
+    for (auto _ : state)
+        box.LoadFile(path, qb::RichTextBox::kFileRtf);
+    const QString text = box.Text();
+    const QString sentence = QString::fromUtf16(u"Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e");
+    state.counters["characters"] = static_cast<double>(text.size());
+    state.counters["sentences read"] = static_cast<double>(text.count(sentence));
+    if (text.size() != 2 + 19 * qsizetype(paragraphs) || text.count(sentence) != paragraphs)
+        state.SkipWithError("the Western text after the stray byte was misread");
+}
+BENCHMARK(BM_LoadRtfWithAStrayLeadByte)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -339,6 +339,50 @@ TEST(RichTextBoxRtf, ADocumentCutShortKeepsItsCharactersWhoseTrailByteIsABrace) 
     for (const RtfTextCase& c : cases) EXPECT_EQ(TextLoadedFrom(c.rtf), c.text) << c.name;
 }
 
+// A raw lead byte left alone before its group's "}" in a finished document costs its own
+// character and nothing more: the text after it in the enclosing group reads in that group's
+// font, however many accented letters a double-byte font would pair, and where the "}" of a real
+// character could end the group as well, the stray byte's ends it.
+TEST(RichTextBoxRtf, AStrayLeadByteCostsOnlyItsOwnCharacter) {
+    const QByteArray fonts = "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f5\\fnil\\fcharset128 MS Mincho;}}";
+    const QByteArray western = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts + "\\pard ";
+    const QByteArray stray = "{\\f5 \x8e\xa6\x95}";  // 示, then a lead byte without its trail byte
+    const QByteArray sentence = "Caf\xe9 cr\xe8me br\xfbl\xe9" "e";
+    const QString shown = QString::fromUtf16(u"\u793a\ufffd");
+    const QString read = QString::fromUtf16(u"Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e");
+    const RtfTextCase cases[] = {
+        {"Western text after it, under a Western default font", western + stray + sentence + "\\par Next\\par}",
+         shown + read + "\r\nNext"},
+        {"the same in a Japanese document",
+         "{\\rtf1\\ansi\\ansicpg932\\deff0" + fonts + "\\pard " + stray + sentence + "\\par Next\\par}",
+         shown + read + "\r\nNext"},
+        {"Western text without a letter a double-byte font could not pair",
+         western + stray + "Cr\xe8me br\xfbl\xe9" "e\\par}", shown + QString::fromUtf16(u"Cr\u00e8me br\u00fbl\u00e9e")},
+        {"after a real character whose trail byte is } in the group around it, under a Japanese default font",
+         "{\\rtf1\\ansi\\ansicpg932\\deff5" + fonts + "\\pard {\\b \x84\x7b\x84\x7d{\\i x\x95}After} Next\\par}",
+         QString::fromUtf16(u"\u043a\u043cx\ufffdAfter Next")},
+        {"after a double-byte character in a comment, with a real character after a Western letter in the body",
+         "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}{\\*\\comment \x93\xfa\x93}"
+         "\\pard\\f0 ab\x84\x7d ok\\par}",
+         QString::fromUtf16(u"ab\u043c ok")},
+    };
+    for (const RtfTextCase& c : cases) EXPECT_EQ(TextLoadedFrom(c.rtf), c.text) << c.name;
+
+    // The sentence in twenty thousand paragraphs after one stray byte: 19 characters each with its
+    // break, every accented letter read (a benchmark loads two hundred thousand).
+    test::ScratchDir dir;
+    const QString path = dir.Path(QStringLiteral("long.rtf"));
+    constexpr int kParagraphs = 20000;
+    test::WriteBytes(path, western + stray + (sentence + "\\par ").repeated(kParagraphs) + "\\par}");
+    RichTextBox box;
+    ASSERT_TRUE(box.LoadFile(path, RichTextBox::kFileRtf));
+    const QString text = box.Text();
+    EXPECT_EQ(text.size(), 2 + 19 * kParagraphs);
+    EXPECT_EQ(text.count(read), kParagraphs);
+    test::Select(box, 2, 4);
+    EXPECT_EQ(box.SelFontName(), QStringLiteral("Times New Roman"));
+}
+
 // A byte of a symbol font declared with a double-byte character set is the font's own code,
 // whatever stands before or after it; only a pair the code page reads as one character is text
 // of that code page.

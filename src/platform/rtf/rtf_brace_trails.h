@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace qb {
@@ -23,6 +24,13 @@ namespace qb {
 // outermost group with something still to come can never be refused and is dropped at once.
 // The same bytes may also be a document cut short whose real characters have "}" as trail byte:
 // the reader keeps the second reading only where it reads better (see KeepsSecondReading).
+//
+// The "}" after each of which the document falls back to the same lowest depth make a run. Where
+// only some of a run may be refused, which ones changes nothing to what closes where after the
+// run, only which characters stand: a raw lead byte right after a single-byte character of its
+// text ("x\x95}", "Title\x95}") is most often a Western byte of text read as double-byte, where
+// one right after a double-byte character ("км}") is most often a real character. A second
+// choice refuses the first kind first; the reader weighs the readings of both choices.
 class RtfBraceTrails {
 public:
     RtfBraceTrails() = default;
@@ -44,17 +52,25 @@ public:
     void Text(unsigned char byte) {
         if (pending_ && byte != ' ' && byte != '\t' && byte != '\0') Settle();
     }
-    // A "}" taken as the trail of the raw lead byte at leadPosition.
-    void Taken(size_t leadPosition);
+    // A "}" taken as the trail of the raw lead byte at leadPosition, which came right after a
+    // single-byte character of its text or not.
+    void Taken(size_t leadPosition, bool afterSingleByte);
+    // Where the first "}" taken as a trail byte has its lead byte: a second reading reads as this
+    // one up to there. SIZE_MAX when none was.
+    size_t FirstTaken() const { return firstTaken_; }
 
     // Whether this reading must leave the "}" after the lead byte at leadPosition as a group's end.
     // Asked in the order of the input.
     bool Refuses(size_t leadPosition);
 
+    enum class Choice {
+        Earliest,               // the earliest "}" of each run
+        SparingDoubleByteText,  // those after a single-byte character first, then the earliest
+    };
     // Once the reading has met the end of the input: the lead bytes whose "}" a second reading
     // must leave as ends of groups, ascending; empty when the document closed or no choice
     // closes it.
-    std::vector<size_t> ToRefuse() const;
+    std::vector<size_t> ToRefuse(Choice choice) const;
 
 private:
     // The lowest depth since the last content, which content follows, becomes the bound of the
@@ -70,8 +86,13 @@ private:
     int depth_ = 0;
     int lowest_ = 0;        // the lowest depth since the last content
     bool pending_ = false;  // lowest_ or a new "}" still to be settled
-    std::vector<size_t> leads_;
+    struct Lead {
+        size_t position;
+        bool afterSingleByte;
+    };
+    std::vector<Lead> leads_;
     std::vector<Span> spans_;
+    size_t firstTaken_ = SIZE_MAX;
 
     std::vector<size_t> refused_;
     size_t nextRefused_ = 0;

@@ -30,6 +30,7 @@ constexpr int kMaxHalfPoints = 3276;        // 1,638 points, a word processor's 
 constexpr int kMaxOffsetHalfPoints = 3276;
 constexpr int kDefaultOffsetHalfPoints = 6;  // \up and \dn without a number, \super and \sub
 constexpr int kDefaultCodePage = 1252;
+constexpr int kUtf8CodePage = 65001;
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr size_t kMaxOpenFields = 64;
@@ -91,15 +92,22 @@ public:
         StartParagraph();
     }
 
-    // Once Parse has run: bytes of the input's text that the body shows (see RtfReading), and
+    // Once Parse has run: where the text the body shows comes from (see RtfShownText), and
     // whether the text ended with a paragraph break, nothing but formatting after it.
-    qsizetype ShownTextBytes() const { return shownTextBytes_; }
+    const RtfShownText& Shown() const { return shown_; }
     bool EndedOnBreak() const { return pendingBreak_; }
 
+    // Notes where the text shown comes from, from offset on; by default from the first "}" that
+    // the reading takes as a trail byte, where a second reading may part from it.
+    void ShowFrom(size_t offset, size_t inputSize) { shown_.StartAt(offset, inputSize); }
+
     RtfContent Parse(RtfTokenizer& tokenizer) {
+        input_ = tokenizer.Input();
         for (;;) {
             tokenizer.SetDoubleByte(DoubleByteAtHand());
             const RtfToken token = tokenizer.Next();
+            if (!shown_.Recording() && tokenizer.FirstBraceTrail() != SIZE_MAX)
+                shown_.StartAt(tokenizer.FirstBraceTrail(), input_.size());
             // Bytes gather until something else comes, so that the two bytes of a double-byte
             // character meet; a high surrogate from \u waits for the \u of its low half, past a
             // change of the fallback count (LibreOffice writes one before each half).
@@ -108,6 +116,8 @@ public:
                 if (token.kind != RtfToken::Kind::ControlWord || (token.text != "u" && token.text != "uc"))
                     FlushHighSurrogate();
             }
+            token_ = &token;
+            const qsizetype marksBefore = bodyMarks_;
             const bool groupStart = atGroupStart_;
             atGroupStart_ = token.kind == RtfToken::Kind::GroupOpen;
             const bool afterStar = std::exchange(afterStar_, false);
@@ -130,6 +140,9 @@ public:
                 if (overflow_ == 0) Text(token.text);
                 break;
             }
+            // A control word or symbol that stands for a character or a break shows its spelling.
+            if (bodyMarks_ != marksBefore && shown_.Recording() && !IsTextBytes(token))
+                shown_.Show(token.start, token.end - token.start, true);
         }
     }
 
@@ -323,7 +336,7 @@ private:
         case '\\':
         case '{':
         case '}':
-            if (TakesText()) pendingBytes_.append(char(symbol));
+            if (TakesText()) AppendBytes(std::string_view(&input_[token_->start + 1], 1), token_->start, 2);
             break;
         case '~': Character(0x00A0); break;
         case '_': Character(0x2011); break;
@@ -346,7 +359,6 @@ private:
     // without the other is U+FFFD.
     void Unicode(const RtfToken& token) {
         if (token.hasParameter) {
-            CountShownText(1);
             const char16_t c = char16_t(token.parameter & 0xFFFF);
             if (QChar::isLowSurrogate(c) && pendingHighSurrogate_ != 0) {
                 const char16_t high = pendingHighSurrogate_;
@@ -420,15 +432,17 @@ private:
     // bytes that the document's code page cannot read are read as Windows-1252.
     void FlushBytes() {
         if (pendingBytes_.isEmpty()) return;
-        const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
-        CountShownText(bytes.size());
         const int codePage = CodePage();
         bool clean = true;
-        QString text = decoder_.Decode(codePage, bytes, &clean);
+        QString text = decoder_.Decode(codePage, pendingBytes_, &clean);
         const bool western = !clean && stack_.back().destination == Destination::Body && ansiFonts_.contains(BodyFont());
-        if (western) text = DecodeWindows1252(bytes);
-        const SymbolFont symbols = BodySymbolFont();
+        if (western) text = DecodeWindows1252(pendingBytes_);
         const DoubleByteBytes* pairs = western ? nullptr : DoubleByteBytesOf(codePage);
+        if (shown_.Recording() && State().destination == Destination::Body && !State().chars.hidden)
+            ShowPendingBytes(codePage, pairs);
+        pendingSources_.clear();
+        const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
+        const SymbolFont symbols = BodySymbolFont();
         if (symbols != SymbolFont::None && pairs != nullptr) {
             SymbolFontBytes(symbols, codePage, *pairs, bytes);
         } else if (symbols != SymbolFont::None && text.size() == bytes.size()) {  // a symbol font's codes are its bytes
@@ -463,34 +477,87 @@ private:
 
     // --- Text ---
 
-    void CountShownText(qsizetype units) {
-        if (State().destination == Destination::Body && !State().chars.hidden) shownTextBytes_ += units;
-    }
-
     void HexByte(unsigned char byte) {
         if (State().destination == Destination::Skip) return;
         if (pendingSkip_ > 0) {
             --pendingSkip_;
             return;
         }
-        if (TakesText()) pendingBytes_.append(char(byte));
+        if (TakesText()) {
+            const char c = char(byte);
+            AppendBytes(std::string_view(&c, 1), token_->start, token_->end - token_->start);
+        }
     }
 
     void Text(std::string_view bytes) {
         const Destination destination = State().destination;
         if (destination == Destination::Skip) return;
-        for (const char c : bytes) {
+        const size_t start = size_t(bytes.data() - input_.data());
+        const bool tables = destination == Destination::ColorTable || destination == Destination::FontTable;
+        for (size_t i = 0; i < bytes.size(); ++i) {
             if (pendingSkip_ > 0) {
                 --pendingSkip_;
                 continue;
             }
+            if (!tables) {  // the rest is text
+                AppendBytes(bytes.substr(i), start + i, 1);
+                return;
+            }
+            const char c = bytes[i];
             if (c == ';' && destination == Destination::ColorTable) {
                 CommitColor();
             } else if (c == ';' && destination == Destination::FontTable) {
                 FlushBytes();
                 CommitFont();
             } else if (destination != Destination::ColorTable) {
-                pendingBytes_.append(c);
+                AppendBytes(bytes.substr(i, 1), start + i, 1);
+            }
+        }
+    }
+
+    // Bytes of text, and the input bytes that spell them: themselves, or for a single byte a \'hh
+    // or an escaped symbol.
+    void AppendBytes(std::string_view bytes, size_t start, size_t spelling) {
+        pendingBytes_.append(bytes.data(), qsizetype(bytes.size()));
+        if (spelling == 1 && !pendingSources_.empty()) {
+            ByteSource& last = pendingSources_.back();
+            if (last.spelling == 1 && last.start + last.count == start) {
+                last.count += bytes.size();
+                return;
+            }
+        }
+        pendingSources_.push_back({start, bytes.size(), spelling});
+    }
+
+    // Notes the input bytes of the pending text as shown, each character's first one as its start:
+    // under a double-byte code page a lead byte with a trail byte after it begins a pair, under
+    // UTF-8 every byte but a continuation byte begins a character, else every byte does.
+    void ShowPendingBytes(int codePage, const DoubleByteBytes* pairs) {
+        const bool utf8 = codePage == kUtf8CodePage;
+        size_t source = 0;
+        size_t within = 0;
+        const auto showNext = [&](bool begins) {
+            const ByteSource& s = pendingSources_[source];
+            if (s.spelling == 1) {
+                shown_.Show(s.start + within, 1, begins);
+            } else {
+                shown_.Show(s.start, s.spelling, begins);
+            }
+            if (++within == s.count) {
+                ++source;
+                within = 0;
+            }
+        };
+        const qsizetype n = pendingBytes_.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const auto byte = static_cast<unsigned char>(pendingBytes_.at(i));
+            if (pairs != nullptr && pairs->IsLead(byte) && i + 1 < n &&
+                pairs->IsTrail(static_cast<unsigned char>(pendingBytes_.at(i + 1)))) {
+                showNext(true);
+                showNext(false);
+                ++i;
+            } else {
+                showNext(!utf8 || (byte & 0xC0) != 0x80);
             }
         }
     }
@@ -522,6 +589,7 @@ private:
         if (pendingBreak_) StartParagraph();
         CurrentRun().text.append(QChar(c));
         ++bodyCharacters_;
+        ++bodyMarks_;
     }
 
     // --- Fields ---
@@ -559,6 +627,7 @@ private:
         if (pendingBreak_) StartParagraph();
         CloseParagraph();
         pendingBreak_ = true;
+        ++bodyMarks_;
     }
 
     void StartParagraph() {
@@ -682,6 +751,16 @@ private:
     bool afterStar_ = false;           // the token before was a "\*" that starts its group
     char16_t pendingHighSurrogate_ = 0;  // from \uN, waiting for its low half
     QByteArray pendingBytes_;          // text bytes not yet decoded
+    // Where the pending bytes come from: a run of count raw bytes from start, or one byte that
+    // spelling input bytes spell.
+    struct ByteSource {
+        size_t start;
+        size_t count;
+        size_t spelling;
+    };
+    std::vector<ByteSource> pendingSources_;
+    std::string_view input_;
+    const RtfToken* token_ = nullptr;  // the token being read
     CodePageDecoder decoder_;
     int documentCodePage_ = kDefaultCodePage;
 
@@ -708,7 +787,8 @@ private:
 
     std::vector<OpenField> fields_;
     qsizetype bodyCharacters_ = 0;  // characters of text added to the body so far
-    qsizetype shownTextBytes_ = 0;
+    qsizetype bodyMarks_ = 0;       // and paragraph breaks with them
+    RtfShownText shown_;
 
     RtfContent content_;
     std::vector<bool> ownParagraphWords_;
@@ -720,23 +800,50 @@ private:
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// A document read again with the "}" after some raw lead bytes as ends of groups.
+class Rereading {
+public:
+    Rereading(std::string_view input, std::vector<size_t> refused, const QFont& defaultFont, size_t showFrom)
+        : tokenizer_(input, std::move(refused)), parser_(defaultFont) {
+        parser_.ShowFrom(showFrom, input.size());
+        content_ = parser_.Parse(tokenizer_);
+    }
+
+    RtfReading Reading() const {
+        return {&parser_.Shown(), tokenizer_.ClosedOnOwnBrace(), parser_.EndedOnBreak()};
+    }
+    RtfContent TakeContent() { return std::move(content_); }
+
+private:
+    RtfTokenizer tokenizer_;
+    RtfParser parser_;
+    RtfContent content_;
+};
+
 // A reading whose raw double-byte text took as trail bytes "}" that its groups needed is done
-// again with those "}" as ends of groups: once, so that the whole stays linear. The second
-// reading is kept only where it reads the document better (see KeepsSecondReading).
+// again with those "}" as ends of groups, and once more where sparing the "}" after double-byte
+// text chooses others: a fixed number of times, so that the whole stays linear. A second reading
+// is kept only where it reads the document better (see KeepsSecondReading), the one that spares
+// double-byte text where it loses no more than the other (see RtfBraceTrails).
 RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     RtfTokenizer tokenizer(input);
     RtfParser parser(defaultFont);
     RtfContent content = parser.Parse(tokenizer);
-    std::vector<size_t> refused = tokenizer.BraceTrailsToRefuse();
-    if (refused.empty()) return content;
-    const size_t refusedPairs = refused.size();
-    RtfTokenizer again(input, std::move(refused));
-    RtfParser secondParser(defaultFont);
-    RtfContent second = secondParser.Parse(again);
-    const RtfReading firstReading{&content, parser.ShownTextBytes(), tokenizer.ClosedOnOwnBrace(), parser.EndedOnBreak()};
-    const RtfReading secondReading{&second, secondParser.ShownTextBytes(), again.ClosedOnOwnBrace(),
-                                   secondParser.EndedOnBreak()};
-    return KeepsSecondReading(firstReading, secondReading, refusedPairs) ? std::move(second) : std::move(content);
+    std::vector<size_t> earliest = tokenizer.BraceTrailsToRefuse(RtfBraceTrails::Choice::Earliest);
+    if (earliest.empty()) return content;
+    std::vector<size_t> sparing = tokenizer.BraceTrailsToRefuse(RtfBraceTrails::Choice::SparingDoubleByteText);
+    const RtfReading first{&parser.Shown(), tokenizer.ClosedOnOwnBrace(), parser.EndedOnBreak()};
+    const size_t from = parser.Shown().From();
+    const bool differ = sparing != earliest;
+    Rereading second(input, std::move(earliest), defaultFont, from);
+    const bool keepSecond = KeepsSecondReading(first, second.Reading());
+    if (differ) {
+        Rereading spared(input, std::move(sparing), defaultFont, from);
+        if (KeepsSecondReading(first, spared.Reading()) &&
+            (!keepSecond || KeepsSparingReading(second.Reading(), spared.Reading())))
+            return spared.TakeContent();
+    }
+    return keepSecond ? second.TakeContent() : std::move(content);
 }
 
 }  // namespace

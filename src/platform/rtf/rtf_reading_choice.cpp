@@ -1,47 +1,51 @@
 #include "platform/rtf/rtf_reading_choice.h"
 
 #include <algorithm>
-#include <vector>
-
-#include "platform/rtf/rtf_parser.h"
+#include <bit>
 
 namespace qb {
 
-namespace {
-
-constexpr char16_t kReplacementCharacter = 0xFFFD;
-
-// Adds weight for each UTF-16 unit of the body's text to its count.
-void Tally(const RtfContent& content, qsizetype weight, std::vector<qsizetype>& counts) {
-    for (const RtfParagraph& paragraph : content.paragraphs) {
-        for (const RtfRun& run : paragraph.runs) {
-            for (const QChar c : run.text) counts[c.unicode()] += weight;
-        }
-    }
+void RtfShownText::StartAt(size_t offset, size_t inputSize) {
+    recording_ = true;
+    from_ = std::min(offset, inputSize);
+    size_ = inputSize - from_;
+    shown_.assign((size_ + 63) / 64, 0);
+    begins_.assign(shown_.size(), 0);
 }
 
-// The characters of the first reading's body that the second's lacks, counted with their
-// repeats; each U+FFFD that the second has beyond the first stands for one of them, up to the
-// number of refused pairs.
-qsizetype CharactersLostBySecond(const RtfContent& first, const RtfContent& second, size_t refusedPairs) {
-    std::vector<qsizetype> counts(0x10000, 0);
-    Tally(first, 1, counts);
-    Tally(second, -1, counts);
-    qsizetype lost = 0;
-    for (size_t c = 0; c < counts.size(); ++c) {
-        if (c != kReplacementCharacter && counts[c] > 0) lost += counts[c];
-    }
-    const qsizetype standIns = std::min(std::max<qsizetype>(0, -counts[kReplacementCharacter]), qsizetype(refusedPairs));
-    return std::max<qsizetype>(0, lost - standIns);
+void RtfShownText::Show(size_t offset, size_t length, bool beginsCharacter) {
+    if (offset < from_) return;
+    const size_t first = offset - from_;
+    const size_t end = std::min(first + length, size_);
+    if (first >= end) return;
+    if (beginsCharacter) begins_[first / 64] |= uint64_t(1) << (first % 64);
+    for (size_t i = first; i < end; ++i) shown_[i / 64] |= uint64_t(1) << (i % 64);
+}
+
+qsizetype RtfShownText::CharactersMissingFrom(const RtfShownText& other) const {
+    Q_ASSERT(other.from_ == from_ && other.size_ == size_);
+    qsizetype missing = 0;
+    for (size_t w = 0; w < begins_.size(); ++w) missing += std::popcount(begins_[w] & ~other.shown_[w]);
+    return missing;
+}
+
+namespace {
+
+qsizetype CharactersLost(const RtfReading& by, const RtfReading& against) {
+    return against.shown->CharactersMissingFrom(*by.shown);
 }
 
 }  // namespace
 
-bool KeepsSecondReading(const RtfReading& first, const RtfReading& second, size_t refusedPairs) {
-    const qsizetype lostBySecond = CharactersLostBySecond(*first.content, *second.content, refusedPairs);
-    const qsizetype lostByFirst = std::max<qsizetype>(0, second.shownTextBytes - first.shownTextBytes);
+bool KeepsSecondReading(const RtfReading& first, const RtfReading& second) {
+    const qsizetype lostBySecond = CharactersLost(second, first);
+    const qsizetype lostByFirst = CharactersLost(first, second);
     if (lostBySecond != lostByFirst) return lostBySecond < lostByFirst;
     return lostBySecond == 0 && second.closedOnOwnBrace && second.endedOnBreak;
+}
+
+bool KeepsSparingReading(const RtfReading& earliest, const RtfReading& sparing) {
+    return CharactersLost(sparing, earliest) <= CharactersLost(earliest, sparing);
 }
 
 }  // namespace qb

@@ -31,6 +31,12 @@ void RtfTokenizer::SetDoubleByte(const DoubleByteBytes* doubleByte) {
 }
 
 RtfToken RtfTokenizer::Next() {
+    RtfToken token = NextToken();
+    token.end = pos_;
+    return token;
+}
+
+RtfToken RtfTokenizer::NextToken() {
     RtfToken token;
     const size_t n = input_.size();
     while (pos_ < n) {
@@ -39,6 +45,7 @@ RtfToken RtfTokenizer::Next() {
             ++pos_;
             continue;
         }
+        token.start = pos_;
         if (TakesRawTrail(pos_)) {
             ReadText(token);
             return token;
@@ -48,6 +55,7 @@ RtfToken RtfTokenizer::Next() {
             const bool refused = c == '}' && trailNext_ && rawLead_ && doubleByte_->IsTrail('}');
             ++pos_;
             trailNext_ = false;
+            afterSingleByte_ = false;
             if (c == '{') {
                 braceTrails_.GroupOpened();
                 token.kind = RtfToken::Kind::GroupOpen;
@@ -68,6 +76,7 @@ RtfToken RtfTokenizer::Next() {
         return token;
     }
     token.kind = RtfToken::Kind::End;
+    token.start = pos_;
     return token;
 }
 
@@ -79,8 +88,9 @@ void RtfTokenizer::ReadText(RtfToken& token) {
         if (trailNext_) {
             const bool trail = rawLead_ ? TakesRawTrail(pos_) : !EndsText(char(byte)) && doubleByte_->IsTrail(byte);
             if (trail) {
-                if (byte == '}') braceTrails_.Taken(leadPos_);
+                if (byte == '}') braceTrails_.Taken(leadPos_, leadAfterSingleByte_);
                 trailNext_ = false;
+                afterSingleByte_ = false;
                 ++pos_;
                 continue;
             }
@@ -94,6 +104,8 @@ void RtfTokenizer::ReadText(RtfToken& token) {
         trailNext_ = doubleByte_ != nullptr && doubleByte_->IsLead(byte);
         rawLead_ = true;
         leadPos_ = pos_;
+        leadAfterSingleByte_ = afterSingleByte_;
+        afterSingleByte_ = !trailNext_ && byte != ' ' && byte != '\t';
         ++pos_;
     }
     token.kind = RtfToken::Kind::Text;
@@ -123,11 +135,13 @@ bool RtfTokenizer::ReadControl(RtfToken& token) {
             return found;
         }
         trailNext_ = false;  // "\\", "\{" and "\}" end a pair as its trail byte; other symbols end it too
+        afterSingleByte_ = false;
         token.kind = RtfToken::Kind::ControlSymbol;
         token.value = static_cast<unsigned char>(c);
         return true;
     }
     trailNext_ = false;
+    afterSingleByte_ = false;
     const size_t start = pos_;
     while (pos_ < n && IsLetter(input_[pos_])) ++pos_;
     token.kind = RtfToken::Kind::ControlWord;
@@ -177,9 +191,11 @@ void RtfTokenizer::ReadHexByte(RtfToken& token, bool& found) {
     if (!found) return;
     if (trailNext_) {
         trailNext_ = false;
+        afterSingleByte_ = false;
     } else {
         trailNext_ = doubleByte_ != nullptr && doubleByte_->IsLead(token.value);
         rawLead_ = false;
+        afterSingleByte_ = !trailNext_ && token.value != ' ' && token.value != '\t';
     }
 }
 

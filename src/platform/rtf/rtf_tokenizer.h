@@ -26,6 +26,8 @@ struct RtfToken {
     bool hasParameter = false;
     int parameter = 0;         // clamped to 32 bits
     unsigned char value = 0;   // ControlSymbol: the character; HexByte: the byte
+    size_t start = 0;          // where the token's spelling begins in the input, and ends
+    size_t end = 0;
 };
 
 // Cuts RTF bytes into tokens in one pass. Binary data (\binN) is stepped over here, so nothing
@@ -54,15 +56,22 @@ public:
 
     RtfToken Next();
 
+    std::string_view Input() const { return input_; }
+
     // Once Next has given End: the lead bytes whose "}" a second reading must leave as the end of
     // a group, so that the groups this reading left open close at the end; empty when none.
-    std::vector<size_t> BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
+    std::vector<size_t> BraceTrailsToRefuse(RtfBraceTrails::Choice choice) const {
+        return braceTrails_.ToRefuse(choice);
+    }
+    // Where the lead byte of the first "}" taken as a trail byte stands; SIZE_MAX when none was.
+    size_t FirstBraceTrail() const { return braceTrails_.FirstTaken(); }
 
     // Once the reader has stopped: whether the "}" that ended the outermost group is one of the
     // input's own braces, not one this reading refused to a lead byte; false while it is open.
     bool ClosedOnOwnBrace() const { return closedOnOwnBrace_; }
 
 private:
+    RtfToken NextToken();  // Next, but for the token's end
     // Reads what follows a backslash; false when it gave nothing to report (\bin, a bad \').
     bool ReadControl(RtfToken& token);
     void ReadParameter(RtfToken& token);
@@ -77,6 +86,8 @@ private:
     bool trailNext_ = false;  // the last text byte was a lead byte
     bool rawLead_ = false;    // that lead byte was raw, not \'hh
     size_t leadPos_ = 0;      // where that lead byte stands, when raw
+    bool afterSingleByte_ = false;      // the last text byte was a character of its own, not a blank
+    bool leadAfterSingleByte_ = false;  // so was the one before that raw lead byte
     RtfBraceTrails braceTrails_;
     bool closedOnOwnBrace_ = false;
 };
