@@ -158,9 +158,8 @@ void lblTextBox_MouseMove(int index, int button, int shift, float x, float y) {
 }
 
 void MarkPartAtWork(int index, bool marked) {
-    constexpr int kTooltipBackground = 0x18;
     RichTextBox& part = *StoryUi().TextBox[index];
-    SetBackColor(&part, marked ? SystemColor(kTooltipBackground) : ColorFromValue(gBackgroundColor));
+    SetBackColor(&part, marked ? SystemColor(kSystemTooltipBackground) : ColorFromValue(gBackgroundColor));
     SetCaptionBold(index, marked);
 }
 

@@ -36,7 +36,6 @@ namespace {
 
 constexpr int kWindowBackground = 5;
 constexpr int kButtonFace = 15;
-constexpr int kTooltipBackground = 24;
 const QColor kWhite(255, 255, 255);
 
 void EnableDateControls(MetadataControls& w, bool enabled) {
@@ -92,7 +91,7 @@ bool SignatureKindOn(int index) {
 void SetSignatureKind(int index, bool on) {
     QPushButton* button = MetadataUi().cmdSignature[index];
     button->setChecked(on);
-    SetBackColor(button, on ? kWhite : SystemColor(kTooltipBackground));
+    SetBackColor(button, on ? kWhite : SystemColor(kSystemTooltipBackground));
 }
 
 void cmdSignature_Click(int index) {

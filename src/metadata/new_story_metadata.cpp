@@ -25,8 +25,6 @@ namespace qb {
 
 namespace {
 
-constexpr int kTooltipBackground = 24;
-
 // The background of a control, from a colour value (system colours resolved).
 void SetBackColor(QWidget& control, qint32 colorValue) {
     QPalette palette = control.palette();
@@ -158,7 +156,7 @@ void ResetSignature() {
     MetadataControls& metadata = MetadataUi();
     for (QPushButton* button : metadata.cmdSignature) {
         button->setChecked(false);
-        SetBackColor(*button, SystemColorValue(kTooltipBackground));
+        SetBackColor(*button, SystemColorValue(kSystemTooltipBackground));
     }
     QLineEdit& signature = *metadata.txtSignature;
     signature.clear();

@@ -37,7 +37,6 @@ namespace qb {
 namespace {
 
 constexpr int kButtonFace = 15;
-constexpr int kTooltipBackground = 24;
 const QString kCrLf = QStringLiteral("\r\n");
 
 int LeadingWholeNumber(const QString& text) {
@@ -236,7 +235,7 @@ void ShowSignature(MetadataControls& w, bool shown) {
     }
     for (QPushButton* button : w.cmdSignature) {
         button->setChecked(false);
-        SetBackColor(button, SystemColor(kTooltipBackground));
+        SetBackColor(button, SystemColor(kSystemTooltipBackground));
         button->hide();
     }
     w.txtSignature->clear();

@@ -13,7 +13,7 @@
 namespace qb {
 
 namespace {
-constexpr qint32 kInfoBackground = SystemColorValue(0x18);
+constexpr qint32 kInfoBackground = SystemColorValue(kSystemTooltipBackground);
 }  // namespace
 
 void SetBackColor(QWidget* control, qint32 colorValue) {

@@ -24,6 +24,9 @@ constexpr qint32 SystemColorValue(int index) {
     return static_cast<qint32>(kSystemColorFlag | (static_cast<quint32>(index) & 0x00FFFFFFu));
 }
 
+// The system colour of tooltips' background, which marks a control at work or in a state of note.
+constexpr int kSystemTooltipBackground = 24;
+
 // The current value of a Windows system colour, taken from the application palette. An index
 // that names no system colour gives black, as the system does.
 QColor SystemColor(int index);

@@ -69,12 +69,6 @@ QLocale NewsroomLocale(const QString& languageName) {
     return fallback;
 }
 
-// Set by UseUserLocale: the program runs.
-bool& ProgramRuns() {
-    static bool runs = false;
-    return runs;
-}
-
 // Set by UseUserLocale: the program runs, and its environment chooses no region.
 bool& FollowsNewsroom() {
     static bool follows = false;
@@ -89,7 +83,9 @@ std::optional<QLocale>& InterfaceLocale() {
 
 struct ProgramTranslations {
     QPointer<QTranslator> translator;
-    std::optional<QLocale> locale;  // what they were installed for; none before the first
+    // What they were installed for; none before the first, which UseUserLocale makes as the
+    // program starts.
+    std::optional<QLocale> locale;
 };
 
 ProgramTranslations& Installed() {
@@ -139,7 +135,6 @@ QTranslator* InstallQtTranslations(const QLocale& locale) {
 
 void UseUserLocale() {
     // A chosen locale is the system's own already, with its other categories (LC_NUMERIC, …).
-    ProgramRuns() = true;
     FollowsNewsroom() = ChoosesNoRegion(EnvironmentChoice());
     InterfaceLocale().reset();
     if (FollowsNewsroom())
@@ -158,7 +153,7 @@ void UseNewsroomLanguage(const QString& language) {
 }
 
 void UseInterfaceLanguage(const QString& language) {
-    if (!ProgramRuns())
+    if (!Installed().locale)  // the program does not run
         return;
     const std::optional<QLocale::Language> named = NamedLanguage(language);
     InterfaceLocale() = named ? std::optional<QLocale>(QLocale(*named)) : std::nullopt;

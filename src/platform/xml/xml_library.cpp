@@ -169,7 +169,7 @@ QStringList XmlErrorCapture::LastMessages() const {
 
 qsizetype XmlErrorCapture::DroppedMessages() const {
     const bool pendingLater = Full() && !Blank(pending_.constData(), pending_.size());
-    return later_ + (pendingLater ? 1 : 0) - LastMessages().size();
+    return std::max<qsizetype>(0, later_ + (pendingLater ? 1 : 0) - kLastMessages);
 }
 
 void XmlErrorCapture::OnStructured(void* self, xmlErrorPtr error) {

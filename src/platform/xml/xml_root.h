@@ -47,9 +47,10 @@ std::optional<XmlRootElement> ReadXmlRootElement(const QString& path);
 // element passes `test`: the file is refused exactly when such a load refuses it or its root fails.
 // Its cost is what the file is, never more: a file whose head is no XML, or whose root's start tag
 // near the head fails the test, is refused from that head alone, whatever its length, its document
-// type declares or the question of its encoding (as ReadXmlRootElement reads it); any other is read once and parsed in one linear pass, its root tested
-// at its start tag, each reference replaced, measured and dropped where it stands, keeping its root
-// alone, in memory about the file's size (its UTF-8 form for a single-byte file). Why a file was
+// type declares or the question of its encoding (as ReadXmlRootElement reads it); any other is read
+// once and parsed in one linear pass, its root tested at its start tag, each reference replaced,
+// measured and dropped where it stands, keeping its root alone, in memory about the file's size
+// (its UTF-8 form for a single-byte file). Why a file was
 // refused is not worked out: nobody is shown it.
 bool IsXmlFileWithRoot(const QString& path, const std::function<bool(const XmlRootElement&)>& test);
 
