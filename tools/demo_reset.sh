@@ -13,9 +13,10 @@
 # program folder, which the command names. The executable and anything else there stay. Close the
 # editors first; the servers must be stopped (tools/demo_servers.sh stop). Should any of it be
 # impossible to move or remove, the reset names each such file and why, and touches nothing. Should
-# a step fail all the same, it puts back what it moved, or, when only the removal of the replaced
-# demonstration failed, leaves that in .demo-reset-<date and time>/, which the next reset removes;
-# either way it says where the user's files are.
+# a step fail all the same, or the reset be interrupted (Ctrl+C, a closed terminal), it puts back
+# what it moved, or, once the new demonstration is in place, leaves the rest of the old one in
+# .demo-reset-<date and time>/, which the next reset removes; either way it says where the user's
+# files are.
 #
 #   tools/demo_reset.sh [PROGRAM_FOLDER]
 set -euo pipefail
@@ -195,53 +196,74 @@ done
 # in a work folder of the program folder: on its filesystem, every later step is a rename, which
 # can be reversed. The user's files go into the kept folder, the old demonstration into the work
 # folder, the new one takes its place, and the list of what the build placed is replaced last, in
-# one rename: up to there, a failure (the folder changed since the check, a disk that fails) puts
-# every file back where it was. Then the work folder goes, with what the editor and the tools made
-# of the old demonstration; should that fail, the next reset removes it. Either way the reset says
-# where the user's files are and what to do.
-phase= work= kept= failure=
+# one rename: up to there, a failure (the folder changed since the check, a disk that fails) or an
+# interrupt (Ctrl+C, a closed terminal) puts every file back where it was. Then the work folder
+# goes, with what the editor and the tools made of the old demonstration; should that fail, the
+# next reset removes it. Either way the reset says where the user's files are and what to do.
+# Each step is recorded before it is made, since an interrupt may land between the two; the
+# put-back then undoes a recorded step only where the disk shows it made.
+phase= work= kept= making= failure=
 moved=() aside=() placed=()
 
 # A new folder each time: a reset in the same second does not mix its files with another's.
-# The name made is left in fresh.
+# The name made is left in fresh; the one being made is in making until the caller records it.
 new_folder() {
-  local n=1
-  fresh=$1
-  until mkdir -- "$fresh" 2>/dev/null; do
+  local n=1 name=$1
+  until making=$name && mkdir -- "$name" 2>/dev/null; do
+    making=
     ((++n <= 100)) || return 1
-    fresh=$1-$n
+    name=$1-$n
   done
+  fresh=$name
 }
 
-# Run on every exit: after a failure it undoes what it can, in the reverse order, and reports.
+# Whether a recorded move was made: its source is gone and its destination there.
+was_moved() {
+  [[ ! -e "$1" && ! -L "$1" ]] && [[ -e "$2" || -L "$2" ]]
+}
+
+# Removes the work folder once nothing of the old demonstration is in it: the copy of demo/ it
+# holds, then its folders, which must be empty, so that nothing else can go with them.
+remove_work() {
+  [[ -e "$work" ]] || return 0
+  rm -rf -- "$work/new" && { [[ ! -e "$work/old" ]] || rmdir -- "$work/old"; } && rmdir -- "$work"
+}
+
+# Run on every exit: after a failure or an interrupt it undoes what was done, in the reverse
+# order, and then reports; a second interrupt does not cut the put-back short.
 finish() {
   local status=$? i entry path back=1 rest=0 left=()
   rm -f "$walk"
   ((status != 0)) && [[ -n "$phase" ]] || return 0
+  trap '' INT TERM HUP
   set +e
-  echo "demo_reset.sh: ${failure:-stopped by the error above}." >&2
+  # Once the list is replaced, the new demonstration is in place.
+  [[ "$phase" != listing || -e "$work/new/.demo-installed" ]] || phase=done
   if [[ "$phase" == done ]]; then
+    echo "demo_reset.sh: ${failure:-stopped by the error above}." >&2
     echo "The demonstration newsroom in $folder is as shipped${kept:+; what you made in its folders is in $kept}." >&2
+    [[ -e "$work" ]] || exit 1
     echo "What is left of the old demonstration is in $work: once the cause above is lifted," \
          "run tools/demo_reset.sh again, which removes it (or remove that folder yourself)." >&2
     exit 1
   fi
-  # A new folder that cannot leave its place keeps the old one from coming back.
-  declare -A stuck=()
   for ((i = ${#placed[@]} - 1; i >= 0; i--)); do
     entry=${placed[i]}
-    mv -T -- "$folder/$entry" "$work/new/$entry" || stuck["/$entry"]=1
+    ! was_moved "$work/new/$entry" "$folder/$entry" || mv -T -- "$folder/$entry" "$work/new/$entry" || back=0
   done
+  # An old folder whose new one could not leave its place stays where it went.
   for ((i = ${#aside[@]} - 1; i >= 0; i--)); do
     entry=${aside[i]}
-    if [[ -n "${stuck["/$entry"]+x}" ]] || ! mv -T -- "$work/old/$entry" "$folder/$entry"; then back=0; fi
+    ! was_moved "$folder/$entry" "$work/old/$entry" || mv -T -- "$work/old/$entry" "$folder/$entry" || back=0
   done
   for ((i = ${#moved[@]} - 1; i >= 0; i--)); do
     path=${moved[i]}
-    mv -- "$kept/$path" "$folder/$path" || left=("$path" "${left[@]}")
+    ! was_moved "$folder/$path" "$kept/$path" || mv -- "$kept/$path" "$folder/$path" || left=("$path" "${left[@]}")
   done
   [[ -z "$kept" ]] || find "$kept" -depth -type d -empty -delete 2>/dev/null
-  if ((back)) && [[ -n "$work" ]] && ! rm -rf -- "$work"; then rest=1; fi
+  [[ -z "$making" ]] || rmdir -- "$making" 2>/dev/null
+  if ((back)) && [[ -n "$work" ]] && ! remove_work; then rest=1; fi
+  echo "demo_reset.sh: ${failure:-stopped by the error above}." >&2
   if ((back && !rest && ${#left[@]} == 0)); then
     echo "Nothing moved or removed: every file is where it was." >&2
   else
@@ -251,7 +273,7 @@ finish() {
         show "$path"
         echo "  $shown" >&2
       done
-      ((${#moved[@]} == ${#left[@]})) || echo "Your other files are back where they were." >&2
+      ((${#mine[@]} == ${#left[@]})) || echo "Your other files are where they were." >&2
     else
       echo "Your files are where they were." >&2
     fi
@@ -269,7 +291,7 @@ trap 'failure=interrupted; exit 1' INT TERM HUP
 phase=installing
 stamp=$(date +%Y-%m-%d_%H-%M-%S)
 new_folder "$folder/.demo-reset-$stamp" || { failure="cannot make a work folder in $folder"; exit 1; }
-work=$fresh
+work=$fresh making=
 if ! mkdir -- "$work/old" || ! cmake -DSRC="$repo/demo" -DDST="$work/new" -P "$repo/tools/demo_folder.cmake"; then
   failure="cannot install the demonstration in $work/new"
   exit 1
@@ -277,7 +299,7 @@ fi
 
 if ((${#mine[@]})); then
   new_folder "$folder/Demo-kept-$stamp" || { failure="cannot make $folder/Demo-kept-$stamp to keep your files in"; exit 1; }
-  kept=$fresh
+  kept=$fresh making=
   declare -A made=()
   for path in "${mine[@]}"; do
     show "$path"
@@ -285,8 +307,8 @@ if ((${#mine[@]})); then
       mkdir -p -- "$kept/${path%/*}" || { failure="cannot make a folder in $kept for $shown"; exit 1; }
       made["/${path%/*}"]=1
     fi
-    mv -- "$folder/$path" "$kept/$path" || { failure="cannot move $shown into $kept"; exit 1; }
     moved+=("$path")
+    mv -- "$folder/$path" "$kept/$path" || { failure="cannot move $shown into $kept"; exit 1; }
   done
 fi
 
@@ -294,8 +316,8 @@ for entry in "${targets[@]}"; do
   entry=${entry#./}
   [[ "$entry" != .demo-installed ]] || continue
   show "$entry"
-  mv -T -- "$folder/$entry" "$work/old/$entry" || { failure="cannot move $shown out of the way"; exit 1; }
   aside+=("$entry")
+  mv -T -- "$folder/$entry" "$work/old/$entry" || { failure="cannot move $shown out of the way"; exit 1; }
 done
 shopt -s dotglob nullglob
 news=("$work/new"/*)
@@ -303,9 +325,10 @@ shopt -u dotglob nullglob
 for entry in "${news[@]}"; do
   entry=${entry##*/}
   [[ "$entry" != .demo-installed ]] || continue
-  mv -T -- "$work/new/$entry" "$folder/$entry" || { failure="cannot put the new $entry in its place"; exit 1; }
   placed+=("$entry")
+  mv -T -- "$work/new/$entry" "$folder/$entry" || { failure="cannot put the new $entry in its place"; exit 1; }
 done
+phase=listing
 mv -T -- "$work/new/.demo-installed" "$marker" || { failure="cannot replace $marker"; exit 1; }
 phase=done
 

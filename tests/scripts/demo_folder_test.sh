@@ -6,8 +6,8 @@
 # folders into a dated folder it names, with their names byte for byte, and leaves the rest (the
 # executable); it refuses a folder the step never installed, one whose demonstration servers run,
 # and one holding what it could not move or remove, before it moves anything; a step that fails
-# after that is undone, or left for the next reset to finish, and the reset says where the user's
-# files are.
+# after that, or an interrupt, is undone, or left for the next reset to finish, and the reset says
+# truly where the user's files are.
 #
 #   demo_folder_test.sh CMAKE INSTALL_SCRIPT   (the command of the build's demo_folder target)
 set -euo pipefail
@@ -242,13 +242,21 @@ fi
 
 # A step that fails after the check, the folder having changed since or the disk failing: a
 # command of the reset, put first on its PATH, fails at its Nth call with an argument matching a
-# pattern, and at every later one too when the cause stays.
+# pattern, and at every later one too when the cause stays. Or it is interrupted (Ctrl+C, a closed
+# terminal): the command does its work, then the signal reaches the reset before the command
+# returns, so that the reset's handler runs between that step and the next.
 cat >"$work/failing.sh" <<'END'
 #!/usr/bin/env bash
 calls=$(cat "$FAIL_COUNT" 2>/dev/null || echo 0)
 for arg; do
   [[ "$arg" == $FAIL_MATCH ]] || continue
   echo $((++calls)) >"$FAIL_COUNT"
+  if [[ -n "$FAIL_SIGNAL" ]] && ((calls == FAIL_AT)); then
+    PATH=${PATH#*:} "${0##*/}" "$@"
+    status=$?
+    kill -s "$FAIL_SIGNAL" "$PPID"
+    exit "$status"
+  fi
   if ((calls == FAIL_AT || calls > FAIL_AT && FAIL_STAYS)); then
     echo "${0##*/}: $arg: Device or resource busy" >&2
     exit 1
@@ -258,33 +266,41 @@ done
 PATH=${PATH#*:} exec "${0##*/}" "$@"
 END
 chmod +x "$work/failing.sh"
-# COMMAND PATTERN N [stays]: the reset's command that fails.
+# COMMAND PATTERN N [stays | SIGNAL]: the reset's command that fails, or after which the reset gets
+# SIGNAL. The signals are let through whatever ignores them where the test runs.
 failing() {
+  local stays=0 signal=
+  case "${4-}" in stays) stays=1 ;; INT | HUP | TERM) signal=$4 ;; esac
   rm -rf "$work/failing"
   mkdir "$work/failing"
   ln -s "$work/failing.sh" "$work/failing/$1"
-  run=(env PATH="$work/failing:$PATH" FAIL_COUNT="$work/failing/calls" FAIL_MATCH="$2" FAIL_AT="$3"
-       FAIL_STAYS="$([[ ${4-} == stays ]] && echo 1 || echo 0)")
+  run=(env --default-signal=INT,HUP,TERM PATH="$work/failing:$PATH" FAIL_COUNT="$work/failing/calls"
+       FAIL_MATCH="$2" FAIL_AT="$3" FAIL_STAYS="$stays" FAIL_SIGNAL="$signal")
 }
-# Up to the replacement of the list of what the build placed, a failure puts every file back where
-# it was, and the reset says so. Each row: the command, the pattern its arguments match, and the
-# matching call that fails.
+# Up to the replacement of the list of what the build placed, a failure, or an interrupt just after
+# a step (the first move of the user's files, of the old demonstration, of the new one), puts every
+# file back where it was, and the reset says so. Each row: the command, the pattern its arguments
+# match, the matching call that fails, or after which the signal comes.
 for row in "mkdir|*/Demo-kept-*/*|2" "mv|*|3" "cmake|*|1" "mv|$bin/Redaction|1" "mv|$bin/Redaction|2" \
-           "mv|$bin/.demo-installed|1"; do
-  IFS='|' read -r command pattern at <<<"$row"
+           "mv|$bin/.demo-installed|1" "mv|$bin/Demo-kept-*|1|INT" "mv|$bin/.demo-reset-*/old/*|1|HUP" \
+           "mv|$bin/.demo-reset-*/new/*|1|TERM"; do
+  IFS='|' read -r command pattern at signal <<<"$row"
   make_mine "${mine[@]}"
-  failing "$command" "$pattern" "$at"
+  failing "$command" "$pattern" "$at" "$signal"
   refuses_in_place "$bin"
-  grep -q "every file is where it was" "$work/reset.err" && grep -q "run tools/demo_reset.sh again" "$work/reset.err" ||
-    fail "a reset undone after $command failed does not say so: $(cat "$work/reset.err")"
+  grep -q "${signal:+interrupted}" "$work/reset.err" && grep -q "every file is where it was" "$work/reset.err" &&
+    grep -q "run tools/demo_reset.sh again" "$work/reset.err" ||
+    fail "a reset undone after $command ${signal:-failed} does not say so: $(cat "$work/reset.err")"
   runs_through
 done
 
 # What cannot go back stays where it went, and the reset says where: when the cause stays, the
-# user's files stay kept (then nothing more moves); once the new demonstration is in place, a
-# failure to remove the rest of the old one leaves the folder as shipped, and that rest aside.
-# Each row: the command that fails as above, and what the reset names beside the kept folder.
-for row in "mv|$bin/*|$((${#mine[@]} + 1))|stays|Stories/-brouillon.xml" "rm|$bin/*|1||$bin/.demo-reset-"; do
+# user's files stay kept (then nothing more moves); once the new demonstration is in place (the
+# list replaced), a failure to remove the rest of the old one, or an interrupt, leaves the folder as
+# shipped, and that rest aside. Each row: the command that fails as above (or the signal after it),
+# and what the reset names beside the kept folder.
+for row in "mv|$bin/*|$((${#mine[@]} + 1))|stays|Stories/-brouillon.xml" "rm|$bin/*|1||$bin/.demo-reset-" \
+           "mv|$bin/.demo-installed|1|INT|$bin/.demo-reset-"; do
   IFS='|' read -r command pattern at stays named <<<"$row"
   make_mine "${mine[@]}"
   failing "$command" "$pattern" "$at" "$stays"
@@ -295,7 +311,7 @@ for row in "mv|$bin/*|$((${#mine[@]} + 1))|stays|Stories/-brouillon.xml" "rm|$bi
   kept_are "${kept_folders[0]}" "${mine[@]}"
   grep -qF "${kept_folders[0]}" "$work/reset.err" && grep -qF -- "$named" "$work/reset.err" ||
     fail "the failed reset does not say where the user's files and the rest are: $(cat "$work/reset.err")"
-  [[ -n "$stays" ]] || same_as_shipped "$bin" Quillbox 'Demo-kept-*' '.demo-reset-*'
+  [[ "$stays" == stays ]] || same_as_shipped "$bin" Quillbox 'Demo-kept-*' '.demo-reset-*'
   runs_through
 done
 
