@@ -16,7 +16,7 @@
 #include "platform/richtext/char_props.h"
 #include "platform/richtext/edit_scope.h"
 #include "platform/richtext/rich_text_box.h"
-#include "platform/text/text_codec.h"
+#include "platform/xml/xml_encoding.h"
 #include "editor/story_controls.h"
 #include "settings/preferences.h"
 #include "core/status_messages.h"
@@ -44,16 +44,13 @@ const Rewrite kMarkupToRtf[] = {
     {QLatin1String("</u>"), QLatin1String("\\ulnone ")},
 };
 
-// The file as text: UTF-8 when it says so (or is valid UTF-8 without saying), else Windows-1252.
+// The file as text, in the encoding its parse would read it in, or Windows-1252 where its bytes are
+// not valid in that one.
 std::optional<QString> ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    const QByteArray head = bytes.left(100).toLower();
-    if (head.contains("encoding=\"utf-8\"") || head.contains("encoding='utf-8'"))
-        return DecodeUtf8(bytes);
-    return DecodeWindows1252(bytes);
+    return detail::DecodeXmlDocumentText(file.readAll());
 }
 
 // The text between the first "<Body>" and the first "</Body>" after it. A file cut inside its

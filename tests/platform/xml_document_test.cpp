@@ -57,6 +57,10 @@ QByteArray ShiftJis(const QString& text) {
     return "<?xml version='1.0' encoding='Shift_JIS'?>" + QStringEncoder("Shift_JIS")(text);
 }
 
+QByteArray Gb18030(const QString& text) {
+    return "<?xml version='1.0' encoding='GB18030'?>" + QStringEncoder("GB18030")(text);
+}
+
 QByteArray Utf16WithMark(const QString& text) {
     return QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(text);
 }
@@ -80,6 +84,11 @@ TEST(XmlDocumentParseError, ReportsCodeLinePositionSourceLineAndReason) {
         {"a long line in UTF-16, with characters of two units", Utf16WithMark(LongLine("𝄞", "")), 1, 208,
          Around("𝄞"), "mismatch"},
         {"a long line in Shift_JIS", ShiftJis(LongLine("日", "\n")), 2, 208, Around("日"), "mismatch"},
+        // The parser counts a character beyond U+FFFF as one column, whatever the encoding.
+        {"a line of 300,000 characters beyond U+FFFF in GB18030",
+         Gb18030("\n<a>" + QString::fromUtf8("𠀀").repeated(300000) + "</b>" + QString::fromUtf8("𠀀").repeated(200) +
+                 "</a>"),
+         2, 300008, Around("𠀀"), "mismatch"},
         {"a long line cut short", "<a>" + QByteArray(500, 'y'), 1, 504, "..." + QString(90, 'y'),
          "Premature end"},
         {"a long line that ends soon after the position", "<a>" + QByteArray(200, 'y') + "</b>yy</a>\n", 1, 208,

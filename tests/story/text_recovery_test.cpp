@@ -4,6 +4,8 @@
 #include "story/story_services.h"
 #include "story_test_fixture.h"
 
+#include <QStringEncoder>
+
 namespace qb {
 namespace {
 
@@ -54,6 +56,43 @@ TEST_F(TextRecovery, ASignatureAfterTheMainTextStaysInIt) {
 TEST_F(TextRecovery, AUtf8FileIsReadAsUtf8) {
     Recover("<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Body><TextBox6>\xc3\xa9t\xc3\xa9 \xce\xa9</TextBox6></Body>");
     EXPECT_EQ(Part(6).Text(), QStringLiteral("été Ω"));
+}
+
+// The file reads in the encoding its parse reads it in, whatever way its head names it; bytes that
+// are not valid in that encoding read as Windows-1252.
+TEST_F(TextRecovery, TheTextReadsInTheEncodingItIsWrittenIn) {
+    const QString text = QStringLiteral("Fête au port, café crème.");
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray windows1252 = QStringEncoder("windows-1252")(text);
+    const QByteArray mark("\xEF\xBB\xBF");
+    const auto story = [](const QByteArray& head, const QByteArray& words) {
+        return head + "\r\n<Story AppName=\"Quillbox\"><Body><TextBox6>" + words + "</TextBox6></Body><Notes><broken";
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 without a declaration", story("", utf8)},
+        {"UTF-8 after a byte order mark", story(mark + "<?xml version=\"1.0\"?>", utf8)},
+        {"a declaration with spaces", story("<?xml version = \"1.0\" encoding = \"UTF-8\" ?>", utf8)},
+        {"utf8 declared", story("<?xml version=\"1.0\" encoding=\"utf8\"?>", utf8)},
+        {"UTF-8 after two byte order marks", story(mark + mark + "<?xml version=\"1.0\"?>", utf8)},
+        {"UTF-8 after a mark, declared ISO-8859-1", story(mark + "<?xml version='1.0' encoding='ISO-8859-1'?>", utf8)},
+        {"ISO-8859-1 declared", story("<?xml version='1.0' encoding='ISO-8859-1'?>", windows1252)},
+        {"Windows-1252 without a declaration", story("", windows1252)},
+        {"UTF-8 with one Windows-1252 byte", story("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                                   "F\xC3\xAAte au port, caf\xE9 cr\xC3\xA8me.")},
+        {"UTF-16 after its mark",
+         QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)(
+             QString::fromUtf8(story("<?xml version=\"1.0\" encoding=\"UTF-16\"?>", utf8)))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearParts();
+        Recover(c.bytes);
+        EXPECT_TRUE(prompts_.Messages().isEmpty());
+        EXPECT_EQ(Part(6).Text(), text);
+    }
 }
 
 TEST_F(TextRecovery, ATruncatedCountAttributeEnds) {

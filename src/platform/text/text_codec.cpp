@@ -56,7 +56,6 @@ void AppendUtf8(QByteArray& out, char32_t code) {
     }
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 bool IsHighSurrogate(char32_t code) { return code >= 0xD800 && code <= 0xDBFF; }
 bool IsLowSurrogate(char32_t code) { return code >= 0xDC00 && code <= 0xDFFF; }
 
@@ -88,7 +87,7 @@ Utf8Sequence ReadUtf8Sequence(const QByteArray& bytes, qsizetype pos) {
     }
     for (int i = 1; i < length; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[pos + i]);
-        if (!IsContinuation(byte)) {
+        if (!IsUtf8Continuation(byte)) {
             return {};
         }
         code = (code << 6) | (byte & 0x3F);
@@ -224,14 +223,19 @@ QByteArray EncodeUtf8(const QString& text) {
     return bytes;
 }
 
-QString DecodeUtf8(const QByteArray& bytes) {
+namespace {
+
+char16_t ReplacementCharacter(unsigned char) { return kReplacementCharacter; }
+
+// The UTF-8 text of the bytes, each byte that begins no well-formed sequence read as `stray` reads it.
+QString DecodeUtf8Reading(const QByteArray& bytes, char16_t (*stray)(unsigned char)) {
     QString text;
     text.reserve(bytes.size());
     qsizetype pos = 0;
     while (pos < bytes.size()) {
         const Utf8Sequence seq = ReadUtf8Sequence(bytes, pos);
         if (seq.length == 0) {
-            text.append(QChar(kReplacementCharacter));
+            text.append(QChar(stray(static_cast<unsigned char>(bytes[pos]))));
             ++pos;
             continue;
         }
@@ -256,6 +260,16 @@ QString DecodeUtf8(const QByteArray& bytes) {
         }
     }
     return text;
+}
+
+}  // namespace
+
+QString DecodeUtf8(const QByteArray& bytes) {
+    return DecodeUtf8Reading(bytes, ReplacementCharacter);
+}
+
+QString DecodeUtf8OrWindows1252(const QByteArray& bytes) {
+    return DecodeUtf8Reading(bytes, Windows1252Character);
 }
 
 bool IsNonAsciiUtf8(const QByteArray& bytes) {

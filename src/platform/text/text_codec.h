@@ -38,6 +38,9 @@ bool IsLatin1XmlByte(char32_t code);
 // numeric character reference (a comment or processing instruction takes no references).
 void AppendLatin1XmlCharacter(QByteArray& bytes, char32_t code);
 
+// True for a byte that continues a UTF-8 sequence, never beginning a character.
+inline bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
 // UTF-8 in which a character outside the Basic Multilingual Plane is one four-byte sequence,
 // never two three-byte groups; a lone surrogate becomes U+FFFD.
 QByteArray EncodeUtf8(const QString& text);
@@ -46,6 +49,11 @@ QByteArray EncodeUtf8(const QString& text);
 // A pair of three-byte surrogate groups, as older writers produced, reads as the one character
 // it stands for; a lone one becomes U+FFFD. A byte-order mark is kept as U+FEFF.
 QString DecodeUtf8(const QByteArray& bytes);
+
+// The same, but each byte that does not begin a well-formed sequence becomes its Windows-1252
+// character: UTF-8 text into which a single-byte editor wrote a few characters reads whole, and so
+// does a Windows-1252 text, which is almost never UTF-8 by chance.
+QString DecodeUtf8OrWindows1252(const QByteArray& bytes);
 
 // True when every byte belongs to a well-formed UTF-8 sequence of a character (no overlong
 // form, no surrogate) and at least one byte lies above 0x7F: text that only UTF-8 explains.

@@ -150,7 +150,7 @@ void Utf8Validation::add(QByteArrayView bytes) {
     qsizetype end = piece.size();
     for (qsizetype back = 1; back <= 3 && back <= piece.size(); ++back) {
         const uchar byte = uchar(piece.at(piece.size() - back));
-        if ((byte & 0xC0) == 0x80)
+        if (IsUtf8Continuation(byte))
             continue;  // a continuation byte: the sequence begins further back
         const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
         if (back < length)
@@ -205,6 +205,28 @@ XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& d
     return QByteArrayView(bytes).sliced(kUtf8Bom.size()).isValidUtf8() ? Utf8AfterMark() : DeclaredAfterMark(declaration);
 }
 
+QString DecodeXmlDocumentText(const QByteArray& bytes) {
+    const XmlReading reading = ChooseXmlReading(bytes, SniffXmlDeclaration(bytes));
+    const QByteArray text = reading.markLength == 0 ? bytes : bytes.sliced(reading.markLength);
+    const Utf16 form = Utf16Form(bytes);
+    QString decoded;
+    if (form != Utf16::None || reading.converter == "WINDOWS-1252") {
+        decoded = DecodeXmlBytes(text, form, reading.converter);
+    } else if (IsUtf8Name(reading.converter)) {
+        decoded = DecodeUtf8OrWindows1252(text);
+    } else {
+        QStringDecoder decoder(reading.converter.constData());
+        if (decoder.isValid())
+            decoded = decoder(text);
+        if (!decoder.isValid() || decoder.hasError())
+            decoded = DecodeWindows1252(text);
+    }
+    qsizetype marks = 0;
+    while (marks < decoded.size() && decoded.at(marks) == QChar(0xFEFF))
+        ++marks;
+    return decoded.sliced(marks);
+}
+
 namespace {
 
 // How much of a line an error shows, in characters: a line that long comes whole; of a longer one, the
@@ -232,7 +254,7 @@ struct LineUnits {
     qsizetype Next(qsizetype at) const {
         switch (kind) {
         case Utf8:
-            for (++at; at < end && (uchar(data[at]) & 0xC0) == 0x80;) ++at;
+            for (++at; at < end && IsUtf8Continuation(uchar(data[at]));) ++at;
             return at;
         case SingleByte: return at + 1;
         default:
@@ -249,7 +271,7 @@ struct LineUnits {
             return std::min(at + count, end);
         if (kind == Utf8) {
             for (; at < end; ++at) {
-                if ((uchar(data[at]) & 0xC0) != 0x80 && count-- == 0)
+                if (!IsUtf8Continuation(uchar(data[at])) && count-- == 0)
                     break;
             }
             return at;
@@ -262,7 +284,7 @@ struct LineUnits {
     qsizetype Previous(qsizetype at) const {
         switch (kind) {
         case Utf8:
-            for (--at; at > start && (uchar(data[at]) & 0xC0) == 0x80;) --at;
+            for (--at; at > start && IsUtf8Continuation(uchar(data[at]));) --at;
             return at;
         case SingleByte: return at - 1;
         default:
@@ -302,31 +324,65 @@ QString ExcerptOfUnits(const LineUnits& line, qsizetype column, Utf16 form, cons
     return Excerpt(from > line.start, DecodeXmlBytes(piece, form, converter), to < line.end);
 }
 
+// Where the text's first `count` characters end, or its end; a pair of surrogates is one character,
+// as it is one in the parser's column.
+qsizetype AfterCharacters(QStringView text, qsizetype count) {
+    qsizetype at = 0;
+    for (; count > 0 && at < text.size(); --count)
+        at += text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate() ? 2 : 1;
+    return at;
+}
+
+qsizetype CharacterCount(QStringView text) {
+    qsizetype pairs = 0;
+    for (qsizetype at = 1; at < text.size(); ++at)
+        pairs += text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate() ? 1 : 0;
+    return text.size() - pairs;
+}
+
+QStringView FirstCharacters(QStringView text, qsizetype count) {
+    return text.first(AfterCharacters(text, count));
+}
+
+// Where the text's last `count` characters begin, counted as AfterCharacters counts them.
+QStringView LastCharacters(QStringView text, qsizetype count) {
+    qsizetype at = text.size();
+    for (; count > 0 && at > 0; --count)
+        at -= at >= 2 && text.at(at - 1).isLowSurrogate() && text.at(at - 2).isHighSurrogate() ? 2 : 1;
+    return text.sliced(at);
+}
+
 // For an encoding whose characters only a decoder tells apart: the line is decoded a piece at a
-// time up to the excerpt's end, and only the excerpt is kept.
+// time up to the excerpt's end, and only the excerpt is kept. Characters are counted as the
+// parser counts them, a character beyond U+FFFF as one.
 QString ExcerptDecoded(const QByteArray& bytes, qsizetype start, qsizetype end, qsizetype column,
                        const QByteArray& converter) {
     constexpr qsizetype kPiece = 64 * 1024;
+    constexpr qsizetype kKept = kExcerptLength + 1;  // one more than an excerpt shows, to tell a cut
     QStringDecoder decoder(converter.constData());
     QString before;  // the last characters before the column
-    QString after;   // up to one more than an excerpt shows
+    QString after;   // up to kKept characters from the column on
     qsizetype seen = 0;
-    for (qsizetype at = start; at < end && after.size() <= kExcerptLength; at += kPiece) {
+    qsizetype afterCount = 0;
+    for (qsizetype at = start; at < end && afterCount < kKept; at += kPiece) {
         const QString piece = decoder(QByteArrayView(bytes).sliced(at, std::min(kPiece, end - at)));
-        const qsizetype wanted = std::max<qsizetype>(0, std::min(column - 1 - seen, piece.size()));
-        before += QStringView(piece).first(wanted).last(std::min(wanted, kExcerptLength + 1));
-        if (before.size() > 2 * kExcerptLength)
-            before.remove(0, before.size() - kExcerptLength - 1);
-        seen += wanted;
-        after += QStringView(piece).sliced(wanted).first(
-            std::min(piece.size() - wanted, kExcerptLength + 1 - after.size()));
+        const qsizetype split = AfterCharacters(piece, std::max<qsizetype>(0, column - 1 - seen));
+        const QStringView head = QStringView(piece).first(split);
+        seen += CharacterCount(head);
+        before += LastCharacters(head, kKept);
+        if (before.size() > 4 * kKept)
+            before = LastCharacters(before, kKept).toString();
+        const QStringView taken = FirstCharacters(QStringView(piece).sliced(split), kKept - afterCount);
+        after += taken;
+        afterCount += CharacterCount(taken);
     }
-    if (before.size() > kExcerptLength + 1)
-        before.remove(0, before.size() - kExcerptLength - 1);
+    const QStringView kept = LastCharacters(before, kKept);
+    const qsizetype beforeCount = CharacterCount(kept);
     const auto [shownBefore, shownAfter] =
-        ExcerptSides(std::min(before.size(), kExcerptLength), std::min(after.size(), kExcerptLength));
-    return Excerpt(before.size() > shownBefore, before.right(shownBefore) + after.left(shownAfter),
-                   after.size() > shownAfter);
+        ExcerptSides(std::min(beforeCount, kExcerptLength), std::min(afterCount, kExcerptLength));
+    return Excerpt(beforeCount > shownBefore,
+                   LastCharacters(kept, shownBefore).toString() + FirstCharacters(after, shownAfter).toString(),
+                   afterCount > shownAfter);
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ XmlReading ChooseXmlReading(const QByteArray& bytes, const XmlDeclarationInfo& d
 // between, the UTF-8 one first.
 std::vector<XmlReading> HeadReadings(const QByteArray& head, const XmlDeclarationInfo& declaration);
 
+// The text of a document's bytes, for reading what no parse takes: in the encoding its parse reads it
+// in (the one a byte order mark names, else the declaration's, as ChooseXmlReading settles a UTF-8
+// mark and a declaration that disagree, else XML's default, UTF-8), the byte order marks before it
+// dropped. What is not valid in that encoding reads as Windows-1252: in UTF-8, each byte that begins
+// no sequence; in an encoding only a decoder knows, which cannot say where, the whole text.
+QString DecodeXmlDocumentText(const QByteArray& bytes);
+
 // The text of the input where an error lies: of its line `line` (from 1), decoded with the reading
 // converter and without its line break, the whole line when it is short, else the part around the
 // column `column` (in characters from 1, as libxml2 counts them), "..." marking each end where the

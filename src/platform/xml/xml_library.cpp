@@ -1,5 +1,6 @@
 #include "platform/xml/xml_library.h"
 
+#include "platform/text/text_codec.h"
 #include "platform/xml/xml_parse.h"
 
 #include <QFile>
@@ -92,7 +93,7 @@ qsizetype KeptLength(const char* text, qsizetype length) {
     if (length <= XmlErrorCapture::kLongestMessage)
         return length;
     qsizetype kept = XmlErrorCapture::kLongestMessage;
-    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
+    while (kept > 0 && IsUtf8Continuation(static_cast<unsigned char>(text[kept])))
         --kept;
     return kept;
 }
