@@ -30,6 +30,7 @@ struct WordProcessorDocument {
     // it looks for, would be read as plain text and its markup become the story.
     QString inputFilter;
 };
+// The document at `path` as the converter is to read it; nothing for any other file.
 std::optional<WordProcessorDocument> WordProcessorDocumentAt(const QString& path);
 bool IsWordProcessorDocument(const QString& path);
 
