@@ -57,16 +57,20 @@ bool IsWordProcessorPackage(const QByteArray& bytes) {
     return false;
 }
 
-// A word processor's document saved as one XML file: Word's XML document of 2003, or an
-// OpenDocument text in a single file (the converter reads both, whatever their name).
-bool IsWordProcessorXml(const QString& path) {
+// A word processor's document saved as one XML file, and the converter's filter that reads it:
+// Word's XML document of 2003, or an OpenDocument text in a single file (the converter reads both,
+// whatever their name).
+std::optional<WordProcessorDocument> WordProcessorXmlAt(const QString& path) {
     const std::optional<XmlRootElement> root = ReadXmlRootElement(path);
     if (!root)
-        return false;
+        return std::nullopt;
     const QString office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
-    return root->is(u"http://schemas.microsoft.com/office/word/2003/wordml", u"wordDocument") ||
-           (root->is(office, u"document") &&
-            root->attribute(office, u"mimetype").value_or(QString()).startsWith(QLatin1String(kOpenDocumentText)));
+    if (root->is(u"http://schemas.microsoft.com/office/word/2003/wordml", u"wordDocument"))
+        return WordProcessorDocument{QStringLiteral("MS Word 2003 XML")};
+    if (root->is(office, u"document") &&
+        root->attribute(office, u"mimetype").value_or(QString()).startsWith(QLatin1String(kOpenDocumentText)))
+        return WordProcessorDocument{QStringLiteral("OpenDocument Text Flat XML")};
+    return std::nullopt;
 }
 
 QString& ChosenConverter() {
@@ -108,18 +112,25 @@ void SwitchOffWordProcessor() {
     MenusUi().mnuToolsSpellChecker->setEnabled(false);
 }
 
-bool IsWordProcessorDocument(const QString& path) {
+std::optional<WordProcessorDocument> WordProcessorDocumentAt(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return std::nullopt;
     const qint64 size = file.size();
     uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
     const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : file.read(4096);
     if (bytes.startsWith(kCompoundFileSignature) || bytes.startsWith("{\\rtf"))
-        return true;
-    if (bytes.startsWith(kZipEntrySignature))
-        return bytes.size() > kZipEntryHeader && IsWordProcessorPackage(bytes);
-    return IsWordProcessorXml(path);
+        return WordProcessorDocument{};
+    if (bytes.startsWith(kZipEntrySignature)) {
+        if (bytes.size() > kZipEntryHeader && IsWordProcessorPackage(bytes))
+            return WordProcessorDocument{};
+        return std::nullopt;
+    }
+    return WordProcessorXmlAt(path);
+}
+
+bool IsWordProcessorDocument(const QString& path) {
+    return WordProcessorDocumentAt(path).has_value();
 }
 
 std::optional<QString> DocumentConverter() {
@@ -146,7 +157,7 @@ QString SetDocumentConverter(const QString& program) {
 }
 
 std::optional<QByteArray> ConvertDocument(const QString& converter, const QString& document, const QString& format,
-                                          int timeoutMs) {
+                                          int timeoutMs, const QString& inputFilter) {
     QTemporaryDir work;
     if (!work.isValid())
         return std::nullopt;
@@ -168,7 +179,10 @@ std::optional<QByteArray> ConvertDocument(const QString& converter, const QStrin
     // to an office suite the user has open.
     run.arguments = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
                      QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
-                     QStringLiteral("--outdir"), output, input};
+                     QStringLiteral("--outdir"), output};
+    if (!inputFilter.isEmpty())
+        run.arguments << QStringLiteral("--infilter=") + inputFilter;
+    run.arguments << input;
     run.workingDirectory = work.path();
     run.environment = {{QStringLiteral("TMPDIR"), temporary}};
     run.timeoutMs = timeoutMs;
@@ -198,14 +212,16 @@ void ImportWordDocument() {
         SwitchOffWordProcessor();
         return;
     }
-    if (!IsWordProcessorDocument(gOpenStoryPath)) {
+    const std::optional<WordProcessorDocument> document = WordProcessorDocumentAt(gOpenStoryPath);
+    if (!document) {
         ShowStatusMessage(gMsgNotWordDocument + QStringLiteral(": ") + gOpenStoryPath, true);
         return;
     }
     StoryWindow()->setCursor(Qt::WaitCursor);
     // Converted before the editor is reset: a document the converter cannot read costs the
     // journalist nothing of the story on screen.
-    const std::optional<QByteArray> rtf = ConvertDocument(*converter, gOpenStoryPath, QStringLiteral("rtf"), kConversionTimeoutMs);
+    const std::optional<QByteArray> rtf = ConvertDocument(*converter, gOpenStoryPath, QStringLiteral("rtf"), kConversionTimeoutMs,
+                                                             document->inputFilter);
     if (rtf) {
         InitializeStory();
         w.rtfDraft->SetTextRTF(DecodeWindows1252(*rtf));

@@ -48,6 +48,7 @@
 #include "transmission/ftp_upload_run.h"
 #include "transmission/send_folder.h"
 #include "transmission/send_preview.h"
+#include "transmission/send_tree.h"
 #include "transmission/staging_prompts.h"
 #include "transmission/story_staging.h"
 
@@ -58,10 +59,6 @@ namespace {
 constexpr int kIconStory = 1;
 constexpr int kIconPhoto = 2;
 constexpr int kIconFile = 3;
-
-const QString kTagStory = QStringLiteral("S");
-const QString kTagPhoto = QStringLiteral("I");
-const QString kTagFile = QStringLiteral("F");
 
 QPushButton* Button(QWidget* parent, const QString& name, const QString& caption) {
     auto* button = NewControl<QPushButton>(parent, name);
@@ -210,7 +207,7 @@ void frmFTP::BuildControls() {
 
     connect(treeUpload, &QTreeWidget::itemClicked, this, [this] { treeUpload_Click(); });
     connect(treeUpload, &QTreeWidget::itemDoubleClicked, this, [this] { treeUpload_DblClick(); });
-    connect(treeUpload, &QTreeWidget::itemSelectionChanged, this, [this] { ShowRemoveStoryState(); });
+    FollowStoryChoice(*cmdRemoveStory, *treeUpload);
     connect(cmdAddStory, &QPushButton::clicked, this, [this] { cmdAddStory_Click(); });
     connect(cmdAddCurrent, &QPushButton::clicked, this, [this] { cmdAddCurrent_Click(); });
     connect(cmdRemoveStory, &QPushButton::clicked, this, [this] { cmdRemoveStory_Click(); });
@@ -347,17 +344,13 @@ void frmFTP::SetTreeUpload() {
     const bool empty = gSendListStoryCount == 0;
     cmdConnect->setEnabled(!empty);
     cmdDisconnect->setEnabled(!empty);
-    ShowRemoveStoryState();
+    ShowRemoveStoryState(*cmdRemoveStory, *treeUpload);
     for (QFrame* frame : FrameHelp) {
         if (!empty)
             frame->hide();
         else if (gSendHelpBalloons)
             frame->show();
     }
-}
-
-void frmFTP::ShowRemoveStoryState() {
-    cmdRemoveStory->setEnabled(FrameStories->isEnabledTo(this) && !treeUpload->selectedItems().isEmpty());
 }
 
 void frmFTP::treeUpload_Click() {

@@ -78,9 +78,6 @@ public:
     QString StoryToAdd;  // handed from Current story to Add
 
     void SetTreeUpload();
-    // Remove acts on the story chosen in the list: it is off while nothing there is chosen (the
-    // list empty, or just rebuilt) and while the list is out of use, connected.
-    void ShowRemoveStoryState();
     void treeUpload_Click();
     void treeUpload_DblClick();
     void treeUpload_KeyDown(int keyCode, int shift);

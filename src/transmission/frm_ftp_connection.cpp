@@ -22,6 +22,7 @@
 #include "transmission/configuration_update.h"
 #include "transmission/frm_ftp.h"
 #include "transmission/ftp_upload_run.h"
+#include "transmission/send_tree.h"
 
 namespace qb {
 
@@ -81,7 +82,7 @@ void frmFTP::SetNotConnectedState() {
     lv->hide();
     FrameStories->setEnabled(true);
     cmdAddStory->setEnabled(true);
-    ShowRemoveStoryState();
+    ShowRemoveStoryState(*cmdRemoveStory, *treeUpload);
     cmdRefresh->setEnabled(false);
     cmdUpload->setEnabled(false);
     lstServers->setEnabled(true);

@@ -27,14 +27,12 @@
 #include "transmission/c_ftp.h"
 #include "transmission/frm_ftp.h"
 #include "transmission/ftp_upload_run.h"
+#include "transmission/send_tree.h"
 #include "transmission/transmission_log.h"
 
 namespace qb {
 
 namespace {
-
-const QString kTagStory = QStringLiteral("S");
-const QString kTagPhoto = QStringLiteral("I");
 
 void TransferFailureBox(const QString& error) {
     AppPrompts().Beep();

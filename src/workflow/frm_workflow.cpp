@@ -42,6 +42,7 @@
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
 #include "transmission/staging_prompts.h"
+#include "transmission/send_tree.h"
 #include "transmission/story_staging.h"
 #include "workflow/destinations.h"
 #include "workflow/message_limit.h"
@@ -60,10 +61,6 @@ constexpr int kMessageTab = 2;
 constexpr int kImageStory = 1;
 constexpr int kImagePhoto = 2;
 constexpr int kImageFile = 3;
-
-const QString kTagStory = QStringLiteral("S");
-const QString kTagPhoto = QStringLiteral("I");
-const QString kTagFile = QStringLiteral("F");
 
 // System colours: the window background of text boxes, and the face of dialogs.
 constexpr int kColorWindow = 5;
@@ -239,6 +236,7 @@ void frmWorkflow::BuildControls() {
     connect(txtMessage, &QLineEdit::textChanged, this, [this] { txtMessage_Change(); });
     connect(treeUpload, &QTreeWidget::itemClicked, this, [this] { treeUpload_Click(); });
     connect(treeUpload, &QTreeWidget::itemDoubleClicked, this, [this] { treeUpload_DblClick(); });
+    FollowStoryChoice(*cmdRemoveStory, *treeUpload);
     connect(cmdAddStory, &QPushButton::clicked, this, [this] { cmdAddStory_Click(); });
     connect(cmdAddCurrent, &QPushButton::clicked, this, [this] { cmdAddCurrent_Click(); });
     connect(cmdRemoveStory, &QPushButton::clicked, this, [this] { cmdRemoveStory_Click(); });
@@ -438,7 +436,7 @@ void frmWorkflow::SetTreeUpload() {
 
     const bool empty = contents.stories.isEmpty();
     cmdUpload->setEnabled(!empty);
-    cmdRemoveStory->setEnabled(!empty);
+    ShowRemoveStoryState(*cmdRemoveStory, *treeUpload);
     if (!empty)
         ShowHelpFrames(false);
     else if (gSendHelpBalloons)

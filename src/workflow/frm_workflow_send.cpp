@@ -38,6 +38,7 @@
 #include "story/story_services.h"
 #include "texts/interface_texts.h"
 #include "texts/message_texts.h"
+#include "transmission/send_tree.h"
 #include "transmission/transmission_log.h"
 #include "workflow/destinations.h"
 #include "workflow/frm_workflow.h"
@@ -49,9 +50,6 @@
 namespace qb {
 
 namespace {
-
-const QString kTagStory = QStringLiteral("S");
-const QString kTagPhoto = QStringLiteral("I");
 
 // What the report and the log add to an item that did not go, and the question before anything
 // waiting in a destination folder is replaced.

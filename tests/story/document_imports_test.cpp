@@ -342,32 +342,35 @@ TEST_F(DocumentImports, AFileThatIsNoWordDocumentIsRefusedAndTheStoryStays) {
     EXPECT_TRUE(IsWordProcessorDocument(rtf));
 }
 
+// The document with another declaration in place of its own ("" for none), and its text in the
+// encoding that declaration names.
+QByteArray Redeclared(QByteArray document, const QByteArray& declaration, bool latin1 = false) {
+    if (document.startsWith("\xEF\xBB\xBF"))
+        document.remove(0, 3);
+    if (latin1)
+        document = QString::fromUtf8(document).toLatin1();
+    return document.replace(0, document.indexOf("?>") + 2, declaration);
+}
+
+// A declaration that runs past the first four kilobytes of the file.
+const QByteArray kLongDeclaration = "<?xml version=\"1.0\"" + QByteArray(5000, ' ') + "encoding=\"UTF-8\"?>";
+
 // A word processor's document saved as one XML file is told by its root element, whatever comes
 // before it and whatever the question of its encoding; only the head of the file is read, so a
 // document damaged further on still goes to the converter, which reports it.
 TEST_F(DocumentImports, AWordProcessorsXmlDocumentIsToldByItsRoot) {
     const QByteArray word2003 = ReadBytes(FixturePath(QStringLiteral("word/word2003.xml")));
     const QByteArray flatText = ReadBytes(FixturePath(QStringLiteral("word/flat_text.fodt")));
-    // The document with another declaration in place of its own, and its text in the encoding that
-    // declaration names.
-    const auto redeclared = [](QByteArray document, const QByteArray& declaration, bool latin1) {
-        if (document.startsWith("\xEF\xBB\xBF"))
-            document.remove(0, 3);
-        if (latin1)
-            document = QString::fromUtf8(document).toLatin1();
-        return document.replace(0, document.indexOf("?>") + 2, declaration);
-    };
-    const QByteArray longDeclaration = "<?xml version=\"1.0\"" + QByteArray(5000, ' ') + "encoding=\"UTF-8\"?>";
     const QByteArray markAndLatin1 = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
     const QList<std::pair<const char*, QByteArray>> documents{
         {"Word 2003 XML", word2003},
         {"flat OpenDocument text", flatText},
         {"cut after its root's start tag", word2003.left(word2003.indexOf("<w:body>"))},
-        {"Word 2003 XML declared past the head", redeclared(word2003, longDeclaration, false)},
-        {"flat OpenDocument text declared past the head", redeclared(flatText, longDeclaration, false)},
-        {"Word 2003 XML in Latin-1 after a mark", redeclared(word2003, markAndLatin1, true)},
+        {"Word 2003 XML declared past the head", Redeclared(word2003, kLongDeclaration)},
+        {"flat OpenDocument text declared past the head", Redeclared(flatText, kLongDeclaration)},
+        {"Word 2003 XML in Latin-1 after a mark", Redeclared(word2003, markAndLatin1, true)},
         {"flat OpenDocument text in UTF-8 after a mark and a Latin-1 declaration",
-         redeclared(flatText, markAndLatin1, false)},
+         Redeclared(flatText, markAndLatin1)},
     };
     for (const auto& [what, bytes] : documents) {
         SCOPED_TRACE(what);
@@ -378,20 +381,42 @@ TEST_F(DocumentImports, AWordProcessorsXmlDocumentIsToldByItsRoot) {
 }
 
 // Word's XML document and the single-file OpenDocument text, named .doc as the open command
-// names every Word document, come in through the real converter.
+// names every Word document, come in through the real converter as the documents they are, however
+// long their head: the converter's own detection looks at the first 4,000 bytes only, and a
+// document it did not recognise there would be read as plain text, its markup becoming the story.
 TEST_F(DocumentImports, AWordProcessorsXmlDocumentImportsItsText) {
     REQUIRE_CONVERTER();
+    const QByteArray word2003 = ReadBytes(FixturePath(QStringLiteral("word/word2003.xml")));
+    const QByteArray flatText = ReadBytes(FixturePath(QStringLiteral("word/flat_text.fodt")));
+    const QString wordText = QStringLiteral("Conseil municipal\r\nLa séance s’est ouverte à 18 h.");
+    const QString flatTextText = QStringLiteral("Fête du port\r\nLes bateaux arrivent à midi.");
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     const struct {
-        const char* fixture;
+        const char* what;
+        QByteArray bytes;
         QString text;
     } documents[] = {
-        {"word/word2003.xml", QStringLiteral("Conseil municipal\r\nLa séance s’est ouverte à 18 h.")},
-        {"word/flat_text.fodt", QStringLiteral("Fête du port\r\nLes bateaux arrivent à midi.")},
+        {"Word 2003 XML", word2003, wordText},
+        {"flat OpenDocument text", flatText, flatTextText},
+        {"Word 2003 XML declared past the head", Redeclared(word2003, kLongDeclaration), wordText},
+        {"flat OpenDocument text declared past the head", Redeclared(flatText, kLongDeclaration), flatTextText},
+        {"Word 2003 XML with blank lines after its declaration",
+         Redeclared(word2003, declaration + QByteArray(5000, '\n')), wordText},
+        {"flat OpenDocument text with a long comment after its declaration",
+         Redeclared(flatText, declaration + "<!--" + QByteArray("Saved by a newsroom tool. ").repeated(200) + "-->"), flatTextText},
+        {"Word 2003 XML without a declaration", Redeclared(word2003, ""), wordText},
+        {"flat OpenDocument text with its names under another prefix",
+         QByteArray(flatText)
+             .replace("<office:", "<o:")
+             .replace("</office:", "</o:")
+             .replace(" office:", " o:")
+             .replace("xmlns:office=", "xmlns:o="),
+         flatTextText},
     };
     for (const auto& d : documents) {
-        SCOPED_TRACE(d.fixture);
+        SCOPED_TRACE(d.what);
         gOpenStoryPath = scratch_.Path(QStringLiteral("report.doc"));
-        WriteBytes(gOpenStoryPath, ReadBytes(FixturePath(QLatin1String(d.fixture))));
+        WriteBytes(gOpenStoryPath, d.bytes);
         SetPart(0, QStringLiteral("Previous headline"));
         ImportWordDocument();
         EXPECT_TRUE(Status().isEmpty()) << Status().toStdString();
@@ -399,6 +424,27 @@ TEST_F(DocumentImports, AWordProcessorsXmlDocumentImportsItsText) {
         EXPECT_TRUE(Part(0).Text().isEmpty());
         ExpectMainTextFont();
         EXPECT_TRUE(gStoryModified);
+    }
+}
+
+// A word processor's XML document that the converter's reader for it cannot read, a copy cut
+// short, is reported, and the story on screen stays: read as anything else, its markup would
+// become the story.
+TEST_F(DocumentImports, AnXmlDocumentTheConverterCannotReadIsReportedAndTheStoryStays) {
+    REQUIRE_CONVERTER();
+    QByteArray word2003 = ReadBytes(FixturePath(QStringLiteral("word/word2003.xml")));
+    word2003.remove(0, word2003.indexOf("<w:wordDocument"));
+    const QByteArray flatText = Redeclared(ReadBytes(FixturePath(QStringLiteral("word/flat_text.fodt"))), kLongDeclaration);
+    const QList<std::pair<const char*, QByteArray>> documents{
+        {"Word 2003 XML from its root on, cut in its text", word2003.left(word2003.indexOf("</w:t>"))},
+        {"flat OpenDocument text declared past the head, cut in its text", flatText.left(flatText.indexOf("</text:p>"))},
+    };
+    for (const auto& [what, bytes] : documents) {
+        SCOPED_TRACE(what);
+        const QString probe = scratch_.Path(QStringLiteral("probe.doc"));
+        WriteBytes(probe, bytes);
+        ASSERT_TRUE(IsWordProcessorDocument(probe));  // it reaches the converter
+        ExpectImportRefused(QStringLiteral("report.doc"), bytes, QStringLiteral("Unknown story"));
     }
 }
 

@@ -308,14 +308,17 @@ TEST_F(FtpUploadTest, NewsMLStoriesGoToTheirFoldersWithHistoryRenameAndLog) {
     EXPECT_TRUE(prompts_.Messages().isEmpty());
 }
 
-// Remove acts on the story chosen in the list: off with none chosen, while connected, and on the
-// list a send has emptied, however the window left the connection.
+// Remove acts on the story chosen in the list: off with none chosen or a photo or file chosen,
+// while connected, and on the list a send has emptied, however the window left the connection.
 TEST_F(FtpUploadTest, RemoveIsOnOnlyWithAStoryChosenAndOffOnTheListASendEmptied) {
     StageTwoStories();
     QPushButton& remove = *ftp_->cmdRemoveStory;
     EXPECT_FALSE(remove.isEnabled());  // listed, nothing chosen yet
     ftp_->treeUpload->setCurrentItem(ftp_->treeUpload->topLevelItem(1));
     EXPECT_TRUE(remove.isEnabled());
+    ftp_->treeUpload->setCurrentItem(ftp_->treeUpload->topLevelItem(0)->child(1));  // a file
+    EXPECT_FALSE(remove.isEnabled());
+    ftp_->treeUpload->setCurrentItem(ftp_->treeUpload->topLevelItem(1));
     ftp_->treeUpload->clearSelection();
     EXPECT_FALSE(remove.isEnabled());
     ftp_->cmdDisconnect_Click();  // not connected: back as it stood, nothing chosen

@@ -148,6 +148,8 @@ TEST_F(WorkflowSendWindow, AStoryStagedWithoutControlForcesTheOptionAndHidesExpo
     EXPECT_EQ(Nodes(*w.treeUsers), (QStringList{"R|Send to...||4", "U1|Ann|U|1", "U2|Sport|G|2"}));
     EXPECT_TRUE(QFile::exists(gSendFolder + QStringLiteral("one.nc")));  // a story still waits
     EXPECT_TRUE(w.cmdUpload->isEnabled());
+    EXPECT_FALSE(w.cmdRemoveStory->isEnabled());  // nothing chosen yet
+    w.treeUpload->setCurrentItem(w.treeUpload->topLevelItem(1));
     EXPECT_TRUE(w.cmdRemoveStory->isEnabled());
     EXPECT_FALSE(HelpShown());
 }

@@ -126,6 +126,45 @@ TEST_F(WorkflowSend, AGroupGetsTheStoryWithItsPhotosAndTheSourceItsHistoryAndBml
     }
 }
 
+// Remove acts on the story chosen in the list: off with none chosen, with a photo chosen, on the
+// list read afresh, and on the list a send has emptied.
+TEST_F(WorkflowSend, RemoveIsOnOnlyWithAStoryChosenAndOffOnTheListASendEmptied) {
+    Destination(QStringLiteral("Sport"), QStringLiteral("G"));
+    StageStory(QStringLiteral("A.xml"), QStringLiteral("home/A.xml"), {QStringLiteral("p1.jpg")});
+    StageStory(QStringLiteral("B.xml"), QStringLiteral("home/B.xml"));
+    StageStory(QStringLiteral("C.xml"), QStringLiteral("home/C.xml"));
+    frmWorkflow& w = Open();
+    QPushButton& remove = *w.cmdRemoveStory;
+    QTreeWidgetItem* first = w.treeUpload->topLevelItem(0);
+    EXPECT_FALSE(remove.isEnabled());  // listed, nothing chosen yet
+    w.treeUpload->setCurrentItem(first);
+    EXPECT_TRUE(remove.isEnabled());
+    w.treeUpload->setCurrentItem(first->child(0));  // a photo
+    EXPECT_FALSE(remove.isEnabled());
+    w.treeUpload->setCurrentItem(w.treeUpload->topLevelItem(1));
+    EXPECT_TRUE(remove.isEnabled());
+    w.treeUpload->clearSelection();
+    EXPECT_FALSE(remove.isEnabled());
+
+    // The message tab and back read the list afresh: nothing is chosen in it.
+    w.treeUpload->setCurrentItem(first);
+    w.TabSend->setCurrentIndex(1);
+    w.TabSend->setCurrentIndex(0);
+    EXPECT_FALSE(remove.isEnabled());
+    // So does a removal: the stories left wait for the user's choice.
+    w.treeUpload->setCurrentItem(w.treeUpload->topLevelItem(2));
+    remove.click();
+    EXPECT_EQ(w.treeUpload->topLevelItemCount(), 2);
+    EXPECT_FALSE(remove.isEnabled());
+    EXPECT_TRUE(w.StatusBarWorkflow->PanelText(1).isEmpty());
+
+    w.treeUpload->setCurrentItem(w.treeUpload->topLevelItem(0));
+    Send();
+    EXPECT_EQ(w.treeUpload->topLevelItemCount(), 0);
+    EXPECT_FALSE(remove.isEnabled());
+    EXPECT_TRUE(w.cmdAddStory->isEnabled());
+}
+
 TEST_F(WorkflowSend, NamesAreEscapedInTheLogAndTheBmlNameIsTheFilesOwn) {
     Destination(QStringLiteral("Sport"), QStringLiteral("U"));
     const QString plain = StageStory(QStringLiteral("a<b.xml"), QStringLiteral("my.folder/Story"));
