@@ -13,6 +13,7 @@
 #include "platform/dates/date_formats.h"
 #include "platform/richtext/vb_keys.h"
 #include "platform/screen/twips.h"
+#include "platform/text/one_line.h"
 
 namespace qb {
 
@@ -104,7 +105,7 @@ QString StatusBar::PanelText(int panel) const {
 }
 
 void StatusBar::SetPanelText(int panel, const QString& text) {
-    At(panel).text->setText(QString(text).replace(u'\n', u' '));
+    At(panel).text->setText(OnOneLine(text));
     PlacePanels();
 }
 
