@@ -32,6 +32,8 @@ void ShowStatusMessage(const QString& text, bool error) {
     StatusBar& bar = *DisplayUi().StatusBarQuillbox;
     bar.SetPanelPicture(kPanelMessage, error ? ErrorPicture() : QPixmap());
     bar.SetPanelText(kPanelMessage, text);
+    // A message longer than the panel is read whole where the pointer rests on it.
+    bar.SetPanelToolTip(kPanelMessage, text);
     messageSource.clear();
 }
 

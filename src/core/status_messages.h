@@ -7,8 +7,8 @@ class QObject;
 namespace qb {
 
 // The message panel of the main window's status bar, shared by every part of the program: a
-// text, with the error picture beside it for errors and refusals. Commands that report there
-// clear it first. Both do nothing while the main window does not exist.
+// text, with the error picture beside it for errors and refusals, whole in the panel's tooltip.
+// Commands that report there clear it first. Both do nothing while the main window does not exist.
 void ShowStatusMessage(const QString& text, bool error = false);
 void ClearStatusMessage();
 

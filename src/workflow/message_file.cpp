@@ -6,6 +6,7 @@
 
 #include "platform/dates/date_formats.h"
 #include "platform/files/paths.h"
+#include "platform/text/one_line.h"
 #include "platform/text/text_codec.h"
 #include "workflow/shared_folders.h"
 
@@ -14,13 +15,6 @@ namespace qb {
 namespace {
 
 constexpr int kMessageLines = 5;
-
-QString OneLine(QString field) {
-    field.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    field.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    field.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return field;
-}
 
 // The first `limit` characters, a pair of surrogates kept whole or left out whole.
 QString Held(const QString& text, int limit, bool& cut) {
@@ -49,7 +43,7 @@ QByteArray MessageFileBytes(const WorkflowMessage& message) {
     const WorkflowMessage held = HeldToMessageLimits(message);
     QByteArray bytes;
     for (const QString* field : {&held.sender, &held.recipient, &held.dateTime, &held.story, &held.text})
-        bytes += EncodeWindows1252(OneLine(*field)) + "\r\n";
+        bytes += EncodeWindows1252(OnOneLine(*field)) + "\r\n";
     return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -33,6 +34,14 @@ protected:
     }
 
     QString Status() { return W().StatusBarQuillbox->PanelText(kPanelMessage); }
+    // The tooltip that the pointer resting on the message panel brings up.
+    QString StatusToolTip() {
+        StatusBar& bar = *W().StatusBarQuillbox;
+        const QPoint middle(5, bar.height() / 2);
+        QHelpEvent rest(QEvent::ToolTip, middle, bar.mapToGlobal(middle));
+        QApplication::sendEvent(&bar, &rest);
+        return rest.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
     bool WarningShown() { return !W().StatusBarQuillbox->PanelPicture(kPanelMessage).isNull(); }
     QString Output(const QString& extension) const { return scratch_.Path(QStringLiteral("Story.") + extension); }
 
@@ -295,6 +304,55 @@ TEST_F(FileExports, StyleSheetStoryAndTransformationErrorsAreReported) {
     EXPECT_EQ(prompts_.BeepCount(), 3);
     EXPECT_TRUE(opened_.isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A style sheet that stops the run says why before anything else, however much it wrote before:
+// the panel starts with the reason, on one line, and resting the pointer on it shows the whole
+// error, lines kept, a few thousand characters at most.
+TEST_F(FileExports, AFailedTransformationShowsWhyItStoppedFirst) {
+    SetPart(6, QStringLiteral("Text"));
+    SaveStory();
+    // Thirty progress messages, each followed by the padding, then the end of the case.
+    const auto sheet = [](const QByteArray& padding, const QByteArray& end) {
+        return "<xsl:stylesheet version='1.0' xmlns:xsl='http://www.w3.org/1999/XSL/Transform'>"
+               "<xsl:template name='progress'><xsl:param name='step' select='1'/><xsl:if test='$step &lt;= 30'>"
+               "<xsl:message>Progression : \xc3\xa9tape <xsl:value-of select='$step'/> sur 30" + padding +
+               "</xsl:message><xsl:call-template name='progress'>"
+               "<xsl:with-param name='step' select='$step + 1'/></xsl:call-template></xsl:if></xsl:template>"
+               "<xsl:template match='/'><xsl:call-template name='progress'/>\n" + end +
+               "</xsl:template></xsl:stylesheet>";
+    };
+    const QString fiveLines = QStringLiteral("Export refused:\nno signature\nno byline\nno section\nsee the desk");
+    const QString place = QStringLiteral("runtime error: file ") + gXSLTFolder +
+                          QStringLiteral("sheet.xsl line 2 element value-of\n");
+    const struct {
+        const char* what;
+        QByteArray padding;
+        QByteArray end;
+        QString reason;  // what the error says before it counts the progress messages
+    } cases[] = {
+        {"a stop in French", "", "<xsl:message terminate='yes'>Signature manquante : export refus\xc3\xa9</xsl:message>",
+         QStringLiteral(u"Signature manquante : export refusé")},
+        {"an undeclared variable", "", "<xsl:value-of select='$signature'/>",
+         place + QStringLiteral("Variable 'signature' has not been declared.\nUndefined variable\n") + place +
+             QStringLiteral("XPath evaluation returned no result.")},
+        {"a stop of five lines", "", "<xsl:message terminate='yes'>" + fiveLines.toUtf8() + "</xsl:message>", fiveLines},
+        {"thirty messages of 10 KB, then a stop", " " + QByteArray(10000, 'x'),
+         "<xsl:message terminate='yes'>Signature manquante</xsl:message>", QStringLiteral("Signature manquante")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UseStyleSheet(QStringLiteral("sheet.xsl"), sheet(c.padding, c.end));
+        mnuExportXSL_Click(0);
+        const QString toolTip = StatusToolTip();
+        EXPECT_EQ(toolTip.toStdString(),
+                  (c.reason + QStringLiteral("\n(30 progress messages) , line:0 col: 0 text: ")).toStdString());
+        // The panel is one line: the same text, its line breaks shown as blanks.
+        EXPECT_EQ(Status().toStdString(), QString(toolTip).replace(u'\n', u' ').toStdString());
+        EXPECT_TRUE(WarningShown());
+    }
+    EXPECT_EQ(prompts_.BeepCount(), 4);
+    EXPECT_TRUE(Outputs().isEmpty()) << Outputs().join(u' ').toStdString();
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // What the faults libxml2 and libxslt report cost a load and a transformation: a document whose
 // faults are reported by the hundred thousand costs what the same document without them costs, and
-// reads as it always did; a transformation's error says the first messages, counts the rest and
-// says why the run ended.
+// reads as it always did; a transformation's error says why the run ended, then counts the
+// messages written before.
 
 #include "platform/xml/xml_document.h"
+#include "platform/xml/xml_library.h"
 
 #include "support/message_floods.h"
 #include "support/test_support.h"
@@ -63,25 +64,33 @@ TEST(XmlFaultReports, ALoadCostsWhatTheSameDocumentWithoutItsFaultsCosts) {
     }
 }
 
-// A style sheet writes a message for each of many nodes, then fails: the error names the first
-// messages, how many followed, and the message that ended the run, however many came before it.
-TEST(XmlFaultReports, ATransformationErrorSaysTheFirstMessagesAndCountsTheRest) {
+// A style sheet writes a message for each of many nodes, then fails: the error says first why the
+// run stopped, whole, then how many progress messages came before, however many and however long.
+TEST(XmlFaultReports, ATransformationErrorSaysWhyItStoppedThenCountsTheProgressMessages) {
     const QString progress =
         "<xsl:for-each select='a/i'><xsl:message>item <xsl:value-of select='position()'/></xsl:message></xsl:for-each>";
+    const QString megabyte = QString("x").repeated(1 << 20);
     const struct {
         const char* what;
         int items;
-        QString end;       // what the template does after the progress messages
-        QString reason;    // what the error must say, near its end
+        QString end;     // what the template does after the progress messages
+        QString reason;  // what the error starts with
+        QString count;   // what it ends with
     } cases[] = {
-        {"20,000 messages then a stop", 20000, "<xsl:message terminate='yes'>stop</xsl:message>", "stop"},
+        {"20,000 messages then a stop", 20000, "<xsl:message terminate='yes'>stop</xsl:message>", "stop\n",
+         "\n(20000 progress messages)"},
         {"30 messages then a stop that says why", 30,
-         "<xsl:message terminate='yes'>Missing slug: cannot export</xsl:message>", "Missing slug: cannot export"},
+         "<xsl:message terminate='yes'>Missing slug: cannot export</xsl:message>", "Missing slug: cannot export\n",
+         "\n(30 progress messages)"},
+        {"one message then a stop over indented lines", 1,
+         "<xsl:message terminate='yes'>\n    Missing slug:\n    cannot export\n  </xsl:message>",
+         "Missing slug:\ncannot export\n", "\n(1 progress message)"},
         {"30 messages then an undeclared variable", 30, "<xsl:value-of select='$nope'/>",
-         "Variable 'nope' has not been declared"},
+         "runtime error: element value-of\nVariable 'nope' has not been declared.\n", "\n(30 progress messages)"},
         {"30 messages then a stop a megabyte long", 30,
-         "<xsl:message terminate='yes'>Missing slug " + QString("x").repeated(1 << 20) + "</xsl:message>",
-         "Missing slug xxx"},
+         "<xsl:message terminate='yes'>Missing slug " + megabyte + "</xsl:message>",
+         "Missing slug " + megabyte.left(detail::XmlErrorCapture::kLongestMessage - 13) + "...\n",
+         "\n(30 progress messages)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,10 +102,9 @@ TEST(XmlFaultReports, ATransformationErrorSaysTheFirstMessagesAndCountsTheRest) 
                                   progress + c.end + "</xsl:template></xsl:stylesheet>"));
         QString error;
         EXPECT_FALSE(source.transformNode(style, &error));
-        EXPECT_TRUE(error.startsWith("item 1 item 2 item 3")) << error.left(200).toStdString();
-        EXPECT_TRUE(error.contains(" more messages)")) << error.toStdString();
-        EXPECT_TRUE(error.contains(c.reason)) << error.right(300).toStdString();
-        EXPECT_LT(error.size(), 5000) << error.left(200).toStdString();
+        EXPECT_TRUE(error.startsWith(c.reason)) << error.left(300).toStdString();
+        EXPECT_TRUE(error.endsWith(c.count)) << error.right(300).toStdString();
+        EXPECT_LT(error.size(), 3000) << error.left(300).toStdString();
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include <QTest>
 
@@ -108,6 +111,31 @@ TEST_F(MainStatusBar, MessagesGoToTheFirstPanelWithThePictureOnlyForErrors) {
     EXPECT_EQ(Bar().PanelText(kPanelMessage), QString());
     EXPECT_TRUE(Bar().PanelPicture(kPanelMessage).isNull());
     EXPECT_EQ(Bar().PanelText(kPanelLength), QString());  // the other panels are not touched
+}
+
+// A message of several lines, too long for its panel: the panel shows it on one line, and the
+// pointer resting on that panel, not on another, shows it whole, lines kept.
+TEST_F(MainStatusBar, RestingOnTheMessagePanelShowsTheWholeMessage) {
+    SetWindowWidth(1024);
+    Bar().resize(1024, Bar().height());
+    ResizeStatusBarPanels();
+    const QString message = QStringLiteral("Export refused:\nno signature\n") + QStringLiteral("see the desk ").repeated(100);
+    ShowStatusMessage(message, true);
+    EXPECT_EQ(Bar().PanelText(kPanelMessage), QString(message).replace(u'\n', u' '));
+
+    const auto shownAt = [this](int x) {
+        const QPoint point(x, Bar().height() / 2);
+        QHelpEvent rest(QEvent::ToolTip, point, Bar().mapToGlobal(point));
+        QApplication::sendEvent(&Bar(), &rest);
+        return rest.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(shownAt(5), message);
+    const int lengthPanelX = TwipsToPixels(Bar().PanelWidth(kPanelMessage) + 100, Qt::Horizontal);
+    EXPECT_EQ(Bar().PanelAt(QPoint(lengthPanelX, 5)), kPanelLength);
+    EXPECT_EQ(shownAt(lengthPanelX), QString());
+
+    ClearStatusMessage();
+    EXPECT_EQ(shownAt(5), QString());
 }
 
 TEST(StatusMessagesWithoutWindow, DoNothing) {

@@ -1,6 +1,7 @@
 #include "platform/ini/ini_file.h"
 
 #include "platform/files/atomic_write.h"
+#include "platform/text/one_line.h"
 #include "platform/text/text_codec.h"
 
 #include <QFile>
@@ -35,14 +36,6 @@ QString WithoutSurroundingQuotes(const QString& value) {
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front()) {
         return value.mid(1, value.size() - 2);
     }
-    return value;
-}
-
-// A line break inside a value would start a line of its own, read back as an entry of the file.
-QString OnOneLine(QString value) {
-    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    value.replace(u'\r', u' ');
-    value.replace(u'\n', u' ');
     return value;
 }
 
@@ -300,6 +293,7 @@ void Apply(IniText& text, const IniWrite& write) {
         }
         return;
     }
+    // A line break inside a value would start a line of its own, read back as an entry of the file.
     const QString line = write.key + u'=' + OnOneLine(*write.value);
     if (section < 0) {
         text.AddSection(write.section, write.key, line);

@@ -3,14 +3,17 @@
 #include <QDate>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTime>
 #include <QTimer>
+#include <QToolTip>
 
 #include "platform/dates/date_formats.h"
 #include "platform/richtext/vb_keys.h"
 #include "platform/screen/twips.h"
+#include "platform/text/one_line.h"
 
 namespace qb {
 
@@ -102,8 +105,12 @@ QString StatusBar::PanelText(int panel) const {
 }
 
 void StatusBar::SetPanelText(int panel, const QString& text) {
-    At(panel).text->setText(text);
+    At(panel).text->setText(OnOneLine(text));
     PlacePanels();
+}
+
+QString StatusBar::PanelToolTip(int panel) const {
+    return At(panel).frame->toolTip();
 }
 
 void StatusBar::SetPanelToolTip(int panel, const QString& text) {
@@ -175,6 +182,20 @@ int StatusBar::PanelAt(const QPoint& point) const {
             return i + 1;
     }
     return 0;
+}
+
+// The panels let the pointer through to the bar, and so would never see it rest on them: the bar
+// shows the tooltip of the panel under the pointer.
+bool StatusBar::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const int panel = PanelAt(help->pos());
+    const QString text = panel > 0 ? PanelToolTip(panel) : QString();
+    if (text.isEmpty())
+        return QWidget::event(event);
+    QToolTip::showText(help->globalPos(), text, this, At(panel).frame->geometry());
+    return true;
 }
 
 void StatusBar::resizeEvent(QResizeEvent* event) {

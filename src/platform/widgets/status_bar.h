@@ -19,6 +19,9 @@ namespace qb {
 // The simple text may hold up to two tab characters: the text before the first is set at the
 // left of the bar, the text after it in the middle, the text after the second at the right.
 //
+// A panel shows its text on one line, a line break as a blank; its tooltip, shown when the
+// pointer rests on the panel, keeps the lines.
+//
 // Events are signals: MouseDown and MouseUp (button 1 left / 2 right / 4 middle, shift 1 Shift
 // / 2 Ctrl / 4 Alt, x and y in twips) for presses anywhere on the bar, PanelDblClick with the
 // panel under the pointer (panels style only).
@@ -35,6 +38,7 @@ public:
 
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString& text);
+    QString PanelToolTip(int panel) const;
     void SetPanelToolTip(int panel, const QString& text);
     QPixmap PanelPicture(int panel) const;  // null when the panel shows none
     void SetPanelPicture(int panel, const QPixmap& picture);  // a null pixmap removes it
@@ -57,6 +61,7 @@ signals:
     void PanelDblClick(int panel);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -155,22 +155,9 @@ QStringList XmlErrorCapture::Messages() const {
     return all;
 }
 
-QStringList XmlErrorCapture::LastMessages() const {
-    QStringList last;
-    for (qsizetype n = std::max<qsizetype>(0, later_ - kLastMessages); n < later_; ++n)
-        last.append(QString::fromUtf8(last_[n % kLastMessages]).trimmed());
-    // A line under way, which no line break has ended, is the latest of all.
-    if (Full() && !Blank(pending_.constData(), pending_.size())) {
-        if (last.size() == kLastMessages)
-            last.removeFirst();
-        last.append(QString::fromUtf8(pending_).trimmed());
-    }
-    return last;
-}
-
 qsizetype XmlErrorCapture::DroppedMessages() const {
-    const bool pendingLater = Full() && !Blank(pending_.constData(), pending_.size());
-    return std::max<qsizetype>(0, later_ + (pendingLater ? 1 : 0) - kLastMessages);
+    const bool pendingDropped = Full() && !Blank(pending_.constData(), pending_.size());
+    return dropped_ + (pendingDropped ? 1 : 0);
 }
 
 void XmlErrorCapture::OnStructured(void* self, xmlErrorPtr error) {
@@ -190,7 +177,7 @@ void XmlErrorCapture::OnText(void* self, const char* format, ...) {
     va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    static_cast<XmlErrorCapture*>(self)->Append(buffer);
+    static_cast<XmlErrorCapture*>(self)->AddText(buffer);
 }
 
 void XmlErrorCapture::OnXsltText(void*, const char* format, ...) {
@@ -200,12 +187,12 @@ void XmlErrorCapture::OnXsltText(void*, const char* format, ...) {
     std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (tXsltCapture != nullptr)
-        tXsltCapture->Append(buffer);
+        tXsltCapture->AddText(buffer);
     else
         std::fputs(buffer, stderr);  // what libxslt does without a handler
 }
 
-void XmlErrorCapture::Append(const char* text) {
+void XmlErrorCapture::AddText(const char* text) {
     while (*text != '\0') {
         const char* end = std::strchr(text, '\n');
         const qsizetype length = end != nullptr ? end - text : qsizetype(std::strlen(text));
@@ -227,17 +214,17 @@ void XmlErrorCapture::EndLine() {
 }
 
 void XmlErrorCapture::Keep(const char* text, qsizetype length) {
-    const qsizetype kept = KeptLength(text, length);
-    const char* const cut = length > kept ? "..." : "";
-    if (!Full()) {
-        messages_.append(QString::fromUtf8(text, kept).trimmed() + QLatin1String(cut));
+    if (Full()) {
+        ++dropped_;
         return;
     }
-    // The slot's buffer is used again: a flood of faults costs no allocation for each.
-    QByteArray& slot = last_[later_ % kLastMessages];
-    slot.resize(0);
-    slot.append(text, kept).append(cut);
-    ++later_;
+    messages_.append(Kept(text, length));
+    keptBytes_ += std::min(length, kLongestMessage);
+}
+
+QString XmlErrorCapture::Kept(const char* text, qsizetype length) {
+    const qsizetype kept = KeptLength(text, length);
+    return QString::fromUtf8(text, kept).trimmed() + QLatin1String(length > kept ? "..." : "");
 }
 
 }  // namespace qb::detail

@@ -5,6 +5,7 @@
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_serialize.h"
 #include "platform/xml/xml_tree.h"
+#include "platform/xml/xslt_messages.h"
 
 #include <libxslt/imports.h>
 #include <libxslt/security.h>
@@ -30,15 +31,23 @@ struct TransformContextHandle {
     ~TransformContextHandle() { xsltFreeTransformContext(context); }
 };
 
-// What libxml2 and libxslt said: the first messages in full, the number of the others, and the last
-// ones, where a failed run says why it ended.
-QString Describe(const detail::XmlErrorCapture& capture, const QString& fallback) {
-    QStringList messages = capture.Messages();
-    if (messages.isEmpty()) return fallback;
+// What the run said, the reason it stopped first: the message of the xsl:message that ended it,
+// then the libraries' errors (the first ones; the others counted), then how many progress messages
+// the style sheet wrote, which say where it was but not why it stopped.
+QString Describe(const detail::XmlErrorCapture& capture, const detail::StyleSheetMessages* said,
+                 const QString& fallback) {
+    QStringList lines;
+    if (said != nullptr && said->Terminating())
+        lines << *said->Terminating();
+    lines << capture.Messages();
+    if (lines.isEmpty())
+        lines << fallback;
     if (const qsizetype more = capture.DroppedMessages(); more > 0)
-        messages << QStringLiteral("(%1 more messages)").arg(more);
-    messages << capture.LastMessages();
-    return messages.join(QLatin1Char(' '));
+        lines << QStringLiteral("(%1 more messages)").arg(more);
+    if (const qsizetype progress = said != nullptr ? said->ProgressMessages() : 0; progress > 0)
+        lines << (progress == 1 ? QStringLiteral("(1 progress message)")
+                                : QStringLiteral("(%1 progress messages)").arg(progress));
+    return lines.join(u'\n');
 }
 
 // Output encoding of the style sheet as xsl:output names it (imports included); empty for none.
@@ -61,8 +70,9 @@ bool TextOutput(xsltStylesheetPtr style) {
 std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool forFile, QString* error) {
     detail::EnsureXmlLibraries();
     detail::XmlErrorCapture capture;
+    std::optional<detail::StyleSheetMessages> said;
     auto fail = [&](const QString& fallback) -> std::optional<QByteArray> {
-        if (error != nullptr) *error = Describe(capture, fallback);
+        if (error != nullptr) *error = Describe(capture, said ? &*said : nullptr, fallback);
         return std::nullopt;
     };
     if (xmlDocGetRootElement(styleSheet) == nullptr) return fail(QStringLiteral("The style sheet is empty"));
@@ -80,6 +90,7 @@ std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool
     TransformContextHandle context{xsltNewTransformContext(style.style, sourceCopy.doc)};
     if (context.context == nullptr) return fail(QStringLiteral("The transformation cannot start"));
     xsltSetCtxtSecurityPrefs(xsltGetDefaultSecurityPrefs(), context.context);
+    said.emplace(context.context, capture);
     DocumentHandle result{xsltApplyStylesheetUser(style.style, sourceCopy.doc, nullptr, nullptr, nullptr,
                                                   context.context)};
     if (result.doc == nullptr || context.context->state != XSLT_STATE_OK) {
