@@ -156,7 +156,7 @@ private:
     }
 
     // A word of the script, or of plain letters that every font shows.
-    void Word(const Font& font) {
+    QString Word(const Font& font) {
         static const QString kJapaneseWords[] = {
             QStringLiteral("マンションの価格表示"), QStringLiteral("示"), QStringLiteral("能力"),
             QStringLiteral("ソフト明朝"), QStringLiteral("ロードマップ"), QStringLiteral("表"),
@@ -180,13 +180,18 @@ private:
             // A Japanese document's ANSI font reads its bytes as Shift-JIS where they pair.
             word = westernAccents_ ? kWesternWords[Pick(4)] : QStringLiteral("Title");
         }
-        Characters(word, font);
+        return word;
     }
 
+    // Words, Japanese ones run together as Japanese is written, others apart.
     void Text(const Font& font) {
+        bool japanese = false;
         for (int n = Pick(3); n >= 0; --n) {
-            Word(font);
-            if (Chance(2)) Characters(QStringLiteral(" "), font);
+            const QString word = Word(font);
+            const bool thisJapanese = word.at(0).unicode() >= 0x3000;
+            if (n < 3 && !(japanese && thisJapanese) && !doc_.text.isEmpty()) Characters(QStringLiteral(" "), font);
+            Characters(word, font);
+            japanese = thisJapanese;
         }
     }
 
@@ -269,6 +274,14 @@ constexpr int kCutsPerDocument = 3;
 // (• … – “ é à), and lead bytes of kana, Cyrillic and kanji rows.
 constexpr unsigned char kStrayLeads[] = {0x95, 0x85, 0x96, 0x93, 0xE9, 0xE0, 0x82, 0x83, 0x84, 0x88, 0x8E, 0x9F};
 
+// What Shift-JIS makes of a lead byte and "}", where it makes one character.
+QString StrayCharacter(char lead) {
+    CodePageDecoder decoder;
+    bool clean = true;
+    const QString c = decoder.Decode(932, QByteArray(1, lead) + '}', &clean);
+    return clean && c.size() == 1 ? c : QString(QChar(0xFFFD));
+}
+
 std::string Show(const QByteArray& rtf) {
     std::string out;
     for (const char c : rtf) {
@@ -277,6 +290,38 @@ std::string Show(const QByteArray& rtf) {
         else out += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0')).toStdString();
     }
     return out;
+}
+
+// The characters (by index in the text) whose trail byte is a "}" such that the copy of the
+// document cut at cut is, byte for byte, also a finished document with a stray lead byte there:
+// with that "}" as the end of a group, its groups close at its end and not before.
+std::vector<qsizetype> CharactersThatCouldBeStrays(const MadeDocument& doc, int cut) {
+    std::vector<bool> pairStart(size_t(cut) + 1, false);
+    for (const int p : doc.pairs)
+        if (p < cut) pairStart[size_t(p)] = true;
+    std::vector<qsizetype> found;
+    for (const int p : doc.pairs) {
+        if (p + 1 >= cut || doc.rtf.at(p + 1) != '}') continue;
+        int depth = 0;
+        bool closedBefore = false;
+        int closedAt = -1;
+        for (int i = 0; i < cut; ++i) {
+            const char c = doc.rtf.at(i);
+            if (pairStart[size_t(i)] && i != p) {
+                ++i;
+                continue;
+            }
+            if (closedAt >= 0 && c != ' ') closedBefore = true;
+            if (c == '{') ++depth;
+            if (c == '}' && --depth == 0) closedAt = i;
+        }
+        if (closedAt >= 0 && !closedBefore && depth == 0) {
+            qsizetype index = 0;
+            while (doc.ends[size_t(index)] < p + 2) ++index;
+            found.push_back(index);
+        }
+    }
+    return found;
 }
 
 TEST(RtfStrayLeadByte, CostsOnlyItsOwnCharacterInMadeDocuments) {
@@ -293,19 +338,21 @@ TEST(RtfStrayLeadByte, CostsOnlyItsOwnCharacterInMadeDocuments) {
         const char lead = char(kStrayLeads[random() % std::size(kStrayLeads)]);
         const QByteArray rtf = doc.rtf.left(at) + lead + doc.rtf.mid(at);
         const Loaded loaded = Load(box, rtf);
-        // The stray byte's character, where one stands, is U+FFFD between the characters before it
-        // and those after it.
+        // The stray byte's character, where one stands, is U+FFFD, or where nothing in the text
+        // tells its "}" from a real character's, the character it makes with that "}"; the
+        // characters before it and after it are the document's, in their fonts.
         qsizetype before = 0;
         while (before < qsizetype(doc.ends.size()) && doc.ends[size_t(before)] <= at) ++before;
-        QString withReplacement = doc.text;
-        withReplacement.insert(before, QChar(0xFFFD));
-        QStringList families = FamiliesOfCharacters(doc.families);
-        const bool withIt = loaded.text == withReplacement;
-        if (withIt) {  // in whichever font
-            const qsizetype index = FamiliesOfCharacters(doc.families.mid(0, before)).size();
+        const qsizetype index = FamiliesOfCharacters(doc.families.mid(0, before)).size();
+        bool right = loaded.text == doc.text && loaded.families == FamiliesOfCharacters(doc.families);
+        for (const QString& own : {QString(QChar(0xFFFD)), StrayCharacter(lead)}) {
+            QString text = doc.text;
+            text.insert(before, own);
+            QStringList families = FamiliesOfCharacters(doc.families);
             families.insert(index, loaded.families.value(index));
+            right = right || (loaded.text == text && loaded.families == families);
         }
-        const bool right = (withIt || loaded.text == doc.text) && loaded.families == families;
+        const QString withReplacement = QString(doc.text).insert(before, QChar(0xFFFD));
         if (!right && ++failures <= 10) {
             ADD_FAILURE() << "stray " << Show(rtf) << "\n  read " << loaded.text.toStdString() << "\n  want "
                           << withReplacement.toStdString();
@@ -340,6 +387,14 @@ TEST(RtfStrayLeadByte, ADocumentCutShortGivesWhatComesBeforeTheCut) {
             const bool splitsPair = std::find(doc.pairs.begin(), doc.pairs.end(), cut - 1) != doc.pairs.end();
             if (!right && splitsPair && loaded.text.size() == wholeText.size() + 1 && loaded.text.startsWith(wholeText))
                 right = loaded.families.mid(0, families.size()) == families;
+            // A copy cut just where it is also a finished document with a stray lead byte may read
+            // as that document, the byte's character U+FFFD and the text after it in its group's font.
+            // Blanks after its last "}" are no text of it.
+            for (const qsizetype index : CharactersThatCouldBeStrays(doc, cut)) {
+                QString asFinished = QString(text).replace(index, 1, QChar(0xFFFD));
+                while (asFinished.endsWith(u' ')) asFinished.chop(1);
+                right = right || loaded.text == asFinished;
+            }
             if (!right && ++failures <= 10) {
                 ADD_FAILURE() << "cut " << Show(rtf) << "\n  read " << loaded.text.toStdString() << "\n  want "
                               << text.toStdString();
