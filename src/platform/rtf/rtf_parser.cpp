@@ -142,7 +142,10 @@ public:
     // around the one it closes now. Both readings compare over the text both read before either
     // stops.
     int EvidenceForGroupEnd(size_t bracePosition) override {
-        if (overflow_ > 0 || stack_.size() <= 2) return 0;  // the outermost group: only its end tells
+        // Read as an end, a "}" of the outermost group would end the document, where a copy cut
+        // short just after a character whose trail byte is "}" ends as well: it stays a trail byte.
+        if (stack_.size() <= 2) return -1;
+        if (overflow_ > 0) return 0;
         const QByteArray pair(input_.data() + bracePosition - 1, 2);
         bool clean = true;
         const QString character = ReadBytes(State(), pair, &clean);
