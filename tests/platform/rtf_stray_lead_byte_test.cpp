@@ -26,7 +26,7 @@ namespace {
 // that a wider look would: the number read wrong is held to what the reader gives now, so that it
 // may only fall (the reader that weighed whole readings read some six hundred of the stray ones
 // wrong).
-constexpr int kStrayDocumentsStillReadWrong = 38;
+constexpr int kStrayDocumentsStillReadWrong = 37;
 constexpr int kCutCopiesStillReadWrong = 5;
 
 const QString kWestern = QStringLiteral("Times New Roman");

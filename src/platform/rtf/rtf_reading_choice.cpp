@@ -48,12 +48,14 @@ bool IsUndecodable(char16_t c) {
     return c == 0xFFFD || (c >= 0x80 && c <= 0x9F) || (c >= 0xE000 && c <= 0xF8FF);
 }
 
-// Characters of Windows-1252 and its neighbours that Western text hardly uses, and that the lead
-// bytes of double-byte text become when read a byte at a time.
+// Characters of Windows-1252 and Windows-1251 that Western and Russian text hardly use, and that
+// the lead bytes of double-byte text become when read a byte at a time.
 bool IsUnlikelyInText(char16_t c) {
     switch (c) {
     case 0x0192: case 0x02C6: case 0x02DC: case 0x2020: case 0x2021: case 0x2030: case 0x2039: case 0x203A:
     case 0x00A4: case 0x00A6: case 0x00A8: case 0x00AF: case 0x00B4: case 0x00B8: case 0x00AC:
+    case 0x0402: case 0x0403: case 0x0409: case 0x040A: case 0x040B: case 0x040C: case 0x040F:
+    case 0x0452: case 0x0453: case 0x0459: case 0x045A: case 0x045B: case 0x045C: case 0x045F:
         return true;
     default: return false;
     }
