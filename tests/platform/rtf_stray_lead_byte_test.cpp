@@ -22,12 +22,14 @@ namespace {
 // one stray lead byte before one group's "}", which must cost that byte's own character and
 // nothing else, and cut short at a few places, which must give what comes before the cut.
 //
-// The reader judges a "}" by the text after it, which for some of these documents tells nothing
-// that a wider look would: the number read wrong is held to what the reader gives now, so that it
-// may only fall (the reader that weighed whole readings read some six hundred of the stray ones
-// wrong).
-constexpr int kStrayDocumentsStillReadWrong = 37;
-constexpr int kCutCopiesStillReadWrong = 5;
+// Where several "}" after lead bytes could each be the stray's and the text after them reads the
+// same in either code page, nothing in the bytes says which one is; the reader then keeps the
+// pairing or refuses another than the stray's. A copy cut short where as many "}" after lead bytes
+// as groups left open each stand in a group of their own reads as a document with as many stray
+// bytes. The numbers read so are held to what the reader gives now, so that they may only fall
+// (the reader that weighed whole readings read some six hundred of the stray ones wrong).
+constexpr int kStrayDocumentsStillReadWrong = 36;
+constexpr int kCutCopiesStillReadWrong = 2;
 
 const QString kWestern = QStringLiteral("Times New Roman");
 const QString kJapanese = QStringLiteral("MS Mincho");
@@ -299,36 +301,24 @@ std::string Show(const QByteArray& rtf) {
     return out;
 }
 
-// The characters (by index in the text) whose trail byte is a "}" such that the copy of the
-// document cut at cut is, byte for byte, also a finished document with a stray lead byte there:
-// with that "}" as the end of a group, its groups close at its end and not before.
-std::vector<qsizetype> CharactersThatCouldBeStrays(const MadeDocument& doc, int cut) {
-    std::vector<bool> pairStart(size_t(cut) + 1, false);
-    for (const int p : doc.pairs)
-        if (p < cut) pairStart[size_t(p)] = true;
-    std::vector<qsizetype> found;
+// How the copy of the document cut at cut reads where it is also a finished document with a stray
+// lead byte before a "}": the copy without that byte, its character U+FFFD; one reading for each
+// character whose trail byte is a "}". Nothing in such bytes tells the two apart, and the reader
+// reads a "}" after a lead byte as an end only where the document then closes at its end.
+// Blanks after its last "}" are no text of it.
+std::vector<QString> ReadingsAsFinished(RichTextBox& box, const MadeDocument& doc, const QByteArray& rtf) {
+    std::vector<QString> readings;
     for (const int p : doc.pairs) {
-        if (p + 1 >= cut || doc.rtf.at(p + 1) != '}') continue;
-        int depth = 0;
-        bool closedBefore = false;
-        int closedAt = -1;
-        for (int i = 0; i < cut; ++i) {
-            const char c = doc.rtf.at(i);
-            if (pairStart[size_t(i)] && i != p) {
-                ++i;
-                continue;
-            }
-            if (closedAt >= 0 && c != ' ') closedBefore = true;
-            if (c == '{') ++depth;
-            if (c == '}' && --depth == 0) closedAt = i;
-        }
-        if (closedAt >= 0 && !closedBefore && depth == 0) {
-            qsizetype index = 0;
-            while (doc.ends[size_t(index)] < p + 2) ++index;
-            found.push_back(index);
-        }
+        if (p + 1 >= rtf.size() || rtf.at(p + 1) != '}') continue;
+        qsizetype index = 0;
+        while (doc.ends[size_t(index)] < p + 2) ++index;
+        QString text = Load(box, QByteArray(rtf).remove(p, 1)).text;
+        if (index > text.size() || text.contains(QChar(0xFFFD))) continue;  // a sound document's reading
+        text.insert(index, QChar(0xFFFD));
+        while (text.endsWith(u' ')) text.chop(1);
+        readings.push_back(text);
     }
-    return found;
+    return readings;
 }
 
 TEST(RtfStrayLeadByte, CostsOnlyItsOwnCharacterInMadeDocuments) {
@@ -395,12 +385,9 @@ TEST(RtfStrayLeadByte, ADocumentCutShortGivesWhatComesBeforeTheCut) {
             if (!right && splitsPair && loaded.text.size() == wholeText.size() + 1 && loaded.text.startsWith(wholeText))
                 right = loaded.families.mid(0, families.size()) == families;
             // A copy cut just where it is also a finished document with a stray lead byte may read
-            // as that document, the byte's character U+FFFD and the text after it in its group's font.
-            // Blanks after its last "}" are no text of it.
-            for (const qsizetype index : CharactersThatCouldBeStrays(doc, cut)) {
-                QString asFinished = QString(text).replace(index, 1, QChar(0xFFFD));
-                while (asFinished.endsWith(u' ')) asFinished.chop(1);
-                right = right || loaded.text == asFinished;
+            // as that document.
+            if (!right) {
+                for (const QString& asFinished : ReadingsAsFinished(box, doc, rtf)) right = right || loaded.text == asFinished;
             }
             if (!right && ++failures > kCutCopiesStillReadWrong) {
                 ADD_FAILURE() << "cut " << Show(rtf) << "\n  read " << loaded.text.toStdString() << "\n  want "

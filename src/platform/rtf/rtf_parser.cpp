@@ -95,6 +95,8 @@ public:
     // Once Parse has run: whether the document's outermost group closed with more than blanks
     // still to come, which the reading left out.
     bool LeftTextBehind() const { return leftBehind_; }
+    // Whether the document's outermost group closed, and at its end: nothing but blanks after.
+    bool ClosedAtTheEnd() const { return closed_ && !leftBehind_; }
 
     RtfContent Parse(RtfTokenizer& tokenizer) {
         input_ = tokenizer.Input();
@@ -117,6 +119,7 @@ public:
             case RtfToken::Kind::GroupOpen: OpenGroup(); break;
             case RtfToken::Kind::GroupClose:
                 if (!CloseGroup()) {
+                    closed_ = true;
                     leftBehind_ = input_.find_first_not_of(" \t\r\n", token.end) != std::string_view::npos;
                     return Finish();
                 }
@@ -768,6 +771,7 @@ private:
     QByteArray pendingBytes_;          // text bytes not yet decoded
     std::string_view input_;
     bool leftBehind_ = false;
+    bool closed_ = false;
     CodePageDecoder decoder_;
     int documentCodePage_ = kDefaultCodePage;
 
@@ -805,31 +809,51 @@ private:
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// How badly the text of a reading reads (see OddCharacters), run by run.
+int OddCharactersOf(const RtfContent& content) {
+    int odd = 0;
+    for (const RtfParagraph& paragraph : content.paragraphs) {
+        for (const RtfRun& run : paragraph.runs) odd += OddCharacters(run.text);
+    }
+    return odd;
+}
+
+// What a "}" read as an end costs the text at most by itself: its lead byte's U+FFFD and the
+// character that stands against that.
+constexpr int kOwnCharacterCost = 3;
+
 // A document read once, the reader judging each "}" after a raw lead byte as it comes (see
 // RtfTokenizer). Where a "}" the text says nothing of was taken as a trail byte and the groups
 // stay open at the end, it is read again, once, with those "}" as ends of groups that close the
-// document there (see RtfBraceTrails): the whole stays linear. A reading that closes the
-// document before its end would lose text; the one before it stands, and where that is the
-// first, the document is read taking every "}" as a trail byte, as its code page would.
+// document there (see RtfBraceTrails): the whole stays linear. A "}" read as an end stands only
+// where the document then closes at its end: a reading that closes it before its end would lose
+// text, and one that leaves it open is that of a copy cut short, whose "}" after a lead byte are
+// its characters' trail bytes. The second reading must also read no worse than the first but for
+// the characters it gives up: ends that move text into a code page it does not read in are not
+// those of stray bytes. Where no reading with such ends stands, every "}" is read as a trail
+// byte, as its code page would.
 RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
+    const auto plainReading = [&] {
+        RtfTokenizer plain(input);
+        RtfParser reader(defaultFont);
+        return reader.Parse(plain);
+    };
     RtfTokenizer tokenizer(input);
     RtfParser parser(defaultFont);
     tokenizer.SetBraceJudge(&parser);
     RtfContent content = parser.Parse(tokenizer);
-    if (parser.LeftTextBehind() && !tokenizer.RefusedOnSight().empty()) {
-        RtfTokenizer plain(input);
-        RtfParser reader(defaultFont);
-        return reader.Parse(plain);
-    }
-    std::vector<size_t> refused = tokenizer.BraceTrailsToRefuse();
-    if (refused.empty()) return content;
     const std::vector<size_t>& onSight = tokenizer.RefusedOnSight();
+    std::vector<size_t> refused = tokenizer.BraceTrailsToRefuse();
+    if (refused.empty()) return onSight.empty() || parser.ClosedAtTheEnd() ? content : plainReading();
     refused.insert(refused.end(), onSight.begin(), onSight.end());
     std::sort(refused.begin(), refused.end());
     RtfTokenizer again(input, std::move(refused));
     RtfParser reader(defaultFont);
     RtfContent second = reader.Parse(again);
-    return reader.LeftTextBehind() ? std::move(content) : std::move(second);
+    const int ends = int(again.RefusedCount());
+    if (reader.ClosedAtTheEnd() && OddCharactersOf(second) <= OddCharactersOf(content) + ends * kOwnCharacterCost)
+        return second;
+    return onSight.empty() ? content : plainReading();
 }
 
 }  // namespace

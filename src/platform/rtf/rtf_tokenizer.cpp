@@ -112,7 +112,11 @@ bool RtfTokenizer::TakesRawTrail(size_t pos) {
 }
 
 bool RtfTokenizer::RefusesBrace(size_t pos) {
-    if (braceTrails_.Refuses(leadPos_)) return true;
+    if (braceTrails_.Refuses(leadPos_)) {
+        if (lastRefused_ != leadPos_) ++refusedCount_;
+        lastRefused_ = leadPos_;
+        return true;
+    }
     if (judge_ == nullptr) return false;
     if (judgedAt_ != pos) {
         judgedAt_ = pos;

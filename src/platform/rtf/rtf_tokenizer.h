@@ -71,6 +71,8 @@ public:
     // The lead bytes whose "}" this reading left as the end of a group as soon as it met them,
     // where the judge found the text after it plain enough (see kPlainEvidence); ascending.
     const std::vector<size_t>& RefusedOnSight() const { return refusedOnSight_; }
+    // In a second reading: how many of the "}" it was given it met and read as ends of groups.
+    size_t RefusedCount() const { return refusedCount_; }
 
 private:
     RtfToken NextToken();  // Next, but for the token's end
@@ -94,6 +96,8 @@ private:
     size_t judgedAt_ = SIZE_MAX;  // the last "}" judged, and the evidence
     int judged_ = 0;
     std::vector<size_t> refusedOnSight_;
+    size_t refusedCount_ = 0;
+    size_t lastRefused_ = SIZE_MAX;
 };
 
 }  // namespace qb
