@@ -283,15 +283,15 @@ QString TextLoadedFrom(const QByteArray& rtf) {
 }
 
 // Under a double-byte character set a raw lead byte left alone before a group's "}" (the end of a
-// run, of a font's name without its ";", of a comment) ends its group all the same: the brace
-// ends the group and the byte stands alone, as the code page reads a lone byte. Taken as the
-// byte's trail, the brace left the document's groups open at its end and the rest of the
-// document in a font table or a skipped group. A "}" that real text pairs keeps its pairing,
-// and so does a document cut short, which nothing would close at its end.
+// run in another font, of a font's name without its ";", of a comment) ends its group all the
+// same: the brace ends the group and the byte stands alone, as the code page reads a lone byte.
+// Taken as the byte's trail, the brace left the document's groups open at its end and the rest of
+// the document in another font, a font table or a skipped group. A "}" that real text pairs keeps
+// its pairing, and so does a document cut short, which nothing would close at its end.
 TEST(RichTextBoxRtf, ALoneLeadByteBeforeABraceEndsItsGroup) {
-    const QByteArray header = "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}";
+    const QByteArray header = "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fcharset128 MS Mincho;}{\\f1\\fcharset0 Arial;}}";
     const RtfTextCase cases[] = {
-        {"at the end of a run in a group", header + "\\pard\\f0 {\\b Bold\x95} after\\par}",
+        {"at the end of a run in a group of another font", header + "\\pard\\f1 {\\f0\\b Bold\x95} after\\par}",
          QString::fromUtf16(u"Bold\ufffd after")},
         {"at the end of a font's name without its ;",
          "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fnil\\fcharset128 MS\x95}}\\pard\\f0 Story text\\par}",
@@ -340,27 +340,38 @@ TEST(RichTextBoxRtf, ADocumentCutShortKeepsItsCharactersWhoseTrailByteIsABrace) 
 }
 
 // A raw lead byte left alone before its group's "}" in a finished document costs its own
-// character and nothing more: the text after it in the enclosing group reads in that group's
-// font, however many accented letters a double-byte font would pair, and where the "}" of a real
-// character could end the group as well, the stray byte's ends it.
+// character and nothing more, however the document ends: the text after it in the enclosing group
+// reads in that group's font, however many accented letters a double-byte font would pair, and a
+// real character whose trail byte is "}" is not refused in its place. Where nothing in the text
+// after it tells the stray byte's "}" from a real character's and the font after it is the same
+// either way, the brace stays a trail byte and the stray byte's character is the pair it makes.
 TEST(RichTextBoxRtf, AStrayLeadByteCostsOnlyItsOwnCharacter) {
     const QByteArray fonts = "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f5\\fnil\\fcharset128 MS Mincho;}}";
-    const QByteArray western = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts + "\\pard ";
+    const QByteArray western = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts + "\\pard\\plain ";
+    const QByteArray japanese = "{\\rtf1\\ansi\\ansicpg932\\deff5" + fonts + "\\pard\\plain ";
     const QByteArray stray = "{\\f5 \x8e\xa6\x95}";  // 示, then a lead byte without its trail byte
     const QByteArray sentence = "Caf\xe9 cr\xe8me br\xfbl\xe9" "e";
     const QString shown = QString::fromUtf16(u"\u793a\ufffd");
     const QString read = QString::fromUtf16(u"Caf\u00e9 cr\u00e8me br\u00fbl\u00e9e");
     const RtfTextCase cases[] = {
-        {"Western text after it, under a Western default font", western + stray + sentence + "\\par Next\\par}",
+        {"Western text after it, then a paragraph and the end", western + stray + sentence + "\\par Next\\par}",
          shown + read + "\r\nNext"},
+        {"the same, ending without a paragraph mark", western + stray + sentence + "\\par Next}",
+         shown + read + "\r\nNext"},
+        {"the same, ending on the document's group", western + stray + sentence + "}", shown + read},
         {"the same in a Japanese document",
          "{\\rtf1\\ansi\\ansicpg932\\deff0" + fonts + "\\pard " + stray + sentence + "\\par Next\\par}",
          shown + read + "\r\nNext"},
-        {"Western text without a letter a double-byte font could not pair",
-         western + stray + "Cr\xe8me br\xfbl\xe9" "e\\par}", shown + QString::fromUtf16(u"Cr\u00e8me br\u00fbl\u00e9e")},
-        {"after a real character whose trail byte is } in the group around it, under a Japanese default font",
-         "{\\rtf1\\ansi\\ansicpg932\\deff5" + fonts + "\\pard {\\b \x84\x7b\x84\x7d{\\i x\x95}After} Next\\par}",
-         QString::fromUtf16(u"\u043a\u043cx\ufffdAfter Next")},
+        {"after Japanese text holding a character whose trail byte is }",
+         western + "{\\f5 \x83\x7d\x83\x93\x83\x56\x83\x87\x83\x93\x82\xcc\x89\xbf\x8a\x69\x95\x5c\x8e\xa6\x95}" +
+             sentence + "\\par Next\\par}",
+         QString::fromUtf16(u"\u30de\u30f3\u30b7\u30e7\u30f3\u306e\u4fa1\u683c\u8868\u793a\ufffd") + read + "\r\nNext"},
+        {"after a real character whose trail byte is } in the group around it, before another font",
+         western + "{\\f5\\b Word\x83\x7d{\\i \x8e\xa6\x95}After}" + sentence + "\\par}",
+         QString::fromUtf16(u"Word\u30de\u793a\ufffdAfter") + read},
+        {"the same in one font throughout, where nothing tells",
+         japanese + "{\\b Word\x83\x7d{\\i \x8e\xa6\x95}After} Next\\par}",
+         QString::fromUtf16(u"Word\u30de\u793a\u6276After Next")},
         {"after a double-byte character in a comment, with a real character after a Western letter in the body",
          "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}{\\*\\comment \x93\xfa\x93}"
          "\\pard\\f0 ab\x84\x7d ok\\par}",

@@ -32,12 +32,11 @@ void RtfBraceTrails::Settle() {
     if (first != kNone) spans_.push_back({lowest, first});
 }
 
-void RtfBraceTrails::Taken(size_t leadPosition, bool afterSingleByte) {
+void RtfBraceTrails::Taken(size_t leadPosition, int evidence) {
     if (pending_) Settle();
     lowest_ = depth_;  // only what comes after this "}" bounds it
     if (spans_.empty() || spans_.back().lowest != INT_MAX) spans_.push_back({INT_MAX, leads_.size()});
-    leads_.push_back({leadPosition, afterSingleByte});
-    if (firstTaken_ == kNone) firstTaken_ = leadPosition;
+    leads_.push_back({leadPosition, evidence, groups_.empty() ? 0 : groups_.back()});
     pending_ = true;
 }
 
@@ -46,31 +45,50 @@ bool RtfBraceTrails::Refuses(size_t leadPosition) {
     return nextRefused_ < refused_.size() && refused_[nextRefused_] == leadPosition;
 }
 
-std::vector<size_t> RtfBraceTrails::ToRefuse(Choice choice) const {
+std::vector<size_t> RtfBraceTrails::LastThatFit(size_t most, int leastEvidence, size_t* eligible) const {
     std::vector<size_t> refused;
-    if (depth_ <= 0) return refused;
-    const size_t open = size_t(depth_);
-    for (size_t s = 0; s < spans_.size() && refused.size() < open; ++s) {
-        // Each "}" refused before this span has lowered the depth after it already, each one
-        // refused in it lowers it once more: it must stay at one at least wherever something
-        // follows. Which of the span's leads give that many matters to no later span.
-        const int64_t room = int64_t(spans_[s].lowest) - 1 - int64_t(refused.size());
-        if (room <= 0) continue;
-        const size_t take = std::min(open - refused.size(), size_t(room));
+    *eligible = 0;
+    // Each "}" refused lowers the depth after it by one, in its span and every later one: after
+    // each span the depth must stay at one at least wherever something follows. Going from the
+    // last "}" back, a refusal lowers every span taken in so far alike, so the least room among
+    // them is enough to know.
+    int64_t least = INT64_MAX;
+    for (size_t s = spans_.size(); s-- > 0;) {
+        least = std::min(least, int64_t(spans_[s].lowest) - 1);
         const size_t end = s + 1 < spans_.size() ? spans_[s + 1].first : leads_.size();
-        const size_t before = refused.size();
-        if (choice == Choice::SparingDoubleByteText) {
-            for (size_t i = spans_[s].first; i < end && refused.size() - before < take; ++i) {
-                if (leads_[i].afterSingleByte) refused.push_back(leads_[i].position);
+        for (size_t i = end; i-- > spans_[s].first;) {
+            if (leads_[i].evidence < leastEvidence) continue;
+            ++*eligible;
+            if (refused.size() < most && least >= 1) {
+                refused.push_back(leads_[i].position);
+                --least;
             }
         }
-        for (size_t i = spans_[s].first; i < end && refused.size() - before < take; ++i) {
-            if (choice == Choice::Earliest || !leads_[i].afterSingleByte) refused.push_back(leads_[i].position);
-        }
-        std::sort(refused.begin() + ptrdiff_t(before), refused.end());
     }
-    if (refused.size() < open) refused.clear();
+    std::reverse(refused.begin(), refused.end());
     return refused;
+}
+
+std::vector<size_t> RtfBraceTrails::ToRefuse() const {
+    if (depth_ <= 0) return {};
+    const size_t open = size_t(depth_);
+    size_t eligible = 0;
+    std::vector<size_t> refused = LastThatFit(open, 1, &eligible);
+    if (refused.size() == open) return refused;
+    // Where exactly as many "}" as the groups left open say nothing for their pairing, there is
+    // nothing to choose: each is the end of a group.
+    refused = LastThatFit(open, 0, &eligible);
+    if (refused.size() == open && eligible == open && EachInItsOwnGroup(0)) return refused;
+    return {};
+}
+
+bool RtfBraceTrails::EachInItsOwnGroup(int leastEvidence) const {
+    std::vector<uint64_t> groups;
+    for (const Lead& lead : leads_) {
+        if (lead.evidence >= leastEvidence) groups.push_back(lead.group);
+    }
+    std::sort(groups.begin(), groups.end());
+    return std::adjacent_find(groups.begin(), groups.end()) == groups.end();
 }
 
 }  // namespace qb

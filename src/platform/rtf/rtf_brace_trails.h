@@ -6,41 +6,54 @@
 
 namespace qb {
 
+// Judges a "}" after a raw lead byte, before the tokenizer takes it as a trail byte: above zero
+// where it is rather the end of the lead byte's group, below zero where it is rather a trail byte,
+// zero where nothing tells (see EvidenceForGroupEnd).
+class RtfBraceJudge {
+public:
+    virtual ~RtfBraceJudge() = default;
+    virtual int EvidenceForGroupEnd(size_t bracePosition) = 0;
+};
+
 // The "}" bytes that raw double-byte text takes as trail bytes, in one reading of a document.
 //
 // Under a double-byte code page a raw lead byte takes the byte after it as its trail, "}"
 // included: that is how raw Japanese or Chinese text reads right. A lead byte left alone before a
 // group's end (a stray byte at the end of a run, of a font's name, of a comment) swallows that
-// "}" all the same, and the groups around it never close: the rest of the document lands in a
-// font table or a skipped group. A reading that ends with groups still open can therefore be
-// done again with some of those "}" read as ends of groups and their lead bytes alone.
+// "}" all the same, and the groups around it never close: the rest of the document lands in
+// another font, a font table or a skipped group. Where the text after such a "}" says plainly
+// that it ends its group, the reader leaves it so as it comes (see RtfTokenizer). Where the text
+// says nothing, and the reading ends with groups still open, it can be done again with some of
+// those "}" read as ends of groups and their lead bytes alone.
 //
 // Which ones: each "}" read as an end lowers by one every group depth after it, so the document
 // must stay open wherever something still follows (else that would be lost), and exactly as many
 // as the groups left open are refused, so that the document closes at its end; a document that
-// no such choice closes (one cut short) keeps every pairing. Among the choices the earliest "}"
-// go first, those of the font table and the skipped groups of the header before the body's text.
-// The reading that notes this is linear: a "}" after which the document falls back to its
-// outermost group with something still to come can never be refused and is dropped at once.
-// The same bytes may also be a document cut short whose real characters have "}" as trail byte:
-// the reader keeps the second reading only where it reads better (see KeepsSecondReading).
+// no such choice closes (one cut short) keeps every pairing. The reading that notes this is
+// linear: a "}" after which the document falls back to its outermost group with something still
+// to come can never be refused and is dropped at once.
 //
-// The "}" after each of which the document falls back to the same lowest depth make a run. Where
-// only some of a run may be refused, which ones changes nothing to what closes where after the
-// run, only which characters stand: a raw lead byte right after a single-byte character of its
-// text ("x\x95}", "Title\x95}") is most often a Western byte of text read as double-byte, where
-// one right after a double-byte character ("км}") is most often a real character. A second
-// choice refuses the first kind first; the reader weighs the readings of both choices.
+// Those refused are "}" that nothing in the text says are trail bytes and that, read as trail
+// bytes, would leave the text after them in another font or hide it (see EvidenceForGroupEnd),
+// the last first: a stray byte ends the group it stands in, and refusing the last moves the least
+// text out of its group. Where those are too few, a "}" the text says nothing of at all is refused
+// only where there are exactly as many as the groups left open, each in a group of its own, so
+// that nothing is chosen: a real character whose trail byte is "}" keeps it wherever a stray
+// byte's "}" could be the one.
 class RtfBraceTrails {
 public:
     RtfBraceTrails() = default;
     // For a second reading: the positions of the lead bytes, ascending, whose "}" ends a group.
     explicit RtfBraceTrails(std::vector<size_t> refused);
 
-    void GroupOpened() { ++depth_; }
+    void GroupOpened() {
+        ++depth_;
+        groups_.push_back(nextGroup_++);
+    }
     int Depth() const { return depth_; }
     void GroupClosed() {
         --depth_;
+        if (!groups_.empty()) groups_.pop_back();
         if (depth_ < lowest_) lowest_ = depth_;
         pending_ = true;
     }
@@ -52,27 +65,26 @@ public:
     void Text(unsigned char byte) {
         if (pending_ && byte != ' ' && byte != '\t' && byte != '\0') Settle();
     }
-    // A "}" taken as the trail of the raw lead byte at leadPosition, which came right after a
-    // single-byte character of its text or not.
-    void Taken(size_t leadPosition, bool afterSingleByte);
-    // Where the first "}" taken as a trail byte has its lead byte: a second reading reads as this
-    // one up to there. SIZE_MAX when none was.
-    size_t FirstTaken() const { return firstTaken_; }
+    // A "}" taken as the trail of the raw lead byte at leadPosition, with the evidence that it
+    // ends that byte's group instead.
+    void Taken(size_t leadPosition, int evidence);
 
     // Whether this reading must leave the "}" after the lead byte at leadPosition as a group's end.
     // Asked in the order of the input.
     bool Refuses(size_t leadPosition);
 
-    enum class Choice {
-        Earliest,               // the earliest "}" of each run
-        SparingDoubleByteText,  // those after a single-byte character first, then the earliest
-    };
     // Once the reading has met the end of the input: the lead bytes whose "}" a second reading
     // must leave as ends of groups, ascending; empty when the document closed or no choice
     // closes it.
-    std::vector<size_t> ToRefuse(Choice choice) const;
+    std::vector<size_t> ToRefuse() const;
 
 private:
+    // Going from the last, the lead bytes (at most `most`, ascending) whose "}" may be refused
+    // with at least leastEvidence (see RtfBraceJudge), and how many have that evidence.
+    std::vector<size_t> LastThatFit(size_t most, int leastEvidence, size_t* eligible) const;
+    // Whether the lead bytes with at least leastEvidence stand each in a group of its own.
+    bool EachInItsOwnGroup(int leastEvidence) const;
+
     // The lowest depth since the last content, which content follows, becomes the bound of the
     // noted "}" before it.
     void Settle();
@@ -84,15 +96,17 @@ private:
     };
 
     int depth_ = 0;
+    std::vector<uint64_t> groups_;  // the groups open, by number
+    uint64_t nextGroup_ = 0;
     int lowest_ = 0;        // the lowest depth since the last content
     bool pending_ = false;  // lowest_ or a new "}" still to be settled
     struct Lead {
         size_t position;
-        bool afterSingleByte;
+        int evidence;
+        uint64_t group;  // which group it stands in, numbered as they open
     };
     std::vector<Lead> leads_;
     std::vector<Span> spans_;
-    size_t firstTaken_ = SIZE_MAX;
 
     std::vector<size_t> refused_;
     size_t nextRefused_ = 0;

@@ -30,12 +30,12 @@ constexpr int kMaxHalfPoints = 3276;        // 1,638 points, a word processor's 
 constexpr int kMaxOffsetHalfPoints = 3276;
 constexpr int kDefaultOffsetHalfPoints = 6;  // \up and \dn without a number, \super and \sub
 constexpr int kDefaultCodePage = 1252;
-constexpr int kUtf8CodePage = 65001;
 constexpr char16_t kReplacementCharacter = 0xFFFD;
 constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr size_t kMaxOpenFields = 64;
 constexpr qsizetype kMaxInstructionLength = 4096;
 constexpr int kAnsiCharset = 0;
+constexpr size_t kMaxJudgedLevels = 8;  // groups out from a "}" whose text judges it
 
 enum class Destination { Body, FontTable, ColorTable, FieldInstruction, Skip };
 
@@ -83,7 +83,7 @@ bool IsDroppedCharacter(char16_t c) {
     return (c < 0x20 && c != u'\t') || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1;
 }
 
-class RtfParser {
+class RtfParser : public RtfBraceJudge {
 public:
     explicit RtfParser(const QFont& defaultFont)
         : defaultFamily_(defaultFont.family()),
@@ -92,22 +92,17 @@ public:
         StartParagraph();
     }
 
-    // Once Parse has run: where the text the body shows comes from (see RtfShownText), and
-    // whether the text ended with a paragraph break, nothing but formatting after it.
-    const RtfShownText& Shown() const { return shown_; }
-    bool EndedOnBreak() const { return pendingBreak_; }
-
-    // Notes where the text shown comes from, from offset on; by default from the first "}" that
-    // the reading takes as a trail byte, where a second reading may part from it.
-    void ShowFrom(size_t offset, size_t inputSize) { shown_.StartAt(offset, inputSize); }
+    // Once Parse has run: whether the document's outermost group closed with more than blanks
+    // still to come, which the reading left out.
+    bool LeftTextBehind() const { return leftBehind_; }
+    // Whether the document's outermost group closed, and at its end: nothing but blanks after.
+    bool ClosedAtTheEnd() const { return closed_ && !leftBehind_; }
 
     RtfContent Parse(RtfTokenizer& tokenizer) {
         input_ = tokenizer.Input();
         for (;;) {
-            tokenizer.SetDoubleByte(DoubleByteAtHand());
+            tokenizer.SetDoubleByte(DoubleByteAtHand(State()));
             const RtfToken token = tokenizer.Next();
-            if (!shown_.Recording() && tokenizer.FirstBraceTrail() != SIZE_MAX)
-                shown_.StartAt(tokenizer.FirstBraceTrail(), input_.size());
             // Bytes gather until something else comes, so that the two bytes of a double-byte
             // character meet; a high surrogate from \u waits for the \u of its low half, past a
             // change of the fallback count (LibreOffice writes one before each half).
@@ -116,8 +111,6 @@ public:
                 if (token.kind != RtfToken::Kind::ControlWord || (token.text != "u" && token.text != "uc"))
                     FlushHighSurrogate();
             }
-            token_ = &token;
-            const qsizetype marksBefore = bodyMarks_;
             const bool groupStart = atGroupStart_;
             atGroupStart_ = token.kind == RtfToken::Kind::GroupOpen;
             const bool afterStar = std::exchange(afterStar_, false);
@@ -125,7 +118,11 @@ public:
             case RtfToken::Kind::End: return Finish();
             case RtfToken::Kind::GroupOpen: OpenGroup(); break;
             case RtfToken::Kind::GroupClose:
-                if (!CloseGroup()) return Finish();
+                if (!CloseGroup()) {
+                    closed_ = true;
+                    leftBehind_ = input_.find_first_not_of(" \t\r\n", token.end) != std::string_view::npos;
+                    return Finish();
+                }
                 break;
             case RtfToken::Kind::ControlWord:
                 if (overflow_ == 0) ControlWord(token, afterStar);
@@ -140,14 +137,37 @@ public:
                 if (overflow_ == 0) Text(token.text);
                 break;
             }
-            // A control word or symbol that stands for a character or a break shows its spelling.
-            if (bodyMarks_ != marksBefore && shown_.Recording() && !IsTextBytes(token))
-                shown_.Show(token.start, token.end - token.start, true);
         }
+    }
+
+    // The text right after a "}" that the tokenizer takes as a trail byte, read with the groups
+    // open now, and with the "}" as the end of the innermost, each later "}" then closing the group
+    // around the one it closes now. Both readings compare over the text both read before either
+    // stops.
+    int EvidenceForGroupEnd(size_t bracePosition) override {
+        // Read as an end, a "}" of the outermost group would end the document, where a copy cut
+        // short just after a character whose trail byte is "}" ends as well: it stays a trail byte.
+        if (stack_.size() <= 2) return -1;
+        if (overflow_ > 0) return 0;
+        const QByteArray pair(input_.data() + bracePosition - 1, 2);
+        bool clean = true;
+        const QString character = ReadBytes(State(), pair, &clean);
+        const bool pairIsCharacter = clean && character.size() == 1;
+        const size_t from = bracePosition + 1;
+        const size_t group = stack_.size() - 1;
+        // Where the brace's group is not seen, what counts is how much text the other reading
+        // shows, whatever the "}" after it are.
+        const bool stopAtBrace = Shows(State());
+        const size_t end = std::min(TextRunsFrom(input_, from, LevelsFrom(group), FontPairs(group), stopAtBrace).end,
+                                    TextRunsFrom(input_, from, LevelsFrom(group - 1), FontPairs(group - 1), stopAtBrace).end);
+        const bool fontChanges = FamilyOf(stack_[group].chars.font) != FamilyOf(stack_[group - 1].chars.font);
+        return qb::EvidenceForGroupEnd(ReadAfter(group, from, end, stopAtBrace), ReadAfter(group - 1, from, end, stopAtBrace),
+                                       pairIsCharacter, fontChanges);
     }
 
 private:
     GroupState& State() { return stack_.back(); }
+    const GroupState& State() const { return stack_.back(); }
 
     // Tokens that carry bytes of text. "\\", "\{" and "\}" are among them: a double-byte code
     // page's trail byte may be one of the three, and a writer escapes it as such.
@@ -336,7 +356,7 @@ private:
         case '\\':
         case '{':
         case '}':
-            if (TakesText()) AppendBytes(std::string_view(&input_[token_->start + 1], 1), token_->start, 2);
+            if (TakesText()) pendingBytes_.append(char(symbol));
             break;
         case '~': Character(0x00A0); break;
         case '_': Character(0x2011); break;
@@ -386,6 +406,61 @@ private:
 
     // --- Code pages ---
 
+    static bool Shows(const GroupState& state) { return state.destination == Destination::Body && !state.chars.hidden; }
+
+    // The double-byte code pages of the groups from the one at index in stack_ outwards, to the
+    // outermost, whose end is the document's, or as many as judge a "}".
+    std::vector<const DoubleByteBytes*> LevelsFrom(size_t index) const {
+        std::vector<const DoubleByteBytes*> levels;
+        for (size_t i = index; i >= 1 && levels.size() < kMaxJudgedLevels; --i) levels.push_back(DoubleByteAtHand(stack_[i]));
+        return levels;
+    }
+
+    // A group's state with the font a run of text after a "}" sets, if any.
+    static GroupState InFont(const GroupState& state, int font) {
+        GroupState inFont = state;
+        if (font != kLevelFont) inFont.chars.font = font;
+        return inFont;
+    }
+
+    // The double-byte code page of each font, in the group at index in stack_.
+    std::function<const DoubleByteBytes*(int)> FontPairs(size_t index) const {
+        return [this, index](int font) { return DoubleByteAtHand(InFont(stack_[index], font)); };
+    }
+
+    // What the groups from the one at index in stack_ outwards make of the text from offset up to
+    // end.
+    BraceReading ReadAfter(size_t index, size_t offset, size_t end, bool stopAtBrace) {
+        BraceReading reading;
+        reading.showsOwnGroup = Shows(stack_[index]);
+        for (const TextRun& run : TextRunsFrom(input_, offset, LevelsFrom(index), FontPairs(index), stopAtBrace, end).runs) {
+            const GroupState state = InFont(stack_[index - run.level], run.font);
+            if (run.bracePair) {  // counts as text a reading may hide, not as text to judge
+                if (!Shows(state)) ++reading.cost;
+                continue;
+            }
+            const QString text = ReadBytes(state, run.bytes, nullptr);
+            reading.Add(text, Shows(state));
+            // A font of the ANSI character set holds Western text, whatever else the document's
+            // code page could read its bytes as.
+            if (Shows(state) && ansiFonts_.contains(BodyFont(state)))
+                reading.cost += int(std::count_if(text.begin(), text.end(), [](QChar c) { return !IsWindows1252(c); }));
+        }
+        return reading;
+    }
+
+    // Bytes of text as a group's state reads them (see FlushBytes).
+    QString ReadBytes(const GroupState& state, const QByteArray& bytes, bool* clean) {
+        bool cleanRead = true;
+        QString text = decoder_.Decode(CodePage(state), bytes, &cleanRead);
+        if (!cleanRead && state.destination == Destination::Body && ansiFonts_.contains(BodyFont(state))) {
+            text = DecodeWindows1252(bytes);
+            cleanRead = true;
+        }
+        if (clean != nullptr) *clean = cleanRead;
+        return text;
+    }
+
     bool TakesText() const {
         const Destination destination = stack_.back().destination;
         return destination == Destination::Body || destination == Destination::FontTable ||
@@ -394,13 +469,12 @@ private:
 
     // The code page of the bytes at hand: in the font table the font being defined, in the body
     // the current font's, else the document's.
-    int CodePage() const {
+    int CodePage(const GroupState& state) const {
         int codePage = 0;
-        if (stack_.back().destination == Destination::FontTable) {
+        if (state.destination == Destination::FontTable) {
             codePage = fontOwnCodePage_ != 0 ? fontOwnCodePage_ : fontCharsetCodePage_;
         } else {
-            const int font = stack_.back().chars.font;
-            codePage = fontCodePages_.value(font < 0 ? defaultFontNumber_ : font, 0);
+            codePage = fontCodePages_.value(BodyFont(state), 0);
         }
         return codePage != 0 ? codePage : documentCodePage_;
     }
@@ -408,18 +482,18 @@ private:
     // The double-byte code page whose pairs of bytes the tokenizer keeps together. A font of the
     // ANSI character set holds Western text: a raw byte of it before "\", "{" or "}" is no lead
     // byte, even where the document's code page could read the two as a pair (see FlushBytes).
-    const DoubleByteBytes* DoubleByteAtHand() const {
-        if (stack_.back().destination != Destination::FontTable && !ansiFonts_.isEmpty() && ansiFonts_.contains(BodyFont()))
+    const DoubleByteBytes* DoubleByteAtHand(const GroupState& state) const {
+        if (state.destination != Destination::FontTable && !ansiFonts_.isEmpty() && ansiFonts_.contains(BodyFont(state)))
             return nullptr;
-        return DoubleByteBytesOf(CodePage());
+        return DoubleByteBytesOf(CodePage(state));
     }
 
-    // The font of the body text at hand, by number.
-    int BodyFont() const { return stack_.back().chars.font < 0 ? defaultFontNumber_ : stack_.back().chars.font; }
+    // The font of a state's body text, by number.
+    int BodyFont(const GroupState& state) const { return state.chars.font < 0 ? defaultFontNumber_ : state.chars.font; }
 
     SymbolFont BodySymbolFont() const {
         if (stack_.back().destination != Destination::Body || symbolFonts_.isEmpty()) return SymbolFont::None;
-        return symbolFonts_.value(BodyFont(), SymbolFont::None);
+        return symbolFonts_.value(BodyFont(State()), SymbolFont::None);
     }
 
     // A code of a symbol font in the body as the character the font draws there.
@@ -432,15 +506,12 @@ private:
     // bytes that the document's code page cannot read are read as Windows-1252.
     void FlushBytes() {
         if (pendingBytes_.isEmpty()) return;
-        const int codePage = CodePage();
+        const int codePage = CodePage(State());
         bool clean = true;
         QString text = decoder_.Decode(codePage, pendingBytes_, &clean);
-        const bool western = !clean && stack_.back().destination == Destination::Body && ansiFonts_.contains(BodyFont());
+        const bool western = !clean && State().destination == Destination::Body && ansiFonts_.contains(BodyFont(State()));
         if (western) text = DecodeWindows1252(pendingBytes_);
         const DoubleByteBytes* pairs = western ? nullptr : DoubleByteBytesOf(codePage);
-        if (shown_.Recording() && State().destination == Destination::Body && !State().chars.hidden)
-            ShowPendingBytes(codePage, pairs);
-        pendingSources_.clear();
         const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
         const SymbolFont symbols = BodySymbolFont();
         if (symbols != SymbolFont::None && pairs != nullptr) {
@@ -483,16 +554,12 @@ private:
             --pendingSkip_;
             return;
         }
-        if (TakesText()) {
-            const char c = char(byte);
-            AppendBytes(std::string_view(&c, 1), token_->start, token_->end - token_->start);
-        }
+        if (TakesText()) pendingBytes_.append(char(byte));
     }
 
     void Text(std::string_view bytes) {
         const Destination destination = State().destination;
         if (destination == Destination::Skip) return;
-        const size_t start = size_t(bytes.data() - input_.data());
         const bool tables = destination == Destination::ColorTable || destination == Destination::FontTable;
         for (size_t i = 0; i < bytes.size(); ++i) {
             if (pendingSkip_ > 0) {
@@ -500,7 +567,7 @@ private:
                 continue;
             }
             if (!tables) {  // the rest is text
-                AppendBytes(bytes.substr(i), start + i, 1);
+                pendingBytes_.append(bytes.data() + i, qsizetype(bytes.size() - i));
                 return;
             }
             const char c = bytes[i];
@@ -510,54 +577,7 @@ private:
                 FlushBytes();
                 CommitFont();
             } else if (destination != Destination::ColorTable) {
-                AppendBytes(bytes.substr(i, 1), start + i, 1);
-            }
-        }
-    }
-
-    // Bytes of text, and the input bytes that spell them: themselves, or for a single byte a \'hh
-    // or an escaped symbol.
-    void AppendBytes(std::string_view bytes, size_t start, size_t spelling) {
-        pendingBytes_.append(bytes.data(), qsizetype(bytes.size()));
-        if (spelling == 1 && !pendingSources_.empty()) {
-            ByteSource& last = pendingSources_.back();
-            if (last.spelling == 1 && last.start + last.count == start) {
-                last.count += bytes.size();
-                return;
-            }
-        }
-        pendingSources_.push_back({start, bytes.size(), spelling});
-    }
-
-    // Notes the input bytes of the pending text as shown, each character's first one as its start:
-    // under a double-byte code page a lead byte with a trail byte after it begins a pair, under
-    // UTF-8 every byte but a continuation byte begins a character, else every byte does.
-    void ShowPendingBytes(int codePage, const DoubleByteBytes* pairs) {
-        const bool utf8 = codePage == kUtf8CodePage;
-        size_t source = 0;
-        size_t within = 0;
-        const auto showNext = [&](bool begins) {
-            const ByteSource& s = pendingSources_[source];
-            if (s.spelling == 1) {
-                shown_.Show(s.start + within, 1, begins);
-            } else {
-                shown_.Show(s.start, s.spelling, begins);
-            }
-            if (++within == s.count) {
-                ++source;
-                within = 0;
-            }
-        };
-        const qsizetype n = pendingBytes_.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            const auto byte = static_cast<unsigned char>(pendingBytes_.at(i));
-            if (pairs != nullptr && pairs->IsLead(byte) && i + 1 < n &&
-                pairs->IsTrail(static_cast<unsigned char>(pendingBytes_.at(i + 1)))) {
-                showNext(true);
-                showNext(false);
-                ++i;
-            } else {
-                showNext(!utf8 || (byte & 0xC0) != 0x80);
+                pendingBytes_.append(c);
             }
         }
     }
@@ -589,7 +609,6 @@ private:
         if (pendingBreak_) StartParagraph();
         CurrentRun().text.append(QChar(c));
         ++bodyCharacters_;
-        ++bodyMarks_;
     }
 
     // --- Fields ---
@@ -627,7 +646,6 @@ private:
         if (pendingBreak_) StartParagraph();
         CloseParagraph();
         pendingBreak_ = true;
-        ++bodyMarks_;
     }
 
     void StartParagraph() {
@@ -751,16 +769,9 @@ private:
     bool afterStar_ = false;           // the token before was a "\*" that starts its group
     char16_t pendingHighSurrogate_ = 0;  // from \uN, waiting for its low half
     QByteArray pendingBytes_;          // text bytes not yet decoded
-    // Where the pending bytes come from: a run of count raw bytes from start, or one byte that
-    // spelling input bytes spell.
-    struct ByteSource {
-        size_t start;
-        size_t count;
-        size_t spelling;
-    };
-    std::vector<ByteSource> pendingSources_;
     std::string_view input_;
-    const RtfToken* token_ = nullptr;  // the token being read
+    bool leftBehind_ = false;
+    bool closed_ = false;
     CodePageDecoder decoder_;
     int documentCodePage_ = kDefaultCodePage;
 
@@ -787,8 +798,6 @@ private:
 
     std::vector<OpenField> fields_;
     qsizetype bodyCharacters_ = 0;  // characters of text added to the body so far
-    qsizetype bodyMarks_ = 0;       // and paragraph breaks with them
-    RtfShownText shown_;
 
     RtfContent content_;
     std::vector<bool> ownParagraphWords_;
@@ -800,50 +809,51 @@ private:
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// A document read again with the "}" after some raw lead bytes as ends of groups.
-class Rereading {
-public:
-    Rereading(std::string_view input, std::vector<size_t> refused, const QFont& defaultFont, size_t showFrom)
-        : tokenizer_(input, std::move(refused)), parser_(defaultFont) {
-        parser_.ShowFrom(showFrom, input.size());
-        content_ = parser_.Parse(tokenizer_);
+// How badly the text of a reading reads (see OddCharacters), run by run.
+int OddCharactersOf(const RtfContent& content) {
+    int odd = 0;
+    for (const RtfParagraph& paragraph : content.paragraphs) {
+        for (const RtfRun& run : paragraph.runs) odd += OddCharacters(run.text);
     }
+    return odd;
+}
 
-    RtfReading Reading() const {
-        return {&parser_.Shown(), tokenizer_.ClosedOnOwnBrace(), parser_.EndedOnBreak()};
-    }
-    RtfContent TakeContent() { return std::move(content_); }
+// What a "}" read as an end costs the text at most by itself: its lead byte's U+FFFD and the
+// character that stands against that.
+constexpr int kOwnCharacterCost = 3;
 
-private:
-    RtfTokenizer tokenizer_;
-    RtfParser parser_;
-    RtfContent content_;
-};
-
-// A reading whose raw double-byte text took as trail bytes "}" that its groups needed is done
-// again with those "}" as ends of groups, and once more where sparing the "}" after double-byte
-// text chooses others: a fixed number of times, so that the whole stays linear. A second reading
-// is kept only where it reads the document better (see KeepsSecondReading), the one that spares
-// double-byte text where it loses no more than the other (see RtfBraceTrails).
+// A document read once, the reader judging each "}" after a raw lead byte as it comes (see
+// RtfTokenizer). Where a "}" the text says nothing of was taken as a trail byte and the groups
+// stay open at the end, it is read again, once, with those "}" as ends of groups that close the
+// document there (see RtfBraceTrails): the whole stays linear. A "}" read as an end stands only
+// where the document then closes at its end: a reading that closes it before its end would lose
+// text, and one that leaves it open is that of a copy cut short, whose "}" after a lead byte are
+// its characters' trail bytes. The second reading must also read no worse than the first but for
+// the characters it gives up: ends that move text into a code page it does not read in are not
+// those of stray bytes. Where no reading with such ends stands, every "}" is read as a trail
+// byte, as its code page would.
 RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
+    const auto plainReading = [&] {
+        RtfTokenizer plain(input);
+        RtfParser reader(defaultFont);
+        return reader.Parse(plain);
+    };
     RtfTokenizer tokenizer(input);
     RtfParser parser(defaultFont);
+    tokenizer.SetBraceJudge(&parser);
     RtfContent content = parser.Parse(tokenizer);
-    std::vector<size_t> earliest = tokenizer.BraceTrailsToRefuse(RtfBraceTrails::Choice::Earliest);
-    if (earliest.empty()) return content;
-    std::vector<size_t> sparing = tokenizer.BraceTrailsToRefuse(RtfBraceTrails::Choice::SparingDoubleByteText);
-    const RtfReading first{&parser.Shown(), tokenizer.ClosedOnOwnBrace(), parser.EndedOnBreak()};
-    const size_t from = parser.Shown().From();
-    const bool differ = sparing != earliest;
-    Rereading second(input, std::move(earliest), defaultFont, from);
-    const bool keepSecond = KeepsSecondReading(first, second.Reading());
-    if (differ) {
-        Rereading spared(input, std::move(sparing), defaultFont, from);
-        if (KeepsSecondReading(first, spared.Reading()) &&
-            (!keepSecond || KeepsSparingReading(second.Reading(), spared.Reading())))
-            return spared.TakeContent();
-    }
-    return keepSecond ? second.TakeContent() : std::move(content);
+    const std::vector<size_t>& onSight = tokenizer.RefusedOnSight();
+    std::vector<size_t> refused = tokenizer.BraceTrailsToRefuse();
+    if (refused.empty()) return onSight.empty() || parser.ClosedAtTheEnd() ? content : plainReading();
+    refused.insert(refused.end(), onSight.begin(), onSight.end());
+    std::sort(refused.begin(), refused.end());
+    RtfTokenizer again(input, std::move(refused));
+    RtfParser reader(defaultFont);
+    RtfContent second = reader.Parse(again);
+    const int ends = int(again.RefusedCount());
+    if (reader.ClosedAtTheEnd() && OddCharactersOf(second) <= OddCharactersOf(content) + ends * kOwnCharacterCost)
+        return second;
+    return onSight.empty() ? content : plainReading();
 }
 
 }  // namespace

@@ -1,72 +1,75 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace qb {
 
-// Where the text that a reading's body shows comes from in its input, from some offset on: the
-// input bytes it shows (a text byte, a \'hh, a \uN, a control word that stands for a character)
-// and those that begin one of its characters, a pair of double-byte text beginning at its lead
-// byte. Two readings of the same input are weighed by it in characters of that input, whatever
-// code page each read them in: U+FFFD counts as shown, hidden text and text left in a font table,
-// a skipped group or after the document's end as not.
-class RtfShownText {
-public:
-    // Records from offset on, in an input of inputSize bytes; before it, the readings weighed agree.
-    void StartAt(size_t offset, size_t inputSize);
-    bool Recording() const { return recording_; }
-    size_t From() const { return from_; }
+class DoubleByteBytes;
 
-    // The input bytes [offset, offset + length) show; beginsCharacter: one of the characters shown
-    // begins at offset.
-    void Show(size_t offset, size_t length, bool beginsCharacter);
-
-    // The characters shown here whose first byte the other reading does not show at all: the text
-    // it loses that this one has. Both record from the same offset.
-    qsizetype CharactersMissingFrom(const RtfShownText& other) const;
-
-private:
-    bool recording_ = false;
-    size_t from_ = 0;
-    size_t size_ = 0;
-    std::vector<uint64_t> shown_;  // one bit for each input byte from from_ on
-    std::vector<uint64_t> begins_;
-};
-
-// One reading of a document, as the choice between two readings weighs it.
-struct RtfReading {
-    const RtfShownText* shown = nullptr;
-    // The reading ended the document's outermost group on a "}" that it read as a brace of the
-    // input, not on one it refused to a lead byte.
-    bool closedOnOwnBrace = false;
-    // Its text ended with a paragraph break, as word processors end every paragraph.
-    bool endedOnBreak = false;
-};
-
-// Whether to keep the second reading of a document, whose raw double-byte text left some "}"
-// as ends of groups where the first took them as trail bytes (see RtfBraceTrails).
+// Whether a "}" that raw double-byte text took as the trail byte of the lead byte before it is
+// rather the end of that lead byte's group, judged by the text right after it.
 //
-// The same bytes read either way. A finished document with a stray lead byte before a group's
-// end wants the second reading; a document cut short whose real characters have "}" as trail
-// byte (マ, м, many kanji) wants the first, which the second loses characters to: a refused
-// brace ends its group's font, the bytes after it read in another code page, and a "}" among
-// them may end the document before its text. So the second reading is kept only where it loses
-// fewer characters than the first. What a reading loses: the characters the other shows whose
-// bytes it does not show at all. Bytes both show, whatever each makes of them, are no loss to
-// either: a stray lead byte costs its own character, a U+FFFD in place of the pair the first read
-// there, and the text after it reads in its enclosing group's font, which only the text says is
-// right. Where neither loses any, only the ending tells them apart: a finished document ends its
-// last paragraph with a break and then its outermost group with its own "}"; a document cut short
-// is closed by one of the refused "}" or, where it was cut just after the end of an inner group,
-// by that group's own "}" after text that has no break.
-bool KeepsSecondReading(const RtfReading& first, const RtfReading& second);
+// Read as a trail byte, the "}" leaves that text in the group, in the group's code page; read as
+// an end, the lead byte stands alone and the text reads in the enclosing group's code page. A
+// real character's trail byte is followed by more of its text, which reads well only in its own
+// group's code page; a stray lead byte's "}" is followed by the enclosing group's text, which reads
+// well only in that group's. Where both code pages read it the same, the text tells nothing.
 
-// Between two second readings that both read better than the first, which differ only in which
-// "}" of some runs they refused (see RtfBraceTrails): whether to keep the one that spares raw
-// double-byte text, which loses no more characters than the other.
-bool KeepsSparingReading(const RtfReading& earliest, const RtfReading& sparing);
+// The runs of text bytes from offset on, as a reader takes them: levels holds the double-byte
+// code page (nullptr for single bytes) of the group the text stands in, then of each group
+// around it, as far as the document goes; a "}" moves the text out to the next level, a group
+// opened within one reads in its code page, a font change in the code page fontPairs gives. A
+// control word or a group's start or end ends a run, and a pair whose trail byte is a brace is a
+// run of its own: it may be a stray byte's, whose reading tells nothing of this brace. With
+// stopAtBrace, the runs end at the next pair whose trail byte is "}": how the text after that one
+// reads hangs on how that "}" is read. What follows a destination may not be text and ends them
+// all. Bounded, so that judging every "}" of a document stays linear, and by limit,
+// where two readings that stop at different places compare the same bytes; a pair cut there is
+// left out.
+constexpr int kLevelFont = -2;   // the font of the run's level
+constexpr int kDefaultFont = -1;  // the document's default font, after \plain
+struct TextRun {
+    QByteArray bytes;
+    size_t level;
+    int font;         // a font number, or one of the two above
+    bool bracePair;   // a lead byte and a "{" or "}": a character or a group's edge
+};
+struct TextRuns {
+    std::vector<TextRun> runs;
+    size_t end = 0;  // where reading stopped
+};
+TextRuns TextRunsFrom(std::string_view input, size_t offset, const std::vector<const DoubleByteBytes*>& levels,
+                      const std::function<const DoubleByteBytes*(int font)>& fontPairs, bool stopAtBrace,
+                      size_t limit = SIZE_MAX);
+
+// How badly a reading of text reads: characters no code page gives to real text (U+FFFD, C1
+// controls, private use), characters a single-byte code page gives only to double-byte text read
+// wrong (ƒ ‡ ‰ ‹ …), and neighbours that real text does not put together (letters of two scripts,
+// a non-ASCII symbol against another non-ASCII character).
+int OddCharacters(const QString& text);
+
+// What one reading makes of the text after the "}": how badly the text it shows reads
+// (OddCharacters), and one for each character it hides that the other may show.
+struct BraceReading {
+    bool showsOwnGroup = true;  // the brace's group is text that shows
+    int cost = 0;
+    void Add(const QString& text, bool shown);
+};
+
+// Above zero where the "}" is rather the end of its group, below zero where it is rather a trail
+// byte, the larger the plainer: by how much better the text after it reads one way than the
+// other; by the pair the lead byte makes with the "}", which a code page that has no character
+// there has no real text there for; and, where nothing tells, by what reading it wrong costs.
+// fontChanges: the text after it would read in another font as an end.
+int EvidenceForGroupEnd(const BraceReading& asTrail, const BraceReading& asEnd, bool pairIsCharacter,
+                        bool fontChanges);
+// From here on the text itself says so, not only what reading it wrong would cost.
+constexpr int kPlainEvidence = 2;
 
 }  // namespace qb

@@ -51,17 +51,13 @@ RtfToken RtfTokenizer::NextToken() {
             return token;
         }
         if (c == '{' || c == '}') {
-            // A raw lead byte still waiting for its trail before a "}" it could take had it refused.
-            const bool refused = c == '}' && trailNext_ && rawLead_ && doubleByte_->IsTrail('}');
             ++pos_;
             trailNext_ = false;
-            afterSingleByte_ = false;
             if (c == '{') {
                 braceTrails_.GroupOpened();
                 token.kind = RtfToken::Kind::GroupOpen;
             } else {
                 braceTrails_.GroupClosed();
-                if (braceTrails_.Depth() == 0) closedOnOwnBrace_ = !refused;
                 token.kind = RtfToken::Kind::GroupClose;
             }
             return token;
@@ -88,9 +84,8 @@ void RtfTokenizer::ReadText(RtfToken& token) {
         if (trailNext_) {
             const bool trail = rawLead_ ? TakesRawTrail(pos_) : !EndsText(char(byte)) && doubleByte_->IsTrail(byte);
             if (trail) {
-                if (byte == '}') braceTrails_.Taken(leadPos_, leadAfterSingleByte_);
+                if (byte == '}') braceTrails_.Taken(leadPos_, judgedAt_ == pos_ ? judged_ : 0);
                 trailNext_ = false;
-                afterSingleByte_ = false;
                 ++pos_;
                 continue;
             }
@@ -104,8 +99,6 @@ void RtfTokenizer::ReadText(RtfToken& token) {
         trailNext_ = doubleByte_ != nullptr && doubleByte_->IsLead(byte);
         rawLead_ = true;
         leadPos_ = pos_;
-        leadAfterSingleByte_ = afterSingleByte_;
-        afterSingleByte_ = !trailNext_ && byte != ' ' && byte != '\t';
         ++pos_;
     }
     token.kind = RtfToken::Kind::Text;
@@ -115,7 +108,23 @@ void RtfTokenizer::ReadText(RtfToken& token) {
 bool RtfTokenizer::TakesRawTrail(size_t pos) {
     if (!trailNext_ || !rawLead_ || !doubleByte_->IsTrail(static_cast<unsigned char>(input_[pos])) || StartsHexEscape(pos))
         return false;
-    return input_[pos] != '}' || !braceTrails_.Refuses(leadPos_);
+    return input_[pos] != '}' || !RefusesBrace(pos);
+}
+
+bool RtfTokenizer::RefusesBrace(size_t pos) {
+    if (braceTrails_.Refuses(leadPos_)) {
+        if (lastRefused_ != leadPos_) ++refusedCount_;
+        lastRefused_ = leadPos_;
+        return true;
+    }
+    if (judge_ == nullptr) return false;
+    if (judgedAt_ != pos) {
+        judgedAt_ = pos;
+        judged_ = judge_->EvidenceForGroupEnd(pos);
+    }
+    if (judged_ < kPlainEvidence) return false;
+    if (refusedOnSight_.empty() || refusedOnSight_.back() != leadPos_) refusedOnSight_.push_back(leadPos_);
+    return true;
 }
 
 bool RtfTokenizer::StartsHexEscape(size_t pos) const {
@@ -135,13 +144,11 @@ bool RtfTokenizer::ReadControl(RtfToken& token) {
             return found;
         }
         trailNext_ = false;  // "\\", "\{" and "\}" end a pair as its trail byte; other symbols end it too
-        afterSingleByte_ = false;
         token.kind = RtfToken::Kind::ControlSymbol;
         token.value = static_cast<unsigned char>(c);
         return true;
     }
     trailNext_ = false;
-    afterSingleByte_ = false;
     const size_t start = pos_;
     while (pos_ < n && IsLetter(input_[pos_])) ++pos_;
     token.kind = RtfToken::Kind::ControlWord;
@@ -191,11 +198,9 @@ void RtfTokenizer::ReadHexByte(RtfToken& token, bool& found) {
     if (!found) return;
     if (trailNext_) {
         trailNext_ = false;
-        afterSingleByte_ = false;
     } else {
         trailNext_ = doubleByte_ != nullptr && doubleByte_->IsLead(token.value);
         rawLead_ = false;
-        afterSingleByte_ = !trailNext_ && token.value != ' ' && token.value != '\t';
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rtf/rtf_brace_trails.h"
+#include "platform/rtf/rtf_reading_choice.h"
 
 namespace qb {
 
@@ -40,15 +41,21 @@ struct RtfToken {
 // RTF), unless that byte cannot be a trail byte or begins a \'hh escape, which then gives the
 // trail. After a lead byte written \'hh, the trail comes as \'hh, as an escaped "\\", "\{" or
 // "\}", or as a raw byte, which is then never taken for a lead byte itself. A raw lead byte left
-// alone before a group's "}" would take it too and leave the groups open: a reading that ends so
-// tells which of those "}" to read as ends of groups (see RtfBraceTrails), and a second tokenizer
-// given them leaves those lead bytes alone.
+// alone before a group's "}" would take it too and leave the groups open. The reader judges each
+// such "}" as it comes by the text after it (see RtfBraceJudge): where the text says plainly that
+// it ends the group, the lead byte is left alone there and then, so that each later "}" is judged
+// with the groups as they really stand. Where the text says nothing, a reading that ends with
+// groups open tells which of those "}" to read as ends of groups (see RtfBraceTrails), and a
+// second tokenizer given them leaves those lead bytes alone.
 class RtfTokenizer {
 public:
     explicit RtfTokenizer(std::string_view input) : input_(input) {}
     // A second reading: the "}" after each lead byte at these positions (ascending) ends a group.
     RtfTokenizer(std::string_view input, std::vector<size_t> refusedBraceTrails)
         : input_(input), braceTrails_(std::move(refusedBraceTrails)) {}
+
+    // Asked about each "}" taken as a trail byte; without one, nothing tells a "}" from another.
+    void SetBraceJudge(RtfBraceJudge* judge) { judge_ = judge; }
 
     // The code page of the text bytes that come next, as the reader of the tokens knows it from
     // what it has read so far; nullptr for single bytes.
@@ -60,15 +67,12 @@ public:
 
     // Once Next has given End: the lead bytes whose "}" a second reading must leave as the end of
     // a group, so that the groups this reading left open close at the end; empty when none.
-    std::vector<size_t> BraceTrailsToRefuse(RtfBraceTrails::Choice choice) const {
-        return braceTrails_.ToRefuse(choice);
-    }
-    // Where the lead byte of the first "}" taken as a trail byte stands; SIZE_MAX when none was.
-    size_t FirstBraceTrail() const { return braceTrails_.FirstTaken(); }
-
-    // Once the reader has stopped: whether the "}" that ended the outermost group is one of the
-    // input's own braces, not one this reading refused to a lead byte; false while it is open.
-    bool ClosedOnOwnBrace() const { return closedOnOwnBrace_; }
+    std::vector<size_t> BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
+    // The lead bytes whose "}" this reading left as the end of a group as soon as it met them,
+    // where the judge found the text after it plain enough (see kPlainEvidence); ascending.
+    const std::vector<size_t>& RefusedOnSight() const { return refusedOnSight_; }
+    // In a second reading: how many of the "}" it was given it met and read as ends of groups.
+    size_t RefusedCount() const { return refusedCount_; }
 
 private:
     RtfToken NextToken();  // Next, but for the token's end
@@ -78,6 +82,7 @@ private:
     void ReadHexByte(RtfToken& token, bool& found);
     void ReadText(RtfToken& token);
     bool TakesRawTrail(size_t pos);
+    bool RefusesBrace(size_t pos);  // the "}" at pos, after a raw lead byte
     bool StartsHexEscape(size_t pos) const;
 
     std::string_view input_;
@@ -86,10 +91,13 @@ private:
     bool trailNext_ = false;  // the last text byte was a lead byte
     bool rawLead_ = false;    // that lead byte was raw, not \'hh
     size_t leadPos_ = 0;      // where that lead byte stands, when raw
-    bool afterSingleByte_ = false;      // the last text byte was a character of its own, not a blank
-    bool leadAfterSingleByte_ = false;  // so was the one before that raw lead byte
     RtfBraceTrails braceTrails_;
-    bool closedOnOwnBrace_ = false;
+    RtfBraceJudge* judge_ = nullptr;
+    size_t judgedAt_ = SIZE_MAX;  // the last "}" judged, and the evidence
+    int judged_ = 0;
+    std::vector<size_t> refusedOnSight_;
+    size_t refusedCount_ = 0;
+    size_t lastRefused_ = SIZE_MAX;
 };
 
 }  // namespace qb
