@@ -22,14 +22,13 @@ namespace {
 // one stray lead byte before one group's "}", which must cost that byte's own character and
 // nothing else, and cut short at a few places, which must give what comes before the cut.
 //
-// Where several "}" after lead bytes could each be the stray's and the text after them reads the
-// same in either code page, nothing in the bytes says which one is; the reader then keeps the
-// pairing or refuses another than the stray's. A copy cut short where as many "}" after lead bytes
-// as groups left open each stand in a group of their own reads as a document with as many stray
-// bytes. The numbers read so are held to what the reader gives now, so that they may only fall
-// (the reader that weighed whole readings read some six hundred of the stray ones wrong).
-constexpr int kStrayDocumentsStillReadWrong = 36;
-constexpr int kCutCopiesStillReadWrong = 2;
+// Where the bytes with the stray are also, byte for byte, another sound document with a stray lead
+// byte elsewhere, nothing in them tells the two apart, and either reading is right. Beyond that,
+// where several "}" after lead bytes could each be the stray's and the text after them reads the
+// same in either code page, the reader keeps the pairing or refuses another than the stray's: the
+// number read so is held to what the reader gives now, so that it may only fall (the reader that
+// weighed whole readings read some thirteen hundred of them wrong).
+constexpr int kStrayDocumentsStillReadWrong = 53;
 
 const QString kWestern = QStringLiteral("Times New Roman");
 const QString kJapanese = QStringLiteral("MS Mincho");
@@ -277,7 +276,7 @@ QStringList FamiliesOfCharacters(const QStringList& families) {
 }
 
 constexpr uint32_t kSeed = 20261214;
-constexpr int kDocuments = 1500;
+constexpr int kDocuments = 4000;
 constexpr int kCutsPerDocument = 3;
 // The lead bytes a stray stands as: Western punctuation and letters read under a Japanese font
 // (• … – “ é à), and lead bytes of kana, Cyrillic and kanji rows.
@@ -301,24 +300,30 @@ std::string Show(const QByteArray& rtf) {
     return out;
 }
 
-// How the copy of the document cut at cut reads where it is also a finished document with a stray
-// lead byte before a "}": the copy without that byte, its character U+FFFD; one reading for each
-// character whose trail byte is a "}". Nothing in such bytes tells the two apart, and the reader
-// reads a "}" after a lead byte as an end only where the document then closes at its end.
-// Blanks after its last "}" are no text of it.
-std::vector<QString> ReadingsAsFinished(RichTextBox& box, const MadeDocument& doc, const QByteArray& rtf) {
-    std::vector<QString> readings;
-    for (const int p : doc.pairs) {
-        if (p + 1 >= rtf.size() || rtf.at(p + 1) != '}') continue;
-        qsizetype index = 0;
-        while (doc.ends[size_t(index)] < p + 2) ++index;
-        QString text = Load(box, QByteArray(rtf).remove(p, 1)).text;
-        if (index > text.size() || text.contains(QChar(0xFFFD))) continue;  // a sound document's reading
-        text.insert(index, QChar(0xFFFD));
+// Whether a reading with one U+FFFD is that of the bytes as a finished document with a stray lead
+// byte before a "}" at one of leads: without that byte they read as a sound document (no U+FFFD),
+// and the reading is that one with U+FFFD where the byte's character stood. Nothing in such bytes
+// tells the made document from that one, and the reader reads a "}" after a lead byte as an end
+// only where the document then closes at its end. Blanks after its last "}" are no text of it.
+bool ReadsAsAnotherStray(RichTextBox& box, const QByteArray& rtf, const std::vector<int>& leads, const Loaded& loaded) {
+    const qsizetype at = loaded.text.indexOf(QChar(0xFFFD));
+    if (at < 0 || loaded.text.indexOf(QChar(0xFFFD), at + 1) >= 0) return false;
+    const auto trimmed = [](QString text) {
         while (text.endsWith(u' ')) text.chop(1);
-        readings.push_back(text);
+        return text;
+    };
+    const QString text = trimmed(QString(loaded.text).remove(at, 1));
+    const qsizetype breaks = loaded.text.left(at).count(u'\n') + loaded.text.left(at).count(u'\r');
+    QStringList families = loaded.families;
+    if (at - breaks < families.size()) families.removeAt(at - breaks);
+    for (const int p : leads) {
+        if (p + 1 >= rtf.size() || rtf.at(p + 1) != '}') continue;
+        const Loaded sound = Load(box, QByteArray(rtf).remove(p, 1));
+        if (sound.text.contains(QChar(0xFFFD)) || trimmed(sound.text) != text) continue;
+        const qsizetype n = std::min(families.size(), sound.families.size());
+        if (families.mid(0, n) == sound.families.mid(0, n)) return true;
     }
-    return readings;
+    return false;
 }
 
 TEST(RtfStrayLeadByte, CostsOnlyItsOwnCharacterInMadeDocuments) {
@@ -348,6 +353,13 @@ TEST(RtfStrayLeadByte, CostsOnlyItsOwnCharacterInMadeDocuments) {
             QStringList families = FamiliesOfCharacters(doc.families);
             families.insert(index, loaded.families.value(index));
             right = right || (loaded.text == text && loaded.families == families);
+        }
+        // Where the bytes are also another document with a stray lead byte elsewhere, they may read
+        // as that one.
+        if (!right) {
+            std::vector<int> leads;
+            for (const int p : doc.pairs) leads.push_back(p < at ? p : p + 1);
+            right = ReadsAsAnotherStray(box, rtf, leads, loaded);
         }
         const QString withReplacement = QString(doc.text).insert(before, QChar(0xFFFD));
         if (!right && ++failures > kStrayDocumentsStillReadWrong) {
@@ -387,15 +399,18 @@ TEST(RtfStrayLeadByte, ADocumentCutShortGivesWhatComesBeforeTheCut) {
             // A copy cut just where it is also a finished document with a stray lead byte may read
             // as that document.
             if (!right) {
-                for (const QString& asFinished : ReadingsAsFinished(box, doc, rtf)) right = right || loaded.text == asFinished;
+                std::vector<int> leads;
+                for (const int p : doc.pairs)
+                    if (p < cut) leads.push_back(p);
+                right = ReadsAsAnotherStray(box, rtf, leads, loaded);
             }
-            if (!right && ++failures > kCutCopiesStillReadWrong) {
+            if (!right && ++failures <= 10) {
                 ADD_FAILURE() << "cut " << Show(rtf) << "\n  read " << loaded.text.toStdString() << "\n  want "
                               << text.toStdString();
             }
         }
     }
-    EXPECT_LE(failures, kCutCopiesStillReadWrong) << "of " << read;
+    EXPECT_EQ(failures, 0) << "of " << read;
 }
 
 }  // namespace

@@ -69,16 +69,16 @@ std::vector<size_t> RtfBraceTrails::LastThatFit(size_t most, int leastEvidence, 
     return refused;
 }
 
-std::vector<size_t> RtfBraceTrails::ToRefuse() const {
+RtfBraceTrails::Ends RtfBraceTrails::ToRefuse() const {
     if (depth_ <= 0) return {};
     const size_t open = size_t(depth_);
     size_t eligible = 0;
     std::vector<size_t> refused = LastThatFit(open, 1, &eligible);
-    if (refused.size() == open) return refused;
+    if (refused.size() == open) return {refused, false};
     // Where exactly as many "}" as the groups left open say nothing for their pairing, there is
     // nothing to choose: each is the end of a group.
     refused = LastThatFit(open, 0, &eligible);
-    if (refused.size() == open && eligible == open && EachInItsOwnGroup(0)) return refused;
+    if (refused.size() == open && eligible == open && EachInItsOwnGroup(0)) return {refused, open > 1};
     return {};
 }
 

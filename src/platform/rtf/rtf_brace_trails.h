@@ -76,7 +76,13 @@ public:
     // Once the reading has met the end of the input: the lead bytes whose "}" a second reading
     // must leave as ends of groups, ascending; empty when the document closed or no choice
     // closes it.
-    std::vector<size_t> ToRefuse() const;
+    struct Ends {
+        std::vector<size_t> leads;
+        // Several chosen only for being as many as the groups left open: a copy cut short just after
+        // as many real characters would give the same.
+        bool byCountAlone = false;
+    };
+    Ends ToRefuse() const;
 
 private:
     // Going from the last, the lead bytes (at most `most`, ascending) whose "}" may be refused

@@ -818,6 +818,14 @@ int OddCharactersOf(const RtfContent& content) {
     return odd;
 }
 
+qsizetype CharactersOf(const RtfContent& content) {
+    qsizetype characters = 0;
+    for (const RtfParagraph& paragraph : content.paragraphs) {
+        for (const RtfRun& run : paragraph.runs) characters += run.text.size();
+    }
+    return characters;
+}
+
 // What a "}" read as an end costs the text at most by itself: its lead byte's U+FFFD and the
 // character that stands against that.
 constexpr int kOwnCharacterCost = 3;
@@ -843,7 +851,7 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     tokenizer.SetBraceJudge(&parser);
     RtfContent content = parser.Parse(tokenizer);
     const std::vector<size_t>& onSight = tokenizer.RefusedOnSight();
-    std::vector<size_t> refused = tokenizer.BraceTrailsToRefuse();
+    auto [refused, byCountAlone] = tokenizer.BraceTrailsToRefuse();
     if (refused.empty()) return onSight.empty() || parser.ClosedAtTheEnd() ? content : plainReading();
     refused.insert(refused.end(), onSight.begin(), onSight.end());
     std::sort(refused.begin(), refused.end());
@@ -851,8 +859,11 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     RtfParser reader(defaultFont);
     RtfContent second = reader.Parse(again);
     const int ends = int(again.RefusedCount());
-    if (reader.ClosedAtTheEnd() && OddCharactersOf(second) <= OddCharactersOf(content) + ends * kOwnCharacterCost)
-        return second;
+    const bool reads = OddCharactersOf(second) <= OddCharactersOf(content) + ends * kOwnCharacterCost;
+    // Several ends that nothing but their number chose stand only where they show text that the
+    // pairing hid, too deep in groups to be kept.
+    const bool shows = !byCountAlone || CharactersOf(second) > CharactersOf(content);
+    if (reader.ClosedAtTheEnd() && reads && shows) return second;
     return onSight.empty() ? content : plainReading();
 }
 

@@ -67,7 +67,7 @@ public:
 
     // Once Next has given End: the lead bytes whose "}" a second reading must leave as the end of
     // a group, so that the groups this reading left open close at the end; empty when none.
-    std::vector<size_t> BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
+    RtfBraceTrails::Ends BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
     // The lead bytes whose "}" this reading left as the end of a group as soon as it met them,
     // where the judge found the text after it plain enough (see kPlainEvidence); ascending.
     const std::vector<size_t>& RefusedOnSight() const { return refusedOnSight_; }
