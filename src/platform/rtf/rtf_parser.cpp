@@ -160,7 +160,7 @@ public:
         const bool stopAtBrace = Shows(State());
         const size_t end = std::min(TextRunsFrom(input_, from, LevelsFrom(group), FontPairs(group), stopAtBrace).end,
                                     TextRunsFrom(input_, from, LevelsFrom(group - 1), FontPairs(group - 1), stopAtBrace).end);
-        const bool fontChanges = FamilyOf(stack_[group].chars.font) != FamilyOf(stack_[group - 1].chars.font);
+        const bool fontChanges = FamiliesAfter(group, from, end, stopAtBrace) != FamiliesAfter(group - 1, from, end, stopAtBrace);
         return qb::EvidenceForGroupEnd(ReadAfter(group, from, end, stopAtBrace), ReadAfter(group - 1, from, end, stopAtBrace),
                                        pairIsCharacter, fontChanges);
     }
@@ -447,6 +447,18 @@ private:
                 reading.cost += int(std::count_if(text.begin(), text.end(), [](QChar c) { return !IsWindows1252(c); }));
         }
         return reading;
+    }
+
+    // The fonts the text from offset up to end shows in, run by run, read with the groups from the
+    // one at index in stack_ outwards; the group's own font where it shows none.
+    QStringList FamiliesAfter(size_t index, size_t offset, size_t end, bool stopAtBrace) {
+        QStringList families;
+        for (const TextRun& run : TextRunsFrom(input_, offset, LevelsFrom(index), FontPairs(index), stopAtBrace, end).runs) {
+            const GroupState state = InFont(stack_[index - run.level], run.font);
+            if (!run.bracePair && Shows(state) && !run.bytes.trimmed().isEmpty()) families << FamilyOf(state.chars.font);
+        }
+        if (families.isEmpty()) families << FamilyOf(stack_[index].chars.font);
+        return families;
     }
 
     // Bytes of text as a group's state reads them (see FlushBytes).
