@@ -838,6 +838,10 @@ qsizetype CharactersOf(const RtfContent& content) {
     return characters;
 }
 
+// How many other "}" that could each close the document alone are tried, where the one chosen does
+// not: two readings more at most, in a damaged document only.
+constexpr size_t kMostOtherEnds = 2;
+
 // What a "}" read as an end costs the text at most by itself: its lead byte's U+FFFD and the
 // character that stands against that.
 constexpr int kOwnCharacterCost = 3;
@@ -845,7 +849,8 @@ constexpr int kOwnCharacterCost = 3;
 // A document read once, the reader judging each "}" after a raw lead byte as it comes (see
 // RtfTokenizer). Where a "}" the text says nothing of was taken as a trail byte and the groups
 // stay open at the end, it is read again, once, with those "}" as ends of groups that close the
-// document there (see RtfBraceTrails): the whole stays linear. A "}" read as an end stands only
+// document there (see RtfBraceTrails), or where that one "}" does not, with a few others that could
+// instead: the whole stays linear. A "}" read as an end stands only
 // where the document then closes at its end: a reading that closes it before its end would lose
 // text, and one that leaves it open is that of a copy cut short, whose "}" after a lead byte are
 // its characters' trail bytes. The second reading must also read no worse than the first but for
@@ -865,17 +870,30 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     const std::vector<size_t>& onSight = tokenizer.RefusedOnSight();
     auto [refused, byCountAlone] = tokenizer.BraceTrailsToRefuse();
     if (refused.empty()) return onSight.empty() || parser.ClosedAtTheEnd() ? content : plainReading();
-    refused.insert(refused.end(), onSight.begin(), onSight.end());
-    std::sort(refused.begin(), refused.end());
-    RtfTokenizer again(input, std::move(refused));
-    RtfParser reader(defaultFont);
-    RtfContent second = reader.Parse(again);
-    const int ends = int(again.RefusedCount());
-    const bool reads = OddCharactersOf(second) <= OddCharactersOf(content) + ends * kOwnCharacterCost;
-    // Several ends that nothing but their number chose stand only where they show text that the
-    // pairing hid, too deep in groups to be kept.
-    const bool shows = !byCountAlone || CharactersOf(second) > CharactersOf(content);
-    if (reader.ClosedAtTheEnd() && reads && shows) return second;
+    const int firstOdd = OddCharactersOf(content);
+    const qsizetype firstCharacters = CharactersOf(content);
+    const auto standing = [&](std::vector<size_t> ends) -> std::optional<RtfContent> {
+        ends.insert(ends.end(), onSight.begin(), onSight.end());
+        std::sort(ends.begin(), ends.end());
+        RtfTokenizer again(input, std::move(ends));
+        RtfParser reader(defaultFont);
+        RtfContent second = reader.Parse(again);
+        const bool reads = OddCharactersOf(second) <= firstOdd + int(again.RefusedCount()) * kOwnCharacterCost;
+        // Several ends that nothing but their number chose stand only where they show text that
+        // the pairing hid, too deep in groups to be kept.
+        const bool shows = !byCountAlone || CharactersOf(second) > firstCharacters;
+        if (reader.ClosedAtTheEnd() && reads && shows) return second;
+        return std::nullopt;
+    };
+    if (std::optional<RtfContent> second = standing(refused)) return std::move(*second);
+    // Where the one "}" chosen does not close the document, a few others that could are tried, the
+    // last first.
+    if (refused.size() == 1) {
+        for (const size_t other : tokenizer.SingleBraceTrailEnds(kMostOtherEnds)) {
+            if (other == refused.front()) continue;
+            if (std::optional<RtfContent> second = standing({other})) return std::move(*second);
+        }
+    }
     return onSight.empty() ? content : plainReading();
 }
 
