@@ -160,9 +160,9 @@ public:
         const bool stopAtBrace = Shows(State());
         const size_t end = std::min(TextRunsFrom(input_, from, LevelsFrom(group), FontPairs(group), stopAtBrace).end,
                                     TextRunsFrom(input_, from, LevelsFrom(group - 1), FontPairs(group - 1), stopAtBrace).end);
-        const bool fontChanges = FamiliesAfter(group, from, end, stopAtBrace) != FamiliesAfter(group - 1, from, end, stopAtBrace);
-        return qb::EvidenceForGroupEnd(ReadAfter(group, from, end, stopAtBrace), ReadAfter(group - 1, from, end, stopAtBrace),
-                                       pairIsCharacter, fontChanges);
+        const BraceReading asTrail = ReadAfter(group, from, end, stopAtBrace);
+        const BraceReading asEnd = ReadAfter(group - 1, from, end, stopAtBrace);
+        return qb::EvidenceForGroupEnd(asTrail, asEnd, pairIsCharacter, asTrail.families != asEnd.families);
     }
 
 private:
@@ -429,7 +429,7 @@ private:
     }
 
     // What the groups from the one at index in stack_ outwards make of the text from offset up to
-    // end.
+    // end, and the fonts it shows in, the groups further out included.
     BraceReading ReadAfter(size_t index, size_t offset, size_t end, bool stopAtBrace) {
         BraceReading reading;
         reading.showsOwnGroup = Shows(stack_[index]);
@@ -439,6 +439,7 @@ private:
                 if (!Shows(state)) ++reading.cost;
                 continue;
             }
+            if (Shows(state) && !run.bytes.trimmed().isEmpty()) reading.families << FamilyOf(state.chars.font);
             const QString text = ReadBytes(state, run.bytes, nullptr);
             reading.Add(text, Shows(state));
             // A font of the ANSI character set holds Western text, whatever else the document's
@@ -446,19 +447,8 @@ private:
             if (Shows(state) && ansiFonts_.contains(BodyFont(state)))
                 reading.cost += int(std::count_if(text.begin(), text.end(), [](QChar c) { return !IsWindows1252(c); }));
         }
+        if (reading.families.isEmpty()) reading.families << FamilyOf(stack_[index].chars.font);
         return reading;
-    }
-
-    // The fonts the text from offset up to end shows in, run by run, read with the groups from the
-    // one at index in stack_ outwards; the group's own font where it shows none.
-    QStringList FamiliesAfter(size_t index, size_t offset, size_t end, bool stopAtBrace) {
-        QStringList families;
-        for (const TextRun& run : TextRunsFrom(input_, offset, LevelsFrom(index), FontPairs(index), stopAtBrace, end).runs) {
-            const GroupState state = InFont(stack_[index - run.level], run.font);
-            if (!run.bracePair && Shows(state) && !run.bytes.trimmed().isEmpty()) families << FamilyOf(state.chars.font);
-        }
-        if (families.isEmpty()) families << FamilyOf(stack_[index].chars.font);
-        return families;
     }
 
     // Bytes of text as a group's state reads them (see FlushBytes).
