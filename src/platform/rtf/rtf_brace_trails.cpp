@@ -69,6 +69,21 @@ std::vector<size_t> RtfBraceTrails::LastThatFit(size_t most, int leastEvidence, 
     return refused;
 }
 
+std::vector<size_t> RtfBraceTrails::SingleEnds(size_t most) const {
+    std::vector<size_t> ends;
+    if (depth_ != 1) return ends;
+    int64_t least = INT64_MAX;
+    for (size_t s = spans_.size(); s-- > 0 && ends.size() < most;) {
+        least = std::min(least, int64_t(spans_[s].lowest) - 1);
+        if (least < 1) break;  // read as an end, this one and every one before would close the document early
+        const size_t end = s + 1 < spans_.size() ? spans_[s + 1].first : leads_.size();
+        for (size_t i = end; i-- > spans_[s].first && ends.size() < most;) {
+            if (leads_[i].evidence >= 0) ends.push_back(leads_[i].position);
+        }
+    }
+    return ends;
+}
+
 RtfBraceTrails::Ends RtfBraceTrails::ToRefuse() const {
     if (depth_ <= 0) return {};
     const size_t open = size_t(depth_);

@@ -83,6 +83,9 @@ public:
         bool byCountAlone = false;
     };
     Ends ToRefuse() const;
+    // Where one group is left open: the lead bytes, at most `most`, the last first, whose "}" could
+    // each close it alone, but for those the text says are trail bytes.
+    std::vector<size_t> SingleEnds(size_t most) const;
 
 private:
     // Going from the last, the lead bytes (at most `most`, ascending) whose "}" may be refused

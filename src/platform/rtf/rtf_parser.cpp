@@ -160,9 +160,9 @@ public:
         const bool stopAtBrace = Shows(State());
         const size_t end = std::min(TextRunsFrom(input_, from, LevelsFrom(group), FontPairs(group), stopAtBrace).end,
                                     TextRunsFrom(input_, from, LevelsFrom(group - 1), FontPairs(group - 1), stopAtBrace).end);
-        const bool fontChanges = FamilyOf(stack_[group].chars.font) != FamilyOf(stack_[group - 1].chars.font);
-        return qb::EvidenceForGroupEnd(ReadAfter(group, from, end, stopAtBrace), ReadAfter(group - 1, from, end, stopAtBrace),
-                                       pairIsCharacter, fontChanges);
+        const BraceReading asTrail = ReadAfter(group, from, end, stopAtBrace);
+        const BraceReading asEnd = ReadAfter(group - 1, from, end, stopAtBrace);
+        return qb::EvidenceForGroupEnd(asTrail, asEnd, pairIsCharacter, asTrail.families != asEnd.families);
     }
 
 private:
@@ -429,7 +429,7 @@ private:
     }
 
     // What the groups from the one at index in stack_ outwards make of the text from offset up to
-    // end.
+    // end, and the fonts it shows in, the groups further out included.
     BraceReading ReadAfter(size_t index, size_t offset, size_t end, bool stopAtBrace) {
         BraceReading reading;
         reading.showsOwnGroup = Shows(stack_[index]);
@@ -439,6 +439,7 @@ private:
                 if (!Shows(state)) ++reading.cost;
                 continue;
             }
+            if (Shows(state) && !run.bytes.trimmed().isEmpty()) reading.families << FamilyOf(state.chars.font);
             const QString text = ReadBytes(state, run.bytes, nullptr);
             reading.Add(text, Shows(state));
             // A font of the ANSI character set holds Western text, whatever else the document's
@@ -446,6 +447,7 @@ private:
             if (Shows(state) && ansiFonts_.contains(BodyFont(state)))
                 reading.cost += int(std::count_if(text.begin(), text.end(), [](QChar c) { return !IsWindows1252(c); }));
         }
+        if (reading.families.isEmpty()) reading.families << FamilyOf(stack_[index].chars.font);
         return reading;
     }
 
@@ -826,6 +828,10 @@ qsizetype CharactersOf(const RtfContent& content) {
     return characters;
 }
 
+// How many other "}" that could each close the document alone are tried, where the one chosen does
+// not: two readings more at most, in a damaged document only.
+constexpr size_t kMostOtherEnds = 2;
+
 // What a "}" read as an end costs the text at most by itself: its lead byte's U+FFFD and the
 // character that stands against that.
 constexpr int kOwnCharacterCost = 3;
@@ -833,7 +839,8 @@ constexpr int kOwnCharacterCost = 3;
 // A document read once, the reader judging each "}" after a raw lead byte as it comes (see
 // RtfTokenizer). Where a "}" the text says nothing of was taken as a trail byte and the groups
 // stay open at the end, it is read again, once, with those "}" as ends of groups that close the
-// document there (see RtfBraceTrails): the whole stays linear. A "}" read as an end stands only
+// document there (see RtfBraceTrails), or where that one "}" does not, with a few others that could
+// instead: the whole stays linear. A "}" read as an end stands only
 // where the document then closes at its end: a reading that closes it before its end would lose
 // text, and one that leaves it open is that of a copy cut short, whose "}" after a lead byte are
 // its characters' trail bytes. The second reading must also read no worse than the first but for
@@ -853,17 +860,30 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     const std::vector<size_t>& onSight = tokenizer.RefusedOnSight();
     auto [refused, byCountAlone] = tokenizer.BraceTrailsToRefuse();
     if (refused.empty()) return onSight.empty() || parser.ClosedAtTheEnd() ? content : plainReading();
-    refused.insert(refused.end(), onSight.begin(), onSight.end());
-    std::sort(refused.begin(), refused.end());
-    RtfTokenizer again(input, std::move(refused));
-    RtfParser reader(defaultFont);
-    RtfContent second = reader.Parse(again);
-    const int ends = int(again.RefusedCount());
-    const bool reads = OddCharactersOf(second) <= OddCharactersOf(content) + ends * kOwnCharacterCost;
-    // Several ends that nothing but their number chose stand only where they show text that the
-    // pairing hid, too deep in groups to be kept.
-    const bool shows = !byCountAlone || CharactersOf(second) > CharactersOf(content);
-    if (reader.ClosedAtTheEnd() && reads && shows) return second;
+    const int firstOdd = OddCharactersOf(content);
+    const qsizetype firstCharacters = CharactersOf(content);
+    const auto standing = [&](std::vector<size_t> ends) -> std::optional<RtfContent> {
+        ends.insert(ends.end(), onSight.begin(), onSight.end());
+        std::sort(ends.begin(), ends.end());
+        RtfTokenizer again(input, std::move(ends));
+        RtfParser reader(defaultFont);
+        RtfContent second = reader.Parse(again);
+        const bool reads = OddCharactersOf(second) <= firstOdd + int(again.RefusedCount()) * kOwnCharacterCost;
+        // Several ends that nothing but their number chose stand only where they show text that
+        // the pairing hid, too deep in groups to be kept.
+        const bool shows = !byCountAlone || CharactersOf(second) > firstCharacters;
+        if (reader.ClosedAtTheEnd() && reads && shows) return second;
+        return std::nullopt;
+    };
+    if (std::optional<RtfContent> second = standing(refused)) return std::move(*second);
+    // Where the one "}" chosen does not close the document, a few others that could are tried, the
+    // last first.
+    if (refused.size() == 1) {
+        for (const size_t other : tokenizer.SingleBraceTrailEnds(kMostOtherEnds)) {
+            if (other == refused.front()) continue;
+            if (std::optional<RtfContent> second = standing({other})) return std::move(*second);
+        }
+    }
     return onSight.empty() ? content : plainReading();
 }
 

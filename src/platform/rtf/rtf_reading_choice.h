@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -59,6 +60,7 @@ int OddCharacters(const QString& text);
 struct BraceReading {
     bool showsOwnGroup = true;  // the brace's group is text that shows
     int cost = 0;
+    QStringList families;  // the fonts the text it shows is in, run by run
     void Add(const QString& text, bool shown);
 };
 

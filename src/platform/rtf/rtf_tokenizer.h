@@ -68,6 +68,7 @@ public:
     // Once Next has given End: the lead bytes whose "}" a second reading must leave as the end of
     // a group, so that the groups this reading left open close at the end; empty when none.
     RtfBraceTrails::Ends BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
+    std::vector<size_t> SingleBraceTrailEnds(size_t most) const { return braceTrails_.SingleEnds(most); }
     // The lead bytes whose "}" this reading left as the end of a group as soon as it met them,
     // where the judge found the text after it plain enough (see kPlainEvidence); ascending.
     const std::vector<size_t>& RefusedOnSight() const { return refusedOnSight_; }
