@@ -858,7 +858,8 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     tokenizer.SetBraceJudge(&parser);
     RtfContent content = parser.Parse(tokenizer);
     const std::vector<size_t>& onSight = tokenizer.RefusedOnSight();
-    auto [refused, byCountAlone] = tokenizer.BraceTrailsToRefuse();
+    const RtfBraceTrails::Ends chosen = tokenizer.BraceTrailsToRefuse();
+    const std::vector<size_t>& refused = chosen.leads;
     if (refused.empty()) return onSight.empty() || parser.ClosedAtTheEnd() ? content : plainReading();
     const int firstOdd = OddCharactersOf(content);
     const qsizetype firstCharacters = CharactersOf(content);
@@ -871,7 +872,7 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
         const bool reads = OddCharactersOf(second) <= firstOdd + int(again.RefusedCount()) * kOwnCharacterCost;
         // Several ends that nothing but their number chose stand only where they show text that
         // the pairing hid, too deep in groups to be kept.
-        const bool shows = !byCountAlone || CharactersOf(second) > firstCharacters;
+        const bool shows = !chosen.byCountAlone || CharactersOf(second) > firstCharacters;
         if (reader.ClosedAtTheEnd() && reads && shows) return second;
         return std::nullopt;
     };
