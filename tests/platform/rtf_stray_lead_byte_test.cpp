@@ -28,7 +28,7 @@ namespace {
 // same in either code page, the reader keeps the pairing or refuses another than the stray's: the
 // number read so is held to what the reader gives now, so that it may only fall (the reader that
 // weighed whole readings read some thirteen hundred of them wrong).
-constexpr int kStrayDocumentsStillReadWrong = 19;
+constexpr int kStrayDocumentsStillReadWrong = 6;
 
 const QString kWestern = QStringLiteral("Times New Roman");
 const QString kJapanese = QStringLiteral("MS Mincho");

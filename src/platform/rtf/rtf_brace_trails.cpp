@@ -38,6 +38,10 @@ void RtfBraceTrails::Taken(size_t leadPosition, int evidence) {
     if (spans_.empty() || spans_.back().lowest != INT_MAX) spans_.push_back({INT_MAX, leads_.size()});
     leads_.push_back({leadPosition, evidence, groups_.empty() ? 0 : groups_.back()});
     pending_ = true;
+    if (evidence >= 0) {
+        if (untold_.size() == kUntoldKept) untold_.erase(untold_.begin());
+        untold_.push_back(leadPosition);
+    }
 }
 
 bool RtfBraceTrails::Refuses(size_t leadPosition) {

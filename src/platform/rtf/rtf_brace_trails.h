@@ -86,6 +86,10 @@ public:
     // Where one group is left open: the lead bytes, at most `most`, the last first, whose "}" could
     // each close it alone, but for those the text says are trail bytes.
     std::vector<size_t> SingleEnds(size_t most) const;
+    // The last lead bytes, ascending, whose "}" the text said nothing against (see RtfBraceJudge):
+    // a few, each of which a damaged document may be read again for.
+    static constexpr size_t kUntoldKept = 3;
+    const std::vector<size_t>& LastUntold() const { return untold_; }
 
 private:
     // Going from the last, the lead bytes (at most `most`, ascending) whose "}" may be refused
@@ -117,6 +121,7 @@ private:
     std::vector<Lead> leads_;
     std::vector<Span> spans_;
 
+    std::vector<size_t> untold_;
     std::vector<size_t> refused_;
     size_t nextRefused_ = 0;
 };

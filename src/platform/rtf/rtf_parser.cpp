@@ -820,6 +820,14 @@ int OddCharactersOf(const RtfContent& content) {
     return odd;
 }
 
+int MisreadCharactersOf(const RtfContent& content) {
+    int odd = 0;
+    for (const RtfParagraph& paragraph : content.paragraphs) {
+        for (const RtfRun& run : paragraph.runs) odd += CharactersOnlyMisreadTextHas(run.text);
+    }
+    return odd;
+}
+
 qsizetype CharactersOf(const RtfContent& content) {
     qsizetype characters = 0;
     for (const RtfParagraph& paragraph : content.paragraphs) {
@@ -833,8 +841,9 @@ qsizetype CharactersOf(const RtfContent& content) {
 constexpr size_t kMostOtherEnds = 2;
 
 // What a "}" read as an end costs the text at most by itself: its lead byte's U+FFFD and the
-// character that stands against that.
+// character that stands against that; and what the U+FFFD alone costs.
 constexpr int kOwnCharacterCost = 3;
+constexpr int kUndecodableCost = 2;
 
 // A document read once, the reader judging each "}" after a raw lead byte as it comes (see
 // RtfTokenizer). Where a "}" the text says nothing of was taken as a trail byte and the groups
@@ -847,12 +856,44 @@ constexpr int kOwnCharacterCost = 3;
 // the characters it gives up: ends that move text into a code page it does not read in are not
 // those of stray bytes. Where no reading with such ends stands, every "}" is read as a trail
 // byte, as its code page would.
+// A reading with the "}" after each of the given lead bytes read as a group's end.
+struct EndedReading {
+    RtfContent content;
+    bool closedAtTheEnd = false;
+    int ends = 0;  // how many of those "}" it met
+};
+EndedReading ReadWithEnds(std::string_view input, const QFont& defaultFont, std::vector<size_t> leads) {
+    std::sort(leads.begin(), leads.end());
+    RtfTokenizer tokenizer(input, std::move(leads));
+    RtfParser reader(defaultFont);
+    EndedReading reading;
+    reading.content = reader.Parse(tokenizer);
+    reading.closedAtTheEnd = reader.ClosedAtTheEnd();
+    reading.ends = int(tokenizer.RefusedCount());
+    return reading;
+}
+
+// A document that closes at its end all the same where a stray lead byte took a group's "}" can
+// do so because a real character further on, its groups shifted into a single-byte font, reads
+// as bytes apart and gives its own "}" back: it shows letters only misread text has. Each of the
+// last "}" the text said nothing against is then tried as the end of its group alone, and the
+// reading that closes the document and reads better, its own character apart, is kept.
+std::optional<RtfContent> ReadingWithoutMisreadText(std::string_view input, const QFont& defaultFont,
+                                                    const std::vector<size_t>& untold, int firstOdd) {
+    std::optional<RtfContent> best;
+    int bestOdd = firstOdd;
+    for (auto lead = untold.rbegin(); lead != untold.rend(); ++lead) {
+        EndedReading reading = ReadWithEnds(input, defaultFont, {*lead});
+        const int odd = OddCharactersOf(reading.content) - reading.ends * kUndecodableCost;
+        if (reading.closedAtTheEnd && odd < bestOdd) {
+            best = std::move(reading.content);
+            bestOdd = odd;
+        }
+    }
+    return best;
+}
+
 RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
-    const auto plainReading = [&] {
-        RtfTokenizer plain(input);
-        RtfParser reader(defaultFont);
-        return reader.Parse(plain);
-    };
     RtfTokenizer tokenizer(input);
     RtfParser parser(defaultFont);
     tokenizer.SetBraceJudge(&parser);
@@ -860,20 +901,25 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     const std::vector<size_t>& onSight = tokenizer.RefusedOnSight();
     const RtfBraceTrails::Ends chosen = tokenizer.BraceTrailsToRefuse();
     const std::vector<size_t>& refused = chosen.leads;
-    if (refused.empty()) return onSight.empty() || parser.ClosedAtTheEnd() ? content : plainReading();
     const int firstOdd = OddCharactersOf(content);
+    if (refused.empty() && parser.ClosedAtTheEnd()) {
+        if (!onSight.empty() || MisreadCharactersOf(content) == 0) return content;
+        std::optional<RtfContent> better =
+            ReadingWithoutMisreadText(input, defaultFont, tokenizer.LastUntoldBraceTrails(), firstOdd);
+        return better ? std::move(*better) : std::move(content);
+    }
+    if (refused.empty()) return onSight.empty() ? content : ReadWithEnds(input, defaultFont, {}).content;
     const qsizetype firstCharacters = CharactersOf(content);
-    const auto standing = [&](std::vector<size_t> ends) -> std::optional<RtfContent> {
-        ends.insert(ends.end(), onSight.begin(), onSight.end());
-        std::sort(ends.begin(), ends.end());
-        RtfTokenizer again(input, std::move(ends));
-        RtfParser reader(defaultFont);
-        RtfContent second = reader.Parse(again);
-        const bool reads = OddCharactersOf(second) <= firstOdd + int(again.RefusedCount()) * kOwnCharacterCost;
-        // Several ends that nothing but their number chose stand only where they show text that
-        // the pairing hid, too deep in groups to be kept.
-        const bool shows = !chosen.byCountAlone || CharactersOf(second) > firstCharacters;
-        if (reader.ClosedAtTheEnd() && reads && shows) return second;
+    // The chosen ends, with those refused on sight, stand only where the document then closes at
+    // its end and its text reads no worse but for the characters given up. Several ends that
+    // nothing but their number chose stand only where they show text that the pairing hid, too
+    // deep in groups to be kept.
+    const auto standing = [&](std::vector<size_t> leads) -> std::optional<RtfContent> {
+        leads.insert(leads.end(), onSight.begin(), onSight.end());
+        EndedReading reading = ReadWithEnds(input, defaultFont, std::move(leads));
+        const bool reads = OddCharactersOf(reading.content) <= firstOdd + reading.ends * kOwnCharacterCost;
+        const bool shows = !chosen.byCountAlone || CharactersOf(reading.content) > firstCharacters;
+        if (reading.closedAtTheEnd && reads && shows) return std::move(reading.content);
         return std::nullopt;
     };
     if (std::optional<RtfContent> second = standing(refused)) return std::move(*second);
@@ -885,7 +931,7 @@ RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
             if (std::optional<RtfContent> second = standing({other})) return std::move(*second);
         }
     }
-    return onSight.empty() ? content : plainReading();
+    return onSight.empty() ? content : ReadWithEnds(input, defaultFont, {}).content;
 }
 
 }  // namespace

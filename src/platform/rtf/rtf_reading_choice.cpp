@@ -188,6 +188,10 @@ TextRuns TextRunsFrom(std::string_view input, size_t offset, const std::vector<c
     return out;
 }
 
+int CharactersOnlyMisreadTextHas(const QString& text) {
+    return int(std::count_if(text.begin(), text.end(), [](QChar c) { return IsUndecodable(c.unicode()) || IsUnlikelyInText(c.unicode()); }));
+}
+
 int OddCharacters(const QString& text) {
     int odd = 0;
     char16_t before = 0;

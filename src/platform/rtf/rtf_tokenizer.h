@@ -69,6 +69,8 @@ public:
     // a group, so that the groups this reading left open close at the end; empty when none.
     RtfBraceTrails::Ends BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
     std::vector<size_t> SingleBraceTrailEnds(size_t most) const { return braceTrails_.SingleEnds(most); }
+    // The last "}" the text said nothing against (see RtfBraceTrails::LastUntold).
+    const std::vector<size_t>& LastUntoldBraceTrails() const { return braceTrails_.LastUntold(); }
     // The lead bytes whose "}" this reading left as the end of a group as soon as it met them,
     // where the judge found the text after it plain enough (see kPlainEvidence); ascending.
     const std::vector<size_t>& RefusedOnSight() const { return refusedOnSight_; }
