@@ -149,10 +149,8 @@ public:
         // short just after a character whose trail byte is "}" ends as well: it stays a trail byte.
         if (stack_.size() <= 2) return -1;
         if (overflow_ > 0) return 0;
-        const QByteArray pair(input_.data() + bracePosition - 1, 2);
-        bool clean = true;
-        const QString character = ReadBytes(State(), pair, &clean);
-        const bool pairIsCharacter = clean && character.size() == 1;
+        const BytesRead pair = ReadBytes(State(), QByteArray(input_.data() + bracePosition - 1, 2));
+        const bool pairIsCharacter = pair.clean && pair.text.size() == 1;
         const size_t from = bracePosition + 1;
         const size_t group = stack_.size() - 1;
         // Where the brace's group is not seen, what counts is how much text the other reading
@@ -440,7 +438,7 @@ private:
                 continue;
             }
             if (Shows(state) && !run.bytes.trimmed().isEmpty()) reading.families << FamilyOf(state.chars.font);
-            const QString text = ReadBytes(state, run.bytes, nullptr);
+            const QString text = ReadBytes(state, run.bytes).text;
             reading.Add(text, Shows(state));
             // A font of the ANSI character set holds Western text, whatever else the document's
             // code page could read its bytes as.
@@ -451,16 +449,22 @@ private:
         return reading;
     }
 
-    // Bytes of text as a group's state reads them (see FlushBytes).
-    QString ReadBytes(const GroupState& state, const QByteArray& bytes, bool* clean) {
-        bool cleanRead = true;
-        QString text = decoder_.Decode(CodePage(state), bytes, &cleanRead);
-        if (!cleanRead && state.destination == Destination::Body && ansiFonts_.contains(BodyFont(state))) {
-            text = DecodeWindows1252(bytes);
-            cleanRead = true;
+    // Bytes of text as a group's state reads them: in its code page, or where that cannot read
+    // them in the body and the font is of the ANSI character set, as Windows-1252 (see FlushBytes).
+    struct BytesRead {
+        QString text;
+        bool clean = true;     // the code page read every byte, or Windows-1252 took over
+        bool western = false;  // Windows-1252 took over
+    };
+    BytesRead ReadBytes(const GroupState& state, const QByteArray& bytes) {
+        BytesRead read;
+        read.text = decoder_.Decode(CodePage(state), bytes, &read.clean);
+        if (!read.clean && state.destination == Destination::Body && ansiFonts_.contains(BodyFont(state))) {
+            read.text = DecodeWindows1252(bytes);
+            read.clean = true;
+            read.western = true;
         }
-        if (clean != nullptr) *clean = cleanRead;
-        return text;
+        return read;
     }
 
     bool TakesText() const {
@@ -509,10 +513,7 @@ private:
     void FlushBytes() {
         if (pendingBytes_.isEmpty()) return;
         const int codePage = CodePage(State());
-        bool clean = true;
-        QString text = decoder_.Decode(codePage, pendingBytes_, &clean);
-        const bool western = !clean && State().destination == Destination::Body && ansiFonts_.contains(BodyFont(State()));
-        if (western) text = DecodeWindows1252(pendingBytes_);
+        const auto [text, clean, western] = ReadBytes(State(), pendingBytes_);
         const DoubleByteBytes* pairs = western ? nullptr : DoubleByteBytesOf(codePage);
         const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
         const SymbolFont symbols = BodySymbolFont();
@@ -811,29 +812,21 @@ private:
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// How badly the text of a reading reads (see OddCharacters), run by run.
-int OddCharactersOf(const RtfContent& content) {
-    int odd = 0;
+// The sum of `measure` over the text of a reading's runs.
+template <typename Measure>
+qsizetype OverRuns(const RtfContent& content, Measure measure) {
+    qsizetype sum = 0;
     for (const RtfParagraph& paragraph : content.paragraphs) {
-        for (const RtfRun& run : paragraph.runs) odd += OddCharacters(run.text);
+        for (const RtfRun& run : paragraph.runs) sum += measure(run.text);
     }
-    return odd;
+    return sum;
 }
 
-int MisreadCharactersOf(const RtfContent& content) {
-    int odd = 0;
-    for (const RtfParagraph& paragraph : content.paragraphs) {
-        for (const RtfRun& run : paragraph.runs) odd += CharactersOnlyMisreadTextHas(run.text);
-    }
-    return odd;
-}
-
+// How badly the text of a reading reads (see OddCharacters).
+int OddCharactersOf(const RtfContent& content) { return int(OverRuns(content, OddCharacters)); }
+int MisreadCharactersOf(const RtfContent& content) { return int(OverRuns(content, CharactersOnlyMisreadTextHas)); }
 qsizetype CharactersOf(const RtfContent& content) {
-    qsizetype characters = 0;
-    for (const RtfParagraph& paragraph : content.paragraphs) {
-        for (const RtfRun& run : paragraph.runs) characters += run.text.size();
-    }
-    return characters;
+    return OverRuns(content, [](const QString& text) { return text.size(); });
 }
 
 // How many other "}" that could each close the document alone are tried, where the one chosen does
@@ -841,21 +834,9 @@ qsizetype CharactersOf(const RtfContent& content) {
 constexpr size_t kMostOtherEnds = 2;
 
 // What a "}" read as an end costs the text at most by itself: its lead byte's U+FFFD and the
-// character that stands against that; and what the U+FFFD alone costs.
-constexpr int kOwnCharacterCost = 3;
-constexpr int kUndecodableCost = 2;
+// character that stands against that.
+constexpr int kOwnCharacterCost = kUndecodableWeight + 1;
 
-// A document read once, the reader judging each "}" after a raw lead byte as it comes (see
-// RtfTokenizer). Where a "}" the text says nothing of was taken as a trail byte and the groups
-// stay open at the end, it is read again, once, with those "}" as ends of groups that close the
-// document there (see RtfBraceTrails), or where that one "}" does not, with a few others that could
-// instead: the whole stays linear. A "}" read as an end stands only
-// where the document then closes at its end: a reading that closes it before its end would lose
-// text, and one that leaves it open is that of a copy cut short, whose "}" after a lead byte are
-// its characters' trail bytes. The second reading must also read no worse than the first but for
-// the characters it gives up: ends that move text into a code page it does not read in are not
-// those of stray bytes. Where no reading with such ends stands, every "}" is read as a trail
-// byte, as its code page would.
 // A reading with the "}" after each of the given lead bytes read as a group's end.
 struct EndedReading {
     RtfContent content;
@@ -884,7 +865,7 @@ std::optional<RtfContent> ReadingWithoutMisreadText(std::string_view input, cons
     int bestOdd = firstOdd;
     for (auto lead = untold.rbegin(); lead != untold.rend(); ++lead) {
         EndedReading reading = ReadWithEnds(input, defaultFont, {*lead});
-        const int odd = OddCharactersOf(reading.content) - reading.ends * kUndecodableCost;
+        const int odd = OddCharactersOf(reading.content) - reading.ends * kUndecodableWeight;
         if (reading.closedAtTheEnd && odd < bestOdd) {
             best = std::move(reading.content);
             bestOdd = odd;
@@ -893,6 +874,17 @@ std::optional<RtfContent> ReadingWithoutMisreadText(std::string_view input, cons
     return best;
 }
 
+// A document read once, the reader judging each "}" after a raw lead byte as it comes (see
+// RtfTokenizer). Where a "}" the text says nothing of was taken as a trail byte and the groups
+// stay open at the end, it is read again, once, with those "}" as ends of groups that close the
+// document there (see RtfBraceTrails), or where that one "}" does not, with a few others that
+// could instead: the whole stays linear. A "}" read as an end stands only where the document then
+// closes at its end: a reading that closes it before its end would lose text, and one that leaves
+// it open is that of a copy cut short, whose "}" after a lead byte are its characters' trail
+// bytes. The second reading must also read no worse than the first but for the characters it
+// gives up: ends that move text into a code page it does not read in are not those of stray
+// bytes. Where no reading with such ends stands, every "}" is read as a trail byte, as its code
+// page would.
 RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
     RtfTokenizer tokenizer(input);
     RtfParser parser(defaultFont);

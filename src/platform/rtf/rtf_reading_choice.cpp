@@ -13,7 +13,6 @@ namespace {
 // Enough text to tell two code pages apart, a few words, and how far to look for it.
 constexpr size_t kMaxTextBytes = 64;
 constexpr size_t kMaxScanBytes = 1024;
-constexpr int kUndecodableWeight = 2;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

@@ -54,6 +54,9 @@ TextRuns TextRunsFrom(std::string_view input, size_t offset, const std::vector<c
 // wrong (ƒ ‡ ‰ ‹ …), and neighbours that real text does not put together (letters of two scripts,
 // a non-ASCII symbol against another non-ASCII character).
 int OddCharacters(const QString& text);
+// What one character no code page gives to real text weighs there; a character that is only
+// unlikely, or two that clash, weigh one.
+constexpr int kUndecodableWeight = 2;
 // The characters of those that only text read in the wrong code page has: U+FFFD, C1 controls,
 // private use, and the letters a single-byte code page gives the lead bytes of double-byte text.
 int CharactersOnlyMisreadTextHas(const QString& text);
