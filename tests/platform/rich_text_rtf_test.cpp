@@ -343,8 +343,8 @@ TEST(RichTextBoxRtf, ADocumentCutShortKeepsItsCharactersWhoseTrailByteIsABrace) 
 // character and nothing more, however the document ends: the text after it in the enclosing group
 // reads in that group's font, however many accented letters a double-byte font would pair, and a
 // real character whose trail byte is "}" is not refused in its place. Where nothing in the text
-// after it tells the stray byte's "}" from a real character's and the font after it is the same
-// either way, the brace stays a trail byte and the stray byte's character is the pair it makes.
+// after it tells, the document's end does: read as a pair, the stray byte's "}" would leave a group
+// open that a finished document closes.
 TEST(RichTextBoxRtf, AStrayLeadByteCostsOnlyItsOwnCharacter) {
     const QByteArray fonts = "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f5\\fnil\\fcharset128 MS Mincho;}}";
     const QByteArray western = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts + "\\pard\\plain ";
@@ -369,9 +369,9 @@ TEST(RichTextBoxRtf, AStrayLeadByteCostsOnlyItsOwnCharacter) {
         {"after a real character whose trail byte is } in the group around it, before another font",
          western + "{\\f5\\b Word\x83\x7d{\\i \x8e\xa6\x95}After}" + sentence + "\\par}",
          QString::fromUtf16(u"Word\u30de\u793a\ufffdAfter") + read},
-        {"the same in one font throughout, where nothing tells",
+        {"the same in one font throughout, where only the document's end tells",
          japanese + "{\\b Word\x83\x7d{\\i \x8e\xa6\x95}After} Next\\par}",
-         QString::fromUtf16(u"Word\u30de\u793a\u6276After Next")},
+         QString::fromUtf16(u"Word\u30de\u793a\ufffdAfter Next")},
         {"after a double-byte character in a comment, with a real character after a Western letter in the body",
          "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}{\\*\\comment \x93\xfa\x93}"
          "\\pard\\f0 ab\x84\x7d ok\\par}",

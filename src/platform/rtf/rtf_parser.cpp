@@ -1,14 +1,18 @@
 #include "platform/rtf/rtf_parser.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "platform/rtf/rtf_char_props.h"
 #include "platform/rtf/rtf_fields.h"
 #include "platform/rtf/rtf_keywords.h"
-#include "platform/rtf/rtf_reading_choice.h"
+#include "platform/rtf/rtf_odd_text.h"
+#include "platform/rtf/rtf_reading.h"
+#include "platform/rtf/rtf_side_by_side.h"
 #include "platform/rtf/rtf_symbol_fonts.h"
 #include "platform/rtf/rtf_text.h"
 #include "platform/rtf/rtf_tokenizer.h"
@@ -35,7 +39,6 @@ constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr size_t kMaxOpenFields = 64;
 constexpr qsizetype kMaxInstructionLength = 4096;
 constexpr int kAnsiCharset = 0;
-constexpr size_t kMaxJudgedLevels = 8;  // groups out from a "}" whose text judges it
 
 enum class Destination { Body, FontTable, ColorTable, FieldInstruction, Skip };
 
@@ -83,85 +86,110 @@ bool IsDroppedCharacter(char16_t c) {
     return (c < 0x20 && c != u'\t') || c == 0xFFFC || c == 0xFDD0 || c == 0xFDD1;
 }
 
-class RtfParser : public RtfBraceJudge {
+// The groups open, innermost last. A reading that is carried on side by side with another copies
+// it in constant time: the groups below the innermost are shared and never change.
+class GroupStack {
 public:
-    explicit RtfParser(const QFont& defaultFont)
+    GroupStack() = default;
+    GroupState& back() { return top_; }
+    const GroupState& back() const { return top_; }
+    size_t size() const { return size_; }
+    void push_back() {
+        below_ = std::make_shared<const Frame>(Frame{top_, std::move(below_)});
+        ++size_;
+    }
+    void pop_back() {
+        top_ = below_->state;
+        below_ = below_->below;
+        --size_;
+    }
+
+private:
+    struct Frame {
+        GroupState state;
+        std::shared_ptr<const Frame> below;
+    };
+    GroupState top_;
+    std::shared_ptr<const Frame> below_;
+    size_t size_ = 1;
+};
+
+}  // namespace
+
+// One reading of a document, token by token. A reading that only weighs how its text reads
+// (RtfReading::Mode::Weigh) builds no content: it is cheap to copy and to carry beside others.
+class RtfParser {
+public:
+    RtfParser(const QFont& defaultFont, bool weighOnly)
         : defaultFamily_(defaultFont.family()),
-          defaultPoints_(PointSizeOf(defaultFont)) {
-        stack_.emplace_back();  // the state outside every group
-        StartParagraph();
+          defaultPoints_(PointSizeOf(defaultFont)),
+          weighOnly_(weighOnly),
+          decoder_(std::make_shared<CodePageDecoder>()) {
+        if (!weighOnly_) StartParagraph();
     }
 
-    // Once Parse has run: whether the document's outermost group closed with more than blanks
-    // still to come, which the reading left out.
+    // Once the reading has ended: whether the document's outermost group closed, and where.
+    bool Closed() const { return closed_; }
+    size_t ClosedAt() const { return closedAt_; }
+    // Whether the document's outermost group closed with more than blanks still to come, which
+    // the reading left out.
     bool LeftTextBehind() const { return leftBehind_; }
-    // Whether the document's outermost group closed, and at its end: nothing but blanks after.
-    bool ClosedAtTheEnd() const { return closed_ && !leftBehind_; }
+    // The groups still open, the outermost included, those beyond the depth limit too.
+    size_t OpenGroups() const { return closed_ ? 0 : stack_.size() - 1 + size_t(overflow_); }
+    // Whether a "}" now would end the document.
+    bool InOutermostGroup() const { return overflow_ == 0 && stack_.size() <= 2; }
+    // How badly the text read so far reads, and what it hid (see RtfReading::Cost).
+    int Cost() const { return cost_; }
 
-    RtfContent Parse(RtfTokenizer& tokenizer) {
+    RtfReading::Step Step(RtfTokenizer& tokenizer) {
         input_ = tokenizer.Input();
-        for (;;) {
-            tokenizer.SetDoubleByte(DoubleByteAtHand(State()));
-            const RtfToken token = tokenizer.Next();
-            // Bytes gather until something else comes, so that the two bytes of a double-byte
-            // character meet; a high surrogate from \u waits for the \u of its low half, past a
-            // change of the fallback count (LibreOffice writes one before each half).
-            if (!IsTextBytes(token)) {
-                FlushBytes();
-                if (token.kind != RtfToken::Kind::ControlWord || (token.text != "u" && token.text != "uc"))
-                    FlushHighSurrogate();
-            }
-            const bool groupStart = atGroupStart_;
-            atGroupStart_ = token.kind == RtfToken::Kind::GroupOpen;
-            const bool afterStar = std::exchange(afterStar_, false);
-            switch (token.kind) {
-            case RtfToken::Kind::End: return Finish();
-            case RtfToken::Kind::GroupOpen: OpenGroup(); break;
-            case RtfToken::Kind::GroupClose:
-                if (!CloseGroup()) {
-                    closed_ = true;
-                    leftBehind_ = input_.find_first_not_of(" \t\r\n", token.end) != std::string_view::npos;
-                    return Finish();
-                }
-                break;
-            case RtfToken::Kind::ControlWord:
-                if (overflow_ == 0) ControlWord(token, afterStar);
-                break;
-            case RtfToken::Kind::ControlSymbol:
-                if (overflow_ == 0) ControlSymbol(token.value, groupStart);
-                break;
-            case RtfToken::Kind::HexByte:
-                if (overflow_ == 0) HexByte(token.value);
-                break;
-            case RtfToken::Kind::Text:
-                if (overflow_ == 0) Text(token.text);
-                break;
-            }
+        tokenizer.SetDoubleByte(DoubleByteAtHand(State()));
+        const RtfToken token = tokenizer.Next();
+        if (token.kind == RtfToken::Kind::BraceChoice) return RtfReading::Step::Choice;
+        // Bytes gather until something else comes, so that the two bytes of a double-byte
+        // character meet; a high surrogate from \u waits for the \u of its low half, past a
+        // change of the fallback count (LibreOffice writes one before each half).
+        if (!IsTextBytes(token)) {
+            FlushBytes();
+            if (token.kind != RtfToken::Kind::ControlWord || (token.text != "u" && token.text != "uc"))
+                FlushHighSurrogate();
         }
+        const bool groupStart = atGroupStart_;
+        atGroupStart_ = token.kind == RtfToken::Kind::GroupOpen;
+        const bool afterStar = std::exchange(afterStar_, false);
+        switch (token.kind) {
+        case RtfToken::Kind::End: Finish(); return RtfReading::Step::Ended;
+        case RtfToken::Kind::BraceChoice: break;
+        case RtfToken::Kind::GroupOpen: OpenGroup(); break;
+        case RtfToken::Kind::GroupClose:
+            if (!CloseGroup()) {
+                closed_ = true;
+                closedAt_ = token.start;
+                leftBehind_ = input_.find_first_not_of(" \t\r\n", token.end) != std::string_view::npos;
+                Finish();
+                return RtfReading::Step::Closed;
+            }
+            break;
+        case RtfToken::Kind::ControlWord:
+            if (overflow_ == 0) ControlWord(token, afterStar);
+            break;
+        case RtfToken::Kind::ControlSymbol:
+            if (overflow_ == 0) ControlSymbol(token.value, groupStart);
+            break;
+        case RtfToken::Kind::HexByte:
+            if (overflow_ == 0) HexByte(token.value);
+            break;
+        case RtfToken::Kind::Text:
+            if (overflow_ == 0)
+                Text(token.text);
+            else
+                Hidden(token.text);
+            break;
+        }
+        return RtfReading::Step::Going;
     }
 
-    // The text right after a "}" that the tokenizer takes as a trail byte, read with the groups
-    // open now, and with the "}" as the end of the innermost, each later "}" then closing the group
-    // around the one it closes now. Both readings compare over the text both read before either
-    // stops.
-    int EvidenceForGroupEnd(size_t bracePosition) override {
-        // Read as an end, a "}" of the outermost group would end the document, where a copy cut
-        // short just after a character whose trail byte is "}" ends as well: it stays a trail byte.
-        if (stack_.size() <= 2) return -1;
-        if (overflow_ > 0) return 0;
-        const BytesRead pair = ReadBytes(State(), QByteArray(input_.data() + bracePosition - 1, 2));
-        const bool pairIsCharacter = pair.clean && pair.text.size() == 1;
-        const size_t from = bracePosition + 1;
-        const size_t group = stack_.size() - 1;
-        // Where the brace's group is not seen, what counts is how much text the other reading
-        // shows, whatever the "}" after it are.
-        const bool stopAtBrace = Shows(State());
-        const size_t end = std::min(TextRunsFrom(input_, from, LevelsFrom(group), FontPairs(group), stopAtBrace).end,
-                                    TextRunsFrom(input_, from, LevelsFrom(group - 1), FontPairs(group - 1), stopAtBrace).end);
-        const BraceReading asTrail = ReadAfter(group, from, end, stopAtBrace);
-        const BraceReading asEnd = ReadAfter(group - 1, from, end, stopAtBrace);
-        return qb::EvidenceForGroupEnd(asTrail, asEnd, pairIsCharacter, asTrail.families != asEnd.families);
-    }
+    RtfContent TakeContent() { return std::move(content_); }
 
 private:
     GroupState& State() { return stack_.back(); }
@@ -186,7 +214,7 @@ private:
             ++overflow_;
             return;
         }
-        stack_.push_back(stack_.back());
+        stack_.push_back();
     }
 
     // False when the group closed is the outermost one: the RTF ends there.
@@ -406,49 +434,6 @@ private:
 
     static bool Shows(const GroupState& state) { return state.destination == Destination::Body && !state.chars.hidden; }
 
-    // The double-byte code pages of the groups from the one at index in stack_ outwards, to the
-    // outermost, whose end is the document's, or as many as judge a "}".
-    std::vector<const DoubleByteBytes*> LevelsFrom(size_t index) const {
-        std::vector<const DoubleByteBytes*> levels;
-        for (size_t i = index; i >= 1 && levels.size() < kMaxJudgedLevels; --i) levels.push_back(DoubleByteAtHand(stack_[i]));
-        return levels;
-    }
-
-    // A group's state with the font a run of text after a "}" sets, if any.
-    static GroupState InFont(const GroupState& state, int font) {
-        GroupState inFont = state;
-        if (font != kLevelFont) inFont.chars.font = font;
-        return inFont;
-    }
-
-    // The double-byte code page of each font, in the group at index in stack_.
-    std::function<const DoubleByteBytes*(int)> FontPairs(size_t index) const {
-        return [this, index](int font) { return DoubleByteAtHand(InFont(stack_[index], font)); };
-    }
-
-    // What the groups from the one at index in stack_ outwards make of the text from offset up to
-    // end, and the fonts it shows in, the groups further out included.
-    BraceReading ReadAfter(size_t index, size_t offset, size_t end, bool stopAtBrace) {
-        BraceReading reading;
-        reading.showsOwnGroup = Shows(stack_[index]);
-        for (const TextRun& run : TextRunsFrom(input_, offset, LevelsFrom(index), FontPairs(index), stopAtBrace, end).runs) {
-            const GroupState state = InFont(stack_[index - run.level], run.font);
-            if (run.bracePair) {  // counts as text a reading may hide, not as text to judge
-                if (!Shows(state)) ++reading.cost;
-                continue;
-            }
-            if (Shows(state) && !run.bytes.trimmed().isEmpty()) reading.families << FamilyOf(state.chars.font);
-            const QString text = ReadBytes(state, run.bytes).text;
-            reading.Add(text, Shows(state));
-            // A font of the ANSI character set holds Western text, whatever else the document's
-            // code page could read its bytes as.
-            if (Shows(state) && ansiFonts_.contains(BodyFont(state)))
-                reading.cost += int(std::count_if(text.begin(), text.end(), [](QChar c) { return !IsWindows1252(c); }));
-        }
-        if (reading.families.isEmpty()) reading.families << FamilyOf(stack_[index].chars.font);
-        return reading;
-    }
-
     // Bytes of text as a group's state reads them: in its code page, or where that cannot read
     // them in the body and the font is of the ANSI character set, as Windows-1252 (see FlushBytes).
     struct BytesRead {
@@ -458,7 +443,7 @@ private:
     };
     BytesRead ReadBytes(const GroupState& state, const QByteArray& bytes) {
         BytesRead read;
-        read.text = decoder_.Decode(CodePage(state), bytes, &read.clean);
+        read.text = decoder_->Decode(CodePage(state), bytes, &read.clean);
         if (!read.clean && state.destination == Destination::Body && ansiFonts_.contains(BodyFont(state))) {
             read.text = DecodeWindows1252(bytes);
             read.clean = true;
@@ -516,6 +501,7 @@ private:
         const auto [text, clean, western] = ReadBytes(State(), pendingBytes_);
         const DoubleByteBytes* pairs = western ? nullptr : DoubleByteBytesOf(codePage);
         const QByteArray bytes = std::exchange(pendingBytes_, QByteArray());
+        if (weighOnly_) Weigh(text);
         const SymbolFont symbols = BodySymbolFont();
         if (symbols != SymbolFont::None && pairs != nullptr) {
             SymbolFontBytes(symbols, codePage, *pairs, bytes);
@@ -538,7 +524,7 @@ private:
             const unsigned char byte = static_cast<unsigned char>(bytes.at(i));
             if (pairs.IsLead(byte) && i + 1 < bytes.size()) {
                 bool clean = true;
-                const QString pair = decoder_.Decode(codePage, bytes.mid(i, 2), &clean);
+                const QString pair = decoder_->Decode(codePage, bytes.mid(i, 2), &clean);
                 if (clean && pair.size() == 1) {
                     Character(pair.at(0).unicode());
                     ++i;
@@ -562,7 +548,10 @@ private:
 
     void Text(std::string_view bytes) {
         const Destination destination = State().destination;
-        if (destination == Destination::Skip) return;
+        if (destination == Destination::Skip) {
+            Hidden(bytes);
+            return;
+        }
         const bool tables = destination == Destination::ColorTable || destination == Destination::FontTable;
         for (size_t i = 0; i < bytes.size(); ++i) {
             if (pendingSkip_ > 0) {
@@ -603,7 +592,14 @@ private:
     // Hidden text goes whole, its line breaks, tabs and special characters with it, as a word
     // processor that does not show hidden text lays it out.
     void BodyCharacter(char16_t c) {
-        if (State().chars.hidden && !IsParagraphMark(c)) return;
+        if (State().chars.hidden && !IsParagraphMark(c)) {
+            if (weighOnly_ && !QChar::isSpace(c)) ++cost_;
+            return;
+        }
+        if (weighOnly_) {
+            ++bodyCharacters_;
+            return;
+        }
         if (IsBreakCharacter(c)) {
             Break();
             return;
@@ -646,6 +642,7 @@ private:
 
     // A break is held back until text follows it, so the RTF's final \par is the document's end.
     void Break() {
+        if (weighOnly_) return;
         if (pendingBreak_) StartParagraph();
         CloseParagraph();
         pendingBreak_ = true;
@@ -670,14 +667,30 @@ private:
 
     // Paragraphs that the RTF ends with a break follow its paragraph state, which carries on
     // from paragraph to paragraph; the last one is laid out only when it says so itself.
-    RtfContent Finish() {
+    void Finish() {
+        if (weighOnly_) return;
         if (!pendingBreak_) CloseParagraph();
         const size_t count = content_.paragraphs.size();
         for (size_t i = 0; i < count; ++i) {
             content_.paragraphs[i].applyAlignment =
                 ownParagraphWords_[i] || (i + 1 < count && paragraphWordsSoFar_[i]);
         }
-        return std::move(content_);
+    }
+
+    // --- Weighing a reading ---
+
+    // Text as it reads: characters that only text read in the wrong code page has, and in a font
+    // of the ANSI character set, which holds Western text, any character Windows-1252 lacks.
+    void Weigh(const QString& text) {
+        cost_ += OddCharacters(text);
+        if (Shows(State()) && ansiFonts_.contains(BodyFont(State())))
+            cost_ += int(std::count_if(text.begin(), text.end(), [](QChar c) { return !IsWindows1252(c); }));
+    }
+
+    // Text that a reading skips costs it what it hides.
+    void Hidden(std::string_view bytes) {
+        if (weighOnly_)
+            cost_ += int(std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != ' ' && c != '\0'; }));
     }
 
     // --- Formats ---
@@ -712,8 +725,8 @@ private:
     }
 
     std::optional<QRgb> ColorAt(int index) const {
-        if (index < 0 || size_t(index) >= colors_.size()) return std::nullopt;
-        return colors_[size_t(index)];
+        if (index < 0 || index >= colors_.size()) return std::nullopt;
+        return colors_[index];
     }
 
     QString FamilyOf(int number) const {
@@ -750,7 +763,7 @@ private:
     }
 
     void CommitColor() {
-        if (colors_.size() < kMaxColors) {
+        if (size_t(colors_.size()) < kMaxColors) {
             colors_.push_back(colorGiven_ ? std::optional<QRgb>(qRgb(red_, green_, blue_)) : std::nullopt);
         }
         ResetColorEntry();
@@ -765,7 +778,7 @@ private:
     const QString defaultFamily_;
     const qreal defaultPoints_;
 
-    std::vector<GroupState> stack_;
+    GroupStack stack_;
     int overflow_ = 0;     // groups opened beyond kMaxGroupDepth, ignored whole
     int pendingSkip_ = 0;  // fallback characters still to skip after \uN
     bool atGroupStart_ = false;        // the token before was "{"
@@ -775,7 +788,10 @@ private:
     std::string_view input_;
     bool leftBehind_ = false;
     bool closed_ = false;
-    CodePageDecoder decoder_;
+    size_t closedAt_ = 0;
+    const bool weighOnly_;
+    int cost_ = 0;
+    std::shared_ptr<CodePageDecoder> decoder_;  // shared by the readings carried side by side
     int documentCodePage_ = kDefaultCodePage;
 
     QHash<int, QString> fonts_;
@@ -789,7 +805,7 @@ private:
     int fontOwnCodePage_ = 0;
     int fontCharset_ = -1;  // -1: none given
 
-    std::vector<std::optional<QRgb>> colors_;  // an empty entry is "auto"
+    QList<std::optional<QRgb>> colors_;  // an empty entry is "auto"; shared until changed
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorGiven_ = false;
 
@@ -810,122 +826,31 @@ private:
     bool pendingBreak_ = false;
 };
 
+RtfReading::RtfReading(const QFont& defaultFont, Mode mode)
+    : parser_(std::make_unique<RtfParser>(defaultFont, mode == Mode::Weigh)) {}
+RtfReading::RtfReading(const RtfReading& other) : parser_(std::make_unique<RtfParser>(*other.parser_)) {}
+RtfReading& RtfReading::operator=(const RtfReading& other) {
+    if (this != &other) parser_ = std::make_unique<RtfParser>(*other.parser_);
+    return *this;
+}
+RtfReading::RtfReading(RtfReading&&) noexcept = default;
+RtfReading& RtfReading::operator=(RtfReading&&) noexcept = default;
+RtfReading::~RtfReading() = default;
+
+RtfReading::Step RtfReading::Next(RtfTokenizer& tokenizer) { return parser_->Step(tokenizer); }
+void RtfReading::ReadAll(RtfTokenizer& tokenizer) {
+    Step step = Step::Going;
+    while (step == Step::Going) step = parser_->Step(tokenizer);
+}
+int RtfReading::Cost() const { return parser_->Cost(); }
+bool RtfReading::Closed() const { return parser_->Closed(); }
+size_t RtfReading::ClosedAt() const { return parser_->ClosedAt(); }
+size_t RtfReading::OpenGroups() const { return parser_->OpenGroups(); }
+bool RtfReading::InOutermostGroup() const { return parser_->InOutermostGroup(); }
+RtfContent RtfReading::TakeContent() { return parser_->TakeContent(); }
+
+namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// The sum of `measure` over the text of a reading's runs.
-template <typename Measure>
-qsizetype OverRuns(const RtfContent& content, Measure measure) {
-    qsizetype sum = 0;
-    for (const RtfParagraph& paragraph : content.paragraphs) {
-        for (const RtfRun& run : paragraph.runs) sum += measure(run.text);
-    }
-    return sum;
-}
-
-// How badly the text of a reading reads (see OddCharacters).
-int OddCharactersOf(const RtfContent& content) { return int(OverRuns(content, OddCharacters)); }
-int MisreadCharactersOf(const RtfContent& content) { return int(OverRuns(content, CharactersOnlyMisreadTextHas)); }
-qsizetype CharactersOf(const RtfContent& content) {
-    return OverRuns(content, [](const QString& text) { return text.size(); });
-}
-
-// How many other "}" that could each close the document alone are tried, where the one chosen does
-// not: two readings more at most, in a damaged document only.
-constexpr size_t kMostOtherEnds = 2;
-
-// What a "}" read as an end costs the text at most by itself: its lead byte's U+FFFD and the
-// character that stands against that.
-constexpr int kOwnCharacterCost = kUndecodableWeight + 1;
-
-// A reading with the "}" after each of the given lead bytes read as a group's end.
-struct EndedReading {
-    RtfContent content;
-    bool closedAtTheEnd = false;
-    int ends = 0;  // how many of those "}" it met
-};
-EndedReading ReadWithEnds(std::string_view input, const QFont& defaultFont, std::vector<size_t> leads) {
-    std::sort(leads.begin(), leads.end());
-    RtfTokenizer tokenizer(input, std::move(leads));
-    RtfParser reader(defaultFont);
-    EndedReading reading;
-    reading.content = reader.Parse(tokenizer);
-    reading.closedAtTheEnd = reader.ClosedAtTheEnd();
-    reading.ends = int(tokenizer.RefusedCount());
-    return reading;
-}
-
-// A document that closes at its end all the same where a stray lead byte took a group's "}" can
-// do so because a real character further on, its groups shifted into a single-byte font, reads
-// as bytes apart and gives its own "}" back: it shows letters only misread text has. Each of the
-// last "}" the text said nothing against is then tried as the end of its group alone, and the
-// reading that closes the document and reads better, its own character apart, is kept.
-std::optional<RtfContent> ReadingWithoutMisreadText(std::string_view input, const QFont& defaultFont,
-                                                    const std::vector<size_t>& untold, int firstOdd) {
-    std::optional<RtfContent> best;
-    int bestOdd = firstOdd;
-    for (auto lead = untold.rbegin(); lead != untold.rend(); ++lead) {
-        EndedReading reading = ReadWithEnds(input, defaultFont, {*lead});
-        const int odd = OddCharactersOf(reading.content) - reading.ends * kUndecodableWeight;
-        if (reading.closedAtTheEnd && odd < bestOdd) {
-            best = std::move(reading.content);
-            bestOdd = odd;
-        }
-    }
-    return best;
-}
-
-// A document read once, the reader judging each "}" after a raw lead byte as it comes (see
-// RtfTokenizer). Where a "}" the text says nothing of was taken as a trail byte and the groups
-// stay open at the end, it is read again, once, with those "}" as ends of groups that close the
-// document there (see RtfBraceTrails), or where that one "}" does not, with a few others that
-// could instead: the whole stays linear. A "}" read as an end stands only where the document then
-// closes at its end: a reading that closes it before its end would lose text, and one that leaves
-// it open is that of a copy cut short, whose "}" after a lead byte are its characters' trail
-// bytes. The second reading must also read no worse than the first but for the characters it
-// gives up: ends that move text into a code page it does not read in are not those of stray
-// bytes. Where no reading with such ends stands, every "}" is read as a trail byte, as its code
-// page would.
-RtfContent ReadContent(std::string_view input, const QFont& defaultFont) {
-    RtfTokenizer tokenizer(input);
-    RtfParser parser(defaultFont);
-    tokenizer.SetBraceJudge(&parser);
-    RtfContent content = parser.Parse(tokenizer);
-    const std::vector<size_t>& onSight = tokenizer.RefusedOnSight();
-    const RtfBraceTrails::Ends chosen = tokenizer.BraceTrailsToRefuse();
-    const std::vector<size_t>& refused = chosen.leads;
-    const int firstOdd = OddCharactersOf(content);
-    if (refused.empty() && parser.ClosedAtTheEnd()) {
-        if (!onSight.empty() || MisreadCharactersOf(content) == 0) return content;
-        std::optional<RtfContent> better =
-            ReadingWithoutMisreadText(input, defaultFont, tokenizer.LastUntoldBraceTrails(), firstOdd);
-        return better ? std::move(*better) : std::move(content);
-    }
-    if (refused.empty()) return onSight.empty() ? content : ReadWithEnds(input, defaultFont, {}).content;
-    const qsizetype firstCharacters = CharactersOf(content);
-    // The chosen ends, with those refused on sight, stand only where the document then closes at
-    // its end and its text reads no worse but for the characters given up. Several ends that
-    // nothing but their number chose stand only where they show text that the pairing hid, too
-    // deep in groups to be kept.
-    const auto standing = [&](std::vector<size_t> leads) -> std::optional<RtfContent> {
-        leads.insert(leads.end(), onSight.begin(), onSight.end());
-        EndedReading reading = ReadWithEnds(input, defaultFont, std::move(leads));
-        const bool reads = OddCharactersOf(reading.content) <= firstOdd + reading.ends * kOwnCharacterCost;
-        const bool shows = !chosen.byCountAlone || CharactersOf(reading.content) > firstCharacters;
-        if (reading.closedAtTheEnd && reads && shows) return std::move(reading.content);
-        return std::nullopt;
-    };
-    if (std::optional<RtfContent> second = standing(refused)) return std::move(*second);
-    // Where the one "}" chosen does not close the document, a few others that could are tried, the
-    // last first.
-    if (refused.size() == 1) {
-        for (const size_t other : tokenizer.SingleBraceTrailEnds(kMostOtherEnds)) {
-            if (other == refused.front()) continue;
-            if (std::optional<RtfContent> second = standing({other})) return std::move(*second);
-        }
-    }
-    return onSight.empty() ? content : ReadWithEnds(input, defaultFont, {}).content;
-}
-
 }  // namespace
 
 RtfParseResult ParseRtf(const QByteArray& rtf, const QFont& defaultFont) {
@@ -937,7 +862,7 @@ RtfParseResult ParseRtf(const QByteArray& rtf, const QFont& defaultFont) {
     qsizetype start = 0;
     while (start < rtf.size() && IsBlank(rtf.at(start))) ++start;
     if (start == rtf.size()) {
-        result.content = ReadContent(std::string_view(), defaultFont);
+        result.content = ReadRtfContent(std::string_view(), defaultFont);
         return result;
     }
     if (rtf.at(start) != '{') {
@@ -945,7 +870,7 @@ RtfParseResult ParseRtf(const QByteArray& rtf, const QFont& defaultFont) {
         return result;
     }
     const std::string_view input(rtf.constData() + start, size_t(rtf.size() - start));
-    result.content = ReadContent(input, defaultFont);
+    result.content = ReadRtfContent(input, defaultFont);
     return result;
 }
 

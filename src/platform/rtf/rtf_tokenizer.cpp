@@ -50,20 +50,17 @@ RtfToken RtfTokenizer::NextToken() {
             ReadText(token);
             return token;
         }
+        if (atChoice_) {
+            token.kind = RtfToken::Kind::BraceChoice;
+            return token;
+        }
         if (c == '{' || c == '}') {
             ++pos_;
             trailNext_ = false;
-            if (c == '{') {
-                braceTrails_.GroupOpened();
-                token.kind = RtfToken::Kind::GroupOpen;
-            } else {
-                braceTrails_.GroupClosed();
-                token.kind = RtfToken::Kind::GroupClose;
-            }
+            token.kind = c == '{' ? RtfToken::Kind::GroupOpen : RtfToken::Kind::GroupClose;
             return token;
         }
         if (c == '\\') {
-            braceTrails_.Content();
             ++pos_;
             if (ReadControl(token)) return token;
             continue;
@@ -84,7 +81,6 @@ void RtfTokenizer::ReadText(RtfToken& token) {
         if (trailNext_) {
             const bool trail = rawLead_ ? TakesRawTrail(pos_) : !EndsText(char(byte)) && doubleByte_->IsTrail(byte);
             if (trail) {
-                if (byte == '}') braceTrails_.Taken(leadPos_, judgedAt_ == pos_ ? judged_ : 0);
                 trailNext_ = false;
                 ++pos_;
                 continue;
@@ -95,7 +91,6 @@ void RtfTokenizer::ReadText(RtfToken& token) {
             trailNext_ = false;
         }
         if (EndsText(char(byte))) break;
-        braceTrails_.Text(byte);
         trailNext_ = doubleByte_ != nullptr && doubleByte_->IsLead(byte);
         rawLead_ = true;
         leadPos_ = pos_;
@@ -108,23 +103,21 @@ void RtfTokenizer::ReadText(RtfToken& token) {
 bool RtfTokenizer::TakesRawTrail(size_t pos) {
     if (!trailNext_ || !rawLead_ || !doubleByte_->IsTrail(static_cast<unsigned char>(input_[pos])) || StartsHexEscape(pos))
         return false;
-    return input_[pos] != '}' || !RefusesBrace(pos);
+    return input_[pos] != '}' || TakesBrace(pos);
 }
 
-bool RtfTokenizer::RefusesBrace(size_t pos) {
-    if (braceTrails_.Refuses(leadPos_)) {
-        if (lastRefused_ != leadPos_) ++refusedCount_;
-        lastRefused_ = leadPos_;
-        return true;
+bool RtfTokenizer::TakesBrace(size_t pos) {
+    while (nextAlone_ < leadsAlone_.size() && leadsAlone_[nextAlone_] < leadPos_) ++nextAlone_;
+    bool takes = true;
+    if (nextAlone_ < leadsAlone_.size() && leadsAlone_[nextAlone_] == leadPos_) {
+        takes = false;
+    } else if (stopAtChoices_) {
+        atChoice_ = choiceAt_ != pos;
+        if (atChoice_) return false;
+        takes = !choiceEndsGroup_;
     }
-    if (judge_ == nullptr) return false;
-    if (judgedAt_ != pos) {
-        judgedAt_ = pos;
-        judged_ = judge_->EvidenceForGroupEnd(pos);
-    }
-    if (judged_ < kPlainEvidence) return false;
-    if (refusedOnSight_.empty() || refusedOnSight_.back() != leadPos_) refusedOnSight_.push_back(leadPos_);
-    return true;
+    if (takes && noteTaken_ && (taken_.empty() || taken_.back() != pos)) taken_.push_back(pos);
+    return takes;
 }
 
 bool RtfTokenizer::StartsHexEscape(size_t pos) const {

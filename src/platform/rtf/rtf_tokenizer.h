@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/rtf/rtf_brace_trails.h"
-#include "platform/rtf/rtf_reading_choice.h"
+#include <cstdint>
 
 namespace qb {
 
@@ -21,6 +20,7 @@ struct RtfToken {
         ControlSymbol,  // \ followed by one character that is not a letter
         HexByte,        // \'hh
         Text,           // a run of plain bytes (carriage returns and line feeds left out)
+        BraceChoice,    // a "}" after a raw lead byte, to be chosen (see StopAtBraceChoices)
     };
     Kind kind = Kind::End;
     std::string_view text;     // ControlWord: the name; Text: the bytes
@@ -40,22 +40,34 @@ struct RtfToken {
 // RTF. A raw lead byte thus keeps the raw byte after it (past line ends, which mean nothing in
 // RTF), unless that byte cannot be a trail byte or begins a \'hh escape, which then gives the
 // trail. After a lead byte written \'hh, the trail comes as \'hh, as an escaped "\\", "\{" or
-// "\}", or as a raw byte, which is then never taken for a lead byte itself. A raw lead byte left
-// alone before a group's "}" would take it too and leave the groups open. The reader judges each
-// such "}" as it comes by the text after it (see RtfBraceJudge): where the text says plainly that
-// it ends the group, the lead byte is left alone there and then, so that each later "}" is judged
-// with the groups as they really stand. Where the text says nothing, a reading that ends with
-// groups open tells which of those "}" to read as ends of groups (see RtfBraceTrails), and a
-// second tokenizer given them leaves those lead bytes alone.
+// "\}", or as a raw byte, which is then never taken for a lead byte itself.
+//
+// A raw lead byte left alone before a group's "}" (a stray byte at the end of a run) would take
+// that "}" all the same, and the groups around it would never close. Which of those "}" end their
+// group is not the tokenizer's to decide: by default each is a trail byte, as the code page reads
+// it; a reading may name the lead bytes whose "}" ends a group instead, or ask to be stopped at
+// each such "}" and told (see BraceChoice).
 class RtfTokenizer {
 public:
     explicit RtfTokenizer(std::string_view input) : input_(input) {}
-    // A second reading: the "}" after each lead byte at these positions (ascending) ends a group.
-    RtfTokenizer(std::string_view input, std::vector<size_t> refusedBraceTrails)
-        : input_(input), braceTrails_(std::move(refusedBraceTrails)) {}
+    // The "}" after each raw lead byte at these positions (ascending) ends a group.
+    RtfTokenizer(std::string_view input, std::vector<size_t> leadsAlone)
+        : input_(input), leadsAlone_(std::move(leadsAlone)) {}
 
-    // Asked about each "}" taken as a trail byte; without one, nothing tells a "}" from another.
-    void SetBraceJudge(RtfBraceJudge* judge) { judge_ = judge; }
+    // Each "}" after a raw lead byte then gives a BraceChoice token and waits for ChooseBrace.
+    void StopAtBraceChoices() { stopAtChoices_ = true; }
+    // At a BraceChoice: whether that "}" ends the lead byte's group (else it is its trail byte).
+    void ChooseBrace(bool endsGroup) {
+        choiceAt_ = pos_;
+        choiceEndsGroup_ = endsGroup;
+    }
+    // Where the lead byte of the "}" waiting to be chosen stands.
+    size_t ChoiceLead() const { return leadPos_; }
+    size_t Position() const { return pos_; }
+
+    // Notes where each "}" taken as a trail byte stands (see TakenBraces).
+    void NoteTakenBraces() { noteTaken_ = true; }
+    const std::vector<size_t>& TakenBraces() const { return taken_; }
 
     // The code page of the text bytes that come next, as the reader of the tokens knows it from
     // what it has read so far; nullptr for single bytes.
@@ -65,18 +77,6 @@ public:
 
     std::string_view Input() const { return input_; }
 
-    // Once Next has given End: the lead bytes whose "}" a second reading must leave as the end of
-    // a group, so that the groups this reading left open close at the end; empty when none.
-    RtfBraceTrails::Ends BraceTrailsToRefuse() const { return braceTrails_.ToRefuse(); }
-    std::vector<size_t> SingleBraceTrailEnds(size_t most) const { return braceTrails_.SingleEnds(most); }
-    // The last "}" the text said nothing against (see RtfBraceTrails::LastUntold).
-    const std::vector<size_t>& LastUntoldBraceTrails() const { return braceTrails_.LastUntold(); }
-    // The lead bytes whose "}" this reading left as the end of a group as soon as it met them,
-    // where the judge found the text after it plain enough (see kPlainEvidence); ascending.
-    const std::vector<size_t>& RefusedOnSight() const { return refusedOnSight_; }
-    // In a second reading: how many of the "}" it was given it met and read as ends of groups.
-    size_t RefusedCount() const { return refusedCount_; }
-
 private:
     RtfToken NextToken();  // Next, but for the token's end
     // Reads what follows a backslash; false when it gave nothing to report (\bin, a bad \').
@@ -85,7 +85,7 @@ private:
     void ReadHexByte(RtfToken& token, bool& found);
     void ReadText(RtfToken& token);
     bool TakesRawTrail(size_t pos);
-    bool RefusesBrace(size_t pos);  // the "}" at pos, after a raw lead byte
+    bool TakesBrace(size_t pos);  // the "}" at pos, after a raw lead byte
     bool StartsHexEscape(size_t pos) const;
 
     std::string_view input_;
@@ -94,13 +94,14 @@ private:
     bool trailNext_ = false;  // the last text byte was a lead byte
     bool rawLead_ = false;    // that lead byte was raw, not \'hh
     size_t leadPos_ = 0;      // where that lead byte stands, when raw
-    RtfBraceTrails braceTrails_;
-    RtfBraceJudge* judge_ = nullptr;
-    size_t judgedAt_ = SIZE_MAX;  // the last "}" judged, and the evidence
-    int judged_ = 0;
-    std::vector<size_t> refusedOnSight_;
-    size_t refusedCount_ = 0;
-    size_t lastRefused_ = SIZE_MAX;
+    std::vector<size_t> leadsAlone_;
+    size_t nextAlone_ = 0;
+    bool stopAtChoices_ = false;
+    bool atChoice_ = false;  // a "}" waits to be chosen
+    size_t choiceAt_ = SIZE_MAX;
+    bool choiceEndsGroup_ = false;
+    bool noteTaken_ = false;
+    std::vector<size_t> taken_;
 };
 
 }  // namespace qb

@@ -1,0 +1,201 @@
+#include "platform/rtf/rtf_side_by_side.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/rtf/rtf_odd_text.h"
+#include "platform/rtf/rtf_reading.h"
+#include "platform/rtf/rtf_tokenizer.h"
+
+namespace qb {
+
+namespace {
+
+// How many readings go on beside the first, and how much worse than the best one may read
+// before it is dropped, its own lost characters apart.
+constexpr size_t kMostReadings = 8;
+constexpr int kMostBehind = 16;
+constexpr size_t kStepsBetweenPrunes = 256;
+
+// The lead bytes a reading left alone, the last first; shared between readings that part later.
+struct LeadAlone {
+    size_t position;
+    std::shared_ptr<const LeadAlone> before;
+};
+
+struct SideReading {
+    RtfTokenizer tokenizer;
+    RtfReading reading;
+    bool pairing = false;  // takes every "}" as a trail byte: the first reading
+    int ends = 0;          // "}" read as ends of groups
+    std::shared_ptr<const LeadAlone> alone;
+
+    // Its cost, but for the characters its lone lead bytes give up.
+    int Weight() const { return reading.Cost() - ends * kUndecodableWeight; }
+    size_t LastAlone() const { return alone ? alone->position : 0; }
+};
+
+// Better first: lighter, fewer ends, the ends later (a stray byte ends the group it stands in,
+// and the last moves the least text out of its group).
+bool Before(const SideReading& a, const SideReading& b) {
+    if (a.Weight() != b.Weight()) return a.Weight() < b.Weight();
+    if (a.ends != b.ends) return a.ends < b.ends;
+    return a.LastAlone() > b.LastAlone();
+}
+
+std::vector<size_t> LeadsAlone(const SideReading& reading) {
+    std::vector<size_t> leads;
+    for (const LeadAlone* lead = reading.alone.get(); lead != nullptr; lead = lead->before.get())
+        leads.push_back(lead->position);
+    std::reverse(leads.begin(), leads.end());
+    return leads;
+}
+
+// Where the document's last markup ("{" or "\") stands: a document that closes after it loses
+// nothing but stray bytes, line ends or a NUL.
+size_t LastMarkup(std::string_view input) {
+    const size_t last = input.find_last_of("{\\");
+    return last == std::string_view::npos ? 0 : last;
+}
+
+class SideBySide {
+public:
+    SideBySide(std::string_view input, const QFont& defaultFont, const std::vector<size_t>& taken, size_t openGroups)
+        : taken_(taken), openGroups_(openGroups), lastMarkup_(LastMarkup(input)) {
+        SideReading first{RtfTokenizer(input), RtfReading(defaultFont, RtfReading::Mode::Weigh), true, 0, nullptr};
+        first.tokenizer.StopAtBraceChoices();
+        readings_.push_back(std::move(first));
+    }
+
+    // The lead bytes whose "}" ends a group in the reading that stands; empty where the first does.
+    std::vector<size_t> Run() {
+        for (size_t steps = 1; !readings_.empty(); ++steps) {
+            Step(Hindmost());
+            if (steps % kStepsBetweenPrunes == 0 && readings_.size() > 1) Prune();
+        }
+        const SideReading* best = nullptr;
+        for (const SideReading& reading : closed_) {
+            if (best == nullptr || Before(reading, *best)) best = &reading;
+        }
+        if (best == nullptr || best->ends == 0) return {};
+        // The first reading, left open, counts each group it leaves open within the outermost.
+        if (pairingWeight_ && best->Weight() >= *pairingWeight_) return {};
+        return LeadsAlone(*best);
+    }
+
+private:
+    size_t Hindmost() const {
+        size_t hindmost = 0;
+        for (size_t i = 1; i < readings_.size(); ++i) {
+            if (readings_[i].tokenizer.Position() < readings_[hindmost].tokenizer.Position()) hindmost = i;
+        }
+        return hindmost;
+    }
+
+    void Step(size_t index) {
+        SideReading& side = readings_[index];
+        switch (side.reading.Next(side.tokenizer)) {
+        case RtfReading::Step::Going: return;
+        case RtfReading::Step::Choice: Choose(index); return;
+        case RtfReading::Step::Closed:
+            if (side.reading.ClosedAt() > lastMarkup_) {
+                closed_.push_back(std::move(side));
+            }  // else it closed before markup it then lost: any reading that closes at the end reads better
+            break;
+        case RtfReading::Step::Ended:
+            if (side.pairing) {
+                const size_t open = side.reading.OpenGroups();
+                pairingWeight_ = side.reading.Cost() + int(open > 0 ? open - 1 : 0);
+            }
+            break;
+        }
+        readings_.erase(readings_.begin() + std::ptrdiff_t(index));
+    }
+
+    // A "}" after a raw lead byte: the reading takes it as a trail byte, and a copy of it reads it
+    // as the end of a group, where each may still close the document.
+    void Choose(size_t index) {
+        SideReading& side = readings_[index];
+        const size_t brace = side.tokenizer.Position();
+        const size_t left = size_t(taken_.end() - std::upper_bound(taken_.begin(), taken_.end(), brace));
+        const bool canTrail = side.pairing || size_t(side.ends) + left >= openGroups_;
+        // A "}" of the outermost group ends the document, where a copy cut short just after a
+        // character whose trail byte is "}" ends as well: it stays a trail byte.
+        const bool canEnd = !side.reading.InOutermostGroup() && size_t(side.ends) + 1 + left >= openGroups_;
+        if (canTrail && canEnd) {
+            SideReading ended = side;
+            ended.pairing = false;
+            EndGroup(ended);
+            side.tokenizer.ChooseBrace(false);
+            readings_.push_back(std::move(ended));
+            Prune();
+        } else if (canEnd) {
+            EndGroup(side);
+        } else {
+            side.tokenizer.ChooseBrace(false);
+        }
+    }
+
+    static void EndGroup(SideReading& side) {
+        side.tokenizer.ChooseBrace(true);
+        ++side.ends;
+        side.alone = std::make_shared<const LeadAlone>(LeadAlone{side.tokenizer.ChoiceLead(), std::move(side.alone)});
+    }
+
+    // Drops the readings far behind the best, then the worst beyond kMostReadings; the first
+    // reading stays to weigh the others against, unless it is far behind too.
+    void Prune() {
+        int best = INT_MAX;
+        for (const SideReading& reading : readings_) best = std::min(best, reading.Weight());
+        std::erase_if(readings_, [&](const SideReading& r) { return r.Weight() > best + kMostBehind; });
+        std::stable_sort(readings_.begin(), readings_.end(), [](const SideReading& a, const SideReading& b) {
+            if (a.pairing != b.pairing) return a.pairing;
+            return Before(a, b);
+        });
+        const size_t kept = kMostReadings + (readings_.empty() || !readings_.front().pairing ? 0 : 1);
+        if (readings_.size() > kept) readings_.erase(readings_.begin() + std::ptrdiff_t(kept), readings_.end());
+    }
+
+    const std::vector<size_t>& taken_;
+    const size_t openGroups_;
+    const size_t lastMarkup_;
+    std::vector<SideReading> readings_;
+    std::vector<SideReading> closed_;
+    std::optional<int> pairingWeight_;
+};
+
+bool ShowsMisreadText(const RtfContent& content) {
+    for (const RtfParagraph& paragraph : content.paragraphs) {
+        for (const RtfRun& run : paragraph.runs) {
+            if (CharactersOnlyMisreadTextHas(run.text) > 0) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+RtfContent ReadRtfContent(std::string_view input, const QFont& defaultFont) {
+    RtfTokenizer tokenizer(input);
+    tokenizer.NoteTakenBraces();
+    RtfReading first(defaultFont, RtfReading::Mode::Content);
+    first.ReadAll(tokenizer);
+    RtfContent content = first.TakeContent();
+    const std::vector<size_t>& taken = tokenizer.TakenBraces();
+    if (taken.empty()) return content;
+    const bool closesAtItsEnd = first.Closed() && first.ClosedAt() > LastMarkup(input);
+    if (closesAtItsEnd && !ShowsMisreadText(content)) return content;
+    const std::vector<size_t> leads = SideBySide(input, defaultFont, taken, first.OpenGroups()).Run();
+    if (leads.empty()) return content;
+    content = RtfContent();
+    RtfTokenizer second(input, leads);
+    RtfReading again(defaultFont, RtfReading::Mode::Content);
+    again.ReadAll(second);
+    return again.TakeContent();
+}
+
+}  // namespace qb
