@@ -1,416 +1,1015 @@
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QHash>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextFragment>
+#include <QStringList>
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <map>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <vector>
 
-#include "platform/richtext/rich_text_box.h"
+#include "platform/rtf/rtf_parser.h"
 #include "platform/text/code_pages.h"
-#include "platform/text/text_codec.h"
 
 namespace qb {
 namespace {
 
-// Made documents judge how raw double-byte text is read where a "}" may be a trail byte: sound
-// documents of Japanese text (characters whose Shift-JIS trail byte is "}", "{" or "\" among it),
-// Cyrillic in a Cyrillic font and in the Japanese one, Western accented text, nested groups, under
-// a Western or a Japanese default font, with every ending a writer gives. Each is read once with
-// one stray lead byte before one group's "}", which must cost that byte's own character and
-// nothing else, and cut short at a few places, which must give what comes before the cut.
-//
-// Where the bytes with the stray are also, byte for byte, another sound document with a stray lead
-// byte elsewhere, nothing in them tells the two apart, and either reading is right. Beyond that,
-// where several "}" after lead bytes could each be the stray's and the text after them reads the
-// same in either code page, the reader keeps the pairing or refuses another than the stray's: the
-// number read so is held to what the reader gives now, so that it may only fall (the reader that
-// weighed whole readings read some thirteen hundred of them wrong).
-constexpr int kStrayDocumentsStillReadWrong = 6;
+// Made documents judge how raw double-byte text is read where a "}", "{" or "\" may be a trail
+// byte. A generator builds documents of a small grammar — nested groups changing font, bold,
+// italic, hidden and header groups, text of six code pages, paragraphs — and computes from its own
+// model what each must read as, character by character with font, bold and italic: sound, with
+// stray lead bytes right before a group's "}" (each shows as one U+FFFD in its group's format),
+// and cut short (what comes before the cut). Where the same bytes are also another document of the
+// grammar, a small decoder of that grammar, which knows nothing of the reader, tells which
+// readings those other documents have; each of them is right too.
 
-const QString kWestern = QStringLiteral("Times New Roman");
-const QString kJapanese = QStringLiteral("MS Mincho");
-const QString kCyrillic = QStringLiteral("Arial Cyr");
+// --- Code pages and fonts of the made documents ---
 
-enum class Script { Western, Japanese, Cyrillic };
+bool IsDoubleByte(int codePage) { return codePage == 932 || codePage == 936 || codePage == 949 || codePage == 950; }
 
-// Shift-JIS bytes of the characters the made text uses, found by reading the code page itself.
-class ShiftJis {
+bool IsLeadByte(int codePage, unsigned char b) {
+    if (codePage == 932) return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    return IsDoubleByte(codePage) && b >= 0x81 && b <= 0xFE;
+}
+
+bool IsPrivateUse(QChar c) { return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF; }
+
+// One character of a code page from its bytes, or nothing where they make none.
+std::optional<QChar> DecodeOne(int codePage, const QByteArray& bytes) {
+    static CodePageDecoder decoder;
+    bool clean = true;
+    const QString text = decoder.Decode(codePage, bytes, &clean);
+    if (!clean || text.size() != 1 || text.at(0) == QChar(0xFFFD) || IsPrivateUse(text.at(0))) return std::nullopt;
+    return text.at(0);
+}
+
+// The bytes of each character of a code page, and its letters whose trail byte is "}", "{" or "\",
+// found by decoding the code page itself.
+class CodePageTable {
 public:
-    ShiftJis() {
-        CodePageDecoder decoder;
-        for (int lead = 0x81; lead <= 0xEF; ++lead) {
-            if (lead >= 0xA0 && lead < 0xE0) continue;
-            for (int trail = 0x40; trail <= 0xFC; ++trail) {
-                if (trail == 0x7F) continue;
-                const QByteArray pair = QByteArray(1, char(lead)) + char(trail);
-                bool clean = true;
-                const QString c = decoder.Decode(932, pair, &clean);
-                if (!clean || c.size() != 1 || encode_.contains(c.at(0))) continue;
-                encode_.insert(c.at(0), pair);
-                if ((trail == '}' || trail == '{') && c.at(0).isLetter()) braceTrails_.append(c.at(0));
-            }
+    explicit CodePageTable(int codePage) {
+        if (!IsDoubleByte(codePage)) {
+            for (int b = 0x80; b <= 0xFF; ++b) Add(codePage, QByteArray(1, char(b)));
+            return;
+        }
+        for (int lead = 0x81; lead <= 0xFE; ++lead) {
+            if (!IsLeadByte(codePage, lead)) continue;
+            for (int trail = 0x40; trail <= 0xFE; ++trail) Add(codePage, QByteArray(1, char(lead)) + char(trail));
         }
     }
-    QByteArray Encode(const QString& text) const {
-        QByteArray bytes;
-        for (const QChar c : text) bytes += c.unicode() < 0x80 ? QByteArray(1, char(c.unicode())) : encode_.value(c);
-        return bytes;
-    }
-    // The letters (kana, kanji, Cyrillic) whose trail byte is "}" or "{".
+    QByteArray Encode(QChar c) const { return c.unicode() < 0x80 ? QByteArray(1, char(c.unicode())) : encode_.value(c); }
     const QString& BraceTrails() const { return braceTrails_; }
 
 private:
+    void Add(int codePage, const QByteArray& bytes) {
+        const std::optional<QChar> c = DecodeOne(codePage, bytes);
+        if (!c || encode_.contains(*c)) return;
+        encode_.insert(*c, bytes);
+        const char trail = bytes.size() == 2 ? bytes.at(1) : 0;
+        if ((trail == '}' || trail == '{' || trail == '\\') && c->isLetter()) braceTrails_.append(*c);
+    }
     QHash<QChar, QByteArray> encode_;
     QString braceTrails_;
 };
 
-const ShiftJis& Sjis() {
-    static const ShiftJis sjis;
-    return sjis;
+const CodePageTable& TableOf(int codePage) {
+    static std::map<int, CodePageTable> tables;
+    auto it = tables.find(codePage);
+    if (it == tables.end()) it = tables.emplace(codePage, CodePageTable(codePage)).first;
+    return it->second;
 }
 
-QByteArray EncodeCyrillic(const QString& text) {
-    QByteArray bytes;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) bytes += char(u);
-        else if (u >= 0x0410 && u <= 0x044F) bytes += char(0xC0 + (u - 0x0410));
-    }
-    return bytes;
-}
-
-// A made document: its RTF, and the text and font of each character a reader must give.
-struct MadeDocument {
-    QByteArray rtf;
-    QString text;
-    QStringList families;     // of each character; empty for a paragraph break
-    std::vector<int> ends;    // where each character's spelling ends in rtf
-    std::vector<int> pairs;   // where each raw double-byte character begins
-    std::vector<int> strays;  // where a stray lead byte may stand: before a Japanese group's "}"
+struct FontEntry {
+    int number;
+    const char* declaration;
+    const char* family;
+    int codePage;  // 0: the document's own (\ansicpg)
+};
+constexpr FontEntry kFonts[] = {
+    {0, "\\froman\\fcharset0 Times New Roman", "Times New Roman", 0},
+    {5, "\\fnil\\fcharset128 MS Mincho", "MS Mincho", 932},
+    {6, "\\fnil\\fcharset134 SimSun", "SimSun", 936},
+    {7, "\\fnil\\fcharset136 MingLiU", "MingLiU", 950},
+    {8, "\\fnil\\fcharset129 Batang", "Batang", 949},
+    {9, "\\fswiss\\fcharset204 Arial Cyr", "Arial Cyr", 1251},
 };
 
-class DocumentMaker {
-public:
-    explicit DocumentMaker(uint32_t seed) : random_(seed) {}
+const FontEntry* FontNumbered(int number) {
+    for (const FontEntry& font : kFonts)
+        if (font.number == number) return &font;
+    return nullptr;
+}
 
-    MadeDocument Make() {
-        doc_ = MadeDocument();
-        const bool japaneseDocument = Chance(2);
-        const bool japaneseDefault = Chance(2);
-        doc_.rtf = QByteArray("{\\rtf1\\ansi\\ansicpg") + (japaneseDocument ? "932" : "1252") + "\\deff" +
-                   (japaneseDefault ? "5" : "0") +
-                   "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f5\\fnil\\fcharset128 MS Mincho;}"
-                   "{\\f7\\fswiss\\fcharset204 Arial Cyr;}}\\pard\\plain ";
-        westernAccents_ = !japaneseDocument;
-        const Font outside = japaneseDefault ? Font{Script::Japanese, kJapanese} : Font{Script::Western, kWestern};
-        const int groups = 1 + Pick(5);
-        for (int g = 0; g < groups; ++g) {
-            if (Chance(3)) Text(outside);
-            if (g > 0 && Chance(4)) Break();
-            Group(outside, 1);
-            if (Chance(2)) Text(outside);
+// What opens every made document up to its body.
+struct Header {
+    int ansiCodePage = 1252;
+    int defaultFont = 0;
+
+    QByteArray Rtf() const {
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg" + QByteArray::number(ansiCodePage) + "\\deff" +
+                         QByteArray::number(defaultFont) + "{\\fonttbl";
+        for (const FontEntry& font : kFonts)
+            rtf += "{\\f" + QByteArray::number(font.number) + font.declaration + ";}";
+        return rtf + "}\\pard\\plain ";
+    }
+    int CodePageOf(int font) const {
+        const int own = FontNumbered(font)->codePage;
+        return own != 0 ? own : ansiCodePage;
+    }
+};
+
+// What follows a document's closing "}": nothing of the document.
+const QByteArray kTrailers[] = {QByteArray(), QByteArray("\r\n\0", 3), QByteArray(1, '\0'), "}", "more text"};
+const char* const kTrailerNames[] = {"", "+crlfnul", "+nul", "+brace", "+text"};
+
+// How a document ends: "\par}", "\par }", "\par Next}", "}".
+enum Ending { kBreakAndBrace, kBreakSpaceAndBrace, kBreakAndNext, kNoBreak, kEndings };
+
+// --- Readings ---
+
+// A shown character's look; a paragraph break has none.
+struct Look {
+    QString family;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const Look&) const = default;
+};
+
+struct Reading {
+    QString text;  // paragraphs apart by '\n'
+    std::vector<Look> looks;
+    bool operator==(const Reading&) const = default;
+    void Add(QChar c, const Look& look) {
+        text.append(c);
+        looks.push_back(c == u'\n' ? Look() : look);
+    }
+};
+
+Reading ReadingOf(const RtfContent& content) {
+    Reading reading;
+    for (size_t p = 0; p < content.paragraphs.size(); ++p) {
+        if (p > 0) reading.Add(u'\n', {});
+        for (const RtfRun& run : content.paragraphs[p].runs) {
+            const Look look{run.format.fontFamilies().toStringList().value(0), run.format.fontWeight() > QFont::Medium,
+                            run.format.fontItalic()};
+            for (const QChar c : run.text) reading.Add(c, look);
         }
-        static const char* const kEndings[] = {"\\par}", "\\par Next}", "}", "\\par }"};
-        const char* ending = kEndings[Pick(4)];
-        if (QByteArray(ending) == "\\par Next}") {
-            Break();
-            Characters(QStringLiteral("Next"), outside);
-            Raw("}");
-        } else if (QByteArray(ending) == "}") {
-            Raw("}");
-        } else {
-            Break(ending[4] == ' ');
-            Raw("}");
-            DropLastBreak();
+    }
+    return reading;
+}
+
+Reading Read(const QByteArray& rtf) {
+    const RtfParseResult result = ParseRtf(rtf, QFont(QStringLiteral("Arial"), 10));
+    return result.content ? ReadingOf(*result.content) : Reading{QStringLiteral("<not RTF>"), {}};
+}
+
+// --- The generator ---
+
+struct Style {
+    int font = 0;
+    bool bold = false;
+    bool italic = false;
+    bool hidden = false;
+    bool header = false;  // a destination whose text is no part of the body
+    bool Shows() const { return !hidden && !header; }
+};
+
+// A made document's tree: text, paragraph breaks, bold and italic turned on or off within a
+// group, and groups, each perhaps with a stray lead byte before its "}".
+struct Node {
+    enum Kind { Text, Par, Bold, Italic, Group } kind = Text;
+    QString text;
+    bool escaped = false;  // a single-byte code page's letters written as \'hh
+    bool on = true;        // Bold and Italic
+    // A group's own words:
+    int font = -1;
+    int bold = -1;  // -1 unsaid, else \b0 or \b
+    int italic = -1;
+    bool hidden = false;
+    bool header = false;
+    std::vector<Node> children;
+    unsigned char stray = 0;
+};
+
+Node TextNode(const QString& text, bool escaped = false) { return Node{Node::Text, text, escaped}; }
+Node GroupNode(int font, std::vector<Node> children, unsigned char stray = 0) {
+    Node group{Node::Group};
+    group.font = font;
+    group.children = std::move(children);
+    group.stray = stray;
+    return group;
+}
+
+// A document written out, with what the generator's model says it reads as.
+struct Made {
+    QByteArray rtf;
+    int bodyStart = 0;
+    Reading reading;                   // its trailing paragraph break dropped
+    std::vector<int> begins, ends;     // where each character of the reading (breaks included) is spelt
+    std::vector<int> braceTrailEnds;   // just after each character whose trail byte is "}"
+};
+
+class Writer {
+public:
+    Writer(const Header& header, bool withStrays) : header_(header), withStrays_(withStrays) {
+        made_.rtf = header.Rtf();
+        made_.bodyStart = int(made_.rtf.size());
+        styles_.push_back({header.defaultFont});
+    }
+
+    // Ends the document as a writer does: with or without a last paragraph break, perhaps a
+    // paragraph after it; then what follows the closing "}".
+    Made Finish(int ending, const QByteArray& trailer) {
+        if (ending != kNoBreak) Shown(u'\n', ending == kBreakAndBrace ? "\\par" : "\\par ");
+        if (ending == kBreakAndNext) WriteText(TextNode(QStringLiteral("Next")));
+        made_.rtf += "}" + trailer;
+        if (made_.reading.text.endsWith(u'\n')) {
+            made_.reading.text.chop(1);
+            made_.reading.looks.pop_back();
+            made_.begins.pop_back();
+            made_.ends.pop_back();
         }
-        return doc_;
+        return std::move(made_);
+    }
+
+    void Write(const std::vector<Node>& nodes) {
+        for (const Node& node : nodes) Write(node);
+    }
+
+    void Write(const Node& node) {
+        Style& style = styles_.back();
+        switch (node.kind) {
+        case Node::Text: WriteText(node); break;
+        case Node::Par:
+            Shown(u'\n', "\\par ");
+            break;
+        case Node::Bold:
+            style.bold = node.on;
+            made_.rtf += node.on ? "\\b " : "\\b0 ";
+            break;
+        case Node::Italic:
+            style.italic = node.on;
+            made_.rtf += node.on ? "\\i " : "\\i0 ";
+            break;
+        case Node::Group: {
+            Style inner = style;
+            QByteArray words = node.header ? "\\header" : "";
+            inner.header = inner.header || node.header;
+            if (node.hidden) {
+                words += "\\v";
+                inner.hidden = true;
+            }
+            if (node.font >= 0) {
+                words += "\\f" + QByteArray::number(node.font);
+                inner.font = node.font;
+            }
+            if (node.bold >= 0) {
+                words += node.bold ? "\\b" : "\\b0";
+                inner.bold = node.bold != 0;
+            }
+            if (node.italic >= 0) {
+                words += node.italic ? "\\i" : "\\i0";
+                inner.italic = node.italic != 0;
+            }
+            made_.rtf += "{" + words + (words.isEmpty() ? "" : " ");
+            styles_.push_back(inner);
+            Write(node.children);
+            if (node.stray && withStrays_) Shown(QChar(0xFFFD), QByteArray(1, char(node.stray)));
+            styles_.pop_back();
+            made_.rtf += "}";
+            break;
+        }
+        }
     }
 
 private:
-    struct Font {
-        Script script;
-        QString family;
+    void Shown(QChar c, const QByteArray& bytes) {
+        const Style& style = styles_.back();
+        const int begin = int(made_.rtf.size());
+        made_.rtf += bytes;
+        if (!style.Shows()) return;
+        made_.reading.Add(c, {QString::fromLatin1(FontNumbered(style.font)->family), style.bold, style.italic});
+        made_.begins.push_back(begin);
+        made_.ends.push_back(int(made_.rtf.size()));
+    }
+
+    void WriteText(const Node& node) {
+        const int codePage = header_.CodePageOf(styles_.back().font);
+        for (const QChar c : node.text) {
+            QByteArray bytes = TableOf(codePage).Encode(c);
+            if (node.escaped && bytes.size() == 1 && uchar(bytes.at(0)) >= 0x80)
+                bytes = "\\'" + bytes.toHex();
+            Shown(c, bytes);
+            if (bytes.size() == 2 && bytes.at(1) == '}') made_.braceTrailEnds.push_back(int(made_.rtf.size()));
+        }
+    }
+
+    Header header_;
+    bool withStrays_;
+    Made made_;
+    std::vector<Style> styles_;
+};
+
+Made Write(const Header& header, const std::vector<Node>& body, bool withStrays, int ending,
+           const QByteArray& trailer = QByteArray()) {
+    Writer writer(header, withStrays);
+    writer.Write(body);
+    return writer.Finish(ending, trailer);
+}
+
+// The words each code page's text is made of: letters every code page has, and its own.
+QStringList WordsOf(int codePage) {
+    switch (codePage) {
+    case 932:
+        return {QStringLiteral("マンション"), QStringLiteral("示"), QStringLiteral("能力"), QStringLiteral("表示"),
+                QStringLiteral("ソフト"), QStringLiteral("км"), QStringLiteral("Маркеры")};
+    case 936: return {QStringLiteral("中文"), QStringLiteral("价格"), QStringLiteral("示")};
+    case 950: return {QStringLiteral("中文"), QStringLiteral("價格"), QStringLiteral("示")};
+    case 949: return {QStringLiteral("한국어"), QStringLiteral("가격")};
+    case 1251: return {QStringLiteral("Маркеры"), QStringLiteral("списка"), QStringLiteral("мира")};
+    default: return {QStringLiteral("Café"), QStringLiteral("crème"), QStringLiteral("brûlée"), QStringLiteral("naïve")};
+    }
+}
+const QStringList kPlainWords = {QStringLiteral("After"), QStringLiteral("text"), QStringLiteral("x"),
+                                 QStringLiteral("Next")};
+
+// Lead bytes a stray stands as: Western punctuation and letters read in a double-byte font
+// (• … – “ é), and lead bytes of kana, Cyrillic and kanji rows.
+std::vector<unsigned char> StrayLeadsOf(int codePage) {
+    switch (codePage) {
+    case 932: return {0x95, 0x85, 0x96, 0x93, 0xE9, 0x82, 0x83, 0x84, 0x8E, 0x97};
+    case 936: return {0x95, 0xB1, 0xD6, 0xE9, 0xC4};
+    case 950: return {0x95, 0xA4, 0xB1, 0xE9};
+    default: return {0x95, 0xB0, 0xC7, 0xE9};
+    }
+}
+
+class Generator {
+public:
+    explicit Generator(uint32_t seed) : random_(seed) {}
+
+    struct Document {
+        Header header;
+        std::vector<Node> body;
+        int ending = 0;
+        int trailer = 0;
+        int strays = 0;
     };
+
+    Document Make() {
+        Document doc;
+        static const int kDefaults[] = {0, 5, 6, 7, 8};
+        doc.header.defaultFont = kDefaults[Pick(5)];
+        const int own = FontNumbered(doc.header.defaultFont)->codePage;
+        doc.header.ansiCodePage = own != 0 && Chance(2) ? own : 1252;
+        header_ = doc.header;
+        const Style outside{doc.header.defaultFont};
+        for (int n = 1 + Pick(5); n > 0; --n) {
+            if (Chance(3)) doc.body.push_back(Words(outside));
+            doc.body.push_back(Group(outside, 1));
+            if (Chance(2)) doc.body.push_back(Words(outside));
+            if (n > 1 && Chance(4)) doc.body.push_back(Node{Node::Par});
+        }
+        doc.ending = Pick(kEndings);
+        doc.trailer = Pick(int(std::size(kTrailers)));
+        doc.strays = PlaceStrays(doc.body);
+        return doc;
+    }
 
     int Pick(int n) { return int(random_() % uint32_t(n)); }
     bool Chance(int oneIn) { return Pick(oneIn) == 0; }
 
-    void Raw(const QByteArray& bytes) { doc_.rtf += bytes; }
-
-    void Append(const QByteArray& bytes, const QString& text, const QString& family) {
-        doc_.rtf += bytes;
-        doc_.text += text;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            doc_.families.append(family);
-            doc_.ends.push_back(int(doc_.rtf.size()));
-        }
-    }
-
-    // Text in the font's code page, character by character.
-    void Characters(const QString& text, const Font& font) {
-        for (const QChar c : text) {
-            const QString one(c);
-            QByteArray bytes;
-            if (c.unicode() < 0x80) bytes = one.toLatin1();
-            else if (font.script == Script::Japanese) bytes = Sjis().Encode(one);
-            else if (font.script == Script::Cyrillic) bytes = EncodeCyrillic(one);
-            else bytes = EncodeWindows1252(one);
-            if (bytes.size() == 2) doc_.pairs.push_back(int(doc_.rtf.size()));
-            Append(bytes, one, font.family);
-        }
-    }
-
-    // A word of the script, or of plain letters that every font shows.
-    QString Word(const Font& font) {
-        static const QString kJapaneseWords[] = {
-            QStringLiteral("マンションの価格表示"), QStringLiteral("示"), QStringLiteral("能力"),
-            QStringLiteral("ソフト明朝"), QStringLiteral("ロードマップ"), QStringLiteral("表"),
-            QStringLiteral("км"), QStringLiteral("Маркеры списка"), QStringLiteral("ボタン"),
-        };
-        static const QString kWesternWords[] = {QStringLiteral("Café crème"), QStringLiteral("brûlée"),
-                                                QStringLiteral("naïve"), QStringLiteral("Über")};
-        static const QString kCyrillicWords[] = {QStringLiteral("Маркеры"), QStringLiteral("списка"),
-                                                 QStringLiteral("мира")};
-        static const QString kAsciiWords[] = {QStringLiteral("After"), QStringLiteral("text"), QStringLiteral("x"),
-                                              QStringLiteral("Title")};
-        QString word;
-        if (Chance(4)) {
-            word = kAsciiWords[Pick(4)];
-        } else if (font.script == Script::Japanese) {
-            word = kJapaneseWords[Pick(9)];
-            if (Chance(3)) word += Sjis().BraceTrails().at(Pick(int(Sjis().BraceTrails().size())));
-        } else if (font.script == Script::Cyrillic) {
-            word = kCyrillicWords[Pick(3)];
-        } else {
-            // A Japanese document's ANSI font reads its bytes as Shift-JIS where they pair.
-            word = westernAccents_ ? kWesternWords[Pick(4)] : QStringLiteral("Title");
-        }
-        return word;
-    }
-
-    // Words, Japanese ones run together as Japanese is written, others apart.
-    void Text(const Font& font) {
-        bool japanese = false;
+private:
+    Node Words(const Style& style) {
+        const int codePage = header_.CodePageOf(style.font);
+        const QStringList words = WordsOf(codePage);
+        QString text;
         for (int n = Pick(3); n >= 0; --n) {
-            const QString word = Word(font);
-            const bool thisJapanese = word.at(0).unicode() >= 0x3000;
-            if (n < 3 && !(japanese && thisJapanese) && !doc_.text.isEmpty()) Characters(QStringLiteral(" "), font);
-            Characters(word, font);
-            japanese = thisJapanese;
+            if (!text.isEmpty() || Chance(3)) text += u' ';
+            text += Chance(4) ? kPlainWords.at(Pick(int(kPlainWords.size()))) : words.at(Pick(int(words.size())));
+            const QString& braces = TableOf(codePage).BraceTrails();
+            if (!braces.isEmpty() && Chance(2)) text += braces.at(Pick(int(braces.size())));
         }
+        return TextNode(text, !IsDoubleByte(codePage) && Chance(2));
     }
 
-    void Break(bool delimiter = true) {
-        Raw("\\par");
-        doc_.text += QStringLiteral("\r\n");
-        for (int i = 0; i < 2; ++i) {
-            doc_.families.append(QString());
-            doc_.ends.push_back(int(doc_.rtf.size()));
+    Node Group(const Style& around, int depth) {
+        static const int kFontChoices[] = {0, 5, 6, 7, 8, 9, -1, -1};
+        Node group{Node::Group};
+        group.font = kFontChoices[Pick(8)];
+        const int kind = Pick(8);
+        group.hidden = kind == 0;
+        group.header = kind == 1 && depth == 1;
+        if (Chance(3)) group.bold = around.bold ? 0 : 1;
+        if (Chance(3)) group.italic = around.italic ? 0 : 1;
+        Style style = around;
+        if (group.font >= 0) style.font = group.font;
+        if (group.bold >= 0) style.bold = group.bold;
+        if (group.italic >= 0) style.italic = group.italic;
+        style.hidden = style.hidden || group.hidden;
+        for (int n = 1 + Pick(3); n > 0; --n) {
+            switch (Pick(5)) {
+            case 0:
+                if (depth < 4) {
+                    group.children.push_back(Group(style, depth + 1));
+                    break;
+                }
+                [[fallthrough]];
+            case 1: {
+                const bool bold = Chance(2);
+                bool& on = bold ? style.bold : style.italic;
+                on = !on;
+                group.children.push_back(Node{bold ? Node::Bold : Node::Italic, {}, false, on});
+                [[fallthrough]];
+            }
+            default: group.children.push_back(Words(style)); break;
+            }
         }
-        if (delimiter) Raw(" ");
+        if (depth < 4 && Chance(3)) group.children.push_back(Group(style, depth + 1));
+        group.stray = IsDoubleByte(header_.CodePageOf(style.font)) ? 1 : 0;  // may hold one
+        return group;
     }
 
-    // A document's last paragraph break is its end, no break of its text.
-    void DropLastBreak() {
-        doc_.text.chop(2);
-        doc_.families.resize(doc_.families.size() - 2);
-        doc_.ends.resize(doc_.ends.size() - 2);
+    // Strays in one, two or three groups nested in each other (or apart), each a lead byte of
+    // its group's code page; the other groups keep none.
+    int PlaceStrays(std::vector<Node>& body) {
+        std::vector<std::vector<Node*>> chains;  // each group that may hold a stray, with the ones around it
+        std::vector<Node*> around;
+        std::vector<int> codePages{header_.CodePageOf(header_.defaultFont)};
+        const auto collect = [&](auto& self, std::vector<Node>& nodes, int font) -> void {
+            for (Node& node : nodes) {
+                if (node.kind != Node::Group) continue;
+                const int inner = node.font >= 0 ? node.font : font;
+                if (node.stray) {
+                    around.push_back(&node);
+                    chains.push_back(around);
+                }
+                self(self, node.children, inner);
+                if (node.stray) around.pop_back();
+            }
+        };
+        collect(collect, body, header_.defaultFont);
+        const auto clear = [](auto& self, std::vector<Node>& nodes) -> void {
+            for (Node& node : nodes) {
+                node.stray = 0;
+                self(self, node.children);
+            }
+        };
+        std::vector<Node*> chosen;
+        if (!chains.empty()) {
+            const std::vector<Node*>& chain = chains[size_t(Pick(int(chains.size())))];
+            const int count = 1 + Pick(3);
+            for (auto it = chain.rbegin(); it != chain.rend() && int(chosen.size()) < count; ++it) chosen.push_back(*it);
+            if (int(chosen.size()) < count && chains.size() > 1) chosen.push_back(chains[size_t(Pick(int(chains.size())))].back());
+        }
+        // The code page of each chosen group, read before the marks go.
+        std::vector<int> fonts;
+        for (Node* node : chosen) fonts.push_back(FontOfGroup(body, node));
+        clear(clear, body);
+        int placed = 0;
+        for (size_t i = 0; i < chosen.size(); ++i) {
+            if (chosen[i]->stray) continue;
+            const std::vector<unsigned char> leads = StrayLeadsOf(header_.CodePageOf(fonts[i]));
+            chosen[i]->stray = leads[size_t(Pick(int(leads.size())))];
+            ++placed;
+        }
+        return placed;
     }
 
-    void Group(const Font& around, int depth) {
-        static const char* const kFormats[] = {"", "\\b", "\\i", "\\b\\i"};
-        const QByteArray format = kFormats[Pick(4)];
-        Raw("{" + format);
-        Font font = around;
-        switch (Pick(4)) {
-        case 0: font = {Script::Western, kWestern}, Raw("\\f0"); break;
-        case 1: font = {Script::Japanese, kJapanese}, Raw("\\f5"); break;
-        case 2: font = {Script::Cyrillic, kCyrillic}, Raw("\\f7"); break;
-        default:
-            if (format.isEmpty()) Raw("\\cf0");  // so that the text after it is text
-            break;
-        }
-        Raw(" ");
-        Text(font);
-        if (depth < 3 && Chance(3)) {
-            Group(font, depth + 1);
-            if (Chance(2)) Text(font);
-        }
-        if (font.script == Script::Japanese) doc_.strays.push_back(int(doc_.rtf.size()));
-        Raw("}");
+    int FontOfGroup(std::vector<Node>& nodes, const Node* target) {
+        int found = -1;
+        const auto walk = [&](auto& self, std::vector<Node>& level, int font) -> void {
+            for (Node& node : level) {
+                if (node.kind != Node::Group) continue;
+                const int inner = node.font >= 0 ? node.font : font;
+                if (&node == target) found = inner;
+                self(self, node.children, inner);
+            }
+        };
+        walk(walk, nodes, header_.defaultFont);
+        return found;
     }
 
     std::mt19937 random_;
-    MadeDocument doc_;
-    bool westernAccents_ = true;
+    Header header_;
 };
 
-// What a box loaded: its text, and the font of each character but the paragraph breaks.
-struct Loaded {
-    QString text;
-    QStringList families;
-};
+// --- The grammar's own decoder ---
 
-Loaded Load(RichTextBox& box, const QByteArray& rtf) {
-    box.SetTextRTF(DecodeWindows1252(rtf));  // each character one byte of the RTF
-    Loaded loaded{box.Text(), {}};
-    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QString family = fragment.charFormat().fontFamilies().toStringList().value(0);
-            for (qsizetype i = 0; i < fragment.text().size(); ++i) loaded.families.append(family);
+// Reads bytes as a document of the generator's grammar, given the reading a reader gave: whether
+// some choice of which "}" after a lead byte end a group makes the bytes a finished document of
+// the grammar — its outermost group closing where a made document's does, only one of the made
+// trailers after it, every stray lead byte right before a group's end, every other pair a real
+// character of its group's code page — that reads exactly as given. Only choices that agree with
+// the reading so far are followed, so that it stays cheap.
+class GrammarDecoder {
+public:
+    enum class Verdict { Accepted, Refused, GaveUp };
+
+    GrammarDecoder(const Header& header, const QByteArray& rtf, int bodyStart, const Reading& reading)
+        : header_(header), rtf_(rtf), bodyStart_(bodyStart), reading_(reading) {}
+
+    Verdict Decide() {
+        pending_.push_back({size_t(bodyStart_), {Style{header_.defaultFont}}, 0, false});
+        int steps = 0;
+        while (!pending_.empty()) {
+            State state = std::move(pending_.back());
+            pending_.pop_back();
+            if (Walk(state, steps)) return Verdict::Accepted;
+            if (steps > kMaxSteps) return Verdict::GaveUp;
         }
+        return Verdict::Refused;
     }
-    return loaded;
-}
 
-// The fonts of the characters that are not paragraph breaks.
-QStringList FamiliesOfCharacters(const QStringList& families) {
-    QStringList kept;
-    for (const QString& f : families)
-        if (!f.isEmpty()) kept.append(f);
-    return kept;
-}
+private:
+    static constexpr int kMaxSteps = 4'000'000;
 
-constexpr uint32_t kSeed = 20261214;
-constexpr int kDocuments = 4000;
-constexpr int kCutsPerDocument = 3;
-// The lead bytes a stray stands as: Western punctuation and letters read under a Japanese font
-// (• … – “ é à), and lead bytes of kana, Cyrillic and kanji rows.
-constexpr unsigned char kStrayLeads[] = {0x95, 0x85, 0x96, 0x93, 0xE9, 0xE0, 0x82, 0x83, 0x84, 0x88, 0x8E, 0x9F};
+    struct State {
+        size_t at;
+        std::vector<Style> groups;
+        size_t shown;  // characters of the reading matched
+        bool pendingBreak;
+    };
 
-// What Shift-JIS makes of a lead byte and "}", where it makes one character.
-QString StrayCharacter(char lead) {
-    CodePageDecoder decoder;
-    bool clean = true;
-    const QString c = decoder.Decode(932, QByteArray(1, lead) + '}', &clean);
-    return clean && c.size() == 1 ? c : QString(QChar(0xFFFD));
-}
+    bool Emit(State& s, QChar c) {
+        const Style& style = s.groups.back();
+        if (!style.Shows()) return true;
+        if (c == u'\n') {
+            if (s.pendingBreak && !Match(s, u'\n', Look())) return false;
+            s.pendingBreak = true;
+            return true;
+        }
+        if (s.pendingBreak && !Match(s, u'\n', Look())) return false;
+        s.pendingBreak = false;
+        return Match(s, c, {QString::fromLatin1(FontNumbered(style.font)->family), style.bold, style.italic});
+    }
 
-std::string Show(const QByteArray& rtf) {
+    bool Match(State& s, QChar c, const Look& look) {
+        if (s.shown >= size_t(reading_.text.size()) || reading_.text.at(qsizetype(s.shown)) != c) return false;
+        if (c != u'\n' && reading_.looks[s.shown] != look) return false;
+        ++s.shown;
+        return true;
+    }
+
+    int CodePage(const State& s) const { return header_.CodePageOf(s.groups.back().font); }
+
+    // Follows one choice to its end or its first fault; other choices met on the way wait.
+    bool Walk(State& s, int& steps) {
+        const auto n = size_t(rtf_.size());
+        while (++steps <= kMaxSteps) {
+            if (s.at >= n) return false;  // unfinished
+            const auto b = static_cast<unsigned char>(rtf_.at(qsizetype(s.at)));
+            if (b == '{') {
+                s.groups.push_back(s.groups.back());
+                ++s.at;
+                if (rtf_.mid(qsizetype(s.at), 7) == "\\header") {
+                    s.groups.back().header = true;
+                    s.at += 7;
+                    if (s.at < n && rtf_.at(qsizetype(s.at)) == ' ') ++s.at;
+                }
+            } else if (b == '}') {
+                ++s.at;
+                s.groups.pop_back();
+                if (s.groups.empty()) return Closed(s);
+            } else if (b == '\\') {
+                if (!ControlWord(s)) return false;
+            } else if (b == '\r' || b == '\n') {
+                ++s.at;
+            } else if (b < 0x20 || b == 0x7F) {
+                return false;
+            } else if (IsLeadByte(CodePage(s), b)) {
+                if (s.at + 1 >= n) return false;
+                const char trail = rtf_.at(qsizetype(s.at + 1));
+                const std::optional<QChar> pair = DecodeOne(CodePage(s), rtf_.mid(qsizetype(s.at), 2));
+                if (trail == '}') {
+                    // The stray reading: U+FFFD, then the end of the group.
+                    State asEnd = s;
+                    if (Emit(asEnd, QChar(0xFFFD))) {
+                        asEnd.at += 1;
+                        pending_.push_back(std::move(asEnd));
+                    }
+                }
+                if (!pair || !Emit(s, *pair)) return false;
+                s.at += 2;
+            } else {
+                const std::optional<QChar> c = b < 0x80 ? std::optional<QChar>(QChar(b))
+                                                         : DecodeOne(CodePage(s), QByteArray(1, char(b)));
+                if (!c || !Emit(s, *c)) return false;
+                ++s.at;
+            }
+        }
+        return false;
+    }
+
+    bool ControlWord(State& s) {
+        const auto n = size_t(rtf_.size());
+        size_t at = s.at + 1;
+        if (at < n && rtf_.at(qsizetype(at)) == '\'') {
+            if (IsDoubleByte(CodePage(s)) || at + 2 >= n) return false;
+            bool ok = false;
+            const int value = rtf_.mid(qsizetype(at + 1), 2).toInt(&ok, 16);
+            if (!ok) return false;
+            const std::optional<QChar> c = DecodeOne(CodePage(s), QByteArray(1, char(value)));
+            if (!c || value < 0x80 || !Emit(s, *c)) return false;
+            s.at = at + 3;
+            return true;
+        }
+        const size_t wordStart = at;
+        while (at < n && std::isalpha(static_cast<unsigned char>(rtf_.at(qsizetype(at))))) ++at;
+        const QByteArray word = rtf_.mid(qsizetype(wordStart), qsizetype(at - wordStart));
+        const size_t numberStart = at;
+        while (at < n && std::isdigit(static_cast<unsigned char>(rtf_.at(qsizetype(at))))) ++at;
+        const QByteArray digits = rtf_.mid(qsizetype(numberStart), qsizetype(at - numberStart));
+        if (at < n && rtf_.at(qsizetype(at)) == ' ') ++at;
+        s.at = at;
+        Style& style = s.groups.back();
+        const bool on = digits.isEmpty();
+        if (word == "par" && on) return !style.hidden && Emit(s, u'\n');
+        if ((word == "b" || word == "i") && (on || digits == "0")) {
+            (word == "b" ? style.bold : style.italic) = on;
+            return true;
+        }
+        if (word == "v" && on) {
+            style.hidden = true;
+            return true;
+        }
+        if (word == "f" && !on && FontNumbered(digits.toInt())) {
+            style.font = digits.toInt();
+            return true;
+        }
+        return false;
+    }
+
+    // The outermost group closed: the document is finished where only a made trailer follows.
+    bool Closed(const State& s) const {
+        const QByteArray rest = rtf_.mid(qsizetype(s.at));
+        if (std::find(std::begin(kTrailers), std::end(kTrailers), rest) == std::end(kTrailers)) return false;
+        return s.shown == size_t(reading_.text.size());
+    }
+
+    Header header_;
+    const QByteArray& rtf_;
+    int bodyStart_;
+    const Reading& reading_;
+    std::vector<State> pending_;
+};
+
+// --- Judging ---
+
+// The bytes of a document past its header, which shows only its code page and default font.
+std::string Escaped(const QByteArray& rtf, int from) {
+    const QByteArray shown = rtf.mid(from);
     std::string out;
-    for (const char c : rtf) {
+    if (from > 0) {
+        const QByteArray header = rtf.left(from);
+        const auto word = [&](const char* name) {
+            const qsizetype at = header.indexOf(name);
+            if (at < 0) return QByteArray();
+            qsizetype end = at + qsizetype(qstrlen(name));
+            while (end < header.size() && std::isdigit(static_cast<unsigned char>(header.at(end)))) ++end;
+            return header.mid(at, end - at);
+        };
+        out = "H[" + (word("\\ansicpg") + word("\\deff")).toStdString() + "] ";
+    }
+    for (const char c : shown) {
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0x20 && b < 0x7F) out += c;
         else out += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0')).toStdString();
     }
+    if (out.size() > 400) out = out.substr(0, 200) + " … " + out.substr(out.size() - 160);
     return out;
 }
 
-// Whether a reading with one U+FFFD is that of the bytes as a finished document with a stray lead
-// byte before a "}" at one of leads: without that byte they read as a sound document (no U+FFFD),
-// and the reading is that one with U+FFFD where the byte's character stood. Nothing in such bytes
-// tells the made document from that one, and the reader reads a "}" after a lead byte as an end
-// only where the document then closes at its end. Blanks after its last "}" are no text of it.
-bool ReadsAsAnotherStray(RichTextBox& box, const QByteArray& rtf, const std::vector<int>& leads, const Loaded& loaded) {
-    const qsizetype at = loaded.text.indexOf(QChar(0xFFFD));
-    if (at < 0 || loaded.text.indexOf(QChar(0xFFFD), at + 1) >= 0) return false;
-    const auto trimmed = [](QString text) {
-        while (text.endsWith(u' ')) text.chop(1);
-        return text;
-    };
-    const QString text = trimmed(QString(loaded.text).remove(at, 1));
-    const qsizetype breaks = loaded.text.left(at).count(u'\n') + loaded.text.left(at).count(u'\r');
-    QStringList families = loaded.families;
-    if (at - breaks < families.size()) families.removeAt(at - breaks);
-    for (const int p : leads) {
-        if (p + 1 >= rtf.size() || rtf.at(p + 1) != '}') continue;
-        const Loaded sound = Load(box, QByteArray(rtf).remove(p, 1));
-        if (sound.text.contains(QChar(0xFFFD)) || trimmed(sound.text) != text) continue;
-        const qsizetype n = std::min(families.size(), sound.families.size());
-        if (families.mid(0, n) == sound.families.mid(0, n)) return true;
+QString Describe(const Reading& reading) {
+    QString out;
+    Look last{QStringLiteral("?")};
+    for (qsizetype i = 0; i < reading.text.size(); ++i) {
+        const Look& look = reading.looks[size_t(i)];
+        if (reading.text.at(i) != u'\n' && look != last) {
+            out += QStringLiteral("[%1%2%3]").arg(look.family, look.bold ? QStringLiteral(" b") : QString(),
+                                                   look.italic ? QStringLiteral(" i") : QString());
+            last = look;
+        }
+        out += reading.text.at(i) == u'\n' ? QStringLiteral("¶") : QString(reading.text.at(i));
     }
+    if (out.size() > 400) out = out.left(200) + QStringLiteral(" … ") + out.right(160);
+    return out;
+}
+
+struct Judged {
+    std::string name;
+    QByteArray rtf;
+    int bodyStart;
+    Reading want;
+};
+
+// Lists a document read wrong, by name, with its bytes and both readings.
+void Report(const Judged& doc, const Reading& read, const char* why = "") {
+    qsizetype at = 0;
+    while (at < read.text.size() && at < doc.want.text.size() && read.text.at(at) == doc.want.text.at(at) &&
+           (read.text.at(at) == u'\n' || read.looks[size_t(at)] == doc.want.looks[size_t(at)]))
+        ++at;
+    ADD_FAILURE() << doc.name << why << "\n  bytes " << Escaped(doc.rtf, doc.bodyStart) << "\n  read "
+                  << Describe(read).toStdString() << "\n  want " << Describe(doc.want).toStdString()
+                  << "\n  first difference at character " << at;
+}
+
+bool AcceptedByGrammar(const Header& header, const Judged& doc, const Reading& read, bool* gaveUp = nullptr) {
+    const GrammarDecoder::Verdict verdict = GrammarDecoder(header, doc.rtf, doc.bodyStart, read).Decide();
+    if (gaveUp) *gaveUp = verdict == GrammarDecoder::Verdict::GaveUp;
+    return verdict == GrammarDecoder::Verdict::Accepted;
+}
+
+// A finished document (sound or with strays): its own reading, or that of another document of the
+// grammar with the same bytes. The grammar's decoder must also take the generator's own reading,
+// or the judge itself is at fault.
+bool JudgeFinished(const Header& header, const Judged& doc) {
+    const Reading read = Read(doc.rtf);
+    bool gaveUp = false;
+    if (!AcceptedByGrammar(header, doc, doc.want, &gaveUp)) {
+        ADD_FAILURE() << doc.name << ": the grammar's decoder " << (gaveUp ? "gave up on" : "refuses")
+                      << " the generator's own reading\n  bytes " << Escaped(doc.rtf, doc.bodyStart);
+        return false;
+    }
+    if (read == doc.want || AcceptedByGrammar(header, doc, read)) return true;
+    Report(doc, read);
     return false;
 }
 
-TEST(RtfStrayLeadByte, CostsOnlyItsOwnCharacterInMadeDocuments) {
-    DocumentMaker maker(kSeed);
-    std::mt19937 random(kSeed + 1);
-    RichTextBox box;
-    int failures = 0;
-    int read = 0;
-    for (int d = 0; d < kDocuments; ++d) {
-        const MadeDocument doc = maker.Make();
-        if (doc.strays.empty()) continue;
-        ++read;
-        const int at = doc.strays[random() % doc.strays.size()];
-        const char lead = char(kStrayLeads[random() % std::size(kStrayLeads)]);
-        const QByteArray rtf = doc.rtf.left(at) + lead + doc.rtf.mid(at);
-        const Loaded loaded = Load(box, rtf);
-        // The stray byte's character, where one stands, is U+FFFD, or where nothing in the text
-        // tells its "}" from a real character's, the character it makes with that "}"; the
-        // characters before it and after it are the document's, in their fonts.
-        qsizetype before = 0;
-        while (before < qsizetype(doc.ends.size()) && doc.ends[size_t(before)] <= at) ++before;
-        const qsizetype index = FamiliesOfCharacters(doc.families.mid(0, before)).size();
-        bool right = loaded.text == doc.text && loaded.families == FamiliesOfCharacters(doc.families);
-        for (const QString& own : {QString(QChar(0xFFFD)), StrayCharacter(lead)}) {
-            QString text = doc.text;
-            text.insert(before, own);
-            QStringList families = FamiliesOfCharacters(doc.families);
-            families.insert(index, loaded.families.value(index));
-            right = right || (loaded.text == text && loaded.families == families);
-        }
-        // Where the bytes are also another document with a stray lead byte elsewhere, they may read
-        // as that one.
-        if (!right) {
-            std::vector<int> leads;
-            for (const int p : doc.pairs) leads.push_back(p < at ? p : p + 1);
-            right = ReadsAsAnotherStray(box, rtf, leads, loaded);
-        }
-        const QString withReplacement = QString(doc.text).insert(before, QChar(0xFFFD));
-        if (!right && ++failures > kStrayDocumentsStillReadWrong) {
-            ADD_FAILURE() << "stray " << Show(rtf) << "\n  read " << loaded.text.toStdString() << "\n  want "
-                          << withReplacement.toStdString();
+// A copy cut short: what comes whole before the cut, a character cut in half lost or shown as
+// U+FFFD; or the reading of a finished document of the grammar with the same bytes.
+bool JudgeCut(const Header& header, const Made& sound, int cut, const std::string& name) {
+    Judged doc{name, sound.rtf.left(cut), sound.bodyStart, {}};
+    bool halved = false;
+    for (size_t i = 0; i < sound.ends.size(); ++i) {
+        if (sound.ends[i] <= cut) {
+            doc.want.Add(sound.reading.text.at(qsizetype(i)), sound.reading.looks[i]);
+        } else {
+            halved = sound.begins[i] < cut && sound.reading.text.at(qsizetype(i)) != u'\n';
+            break;
         }
     }
-    EXPECT_LE(failures, kStrayDocumentsStillReadWrong) << "of " << read;
+    const Reading whole = doc.want;
+    if (doc.want.text.endsWith(u'\n')) {
+        doc.want.text.chop(1);
+        doc.want.looks.pop_back();
+    }
+    const Reading read = Read(doc.rtf);
+    if (read == doc.want) return true;
+    if (halved && read.text == whole.text + QChar(0xFFFD) &&
+        std::equal(whole.looks.begin(), whole.looks.end(), read.looks.begin()))
+        return true;
+    if (AcceptedByGrammar(header, doc, read)) return true;
+    Report(doc, read);
+    return false;
 }
 
-TEST(RtfStrayLeadByte, ADocumentCutShortGivesWhatComesBeforeTheCut) {
-    DocumentMaker maker(kSeed + 2);
-    std::mt19937 random(kSeed + 3);
-    RichTextBox box;
-    int failures = 0;
-    int read = 0;
-    for (int d = 0; d < kDocuments; ++d) {
-        const MadeDocument doc = maker.Make();
-        const int body = int(doc.rtf.indexOf("\\pard\\plain ")) + 12;
-        for (int c = 0; c < kCutsPerDocument; ++c) {
-            const int cut = body + int(random() % uint32_t(doc.rtf.size() - body));
-            const QByteArray rtf = doc.rtf.left(cut);
-            ++read;
-            // What is whole before the cut; a break with nothing after it ends the document.
-            qsizetype whole = 0;
-            while (whole < qsizetype(doc.ends.size()) && doc.ends[size_t(whole)] <= cut) ++whole;
-            const QString wholeText = doc.text.left(whole);
-            QString text = wholeText;
-            if (text.endsWith(QStringLiteral("\r\n"))) text.chop(2);
-            const QStringList families = FamiliesOfCharacters(doc.families.mid(0, whole));
-            const Loaded loaded = Load(box, rtf);
-            bool right = loaded.text == text && loaded.families == families;
-            // A cut between a lead byte and its trail byte leaves the lead byte's own character.
-            const bool splitsPair = std::find(doc.pairs.begin(), doc.pairs.end(), cut - 1) != doc.pairs.end();
-            if (!right && splitsPair && loaded.text.size() == wholeText.size() + 1 && loaded.text.startsWith(wholeText))
-                right = loaded.families.mid(0, families.size()) == families;
-            // A copy cut just where it is also a finished document with a stray lead byte may read
-            // as that document.
-            if (!right) {
-                std::vector<int> leads;
-                for (const int p : doc.pairs)
-                    if (p < cut) leads.push_back(p);
-                right = ReadsAsAnotherStray(box, rtf, leads, loaded);
-            }
-            if (!right && ++failures <= 10) {
-                ADD_FAILURE() << "cut " << Show(rtf) << "\n  read " << loaded.text.toStdString() << "\n  want "
-                              << text.toStdString();
+bool UnderSanitizer() {
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#endif
+#endif
+    return false;
+}
+
+// The seeds judged: QB_STRAY_SEEDS="first-last" (or one number, a count from 1) measures more.
+std::pair<uint32_t, uint32_t> Seeds() {
+    const QByteArray given = qgetenv("QB_STRAY_SEEDS");
+    if (!given.isEmpty()) {
+        const QList<QByteArray> range = given.split('-');
+        if (range.size() == 2) return {range[0].toUInt(), range[1].toUInt()};
+        return {1, given.toUInt()};
+    }
+    return {1, UnderSanitizer() ? 300u : 1500u};
+}
+
+TEST(RtfStrayLeadByte, MadeDocumentsReadAsTheirGeneratorSays) {
+    const auto [first, last] = Seeds();
+    int documents = 0;
+    int wrong = 0;
+    for (uint32_t seed = first; seed <= last; ++seed) {
+        Generator generator(seed);
+        const Generator::Document doc = generator.Make();
+        const std::string name = "seed " + std::to_string(seed);
+        const QByteArray trailer = kTrailers[doc.trailer];
+        const Made sound = Write(doc.header, doc.body, false, doc.ending, trailer);
+        ++documents;
+        if (!JudgeFinished(doc.header, {name + " sound" + kTrailerNames[doc.trailer], sound.rtf, sound.bodyStart,
+                                        sound.reading}))
+            ++wrong;
+        if (doc.strays > 0) {
+            const Made stray = Write(doc.header, doc.body, true, doc.ending, trailer);
+            ++documents;
+            if (!JudgeFinished(doc.header, {name + " strays " + std::to_string(doc.strays) + kTrailerNames[doc.trailer],
+                                            stray.rtf, stray.bodyStart, stray.reading}))
+                ++wrong;
+        }
+        // Cut copies of the sound document: right after a character whose trail byte is "}", and
+        // at two places anywhere in the body.
+        const Made whole = Write(doc.header, doc.body, false, doc.ending);
+        std::vector<int> cuts;
+        if (!whole.braceTrailEnds.empty())
+            cuts.push_back(whole.braceTrailEnds[size_t(generator.Pick(int(whole.braceTrailEnds.size())))]);
+        const int span = int(whole.rtf.size()) - whole.bodyStart - 1;
+        for (int c = 0; c < 2 && span > 1; ++c) cuts.push_back(whole.bodyStart + 1 + generator.Pick(span - 1));
+        for (const int cut : cuts) {
+            ++documents;
+            if (!JudgeCut(doc.header, whole, cut, name + " cut at " + std::to_string(cut - whole.bodyStart))) ++wrong;
+        }
+    }
+    if (wrong > 0) ADD_FAILURE() << wrong << " of " << documents << " made documents read wrong";
+}
+
+// Shapes with hundreds of groups and strays, each made and judged as the generator's others.
+struct Shape {
+    std::string name;
+    Header header;
+    std::vector<Node> body;
+    int ending = kBreakAndBrace;
+};
+
+std::vector<Node> Repeated(const std::vector<Node>& block, int times) {
+    std::vector<Node> body;
+    body.reserve(block.size() * size_t(times));
+    for (int i = 0; i < times; ++i) body.insert(body.end(), block.begin(), block.end());
+    return body;
+}
+
+Node Formatted(Node group, int bold, int italic, bool hidden = false, bool header = false) {
+    group.bold = bold;
+    group.italic = italic;
+    group.hidden = hidden;
+    group.header = header;
+    return group;
+}
+
+std::vector<Shape> Shapes() {
+    const QString ji = QStringLiteral("示");
+    const Header western{1252, 0};
+    const Header japanese{932, 5};
+    std::vector<Shape> shapes;
+    // {\f5 示{\f5 示\x95}\x95}Café crème\par
+    shapes.push_back({"200 nested strays before Western text", western,
+                      Repeated({GroupNode(5, {TextNode(ji), GroupNode(5, {TextNode(ji)}, 0x95)}, 0x95),
+                                TextNode(QStringLiteral("Café crème")), Node{Node::Par}},
+                               200)});
+    // {\b 示{\i 示\x95}示\x95}, deeper than the reader's limit of groups were each "}" a trail byte
+    for (const int n : {1, 2, 999, 1001, UnderSanitizer() ? 3000 : 20000}) {
+        shapes.push_back({std::to_string(n) + " bold blocks with italic strays", japanese,
+                          Repeated({Formatted(GroupNode(-1, {TextNode(ji),
+                                                             Formatted(GroupNode(-1, {TextNode(ji)}, 0x95), -1, 1),
+                                                             TextNode(ji)},
+                                                        0x95),
+                                              1, -1)},
+                                   n)});
+    }
+    shapes.push_back({"300 hidden strays", western,
+                      Repeated({Formatted(GroupNode(5, {TextNode(ji)}, 0x95), -1, -1, true),
+                                TextNode(QStringLiteral("Café")), Formatted(GroupNode(5, {TextNode(QStringLiteral("マ"))}), 1, -1),
+                                Node{Node::Par}},
+                               300)});
+    shapes.push_back({"300 header strays", western,
+                      Repeated({Formatted(GroupNode(5, {TextNode(ji)}, 0x95), -1, -1, false, true),
+                                TextNode(QStringLiteral("Café")), Formatted(GroupNode(5, {TextNode(QStringLiteral("枝"))}), -1, 1),
+                                Node{Node::Par}},
+                               300)});
+    shapes.push_back({"300 Japanese groups with strays under a Japanese default", japanese,
+                      Repeated({GroupNode(-1, {TextNode(QStringLiteral("マンション")), Node{Node::Italic}, TextNode(QStringLiteral("枝"))}, 0x83),
+                                Formatted(GroupNode(0, {TextNode(QStringLiteral("After"))}), 1, -1)},
+                               300),
+                      kNoBreak});
+    return shapes;
+}
+
+TEST(RtfStrayLeadByte, ShapesOfHundredsOfStraysReadWhole) {
+    for (const Shape& shape : Shapes()) {
+        for (int t = 0; t < int(std::size(kTrailers)); t += 3) {
+            for (const bool strays : {false, true}) {
+                const Made made = Write(shape.header, shape.body, strays, shape.ending, kTrailers[t]);
+                JudgeFinished(shape.header, {"shape " + shape.name + (strays ? "" : " (sound)") + kTrailerNames[t],
+                                             made.rtf, made.bodyStart, made.reading});
             }
         }
     }
-    EXPECT_EQ(failures, 0) << "of " << read;
+}
+
+
+// --- The documents of reported faults ---
+
+QByteArray Sjis(const QString& text) {
+    QByteArray bytes;
+    for (const QChar c : text) bytes += TableOf(932).Encode(c);
+    return bytes;
+}
+QByteArray Ansi(const QString& text) {
+    QByteArray bytes;
+    for (const QChar c : text) bytes += TableOf(1252).Encode(c);
+    return bytes;
+}
+
+QByteArray HeaderWithDefault(int font) {
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff" + QByteArray::number(font) +
+           "{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}{\\f5\\fnil\\fcharset128 MS Mincho;}}\\pard\\plain ";
+}
+
+struct Span {
+    QString text;  // "\n" a paragraph break
+    QString family;
+    bool bold = false;
+    bool italic = false;
+};
+
+struct Row {
+    std::string name;
+    QByteArray rtf;
+    std::vector<Span> want;
+    bool textOnly = false;  // its fonts are no part of what it shows
+};
+
+Reading ReadingOf(const std::vector<Span>& spans) {
+    Reading reading;
+    for (const Span& span : spans)
+        for (const QChar c : span.text) reading.Add(c, {span.family, span.bold, span.italic});
+    return reading;
+}
+
+std::vector<Row> ReportedRows() {
+    const QString western = QStringLiteral("Times New Roman");
+    const QString japanese = QStringLiteral("MS Mincho");
+    const QByteArray h = HeaderWithDefault(0);
+    const QString cafe = QStringLiteral("Café crème brûlée");
+    std::vector<Row> rows = {
+        {"two nested strays before Western text",
+         h + "{\\f5 " + Sjis(QStringLiteral("示")) + "{\\f5 " + Sjis(QStringLiteral("示")) + "\x95}\x95}" + Ansi(cafe) + "\\par}",
+         {{QStringLiteral("示示\uFFFD\uFFFD"), japanese}, {cafe, western}}},
+        {"a copy cut right after a character whose trail byte is \"}\"", h + "{\\f5 " + Sjis(QStringLiteral("枝")) + "}",
+         {{QStringLiteral("枝"), japanese}}},
+        {"a stray after 養 before Cyrillic whose trail bytes are braces",
+         h + "{\\f5 {\\f5 \x97\x7b\x95}\x84\x7b\x84\x7d}\\par Next}",
+         {{QStringLiteral("養\uFFFDкм"), japanese}, {QStringLiteral("\n")}, {QStringLiteral("Next"), western}}},
+        // A list cut short in a Japanese font: the line ends in it are no text of RTF.
+        {"the cut Russian list",
+         QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f5\\fnil\\fprq0\\fcharset128 OpenSymbol;}}\\pard\\plain{\\dbch\\f5 "
+                    "\x84M\x84p\x84\x82\x84{\x84u\x84\x82\x84\x8d \x84\x83\x84\x81\x84y\x84\x83\x84{\x84p\n\x84}\x84\\\n\n\\par }"),
+         {{QStringLiteral("Маркеры спискамЫ")}},
+         true},
+        {"bold and italic text after a stray under a Japanese default font",
+         HeaderWithDefault(5) + "{\\b " + Sjis(QStringLiteral("км")) + "{\\i x\x95}After} Next\\par}",
+         {{QStringLiteral("км"), japanese, true},
+          {QStringLiteral("x\uFFFD"), japanese, true, true},
+          {QStringLiteral("After"), japanese, true},
+          {QStringLiteral(" Next"), japanese}}},
+    };
+    for (size_t t = 0; t < std::size(kTrailers); ++t) {
+        rows.push_back({std::string("a stray before Western text, then a paragraph") + kTrailerNames[t],
+                        h + "{\\f5 " + Sjis(QStringLiteral("示")) + "\x95}" + Ansi(cafe) + "\\par Next\\par}" + kTrailers[t],
+                        {{QStringLiteral("示\uFFFD"), japanese}, {cafe, western}, {QStringLiteral("\n")},
+                         {QStringLiteral("Next"), western}}});
+    }
+    return rows;
+}
+
+// Each reported document reads as its row says or, where its bytes are also another document of
+// the generator's grammar, as that one.
+TEST(RtfStrayLeadByte, ReportedDocumentsReadWhole) {
+    for (const Row& row : ReportedRows()) {
+        Reading read = Read(row.rtf);
+        Reading want = ReadingOf(row.want);
+        if (row.textOnly) {
+            if (read.text != want.text)
+                ADD_FAILURE() << row.name << "\n  bytes " << Escaped(row.rtf, 0) << "\n  read "
+                              << Describe(read).toStdString() << "\n  want " << want.text.toStdString();
+            continue;
+        }
+        const int bodyStart = int(row.rtf.indexOf("\\pard\\plain ") + 12);
+        const Judged doc{row.name, row.rtf, bodyStart, want};
+        if (read != want && !AcceptedByGrammar(Header{1252, row.rtf.contains("\\deff5") ? 5 : 0}, doc, read))
+            Report(doc, read);
+    }
+}
+
+// The grammar's decoder takes the readings of both documents these bytes are: a stray after 養
+// with к and м after its group, or 扶 and к with the stray before the next "}".
+TEST(RtfStrayLeadByte, TheGrammarDecoderTakesEachDocumentTheSameBytesAre) {
+    const Row row = ReportedRows()[2];
+    const int bodyStart = int(row.rtf.indexOf("\\pard\\plain ") + 12);
+    const QString japanese = QStringLiteral("MS Mincho");
+    const QString western = QStringLiteral("Times New Roman");
+    const auto accepted = [&](const std::vector<Span>& spans) {
+        const Judged doc{row.name, row.rtf, bodyStart, ReadingOf(spans)};
+        return AcceptedByGrammar(Header{1252, 0}, doc, doc.want);
+    };
+    EXPECT_TRUE(accepted(row.want));
+    EXPECT_TRUE(accepted({{QStringLiteral("養扶к\uFFFD"), japanese}, {QStringLiteral("\n")}, {QStringLiteral("Next"), western}}));
+    EXPECT_FALSE(accepted({{QStringLiteral("養扶км"), japanese}, {QStringLiteral("\n")}, {QStringLiteral("Next"), western}}));
+    EXPECT_FALSE(accepted({{QStringLiteral("養\uFFFDкм"), japanese}, {QStringLiteral("\nNext"), japanese}}));
 }
 
 }  // namespace
