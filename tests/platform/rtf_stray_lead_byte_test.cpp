@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <QFont>
 #include <QHash>
 #include <QStringList>
@@ -116,10 +118,15 @@ struct Header {
             rtf += "{\\f" + QByteArray::number(font.number) + font.declaration + ";}";
         return rtf + "}\\pard\\plain ";
     }
+    // A font of the ANSI character set holds Western text whatever the document's code page.
     int CodePageOf(int font) const {
         const int own = FontNumbered(font)->codePage;
-        return own != 0 ? own : ansiCodePage;
+        return own != 0 ? own : 1252;
     }
+    // Where the document's code page is a double-byte one, a writer may put its text in a font of
+    // the ANSI character set all the same: Western text there is plain ASCII, which reads the same
+    // either way.
+    bool AsciiOnly(int font) const { return FontNumbered(font)->codePage == 0 && IsDoubleByte(ansiCodePage); }
 };
 
 // What follows a document's closing "}": nothing of the document.
@@ -386,7 +393,7 @@ public:
 private:
     Node Words(const Style& style) {
         const int codePage = header_.CodePageOf(style.font);
-        const QStringList words = WordsOf(codePage);
+        const QStringList words = header_.AsciiOnly(style.font) ? kPlainWords : WordsOf(codePage);
         QString text;
         for (int n = Pick(3); n >= 0; --n) {
             if (!text.isEmpty() || Chance(3)) text += u' ';
@@ -707,8 +714,13 @@ struct Judged {
     Reading want;
 };
 
-// Lists a document read wrong, by name, with its bytes and both readings.
+// Lists a document read wrong, by name, with its bytes and both readings; with QB_STRAY_DUMP set
+// to a folder, writes its bytes there too, named as it is.
 void Report(const Judged& doc, const Reading& read, const char* why = "") {
+    if (const QString folder = qEnvironmentVariable("QB_STRAY_DUMP"); !folder.isEmpty()) {
+        QFile file(folder + u'/' + QString::fromStdString(doc.name).replace(u' ', u'_').replace(u'+', u'_') + QStringLiteral(".rtf"));
+        if (file.open(QIODevice::WriteOnly)) file.write(doc.rtf);
+    }
     qsizetype at = 0;
     while (at < read.text.size() && at < doc.want.text.size() && read.text.at(at) == doc.want.text.at(at) &&
            (read.text.at(at) == u'\n' || read.looks[size_t(at)] == doc.want.looks[size_t(at)]))

@@ -32,6 +32,7 @@ bool IsUnlikelyInText(char16_t c) {
     switch (c) {
     case 0x0192: case 0x02C6: case 0x02DC: case 0x2020: case 0x2021: case 0x2030: case 0x2039: case 0x203A:
     case 0x00A4: case 0x00A6: case 0x00A8: case 0x00AF: case 0x00B4: case 0x00B8: case 0x00AC:
+    case 0x201E:  // German text opens quotes so, but it is also 0x84, the lead byte of Shift-JIS Cyrillic
     case 0x0402: case 0x0403: case 0x0409: case 0x040A: case 0x040B: case 0x040C: case 0x040F:
     case 0x0452: case 0x0453: case 0x0459: case 0x045A: case 0x045B: case 0x045C: case 0x045F:
         return true;
@@ -39,10 +40,13 @@ bool IsUnlikelyInText(char16_t c) {
     }
 }
 
+// Letters of two alphabets side by side. Japanese, Chinese and Korean text takes Latin words and
+// letters of any script in its midst without a space, and clashes with nothing.
 bool Clash(char16_t before, char16_t c) {
     const Script a = ScriptOf(before);
     const Script b = ScriptOf(c);
-    if (a != Script::None && b != Script::None) return a != b;
+    const auto alphabet = [](Script s) { return s == Script::Latin || s == Script::Greek || s == Script::Cyrillic; };
+    if (a != Script::None && b != Script::None) return a != b && alphabet(a) && alphabet(b);
     // A symbol of the upper half against another character of it: bytes of a pair read apart.
     return before >= 0x80 && c >= 0x80 && a != Script::Japanese && b != Script::Japanese;
 }

@@ -131,6 +131,7 @@ public:
     // Once the reading has ended: whether the document's outermost group closed, and where.
     bool Closed() const { return closed_; }
     size_t ClosedAt() const { return closedAt_; }
+    size_t GroupEndBeforeClose() const { return closedBefore_; }
     // Whether the document's outermost group closed with more than blanks still to come, which
     // the reading left out.
     bool LeftTextBehind() const { return leftBehind_; }
@@ -162,9 +163,12 @@ public:
         case RtfToken::Kind::BraceChoice: break;
         case RtfToken::Kind::GroupOpen: OpenGroup(); break;
         case RtfToken::Kind::GroupClose:
-            if (!CloseGroup()) {
+            if (CloseGroup()) {
+                lastGroupEnd_ = token.start;
+            } else {
                 closed_ = true;
                 closedAt_ = token.start;
+                closedBefore_ = lastGroupEnd_;
                 leftBehind_ = input_.find_first_not_of(" \t\r\n", token.end) != std::string_view::npos;
                 Finish();
                 return RtfReading::Step::Closed;
@@ -174,6 +178,9 @@ public:
             if (overflow_ == 0) ControlWord(token, afterStar);
             break;
         case RtfToken::Kind::ControlSymbol:
+            // No writer puts a backslash before a byte of the upper half: it is a trail byte "\"
+            // read apart from its lead byte.
+            if (weighOnly_ && token.value >= 0x80) cost_ += kUndecodableWeight;
             if (overflow_ == 0) ControlSymbol(token.value, groupStart);
             break;
         case RtfToken::Kind::HexByte:
@@ -244,12 +251,19 @@ private:
             return;
         }
         switch (State().destination) {
-        case Destination::Skip: return;
+        case Destination::Skip: SkippedWord(*keyword, token); return;
         case Destination::FontTable: FontTableWord(*keyword, token); return;
         case Destination::ColorTable: ColorTableWord(*keyword, token); return;
         case Destination::FieldInstruction: FieldInstructionWord(*keyword, token); return;
         case Destination::Body: BodyWord(*keyword, token); return;
         }
+    }
+
+    // A skipped group's text is still raw bytes in its fonts' code pages: a double-byte font's
+    // trail bytes "{" and "}" are no braces there either.
+    void SkippedWord(const RtfKeyword& keyword, const RtfToken& token) {
+        if (keyword.action == RtfAction::Font) State().chars.font = token.hasParameter ? token.parameter : 0;
+        if (keyword.action == RtfAction::Plain) State().chars.font = -1;
     }
 
     void FontTableWord(const RtfKeyword& keyword, const RtfToken& token) {
@@ -549,7 +563,9 @@ private:
     void Text(std::string_view bytes) {
         const Destination destination = State().destination;
         if (destination == Destination::Skip) {
-            Hidden(bytes);
+            // Weighed as text all the same: a reading that skips what another shows reads it in
+            // the code page of the group it skips.
+            if (weighOnly_ && pendingSkip_ == 0) pendingBytes_.append(bytes.data(), qsizetype(bytes.size()));
             return;
         }
         const bool tables = destination == Destination::ColorTable || destination == Destination::FontTable;
@@ -584,18 +600,18 @@ private:
             if (!fields_.empty() && fields_.back().instruction.size() < kMaxInstructionLength)
                 fields_.back().instruction.append(QChar(c));
             break;
-        case Destination::ColorTable:
-        case Destination::Skip: break;
+        case Destination::ColorTable: break;
+        case Destination::Skip:
+            // A reading that skips text another shows hides it.
+            if (weighOnly_ && !QChar::isSpace(c)) ++cost_;
+            break;
         }
     }
 
     // Hidden text goes whole, its line breaks, tabs and special characters with it, as a word
     // processor that does not show hidden text lays it out.
     void BodyCharacter(char16_t c) {
-        if (State().chars.hidden && !IsParagraphMark(c)) {
-            if (weighOnly_ && !QChar::isSpace(c)) ++cost_;
-            return;
-        }
+        if (State().chars.hidden && !IsParagraphMark(c)) return;
         if (weighOnly_) {
             ++bodyCharacters_;
             return;
@@ -687,7 +703,7 @@ private:
             cost_ += int(std::count_if(text.begin(), text.end(), [](QChar c) { return !IsWindows1252(c); }));
     }
 
-    // Text that a reading skips costs it what it hides.
+    // Text beyond the depth limit is lost: it costs a reading what it hides.
     void Hidden(std::string_view bytes) {
         if (weighOnly_)
             cost_ += int(std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != ' ' && c != '\0'; }));
@@ -789,6 +805,8 @@ private:
     bool leftBehind_ = false;
     bool closed_ = false;
     size_t closedAt_ = 0;
+    size_t lastGroupEnd_ = 0;  // where the last group within the outermost ended
+    size_t closedBefore_ = 0;  // where it had, once the outermost closed
     const bool weighOnly_;
     int cost_ = 0;
     std::shared_ptr<CodePageDecoder> decoder_;  // shared by the readings carried side by side
@@ -845,6 +863,7 @@ void RtfReading::ReadAll(RtfTokenizer& tokenizer) {
 int RtfReading::Cost() const { return parser_->Cost(); }
 bool RtfReading::Closed() const { return parser_->Closed(); }
 size_t RtfReading::ClosedAt() const { return parser_->ClosedAt(); }
+size_t RtfReading::GroupEndBeforeClose() const { return parser_->GroupEndBeforeClose(); }
 size_t RtfReading::OpenGroups() const { return parser_->OpenGroups(); }
 bool RtfReading::InOutermostGroup() const { return parser_->InOutermostGroup(); }
 RtfContent RtfReading::TakeContent() { return parser_->TakeContent(); }

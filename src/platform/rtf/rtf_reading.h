@@ -41,6 +41,8 @@ public:
     // Once ended: whether the outermost group closed, where, and the groups still open otherwise.
     bool Closed() const;
     size_t ClosedAt() const;
+    // Once closed: where the last group within the outermost ended before.
+    size_t GroupEndBeforeClose() const;
     size_t OpenGroups() const;
     // Whether a "}" now would end the document.
     bool InOutermostGroup() const;

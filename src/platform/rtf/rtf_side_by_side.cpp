@@ -1,6 +1,7 @@
 #include "platform/rtf/rtf_side_by_side.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -33,9 +34,10 @@ struct SideReading {
     bool pairing = false;  // takes every "}" as a trail byte: the first reading
     int ends = 0;          // "}" read as ends of groups
     std::shared_ptr<const LeadAlone> alone;
+    int behind = 0;  // bytes of double-byte or accented text it left after the document's end
 
     // Its cost, but for the characters its lone lead bytes give up.
-    int Weight() const { return reading.Cost() - ends * kUndecodableWeight; }
+    int Weight() const { return reading.Cost() + behind - ends * kUndecodableWeight; }
     size_t LastAlone() const { return alone ? alone->position : 0; }
 };
 
@@ -65,7 +67,11 @@ size_t LastMarkup(std::string_view input) {
 class SideBySide {
 public:
     SideBySide(std::string_view input, const QFont& defaultFont, const std::vector<size_t>& taken, size_t openGroups)
-        : taken_(taken), openGroups_(openGroups), lastMarkup_(LastMarkup(input)) {
+        : input_(input), taken_(taken), openGroups_(openGroups), lastMarkup_(LastMarkup(input)) {
+        // How many bytes of the upper half there are from the last markup up to each place after it.
+        highAfterMarkup_.push_back(0);
+        for (size_t i = lastMarkup_ + 1; i < input.size(); ++i)
+            highAfterMarkup_.push_back(highAfterMarkup_.back() + (static_cast<unsigned char>(input[i]) >= 0x80 ? 1 : 0));
         SideReading first{RtfTokenizer(input), RtfReading(defaultFont, RtfReading::Mode::Weigh), true, 0, nullptr};
         first.tokenizer.StopAtBraceChoices();
         readings_.push_back(std::move(first));
@@ -74,6 +80,12 @@ public:
     // The lead bytes whose "}" ends a group in the reading that stands; empty where the first does.
     std::vector<size_t> Run() {
         for (size_t steps = 1; !readings_.empty(); ++steps) {
+            // A reading left alone where no "}" after a lead byte is left to choose reads on as
+            // the document's reading does: which stands is known.
+            if (readings_.size() == 1 && closed_.empty() && BracesFrom(readings_.front().tokenizer.Position()) == 0) {
+                const SideReading& last = readings_.front();
+                return last.pairing ? std::vector<size_t>() : LeadsAlone(last);
+            }
             Step(Hindmost());
             if (steps % kStepsBetweenPrunes == 0 && readings_.size() > 1) Prune();
         }
@@ -83,7 +95,11 @@ public:
         }
         if (best == nullptr || best->ends == 0) return {};
         // The first reading, left open, counts each group it leaves open within the outermost.
-        if (pairingWeight_ && best->Weight() >= *pairingWeight_) return {};
+        // Where they read alike, the bytes are a copy cut short as much as a finished document with
+        // stray bytes, unless they end as a finished document does, on its closing brace: the pairs
+        // stand where text follows.
+        if (pairingWeight_ && best->Weight() > *pairingWeight_) return {};
+        if (pairingWeight_ && best->Weight() == *pairingWeight_ && TextFollows(best->reading.ClosedAt())) return {};
         return LeadsAlone(*best);
     }
 
@@ -96,6 +112,25 @@ private:
         return hindmost;
     }
 
+    // What follows a document's end is no part of it, but a stray byte, a line end or a NUL: a
+    // reading that ends it before text of the upper half leaves that text out.
+    int TextAfter(size_t end) const {
+        const size_t from = end + 1 - (lastMarkup_ + 1);
+        return highAfterMarkup_.back() - highAfterMarkup_[std::min(from, highAfterMarkup_.size() - 1)];
+    }
+
+    bool TextFollows(size_t end) const {
+        const std::string_view after = input_.substr(end + 1);
+        return std::any_of(after.begin(), after.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c));
+        });
+    }
+
+    // The "}" the first reading took as trail bytes from a place on.
+    size_t BracesFrom(size_t position) const {
+        return size_t(taken_.end() - std::lower_bound(taken_.begin(), taken_.end(), position));
+    }
+
     void Step(size_t index) {
         SideReading& side = readings_[index];
         switch (side.reading.Next(side.tokenizer)) {
@@ -103,6 +138,7 @@ private:
         case RtfReading::Step::Choice: Choose(index); return;
         case RtfReading::Step::Closed:
             if (side.reading.ClosedAt() > lastMarkup_) {
+                side.behind = TextAfter(side.reading.ClosedAt());
                 closed_.push_back(std::move(side));
             }  // else it closed before markup it then lost: any reading that closes at the end reads better
             break;
@@ -120,8 +156,7 @@ private:
     // as the end of a group, where each may still close the document.
     void Choose(size_t index) {
         SideReading& side = readings_[index];
-        const size_t brace = side.tokenizer.Position();
-        const size_t left = size_t(taken_.end() - std::upper_bound(taken_.begin(), taken_.end(), brace));
+        const size_t left = BracesFrom(side.tokenizer.Position() + 1);
         const bool canTrail = side.pairing || size_t(side.ends) + left >= openGroups_;
         // A "}" of the outermost group ends the document, where a copy cut short just after a
         // character whose trail byte is "}" ends as well: it stays a trail byte.
@@ -160,21 +195,34 @@ private:
         if (readings_.size() > kept) readings_.erase(readings_.begin() + std::ptrdiff_t(kept), readings_.end());
     }
 
+    const std::string_view input_;
     const std::vector<size_t>& taken_;
     const size_t openGroups_;
     const size_t lastMarkup_;
     std::vector<SideReading> readings_;
     std::vector<SideReading> closed_;
     std::optional<int> pairingWeight_;
+    std::vector<int> highAfterMarkup_;
 };
 
-bool ShowsMisreadText(const RtfContent& content) {
+// Whether some text of a reading reads as `measure` says misread text does.
+template <typename Measure>
+bool Shows(const RtfContent& content, Measure measure) {
     for (const RtfParagraph& paragraph : content.paragraphs) {
         for (const RtfRun& run : paragraph.runs) {
-            if (CharactersOnlyMisreadTextHas(run.text) > 0) return true;
+            if (measure(run.text) > 0) return true;
         }
     }
     return false;
+}
+
+// Whether the reading that takes every "}" after a lead byte as a trail byte, and closes the
+// document at its end, stands without another: it shows no character that only misread text has,
+// and where the document ends on two group ends with nothing but text between (the first of them
+// could be its own end, the second a stray "}" after it), none that reads oddly at all.
+bool PairingStands(std::string_view input, const RtfReading& reading, const RtfContent& content) {
+    if (Shows(content, CharactersOnlyMisreadTextHas)) return false;
+    return reading.GroupEndBeforeClose() < LastMarkup(input) || !Shows(content, OddCharacters);
 }
 
 }  // namespace
@@ -188,14 +236,20 @@ RtfContent ReadRtfContent(std::string_view input, const QFont& defaultFont) {
     const std::vector<size_t>& taken = tokenizer.TakenBraces();
     if (taken.empty()) return content;
     const bool closesAtItsEnd = first.Closed() && first.ClosedAt() > LastMarkup(input);
-    if (closesAtItsEnd && !ShowsMisreadText(content)) return content;
-    const std::vector<size_t> leads = SideBySide(input, defaultFont, taken, first.OpenGroups()).Run();
+    if (closesAtItsEnd && PairingStands(input, first, content)) return content;
+    const size_t openGroups = first.OpenGroups();
+    const std::vector<size_t> leads = SideBySide(input, defaultFont, taken, openGroups).Run();
     if (leads.empty()) return content;
     content = RtfContent();
     RtfTokenizer second(input, leads);
     RtfReading again(defaultFont, RtfReading::Mode::Content);
     again.ReadAll(second);
-    return again.TakeContent();
+    // A reading chosen before its end must still close the document there; the first stands else.
+    if (again.Closed() && again.ClosedAt() > LastMarkup(input)) return again.TakeContent();
+    RtfTokenizer pairs(input);
+    RtfReading pairing(defaultFont, RtfReading::Mode::Content);
+    pairing.ReadAll(pairs);
+    return pairing.TakeContent();
 }
 
 }  // namespace qb
