@@ -540,6 +540,7 @@ private:
         std::vector<Style> groups;
         size_t shown;  // characters of the reading matched
         bool pendingBreak;
+        int strays = 0;  // lead bytes read alone before a group's end
     };
 
     bool Emit(State& s, QChar c) {
@@ -568,7 +569,9 @@ private:
     bool Walk(State& s, int& steps) {
         const auto n = size_t(rtf_.size());
         while (++steps <= kMaxSteps) {
-            if (s.at >= n) return false;  // unfinished
+            // Unfinished: the same bytes are a copy of a document cut short, which reads as every
+            // pair of its bytes reads.
+            if (s.at >= n) return s.strays == 0 && s.shown == size_t(reading_.text.size());
             const auto b = static_cast<unsigned char>(rtf_.at(qsizetype(s.at)));
             if (b == '{') {
                 s.groups.push_back(s.groups.back());
@@ -597,6 +600,7 @@ private:
                     State asEnd = s;
                     if (Emit(asEnd, QChar(0xFFFD))) {
                         asEnd.at += 1;
+                        ++asEnd.strays;
                         pending_.push_back(std::move(asEnd));
                     }
                 }
@@ -612,11 +616,44 @@ private:
         return false;
     }
 
+    // A byte written \'hh in a double-byte font: a lead byte takes the byte after it, written \'hh,
+    // as "\\", "\{" or "\}", or raw, as its trail. Another writer could have put the same bytes
+    // down so.
+    bool EscapedPair(State& s, size_t at) {
+        const auto n = size_t(rtf_.size());
+        bool ok = false;
+        const int value = at + 2 < n ? rtf_.mid(qsizetype(at + 1), 2).toInt(&ok, 16) : 0;
+        if (!ok) return false;
+        size_t next = at + 3;
+        QByteArray bytes(1, char(value));
+        if (IsLeadByte(CodePage(s), uchar(value))) {
+            if (next + 3 < n && rtf_.at(qsizetype(next)) == '\\' && rtf_.at(qsizetype(next + 1)) == '\'') {
+                const int trail = rtf_.mid(qsizetype(next + 2), 2).toInt(&ok, 16);
+                if (!ok) return false;
+                bytes += char(trail);
+                next += 4;
+            } else if (next + 1 < n && rtf_.at(qsizetype(next)) == '\\' && QByteArray("\\{}").contains(rtf_.at(qsizetype(next + 1)))) {
+                bytes += rtf_.at(qsizetype(next + 1));
+                next += 2;
+            } else if (next < n && !QByteArray("\\{}\r\n").contains(rtf_.at(qsizetype(next)))) {
+                bytes += rtf_.at(qsizetype(next));
+                next += 1;
+            } else {
+                return false;
+            }
+        }
+        const std::optional<QChar> c = DecodeOne(CodePage(s), bytes);
+        if (!c || !Emit(s, *c)) return false;
+        s.at = next;
+        return true;
+    }
+
     bool ControlWord(State& s) {
         const auto n = size_t(rtf_.size());
         size_t at = s.at + 1;
+        if (at < n && rtf_.at(qsizetype(at)) == '\'' && IsDoubleByte(CodePage(s))) return EscapedPair(s, at);
         if (at < n && rtf_.at(qsizetype(at)) == '\'') {
-            if (IsDoubleByte(CodePage(s)) || at + 2 >= n) return false;
+            if (at + 2 >= n) return false;
             bool ok = false;
             const int value = rtf_.mid(qsizetype(at + 1), 2).toInt(&ok, 16);
             if (!ok) return false;

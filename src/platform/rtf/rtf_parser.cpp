@@ -38,6 +38,7 @@ constexpr char16_t kReplacementCharacter = 0xFFFD;
 constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr size_t kMaxOpenFields = 64;
 constexpr qsizetype kMaxInstructionLength = 4096;
+constexpr qsizetype kMostBytesAtAChoice = 4096;
 constexpr int kAnsiCharset = 0;
 
 enum class Destination { Body, FontTable, ColorTable, FieldInstruction, Skip };
@@ -146,7 +147,17 @@ public:
         input_ = tokenizer.Input();
         tokenizer.SetDoubleByte(DoubleByteAtHand(State()));
         const RtfToken token = tokenizer.Next();
-        if (token.kind == RtfToken::Kind::BraceChoice) return RtfReading::Step::Choice;
+        if (token.kind == RtfToken::Kind::BraceChoice) {
+            // Long text before the lead byte is weighed now, so that a copy of this reading made
+            // at the choice copies little of it.
+            if (pendingBytes_.size() > kMostBytesAtAChoice) {
+                const char lead = pendingBytes_.back();
+                pendingBytes_.chop(1);
+                FlushBytes();
+                pendingBytes_.append(lead);
+            }
+            return RtfReading::Step::Choice;
+        }
         // Bytes gather until something else comes, so that the two bytes of a double-byte
         // character meet; a high surrogate from \u waits for the \u of its low half, past a
         // change of the fallback count (LibreOffice writes one before each half).

@@ -21,6 +21,8 @@ namespace {
 constexpr size_t kMostReadings = 8;
 constexpr int kMostBehind = 16;
 constexpr size_t kStepsBetweenPrunes = 256;
+constexpr size_t kBytesForEachParting = 32;
+constexpr size_t kPartingsAlways = 64;
 
 // The lead bytes a reading left alone, the last first; shared between readings that part later.
 struct LeadAlone {
@@ -161,14 +163,23 @@ private:
         // A "}" of the outermost group ends the document, where a copy cut short just after a
         // character whose trail byte is "}" ends as well: it stays a trail byte.
         const bool canEnd = !side.reading.InOutermostGroup() && size_t(side.ends) + 1 + left >= openGroups_;
-        if (canTrail && canEnd) {
+        // However many "}" after lead bytes a hostile document offers, the readings part only so
+        // often for its size: past that, each goes on as the code page reads, where it may.
+        const bool mayPart = partings_ < kPartingsAlways + input_.size() / kBytesForEachParting;
+        if (!mayPart && mostReadings_ > 1) {
+            mostReadings_ = 1;  // and the best one alone goes on beside the first
+            Prune();
+            return;  // the same "}" comes again to the reading, if it is still there
+        }
+        if (canTrail && canEnd && mayPart) {
+            ++partings_;
             SideReading ended = side;
             ended.pairing = false;
             EndGroup(ended);
             side.tokenizer.ChooseBrace(false);
             readings_.push_back(std::move(ended));
             Prune();
-        } else if (canEnd) {
+        } else if (canEnd && !canTrail) {
             EndGroup(side);
         } else {
             side.tokenizer.ChooseBrace(false);
@@ -191,7 +202,7 @@ private:
             if (a.pairing != b.pairing) return a.pairing;
             return Before(a, b);
         });
-        const size_t kept = kMostReadings + (readings_.empty() || !readings_.front().pairing ? 0 : 1);
+        const size_t kept = mostReadings_ + (readings_.empty() || !readings_.front().pairing ? 0 : 1);
         if (readings_.size() > kept) readings_.erase(readings_.begin() + std::ptrdiff_t(kept), readings_.end());
     }
 
@@ -203,6 +214,8 @@ private:
     std::vector<SideReading> closed_;
     std::optional<int> pairingWeight_;
     std::vector<int> highAfterMarkup_;
+    size_t partings_ = 0;
+    size_t mostReadings_ = kMostReadings;
 };
 
 // Whether some text of a reading reads as `measure` says misread text does.
@@ -240,16 +253,11 @@ RtfContent ReadRtfContent(std::string_view input, const QFont& defaultFont) {
     const size_t openGroups = first.OpenGroups();
     const std::vector<size_t> leads = SideBySide(input, defaultFont, taken, openGroups).Run();
     if (leads.empty()) return content;
-    content = RtfContent();
     RtfTokenizer second(input, leads);
     RtfReading again(defaultFont, RtfReading::Mode::Content);
     again.ReadAll(second);
     // A reading chosen before its end must still close the document there; the first stands else.
-    if (again.Closed() && again.ClosedAt() > LastMarkup(input)) return again.TakeContent();
-    RtfTokenizer pairs(input);
-    RtfReading pairing(defaultFont, RtfReading::Mode::Content);
-    pairing.ReadAll(pairs);
-    return pairing.TakeContent();
+    return again.Closed() && again.ClosedAt() > LastMarkup(input) ? again.TakeContent() : content;
 }
 
 }  // namespace qb
