@@ -4,11 +4,14 @@
 
 #include <cmath>
 
+#include "core/config_marks.h"
 #include "core/globals.h"
 #include "core/window_display.h"
 #include "editor/story_controls.h"
 #include "platform/colors/system_colors.h"
 #include "platform/widgets/control_props.h"
+#include "platform/richtext/rich_text_box.h"
+#include "platform/widgets/control_tag.h"
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/text_fit.h"
 #include "settings/preferences.h"
@@ -145,6 +148,15 @@ void UpdateLengthStatus(int& part) {
     const QColor colour = outside ? QColor(255, 0, 0) : SystemColor(kButtonText);
     if (ForeColor(&caption) != colour)  // at every key: repaint only what changes
         SetForeColor(&caption, colour);
+}
+
+void UpdateEveryLengthStatus() {
+    for (int part = 0; part < kStoryPartCount; ++part) {
+        if (Tag(StoryUi().TextBox[part]) != kInvisibleMark) {
+            int index = part;
+            UpdateLengthStatus(index);
+        }
+    }
 }
 
 void HideLengthStatus(int part) {

@@ -26,6 +26,10 @@ LengthStatus ComputeLengthStatus(int part, int minimum, int count, int maximum, 
 // table, writes only controls. part is 0 to 6 and is left unchanged.
 void UpdateLengthStatus(int& part);
 
+// The length status of every part the configuration shows, an empty one too: a story read into
+// the editor shows each part against the limits in force, whatever the parts showed before.
+void UpdateEveryLengthStatus();
+
 // Hides the part's limits label and both warning pictures.
 void HideLengthStatus(int part);
 

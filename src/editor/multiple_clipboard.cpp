@@ -125,7 +125,7 @@ void RemoveMultipleClipboardEntry() {
     }
     if (gNode != root) {
         const QString text = gMsgClipboardTextRemove + QStringLiteral("\r\n") + gNode->text(0);
-        if (AppPrompts().Message(text, MessageIcon::Question, MessageButtons::YesNo, DefaultButton::First,
+        if (AppPrompts().Message(text, MessageIcon::Question, MessageButtons::YesNo, DefaultButton::Second,
                                  gTxtEditionMultipleClipboard) != PromptAnswer::Yes)
             return;
         const int removed = EntryNumber(gNode);
@@ -138,7 +138,7 @@ void RemoveMultipleClipboardEntry() {
             WriteClipboardLines(gEditionMultipleClipboardFile, lines);
     } else {
         if (AppPrompts().Message(gMsgClipboardTextRemoveAll, MessageIcon::Question, MessageButtons::YesNo,
-                                 DefaultButton::First, gTxtEditionMultipleClipboard) != PromptAnswer::Yes)
+                                 DefaultButton::Second, gTxtEditionMultipleClipboard) != PromptAnswer::Yes)
             return;
         if (ShownFileIsConfigured())
             DeleteClipboardFile(gEditionMultipleClipboardFile);

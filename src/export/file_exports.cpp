@@ -79,9 +79,18 @@ QString StoryParseError(const XmlParseError& e) {
            QStringLiteral(", pos:") + QString::number(e.linepos) + u' ' + Trim(e.srcText) + u' ' + e.reason;
 }
 
+// The place of the parse error, when it has one, follows the description; a document that loaded
+// has none, and no empty place is shown.
 QString TransformationError(const QString& description, const XmlParseError& e) {
+    if (e.line == 0 && e.linepos == 0 && e.srcText.isEmpty())
+        return e.reason.isEmpty() ? description : description + u' ' + e.reason;
     return description + u' ' + e.reason + QStringLiteral(", line:") + QString::number(e.line) + QStringLiteral(" col: ") +
            QString::number(e.linepos) + QStringLiteral(" text: ") + e.srcText;
+}
+
+// What a failed transformation leaves out, counted in the interface's words.
+XsltCounts InterfaceCounts() {
+    return {gMsgXSLTMoreMessages, gMsgXSLTOneMoreMessage, gMsgXSLTProgressMessages, gMsgXSLTOneProgressMessage};
 }
 
 }  // namespace
@@ -197,7 +206,7 @@ void mnuExportXSL_Click(int index) {
         return;
     }
     QString error;
-    const std::optional<QByteArray> result = story.transformNodeToBytes(styleSheet, &error);
+    const std::optional<QByteArray> result = story.transformNodeToBytes(styleSheet, &error, InterfaceCounts());
     if (!result) {
         ShowStatusWarning(TransformationError(error, story.parseError()));
         return;

@@ -30,7 +30,9 @@ bool AskRestore(const QString& base, const QString& backupName, bool storyExists
                                            kCrLf + gMsgStoryBackupReplaceBy + QStringLiteral(" '") + backupName +
                                            QLatin1Char('\'')
                                      : gMsgStoryBackupOpen + QStringLiteral(" '") + base + QStringLiteral(".bml'");
-    return AppPrompts().Message(text, MessageIcon::Question, MessageButtons::YesNo) == PromptAnswer::Yes;
+    // Replacing the story deletes it: Enter keeps it. Opening the backup alone loses nothing.
+    return AppPrompts().Message(text, MessageIcon::Question, MessageButtons::YesNo,
+                                storyExists ? DefaultButton::Second : DefaultButton::First) == PromptAnswer::Yes;
 }
 
 void ReportFailure(const QString& path, const QString& reason) {

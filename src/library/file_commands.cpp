@@ -68,11 +68,16 @@ bool HasStoryExtension(const QString& name) {
 
 // The name the previous dialog left, as a story's name in the stories folder. That dialog may
 // have chosen a picture or a document to attach: neither its folder nor its extension is a
-// story's, and proposing the file itself would offer to write the story over it.
+// story's, and proposing the file itself would offer to write the story over it. A story's file
+// a dialog chose (its whole path: a story opened or saved before) is not proposed at all: Enter
+// would write the new story over that one. Only an import leaves a story's name alone, without a
+// folder, and that one is proposed.
 QString ProposedStoryName(const QString& left) {
     QString name = FileNameOf(left);
-    if (name.isEmpty() || HasStoryExtension(name))
+    if (name.isEmpty())
         return name;
+    if (HasStoryExtension(name))
+        return FolderOf(left).isEmpty() ? name : QString();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot > 0)
         name.truncate(dot);
@@ -94,7 +99,8 @@ bool MayReplace(const CheckedTarget& target) {
     if (StoryIsNamed() && CanonicalPath(path) == CanonicalPath(StoryPath()))
         return true;
     return AppPrompts().Message(gMsgStoryAlreadyPresent + kCrLf + path + kCrLf + gMsgStoryBackupReplace,
-                                MessageIcon::Exclamation, MessageButtons::YesNo) == PromptAnswer::Yes;
+                                MessageIcon::Exclamation, MessageButtons::YesNo,
+                                DefaultButton::Second) == PromptAnswer::Yes;
 }
 
 // The story written under another name; when the write does not happen it keeps its own name

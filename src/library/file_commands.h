@@ -15,15 +15,16 @@ namespace qb {
 // - gStoryFolder and gStoryFileName change only when a reader has read the chosen file or a save
 //   wrote the story under its new name.
 // - A save dialog refuses a folder outside the personal one (story_folder_rule.h) and asks before
-//   another story's file is replaced; a file that is not a story is never replaced (the story
-//   writer refuses it).
+//   another story's file is replaced, No being the answer Enter gives; a file that is not a story
+//   is never replaced (the story writer refuses it).
 
 // The open dialog's filter: stories, previous versions, and documents to import (Word documents
 // among them only while the word processor is available).
 QString OpenDialogFilter(bool wordAvailable);
 
 // The save dialog for a story: title, the story filter, the folder gDirStories and the name the
-// previous dialog left as a story's name, with the extension .xml (emptied first for Save as). A
+// previous dialog left as a story's name, with the extension .xml (emptied first for Save as);
+// a story's file chosen before (opened or saved) is never proposed, an import's name is. A
 // name chosen without that extension gets it. On a name in an accepted folder, gDirStories
 // follows it into the INI file and the story is written there; the story takes the new name only
 // when it was written. True when the story was written.

@@ -668,7 +668,8 @@ bool frmMyStories::MoveRow(int fromIndex, QTreeWidgetItem* row) {
     if (existing.exists() || existing.isSymLink()) {
         const PromptAnswer answer = AppPrompts().Message(gMsgStoryAlreadyPresent + kCrLf + target + kCrLf +
                                                              gMsgStoryBackupReplace,
-                                                         MessageIcon::Exclamation, MessageButtons::YesNo);
+                                                         MessageIcon::Exclamation, MessageButtons::YesNo,
+                                                         DefaultButton::Second);
         if (answer != PromptAnswer::Yes)
             return false;
     }
@@ -706,7 +707,8 @@ void frmMyStories::cmdRemove_Click() {
     }
     if (paths.isEmpty())
         return;
-    if (AppPrompts().Message(TrashQuestion(paths), MessageIcon::Question, MessageButtons::YesNo) != PromptAnswer::Yes)
+    if (AppPrompts().Message(TrashQuestion(paths), MessageIcon::Question, MessageButtons::YesNo,
+                             DefaultButton::Second) != PromptAnswer::Yes)
         return;
     bool anyGone = false;
     for (const QString& path : paths)

@@ -10,6 +10,7 @@
 #include "core/configuration.h"
 #include "core/globals.h"
 #include "editor/editor_services.h"
+#include "editor/length_status.h"
 #include "platform/colors/system_colors.h"
 #include "platform/files/paths.h"
 #include "platform/prompts/prompts.h"
@@ -399,6 +400,9 @@ void RecoverStoryText() {
     ConvertTagPairs(draft, InterPairs());
     ConvertTagPairs(draft, SupPairs());
     SplitIntoParts(w, draft);
+    // A part the file does not fill has no change to show its status by: left alone, it would keep
+    // what the view or the story before left on screen.
+    UpdateEveryLengthStatus();
 }
 
 }  // namespace qb

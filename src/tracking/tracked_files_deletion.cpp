@@ -120,7 +120,8 @@ void CollectTags(const QTreeWidgetItem& node, int level, TrackedFileNames& names
 }
 
 bool Confirmed(const QString& question) {
-    return AppPrompts().Message(question, MessageIcon::Question, MessageButtons::YesNo) == PromptAnswer::Yes;
+    return AppPrompts().Message(question, MessageIcon::Question, MessageButtons::YesNo, DefaultButton::Second) ==
+           PromptAnswer::Yes;
 }
 
 }  // namespace

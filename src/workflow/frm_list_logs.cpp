@@ -102,7 +102,7 @@ void frmListLogs::TabStripLogs_Click() {
 }
 
 void frmListLogs::cmdClearLogs_Click() {
-    if (AppPrompts().Message(gTxtClearLogsConfirm, MessageIcon::Question, MessageButtons::YesNo, DefaultButton::First,
+    if (AppPrompts().Message(gTxtClearLogsConfirm, MessageIcon::Question, MessageButtons::YesNo, DefaultButton::Second,
                              gTxtClearLogs) != PromptAnswer::Yes)
         return;
     if (ControlRegistry<StoryControls>::Has()) {

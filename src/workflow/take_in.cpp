@@ -96,7 +96,7 @@ private:
 bool TakeIn::AskToReplace(const QString& personalPath) {
     const QString question = gMsgStoryAlreadyPresent + QLatin1Char(':') + kCrLf + personalPath + kCrLf +
                              gMsgStoryBackupReplace;
-    return AppPrompts().Message(question, MessageIcon::Exclamation, MessageButtons::YesNo, DefaultButton::First,
+    return AppPrompts().Message(question, MessageIcon::Exclamation, MessageButtons::YesNo, DefaultButton::Second,
                                 caption_) == PromptAnswer::Yes;
 }
 

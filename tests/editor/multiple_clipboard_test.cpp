@@ -140,6 +140,14 @@ TEST_F(MultipleClipboard, RemoveAllAsksAndDeletesTheFile) {
     EXPECT_TRUE(QFileInfo::exists(path_));
     EXPECT_EQ(prompts_.Messages().at(0).text, QStringLiteral("Remove all text"));
 
+    // Enter keeps the file, asked about one entry or about all.
+    for (QTreeWidgetItem* node : {ClipboardEntryNode(1), ClipRoot()}) {
+        gNode = node;
+        prompts_.PressEnter();
+        RemoveMultipleClipboardEntry();
+        EXPECT_EQ(ReadBytes(path_), QByteArray("a\r\nb\r\n"));
+    }
+
     gNode = ClipRoot();
     prompts_.Answer(PromptAnswer::Yes);
     RemoveMultipleClipboardEntry();

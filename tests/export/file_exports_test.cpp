@@ -18,6 +18,8 @@
 #include "story/story_test_fixture.h"
 #include "support/converted_documents.h"
 #include "support/test_support.h"
+#include "texts/message_texts.h"
+#include "texts/texts_services.h"
 
 namespace qb {
 namespace {
@@ -293,8 +295,7 @@ TEST_F(FileExports, StyleSheetStoryAndTransformationErrorsAreReported) {
                   "<xsl:template match='/'><xsl:message terminate='yes'>No story for us</xsl:message></xsl:template>"
                   "</xsl:stylesheet>");
     mnuExportXSL_Click(0);
-    EXPECT_TRUE(Status().contains(QStringLiteral("No story for us"))) << Status().toStdString();
-    EXPECT_TRUE(Status().endsWith(QStringLiteral(" , line:0 col: 0 text: "))) << Status().toStdString();
+    EXPECT_EQ(Status(), QStringLiteral("No story for us"));
     EXPECT_EQ(ReadBytes(Output(QStringLiteral("htm"))), QByteArray("previous output"));
 
     WriteBytes(StoryPath(), "<Story>\n<Body>\n</Story>\n");
@@ -308,7 +309,9 @@ TEST_F(FileExports, StyleSheetStoryAndTransformationErrorsAreReported) {
 
 // A style sheet that stops the run says why before anything else, however much it wrote before:
 // the panel starts with the reason, on one line, and resting the pointer on it shows the whole
-// error, lines kept, a few thousand characters at most.
+// error, lines kept, a few thousand characters at most. The place of a library's error follows
+// its reason and names the style sheet without its folder; what the error leaves out is counted
+// in the interface's language, and a run without a place shows none.
 TEST_F(FileExports, AFailedTransformationShowsWhyItStoppedFirst) {
     SetPart(6, QStringLiteral("Text"));
     SaveStory();
@@ -323,35 +326,48 @@ TEST_F(FileExports, AFailedTransformationShowsWhyItStoppedFirst) {
                "</xsl:template></xsl:stylesheet>";
     };
     const QString fiveLines = QStringLiteral("Export refused:\nno signature\nno byline\nno section\nsee the desk");
-    const QString place = QStringLiteral("runtime error: file ") + gXSLTFolder +
-                          QStringLiteral("sheet.xsl line 2 element value-of\n");
+    const QString thirty = QStringLiteral("\n(30 progress messages)");
     const struct {
         const char* what;
+        bool french;  // the interface of the demonstration newsroom
         QByteArray padding;
         QByteArray end;
-        QString reason;  // what the error says before it counts the progress messages
+        QString toolTip;
     } cases[] = {
-        {"a stop in French", "", "<xsl:message terminate='yes'>Signature manquante : export refus\xc3\xa9</xsl:message>",
-         QStringLiteral(u"Signature manquante : export refusé")},
-        {"an undeclared variable", "", "<xsl:value-of select='$signature'/>",
-         place + QStringLiteral("Variable 'signature' has not been declared.\nUndefined variable\n") + place +
-             QStringLiteral("XPath evaluation returned no result.")},
-        {"a stop of five lines", "", "<xsl:message terminate='yes'>" + fiveLines.toUtf8() + "</xsl:message>", fiveLines},
-        {"thirty messages of 10 KB, then a stop", " " + QByteArray(10000, 'x'),
-         "<xsl:message terminate='yes'>Signature manquante</xsl:message>", QStringLiteral("Signature manquante")},
+        {"a stop in French", false, "",
+         "<xsl:message terminate='yes'>Signature manquante : export refus\xc3\xa9</xsl:message>",
+         QStringLiteral(u"Signature manquante : export refusé") + thirty},
+        {"a stop in the French interface", true, "",
+         "<xsl:message terminate='yes'>Signature manquante : export refus\xc3\xa9</xsl:message>",
+         QStringLiteral(u"Signature manquante : export refusé\n(30 messages d\u2019avancement)")},
+        {"an undeclared variable", false, "", "<xsl:value-of select='$signature'/>",
+         QStringLiteral("Variable 'signature' has not been declared.\n"
+                        "runtime error: file variable.xsl line 2 element value-of\n"
+                        "Undefined variable\nXPath evaluation returned no result.") + thirty},
+        {"an instruction without its select, at its line", false, "", "<xsl:value-of/>",
+         QStringLiteral("xsl:value-of : select is missing\n"
+                        "compilation error: file variable.xsl line 2 element value-of")},
+        {"a stop of five lines", false, "", "<xsl:message terminate='yes'>" + fiveLines.toUtf8() + "</xsl:message>",
+         fiveLines + thirty},
+        {"thirty messages of 10 KB, then a stop", false, " " + QByteArray(10000, 'x'),
+         "<xsl:message terminate='yes'>Signature manquante</xsl:message>", QStringLiteral("Signature manquante") + thirty},
     };
+    XmlDocument demo;
+    ASSERT_TRUE(demo.load(test::DemoFolder() + QStringLiteral("/Quillbox.xml")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        UseStyleSheet(QStringLiteral("sheet.xsl"), sheet(c.padding, c.end));
+        ResetMessageTexts();
+        if (c.french)
+            ParseMessages(demo.documentElement());
+        UseStyleSheet(QStringLiteral("variable.xsl"), sheet(c.padding, c.end));
         mnuExportXSL_Click(0);
         const QString toolTip = StatusToolTip();
-        EXPECT_EQ(toolTip.toStdString(),
-                  (c.reason + QStringLiteral("\n(30 progress messages) , line:0 col: 0 text: ")).toStdString());
+        EXPECT_EQ(toolTip.toStdString(), c.toolTip.toStdString());
         // The panel is one line: the same text, its line breaks shown as blanks.
         EXPECT_EQ(Status().toStdString(), QString(toolTip).replace(u'\n', u' ').toStdString());
         EXPECT_TRUE(WarningShown());
     }
-    EXPECT_EQ(prompts_.BeepCount(), 4);
+    EXPECT_EQ(prompts_.BeepCount(), int(std::size(cases)));
     EXPECT_TRUE(Outputs().isEmpty()) << Outputs().join(u' ').toStdString();
 }
 

@@ -183,6 +183,59 @@ TEST_F(FileCommandsTest, ASaveDialogAsksBeforeReplacingAnotherFileButNotTheStory
     EXPECT_FALSE(gStoryModified);
 }
 
+// ---- Enter through a save never writes a new story over another ----------------------------------
+
+// How the story in "Digue nord.xml" came into the editor before the new one was begun.
+enum class Before { Opened, SavedAs };
+
+class EnterAfterAnotherStory : public FileCommandsTest, public ::testing::WithParamInterface<Before> {};
+
+TEST_P(EnterAfterAnotherStory, TheNewStoryIsNotProposedItsFileAndEnterAtTheReplaceQuestionKeepsIt) {
+    const QString before = InPersonal(QStringLiteral("Digue nord.xml"));
+    if (GetParam() == Before::Opened) {
+        Name(QStringLiteral("Digue nord.xml"));
+        SaveStoryFile();
+        CloseStory();
+        prompts_.AnswerPath(before);
+        OpenStoryFile();
+    } else {
+        prompts_.AnswerPath(before);
+        SaveStoryFileAs();
+    }
+    ASSERT_EQ(gStoryFileName, QStringLiteral("Digue nord.xml"));
+    const QByteArray kept = test::ReadBytes(before);
+    CloseStory();  // File > New
+    SetPart(6, QStringLiteral("The new story."));
+    gStoryModified = true;
+    prompts_.Clear();
+
+    // Enter at the save question, in the save dialog, and at any question after it.
+    prompts_.PressEnter().PressEnter().PressEnter();
+    SaveStoryFile();
+    ASSERT_EQ(Dialogs().size(), 1);
+    EXPECT_EQ(Dialogs()[0].start, Personal());
+    EXPECT_EQ(test::ReadBytes(before), kept);
+    EXPECT_TRUE(gStoryModified);
+    EXPECT_EQ(MainText(), QStringLiteral("The new story."));
+
+    // The user names that file in the dialog: Enter at the question keeps it too.
+    prompts_.Clear();
+    prompts_.PressEnter().AnswerPath(before).PressEnter();
+    SaveStoryFile();
+    ASSERT_EQ(prompts_.Messages().size(), 2);
+    EXPECT_EQ(prompts_.Messages()[1].text,
+              QStringLiteral("Story already present\r\n") + before + QStringLiteral("\r\nReplace story"));
+    EXPECT_EQ(test::ReadBytes(before), kept);
+    EXPECT_TRUE(gStoryModified);
+    EXPECT_TRUE(gStoryFileName.isEmpty());
+    EXPECT_EQ(prompts_.PendingAnswers(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnterAfterAnotherStory, ::testing::Values(Before::Opened, Before::SavedAs),
+                         [](const ::testing::TestParamInfo<Before>& info) {
+                             return std::string(info.param == Before::Opened ? "Opened" : "SavedAs");
+                         });
+
 // ---- Opening with a modified story ---------------------------------------------------------------
 
 struct OpenPromptCase {

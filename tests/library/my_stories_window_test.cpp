@@ -208,7 +208,7 @@ TEST_F(MyStoriesWindowTest, MoveFromSubFolderWithAndWithoutCollision) {
     frmMyStories& w = Window();
     Check(0, QStringLiteral("2006/Final"));
     Check(0, QStringLiteral("Match"));
-    prompts_.Answer(PromptAnswer::No);  // keep the archived Match
+    prompts_.PressEnter();  // Enter keeps the archived Match
     w.cmdArchives_Click(0);
     w.WaitForStories();
     ASSERT_EQ(MessageTexts().size(), 1);
@@ -255,9 +255,10 @@ TEST_F(MyStoriesWindowTest, TrashAfterOneQuestionFromBothLists) {
     frmMyStories& w = Window();
     Check(0, QStringLiteral("Photo"));
     Check(1, QStringLiteral("Old"));
-    prompts_.Answer(PromptAnswer::No);
+    prompts_.PressEnter();  // Enter keeps the files
     w.cmdRemove_Click();
     EXPECT_TRUE(QFile::exists(InPersonal(QStringLiteral("Photo.jpg"))));
+    EXPECT_TRUE(QFile::exists(Archives() + QStringLiteral("/Old.xml")));
 
     prompts_.Answer(PromptAnswer::Yes);
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);

@@ -204,11 +204,15 @@ TEST_F(Restore, AloneTheBackupIsOpenedAsTheStoryAfterTheQuestion) {
     ExpectRestored();
 }
 
-TEST_F(Restore, NoLeavesEverythingAsItWas) {
+TEST_F(Restore, NoOrEnterLeavesEverythingAsItWas) {
     OpenCurrentStory();
     WriteStory(QStringLiteral("Match.xml"), QStringLiteral("New version."));
     const QByteArray story = test::ReadBytes(Story());
     prompts_.AnswerPath(Backup()).Answer(PromptAnswer::No);
+    OpenStoryFile();
+    ExpectNothingRestored(story);
+
+    prompts_.AnswerPath(Backup()).PressEnter();
     OpenStoryFile();
     ExpectNothingRestored(story);
 }

@@ -122,6 +122,26 @@ TEST_F(ScriptedPromptsTest, DialogsAnswerOrCancel) {
     EXPECT_FALSE(prompts_.HasUnexpected());
 }
 
+TEST_F(ScriptedPromptsTest, EnterGivesTheDefaultButtonOrTheProposedFile) {
+    const test::ScratchDir dir;
+    prompts_.PressEnter().PressEnter().PressEnter().PressEnter().PressEnter().PressEnter();
+    EXPECT_EQ(prompts_.Message(QStringLiteral("Replace?"), MessageIcon::Question, MessageButtons::YesNo,
+                               DefaultButton::Second),
+              PromptAnswer::No);
+    EXPECT_EQ(prompts_.Message(QStringLiteral("Save?"), MessageIcon::Question, MessageButtons::YesNoCancel),
+              PromptAnswer::Yes);
+    EXPECT_EQ(prompts_.Message(QStringLiteral("Beyond its buttons"), MessageIcon::Information, MessageButtons::OK,
+                               DefaultButton::Third),
+              PromptAnswer::OK);
+    EXPECT_EQ(prompts_.SaveFile(QStringLiteral("Save"), dir.Path(QStringLiteral("New.xml")), {}),
+              dir.Path(QStringLiteral("New.xml")));
+    EXPECT_EQ(prompts_.SaveFile(QStringLiteral("Save"), dir.Path(), {}), std::nullopt);  // no name to accept
+    EXPECT_FALSE(prompts_.HasUnexpected());
+    EXPECT_EQ(prompts_.ChooseColor(Qt::black), std::nullopt);  // Enter is scripted for boxes and file dialogs only
+    EXPECT_EQ(unexpected_.size(), 1);
+    EXPECT_EQ(prompts_.Asked().size(), 6);
+}
+
 TEST_F(ScriptedPromptsTest, InputBoxesAnswerTheirTextOrCancel) {
     prompts_.AnswerText(QStringLiteral(" sport ")).CancelDialog();
     EXPECT_EQ(prompts_.InputText(QStringLiteral("Search\n[3 items]"), QStringLiteral("Quillbox - 1.0.0")),

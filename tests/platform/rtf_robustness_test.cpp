@@ -6,6 +6,7 @@
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 #include "rtf_test_helpers.h"
+#include "support/growth_timing.h"
 #include "support/test_support.h"
 
 namespace qb {
@@ -74,6 +75,26 @@ TEST(RtfRobustness, FiveThousandDamagedDocumentsAreReadOrRefused) {
     std::printf("5,000 damaged documents in %lld ms, %d refused\n", timer.elapsed(), refused);
 }
 
+// A document as a word processor writes it, `bytes` long: prose in paragraphs, a word in bold or
+// italics now and then, accented letters as hex escapes. Each hostile document is timed against
+// one of its size.
+QByteArray OrdinaryDocument(qsizetype bytes) {
+    const QByteArray paragraph =
+        "Le conseil a vot\\'e9 le {\\b budget} de la ville \\'e0 l'aube, {\\i sans d\\'e9bat}.\\par\r\n";
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
+    rtf += paragraph.repeated(std::max<qsizetype>(0, (bytes - rtf.size() - 1) / paragraph.size()));
+    rtf += QByteArray(std::max<qsizetype>(0, bytes - rtf.size() - 1), 'x');
+    return rtf + '}';
+}
+
+// A hostile document costs a few times what an ordinary one of its size costs: it holds more runs,
+// paragraphs or escapes for its bytes, each read once. Work that looks again over what was read for
+// each of its hundred thousand pieces costs hundreds of times as much. Both are timed in this
+// thread's processor time, the quickest of a few runs, so that a busy machine slows both alike;
+// below the floor the timer's grain decides a ratio, not the reader.
+constexpr double kTimesOrdinary = 12.0;
+constexpr double kFloorMs = 20.0;
+
 TEST(RtfRobustness, HostileStructuresStayBounded) {
     struct Case {
         const char* name;
@@ -109,14 +130,19 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
          QString::fromUtf16(u"\u3042\u0434").repeated(50000)},
     };
     for (const Case& c : cases) {
-        QElapsedTimer timer;
-        timer.start();
+        SCOPED_TRACE(c.name);
         const auto document = NewDocument();
-        ASSERT_TRUE(ReadRtfDocument(*document, c.rtf).ok) << c.name;
-        EXPECT_EQ(document->toPlainText(), c.text) << c.name;
-        // A guard against hangs and quadratic work, loose enough for a busy machine: quadratic
-        // work on these sizes takes minutes.
-        EXPECT_LT(timer.elapsed(), 20000) << c.name;
+        ASSERT_TRUE(ReadRtfDocument(*document, c.rtf).ok);
+        EXPECT_EQ(document->toPlainText(), c.text);
+
+        const QByteArray ordinary = OrdinaryDocument(c.rtf.size());
+        ASSERT_TRUE(ReadRtfDocument(*document, ordinary).ok);
+        const double hostileMs = test::QuickestMilliseconds([&] { ReadRtfDocument(*document, c.rtf); }, 3);
+        const double ordinaryMs = test::QuickestMilliseconds([&] { ReadRtfDocument(*document, ordinary); }, 3);
+        std::printf("%s: %.0f ms, %.0f ms for an ordinary document of %lld bytes (x%.1f)\n", c.name, hostileMs,
+                    ordinaryMs, static_cast<long long>(c.rtf.size()), hostileMs / std::max(ordinaryMs, 1e-9));
+        EXPECT_LT(hostileMs, kTimesOrdinary * std::max(ordinaryMs, kFloorMs))
+            << hostileMs << " ms against " << ordinaryMs << " ms for an ordinary document of its size";
     }
 }
 

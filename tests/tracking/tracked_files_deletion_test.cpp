@@ -139,8 +139,8 @@ TEST_F(TrackedFilesDeletionTest, NamesFromTagsStayInsideTheirFolder) {
     EXPECT_FALSE(QFile::exists(Image(QStringLiteral("doc.pdf"))));
 }
 
-TEST_F(TrackedFilesDeletionTest, NoOrNoRightOrNoNodeChangesNothing) {
-    prompts_.Answer(PromptAnswer::No).Answer(PromptAnswer::No);
+TEST_F(TrackedFilesDeletionTest, EnterOrNoRightOrNoNodeChangesNothing) {
+    prompts_.PressEnter().PressEnter();
     EXPECT_FALSE(DeleteTrackedStoriesInside(storyA_, QStringLiteral("Delete inside"), scan_));
     EXPECT_FALSE(DeleteAllTrackedStories(storyA_, QStringLiteral("Delete all"), scan_));
     EXPECT_EQ(prompts_.Messages().size(), 2);

@@ -88,7 +88,7 @@ TEST_F(ListLogsTest, ClearingEmptiesTheHistoryInTheEditorAndTheStoryFileLosesItO
 
     frmListLogs w;
     ASSERT_TRUE(w.cmdClearLogs->isEnabled());
-    prompts_.Answer(PromptAnswer::No);
+    prompts_.PressEnter();  // Enter keeps the history
     w.cmdClearLogs->click();
     EXPECT_EQ(w.lvLogs->topLevelItemCount(), 6);
     EXPECT_FALSE(gStoryModified);

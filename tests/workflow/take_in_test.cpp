@@ -174,12 +174,12 @@ TEST_F(TakeIn, ATraversalReferenceReadsWritesAndDeletesNothingOutsideTheFolders)
     EXPECT_EQ(counters_.left.size(), 4) << counters_.left.join(" | ").toStdString();
 }
 
-TEST_F(TakeIn, TheOverwriteQuestionAnsweredNoChangesNothing) {
+TEST_F(TakeIn, TheOverwriteQuestionAnsweredWithEnterChangesNothing) {
     test::WriteBytes(Personal("Match.xml"), "mine");
     const QByteArray story = WaitingStory(test::kSenderMetadata, {"Goal.jpg"});
     Wait("Match.xml", story);
     Wait("Goal.jpg", "jpeg");
-    prompts_.Answer(PromptAnswer::No);
+    prompts_.PressEnter();
 
     EXPECT_EQ(Take("Match.xml").outcome, TakeInOutcome::Refused);
 

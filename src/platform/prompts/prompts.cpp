@@ -53,6 +53,11 @@ QList<PromptAnswer> AnswersOf(MessageButtons buttons) {
     return {PromptAnswer::OK};
 }
 
+PromptAnswer DefaultAnswer(MessageButtons buttons, DefaultButton defaultButton) {
+    const QList<PromptAnswer> answers = AnswersOf(buttons);
+    return answers.value(static_cast<qsizetype>(defaultButton), answers.first());
+}
+
 PromptAnswer CautiousAnswer(MessageButtons buttons) {
     const QList<PromptAnswer> answers = AnswersOf(buttons);
     if (answers.contains(PromptAnswer::Cancel))

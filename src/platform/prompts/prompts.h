@@ -16,6 +16,8 @@ namespace qb {
 
 enum class MessageIcon { None, Critical, Exclamation, Question, Information };
 enum class MessageButtons { OK, OKCancel, YesNo, YesNoCancel };
+// The button Enter presses, counted in the order of its set's buttons (AnswersOf): a question
+// whose Yes replaces or deletes a file the user keeps takes Second, so that Enter answers No.
 enum class DefaultButton { First, Second, Third };
 enum class PromptAnswer { OK, Cancel, Yes, No };
 
@@ -41,6 +43,9 @@ struct PathRequest {
 
 // The answers each button set allows, in the order of its buttons.
 QList<PromptAnswer> AnswersOf(MessageButtons buttons);
+
+// The answer Enter gives: the default button, the first one when the set has fewer buttons.
+PromptAnswer DefaultAnswer(MessageButtons buttons, DefaultButton defaultButton);
 
 // The most cautious answer a button set offers: Cancel, else No, else OK. A box closed without a
 // button gives it.

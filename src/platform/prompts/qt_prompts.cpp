@@ -87,8 +87,7 @@ PromptAnswer QtPrompts::AskMessage(const MessageRequest& request) {
     const QList<PromptAnswer> answers = AnswersOf(request.buttons);
     for (PromptAnswer answer : answers)
         box.addButton(QtButton(answer));
-    const auto defaultIndex = static_cast<qsizetype>(request.defaultButton);
-    box.setDefaultButton(QtButton(answers.value(defaultIndex, answers.first())));
+    box.setDefaultButton(QtButton(DefaultAnswer(request.buttons, request.defaultButton)));
     box.exec();
 
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());

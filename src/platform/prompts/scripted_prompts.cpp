@@ -1,6 +1,7 @@
 #include "platform/prompts/scripted_prompts.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace qb {
@@ -69,6 +70,11 @@ ScriptedPrompts& ScriptedPrompts::CancelDialog() {
     return *this;
 }
 
+ScriptedPrompts& ScriptedPrompts::PressEnter() {
+    script_.append(EnterPressed{});
+    return *this;
+}
+
 QList<RecordedPrompt> ScriptedPrompts::Messages() const {
     QList<RecordedPrompt> messages;
     for (const RecordedPrompt& prompt : asked_) {
@@ -118,6 +124,13 @@ void ScriptedPrompts::MarkUnexpected(const QString& why) {
         qWarning().noquote() << description;
 }
 
+bool ScriptedPrompts::TakeEnter() {
+    if (script_.isEmpty() || !std::holds_alternative<EnterPressed>(script_.first()))
+        return false;
+    script_.removeFirst();
+    return true;
+}
+
 template <typename T>
 std::optional<ScriptedPrompts::ScriptedAnswer> ScriptedPrompts::TakeAnswer(bool cancelFits) {
     if (script_.isEmpty()) {
@@ -142,6 +155,8 @@ PromptAnswer ScriptedPrompts::AskMessage(const MessageRequest& request) {
     prompt.defaultButton = request.defaultButton;
     asked_.append(prompt);
 
+    if (TakeEnter())
+        return DefaultAnswer(request.buttons, request.defaultButton);
     if (!script_.isEmpty() && std::holds_alternative<PromptAnswer>(script_.first()) &&
         !AnswersOf(request.buttons).contains(std::get<PromptAnswer>(script_.first()))) {
         MarkUnexpected(QStringLiteral("the scripted answer is not one of its buttons"));
@@ -167,6 +182,12 @@ std::optional<QStringList> ScriptedPrompts::AskPaths(const PathRequest& request)
     prompt.pathKind = request.kind;
     prompt.start = request.start;
     prompt.filters = request.filters;
+    if (TakeEnter()) {
+        asked_.append(prompt);
+        if (request.start.isEmpty() || QFileInfo(request.start).isDir())
+            return std::nullopt;
+        return QStringList{request.start};
+    }
     return AskDialog<QStringList>(prompt);
 }
 

@@ -42,6 +42,10 @@ public:
     ScriptedPrompts& AnswerText(const QString& text);  // the next input box
     ScriptedPrompts& AnswerPrintToFile(const QString& pdfPath);  // the next print dialog: a PDF file
     ScriptedPrompts& CancelDialog();  // the next path, colour, font or print dialog or input box is cancelled
+    // The user presses Enter at the next message box or file dialog: the box gives its default
+    // button's answer; the dialog accepts the file it proposes, and is left without a choice
+    // (cancelled) when it proposes only a folder.
+    ScriptedPrompts& PressEnter();
 
     const QList<RecordedPrompt>& Asked() const { return asked_; }
     QList<RecordedPrompt> Messages() const;  // the message boxes only
@@ -66,13 +70,15 @@ protected:
 
 private:
     struct Cancelled {};
+    struct EnterPressed {};
     struct TextAnswer {
         QString text;
     };
     struct PrintAnswer {
         QString pdfPath;
     };
-    using ScriptedAnswer = std::variant<PromptAnswer, QStringList, QColor, QFont, TextAnswer, PrintAnswer, Cancelled>;
+    using ScriptedAnswer =
+        std::variant<PromptAnswer, QStringList, QColor, QFont, TextAnswer, PrintAnswer, Cancelled, EnterPressed>;
 
     // Takes the next answer when it holds a T (or a dialog cancel, when cancels fit); else marks
     // the last record unexpected and returns nothing.
@@ -81,6 +87,7 @@ private:
     template <typename T>
     std::optional<T> AskDialog(const RecordedPrompt& prompt);
     void MarkUnexpected(const QString& why);
+    bool TakeEnter();  // true when the next scripted answer is Enter (taken)
 
     QList<RecordedPrompt> asked_;
     QList<ScriptedAnswer> script_;

@@ -2,6 +2,7 @@
 
 #include "platform/xml/xml_node.h"
 #include "platform/xml/xml_parse_error.h"
+#include "platform/xml/xslt.h"
 
 #include <QList>
 #include <QString>
@@ -93,14 +94,19 @@ public:
     // Transforms this document with an XSLT 1.0 style sheet (EXSLT and msxsl:node-set available)
     // and gives the result as text (as the style sheet's xsl:output describes it, characters as
     // themselves). Style sheets may read local files (xsl:import, document()) but never the network,
-    // and never write files or make folders. std::nullopt on failure, with libxslt's messages in *error.
-    std::optional<QString> transformNode(const XmlDocument& styleSheet, QString* error = nullptr) const;
+    // and never write files or make folders. std::nullopt on failure, with libxslt's messages in *error:
+    // why the run stopped first, then where, the style sheet named by its file name alone, then
+    // what was left out counted in `counts`' words.
+    std::optional<QString> transformNode(const XmlDocument& styleSheet, QString* error = nullptr,
+                                         const XsltCounts& counts = {}) const;
     // The same as the bytes of a file in the style sheet's output encoding. Declared ISO-8859-1,
     // markup is written in the form every parser reads alike (Latin-1 bytes, other characters as
     // references) and plain text as Windows-1252.
-    std::optional<QByteArray> transformNodeToBytes(const XmlDocument& styleSheet, QString* error = nullptr) const;
+    std::optional<QByteArray> transformNodeToBytes(const XmlDocument& styleSheet, QString* error = nullptr,
+                                                   const XsltCounts& counts = {}) const;
     // Those bytes written to a file, replacing it atomically. On failure the file is left as it was.
-    bool transformNodeToFile(const XmlDocument& styleSheet, const QString& path, QString* error = nullptr) const;
+    bool transformNodeToFile(const XmlDocument& styleSheet, const QString& path, QString* error = nullptr,
+                             const XsltCounts& counts = {}) const;
 
 private:
     void Clear();

@@ -20,6 +20,7 @@
 #include <libxslt/xslt.h>
 #include <libxslt/xsltutils.h>
 #include <mutex>
+#include <utility>
 
 namespace qb::detail {
 
@@ -122,7 +123,30 @@ void HaltAtFatalError(const xmlError& error) {
     parser->disableSAX = 1;
 }
 
+// The file name at the end of a path or address.
+QByteArray FileNameAlone(const char* path) {
+    const QByteArray whole(path != nullptr ? path : "");
+    return whole.mid(whole.lastIndexOf('/') + 1);
+}
+
 }  // namespace
+
+// libxslt places an error in one of the formats "%s: file %s line %d element %s\n", "%s: file %s
+// element %s\n", "%s: file %s line %d\n", "%s: file %s\n", "%s: element %s\n" and "%s\n", the
+// first argument the kind of error.
+XsltReport FormatXsltReport(const char* format, va_list args) {
+    static constexpr char kInFile[] = "%s: file %s";
+    char rest[2048];
+    if (std::strncmp(format, kInFile, sizeof kInFile - 1) == 0) {
+        const char* kind = va_arg(args, const char*);
+        const char* file = va_arg(args, const char*);
+        std::vsnprintf(rest, sizeof rest, format + sizeof kInFile - 1, args);
+        return {QByteArray(kind != nullptr ? kind : "") + ": file " + FileNameAlone(file) + rest, true};
+    }
+    std::vsnprintf(rest, sizeof rest, format, args);
+    const bool place = std::strncmp(format, "%s: element %s", 14) == 0 || std::strcmp(format, "%s\n") == 0;
+    return {QByteArray(rest), place};
+}
 
 void EnsureXmlLibraries() {
     static std::once_flag once;
@@ -148,16 +172,22 @@ XmlErrorCapture::~XmlErrorCapture() {
     tXsltCapture = previousXsltCapture_;
 }
 
+// What came without its line break: a message still pending, a place whose text never came.
+QStringList XmlErrorCapture::Unfinished() const {
+    QStringList unfinished;
+    if (!Blank(pending_.constData(), pending_.size()))
+        unfinished.append(QString::fromUtf8(pending_).trimmed());
+    if (!heldPlace_.isEmpty() && heldPlace_ != lastPlace_)
+        unfinished.append(QString::fromUtf8(heldPlace_));
+    return unfinished;
+}
+
 QStringList XmlErrorCapture::Messages() const {
-    QStringList all = messages_;
-    if (!Full() && !Blank(pending_.constData(), pending_.size()))
-        all.append(QString::fromUtf8(pending_).trimmed());
-    return all;
+    return Full() ? messages_ : messages_ + Unfinished();
 }
 
 qsizetype XmlErrorCapture::DroppedMessages() const {
-    const bool pendingDropped = Full() && !Blank(pending_.constData(), pending_.size());
-    return dropped_ + (pendingDropped ? 1 : 0);
+    return dropped_ + (Full() ? Unfinished().size() : 0);
 }
 
 void XmlErrorCapture::OnStructured(void* self, xmlErrorPtr error) {
@@ -181,15 +211,16 @@ void XmlErrorCapture::OnText(void* self, const char* format, ...) {
 }
 
 void XmlErrorCapture::OnXsltText(void*, const char* format, ...) {
-    char buffer[2048];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    const XsltReport report = FormatXsltReport(format, args);
     va_end(args);
-    if (tXsltCapture != nullptr)
-        tXsltCapture->AddText(buffer);
+    if (tXsltCapture == nullptr)
+        std::fputs(report.text.constData(), stderr);  // what libxslt does without a handler
+    else if (report.place)
+        tXsltCapture->AddPlace(report.text);
     else
-        std::fputs(buffer, stderr);  // what libxslt does without a handler
+        tXsltCapture->AddText(report.text.constData());
 }
 
 void XmlErrorCapture::AddText(const char* text) {
@@ -207,10 +238,20 @@ void XmlErrorCapture::AddText(const char* text) {
     }
 }
 
+void XmlErrorCapture::AddPlace(const QByteArray& line) {
+    EndLine();  // the previous error is over, with its place if its text never came
+    heldPlace_ = line.trimmed();
+}
+
 void XmlErrorCapture::EndLine() {
     if (!Blank(pending_.constData(), pending_.size()))
         Keep(pending_.constData(), pending_.size());
     pending_.clear();
+    if (heldPlace_.isEmpty())
+        return;
+    if (heldPlace_ != lastPlace_)
+        Keep(heldPlace_.constData(), heldPlace_.size());
+    lastPlace_ = std::exchange(heldPlace_, QByteArray());
 }
 
 void XmlErrorCapture::Keep(const char* text, qsizetype length) {

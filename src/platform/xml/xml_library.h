@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdarg>
 #include <libxml/xmlerror.h>
 #include <optional>
 
@@ -20,6 +21,16 @@ struct CapturedXmlError {
     int column = 0;
     QString message;
 };
+
+// One report of libxslt's, formatted. libxslt names the place of an error, on a line of its own
+// before the error's text, by the whole path of the document that holds the faulty element; the
+// place here names it by its file name alone: "runtime error: file sheet.xsl line 3 element
+// value-of".
+struct XsltReport {
+    QByteArray text;
+    bool place = false;
+};
+XsltReport FormatXsltReport(const char* format, va_list args);
 
 // While alive, collects what libxml2 and libxslt report on its thread instead of letting them print
 // it on stderr. The previous handlers come back when it goes. libxml2 keeps its handlers per thread;
@@ -51,6 +62,9 @@ public:
 
     // Text as the libraries' text channels report it, in pieces: a line break ends a message.
     void AddText(const char* text);
+    // The line that places the error whose text comes next. It is kept after that text, so that
+    // what went wrong reads before where, and not again when it repeats the last place kept.
+    void AddPlace(const QByteArray& line);
     // One message of `length` bytes as it is kept: at most kLongestMessage bytes of it, ending on
     // a whole character, trimmed, with "..." where it was cut.
     static QString Kept(const char* text, qsizetype length);
@@ -60,6 +74,7 @@ private:
     static void OnText(void* self, const char* format, ...);
     static void OnXsltText(void* unused, const char* format, ...);
     void EndLine();
+    QStringList Unfinished() const;
     void Keep(const char* text, qsizetype length);
     bool Full() const { return messages_.size() >= kKeptMessages || keptBytes_ >= kLongestMessage; }
 
@@ -68,6 +83,8 @@ private:
     qsizetype keptBytes_ = 0;
     qsizetype dropped_ = 0;
     QByteArray pending_;  // text channels deliver one message in pieces up to its line break
+    QByteArray heldPlace_;  // the place of the error whose text is still to come
+    QByteArray lastPlace_;
 
     xmlStructuredErrorFunc previousStructured_;
     void* previousStructuredContext_;

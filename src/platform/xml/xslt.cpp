@@ -5,6 +5,7 @@
 #include "platform/xml/xml_library.h"
 #include "platform/xml/xml_serialize.h"
 #include "platform/xml/xml_tree.h"
+#include "platform/xml/xslt.h"
 #include "platform/xml/xslt_messages.h"
 
 #include <libxslt/imports.h>
@@ -31,11 +32,17 @@ struct TransformContextHandle {
     ~TransformContextHandle() { xsltFreeTransformContext(context); }
 };
 
+// "###" of a count's words replaced by the number; the singular words for one.
+QString Count(qsizetype n, const QString& one, const QString& many) {
+    return n == 1 ? one : QString(many).replace(QStringLiteral("###"), QString::number(n));
+}
+
 // What the run said, the reason it stopped first: the message of the xsl:message that ended it,
-// then the libraries' errors (the first ones; the others counted), then how many progress messages
-// the style sheet wrote, which say where it was but not why it stopped.
+// then the libraries' errors (the first ones, each before the place it names; the others counted),
+// then how many progress messages the style sheet wrote, which say where it was but not why it
+// stopped.
 QString Describe(const detail::XmlErrorCapture& capture, const detail::StyleSheetMessages* said,
-                 const QString& fallback) {
+                 const QString& fallback, const XsltCounts& counts) {
     QStringList lines;
     if (said != nullptr && said->Terminating())
         lines << *said->Terminating();
@@ -43,10 +50,9 @@ QString Describe(const detail::XmlErrorCapture& capture, const detail::StyleShee
     if (lines.isEmpty())
         lines << fallback;
     if (const qsizetype more = capture.DroppedMessages(); more > 0)
-        lines << QStringLiteral("(%1 more messages)").arg(more);
+        lines << Count(more, counts.oneMoreMessage, counts.moreMessages);
     if (const qsizetype progress = said != nullptr ? said->ProgressMessages() : 0; progress > 0)
-        lines << (progress == 1 ? QStringLiteral("(1 progress message)")
-                                : QStringLiteral("(%1 progress messages)").arg(progress));
+        lines << Count(progress, counts.oneProgressMessage, counts.progressMessages);
     return lines.join(u'\n');
 }
 
@@ -67,12 +73,13 @@ bool TextOutput(xsltStylesheetPtr style) {
 
 // Runs the transformation and serialises its result with the given converter; `forFile` picks
 // the style sheet's own output encoding instead of UTF-8.
-std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool forFile, QString* error) {
+std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool forFile, QString* error,
+                                    const XsltCounts& counts) {
     detail::EnsureXmlLibraries();
     detail::XmlErrorCapture capture;
     std::optional<detail::StyleSheetMessages> said;
     auto fail = [&](const QString& fallback) -> std::optional<QByteArray> {
-        if (error != nullptr) *error = Describe(capture, said ? &*said : nullptr, fallback);
+        if (error != nullptr) *error = Describe(capture, said ? &*said : nullptr, fallback, counts);
         return std::nullopt;
     };
     if (xmlDocGetRootElement(styleSheet) == nullptr) return fail(QStringLiteral("The style sheet is empty"));
@@ -114,20 +121,23 @@ std::optional<QByteArray> Transform(xmlDocPtr source, xmlDocPtr styleSheet, bool
 
 }  // namespace
 
-std::optional<QString> XmlDocument::transformNode(const XmlDocument& styleSheet, QString* error) const {
+std::optional<QString> XmlDocument::transformNode(const XmlDocument& styleSheet, QString* error,
+                                                  const XsltCounts& counts) const {
     if (!tree_ || !styleSheet.tree_) return std::nullopt;
-    const std::optional<QByteArray> bytes = Transform(tree_->Doc(), styleSheet.tree_->Doc(), false, error);
+    const std::optional<QByteArray> bytes = Transform(tree_->Doc(), styleSheet.tree_->Doc(), false, error, counts);
     if (!bytes) return std::nullopt;
     return QString::fromUtf8(*bytes);
 }
 
-std::optional<QByteArray> XmlDocument::transformNodeToBytes(const XmlDocument& styleSheet, QString* error) const {
+std::optional<QByteArray> XmlDocument::transformNodeToBytes(const XmlDocument& styleSheet, QString* error,
+                                                           const XsltCounts& counts) const {
     if (!tree_ || !styleSheet.tree_) return std::nullopt;
-    return Transform(tree_->Doc(), styleSheet.tree_->Doc(), true, error);
+    return Transform(tree_->Doc(), styleSheet.tree_->Doc(), true, error, counts);
 }
 
-bool XmlDocument::transformNodeToFile(const XmlDocument& styleSheet, const QString& path, QString* error) const {
-    const std::optional<QByteArray> bytes = transformNodeToBytes(styleSheet, error);
+bool XmlDocument::transformNodeToFile(const XmlDocument& styleSheet, const QString& path, QString* error,
+                                      const XsltCounts& counts) const {
+    const std::optional<QByteArray> bytes = transformNodeToBytes(styleSheet, error, counts);
     return bytes && WriteFileAtomically(path, *bytes, error);
 }
 

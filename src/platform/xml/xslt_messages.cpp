@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <libxslt/xsltutils.h>
 
@@ -54,10 +53,10 @@ void StyleSheetMessages::OnText(void* self, const char* format, ...) {
         messages->Text(text != nullptr ? text : "");
     } else if (std::strcmp(format, "\n") == 0) {
         messages->LineBreak();
+    } else if (const XsltReport report = FormatXsltReport(format, args); report.place) {
+        messages->ErrorPlace(report.text);
     } else {
-        char line[2048];
-        std::vsnprintf(line, sizeof line, format, args);
-        messages->ErrorPlace(line);
+        messages->capture_.AddText(report.text.constData());
     }
     va_end(args);
 }
@@ -79,10 +78,10 @@ void StyleSheetMessages::LineBreak() {
     afterMessage_ = false;
 }
 
-void StyleSheetMessages::ErrorPlace(const char* line) {
+void StyleSheetMessages::ErrorPlace(const QByteArray& line) {
     errorTextNext_ = true;
     afterMessage_ = false;
-    capture_.AddText(line);
+    capture_.AddPlace(line);
 }
 
 void StyleSheetMessages::Message(const char* text) {

@@ -12,7 +12,7 @@ class XmlErrorCapture;
 // library reports: a progress message is only counted, the message of an xsl:message
 // terminate="yes", the reason the run ended, is kept whole (its lines trimmed, within
 // XmlErrorCapture::kLongestMessage bytes), and the library's runtime errors go on to the capture
-// with its other messages, in the order reported. Watches the context it is given for as long as
+// with its other messages, in the order reported, each before the place it names. Watches the context it is given for as long as
 // the context lives, so it must outlive the run.
 class StyleSheetMessages {
 public:
@@ -29,7 +29,7 @@ private:
     static void OnText(void* self, const char* format, ...);
     void Text(const char* text);
     void LineBreak();
-    void ErrorPlace(const char* line);
+    void ErrorPlace(const QByteArray& line);
     void Message(const char* text);
 
     xsltTransformContextPtr context_;
