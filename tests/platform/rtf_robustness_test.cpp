@@ -124,6 +124,12 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
         {"a hundred thousand lone bytes in a symbol font of a double-byte character set",
          "{\\rtf1{\\fonttbl{\\f0\\fcharset128 OpenSymbol;}}" + QByteArray("\\'96 ").repeated(100000) + "}",
          QString::fromUtf16(u"\u2013 ").repeated(100000)},
+        {"twenty thousand raw characters whose trail byte is } inside 900 groups left open",
+         "{\\rtf1\\ansicpg932 " + QByteArray("{\\b ").repeated(900) + QByteArray("\x83\x7d\x83\x93").repeated(20000),
+         QString::fromUtf16(u"\u30de\u30f3").repeated(20000)},
+        {"the same, a group of one letter after each",
+         "{\\rtf1\\ansicpg932 " + QByteArray("{\\b ").repeated(900) + QByteArray("\x83\x7d\x83\x93{\\i x}").repeated(20000),
+         QString::fromUtf16(u"\u30de\u30f3x").repeated(20000)},
         {"the code page switched at every character",
          "{\\rtf1{\\fonttbl{\\f0\\fcharset128 J;}{\\f1\\fcharset204 R;}}" +
              QByteArray("\\f0\\'82\\'a0\\f1\\'e4").repeated(50000) + "}",

@@ -21,7 +21,7 @@ namespace {
 constexpr size_t kMostReadings = 8;
 constexpr int kMostBehind = 16;
 constexpr size_t kStepsBetweenPrunes = 256;
-constexpr size_t kBytesForEachParting = 32;
+constexpr size_t kBytesForEachParting = 16;
 constexpr size_t kPartingsAlways = 64;
 
 // The lead bytes a reading left alone, the last first; shared between readings that part later.
