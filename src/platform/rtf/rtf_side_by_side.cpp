@@ -1,7 +1,6 @@
 #include "platform/rtf/rtf_side_by_side.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <memory>
 #include <optional>
@@ -97,11 +96,12 @@ public:
         }
         if (best == nullptr || best->ends == 0) return {};
         // The first reading, left open, counts each group it leaves open within the outermost.
-        // Where they read alike, the bytes are a copy cut short as much as a finished document with
-        // stray bytes, unless they end as a finished document does, on its closing brace: the pairs
-        // stand where text follows.
+        // Where they read alike, the bytes may be a copy cut short just after a character whose trail
+        // byte is "}" and the ends of its groups, as much as a finished document with stray bytes:
+        // there the pairs stand. A document that goes on after its last stray "}" and still closes
+        // at its end is a finished one.
         if (pairingWeight_ && best->Weight() > *pairingWeight_) return {};
-        if (pairingWeight_ && best->Weight() == *pairingWeight_ && TextFollows(best->reading.ClosedAt())) return {};
+        if (pairingWeight_ && best->Weight() == *pairingWeight_ && !GoesOnAfterItsLastStray(*best)) return {};
         return LeadsAlone(*best);
     }
 
@@ -121,11 +121,10 @@ private:
         return highAfterMarkup_.back() - highAfterMarkup_[std::min(from, highAfterMarkup_.size() - 1)];
     }
 
-    bool TextFollows(size_t end) const {
-        const std::string_view after = input_.substr(end + 1);
-        return std::any_of(after.begin(), after.end(), [](char c) {
-            return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c));
-        });
+    bool GoesOnAfterItsLastStray(const SideReading& side) const {
+        const size_t from = side.LastAlone() + 2;  // after the lead byte and its "}"
+        const std::string_view between = input_.substr(from, side.reading.ClosedAt() - std::min(from, side.reading.ClosedAt()));
+        return between.find_first_not_of(" \t\r\n}") != std::string_view::npos;
     }
 
     // The "}" the first reading took as trail bytes from a place on.
