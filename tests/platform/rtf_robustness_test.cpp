@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThread>
+#include <memory>
 #include <random>
 
+#include "platform/rtf/rtf_parser.h"
 #include "platform/rtf/rtf_reader.h"
 #include "platform/rtf/rtf_writer.h"
 #include "rtf_test_helpers.h"
@@ -150,6 +153,22 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
         EXPECT_LT(hostileMs, kTimesOrdinary * std::max(ordinaryMs, kFloorMs))
             << hostileMs << " ms against " << ordinaryMs << " ms for an ordinary document of its size";
     }
+}
+
+// What a reading keeps of a hundred thousand stray lead bytes is let go without going as deep as
+// they are many: the reading runs on a thread of a small stack.
+TEST(RtfRobustness, AHundredThousandStrayBytesReadOnASmallStack) {
+    const QByteArray rtf = "{\\rtf1\\ansicpg932 " + QByteArray("{\x95}").repeated(100000) + "}";
+    QString text;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        const RtfParseResult result = ParseRtf(rtf, QFont(QStringLiteral("Arial"), 10));
+        if (result.content && !result.content->paragraphs.empty())
+            for (const RtfRun& run : result.content->paragraphs.front().runs) text += run.text;
+    }));
+    thread->setStackSize(1024 * 1024);
+    thread->start();
+    ASSERT_TRUE(thread->wait());
+    EXPECT_EQ(text, QString(100000, QChar(0xfffd)));
 }
 
 }  // namespace

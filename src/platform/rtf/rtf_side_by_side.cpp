@@ -29,17 +29,35 @@ struct LeadAlone {
     std::shared_ptr<const LeadAlone> before;
 };
 
+// A reading's lone lead bytes. A hostile document gives a reading a hundred thousand of them: the
+// chain is let go one link at a time, where freeing each link with the next would go as deep.
+struct LeadChain {
+    std::shared_ptr<const LeadAlone> last;
+
+    LeadChain() = default;
+    LeadChain(const LeadChain&) = default;
+    LeadChain(LeadChain&&) noexcept = default;
+    LeadChain& operator=(const LeadChain&) = default;
+    LeadChain& operator=(LeadChain&&) noexcept = default;
+    ~LeadChain() {
+        while (last && last.use_count() == 1) {
+            std::shared_ptr<const LeadAlone> before = last->before;
+            last = std::move(before);
+        }
+    }
+};
+
 struct SideReading {
     RtfTokenizer tokenizer;
     RtfReading reading;
     bool pairing = false;  // takes every "}" as a trail byte: the first reading
     int ends = 0;          // "}" read as ends of groups
-    std::shared_ptr<const LeadAlone> alone;
+    LeadChain alone;
     int behind = 0;  // bytes of double-byte or accented text it left after the document's end
 
     // Its cost, but for the characters its lone lead bytes give up.
     int Weight() const { return reading.Cost() + behind - ends * kUndecodableWeight; }
-    size_t LastAlone() const { return alone ? alone->position : 0; }
+    size_t LastAlone() const { return alone.last ? alone.last->position : 0; }
 };
 
 // Better first: lighter, fewer ends, the ends later (a stray byte ends the group it stands in,
@@ -52,7 +70,7 @@ bool Before(const SideReading& a, const SideReading& b) {
 
 std::vector<size_t> LeadsAlone(const SideReading& reading) {
     std::vector<size_t> leads;
-    for (const LeadAlone* lead = reading.alone.get(); lead != nullptr; lead = lead->before.get())
+    for (const LeadAlone* lead = reading.alone.last.get(); lead != nullptr; lead = lead->before.get())
         leads.push_back(lead->position);
     std::reverse(leads.begin(), leads.end());
     return leads;
@@ -73,7 +91,7 @@ public:
         highAfterMarkup_.push_back(0);
         for (size_t i = lastMarkup_ + 1; i < input.size(); ++i)
             highAfterMarkup_.push_back(highAfterMarkup_.back() + (static_cast<unsigned char>(input[i]) >= 0x80 ? 1 : 0));
-        SideReading first{RtfTokenizer(input), RtfReading(defaultFont, RtfReading::Mode::Weigh), true, 0, nullptr};
+        SideReading first{RtfTokenizer(input), RtfReading(defaultFont, RtfReading::Mode::Weigh), true, 0, {}};
         first.tokenizer.StopAtBraceChoices();
         readings_.push_back(std::move(first));
     }
@@ -188,7 +206,7 @@ private:
     static void EndGroup(SideReading& side) {
         side.tokenizer.ChooseBrace(true);
         ++side.ends;
-        side.alone = std::make_shared<const LeadAlone>(LeadAlone{side.tokenizer.ChoiceLead(), std::move(side.alone)});
+        side.alone.last = std::make_shared<const LeadAlone>(LeadAlone{side.tokenizer.ChoiceLead(), std::move(side.alone.last)});
     }
 
     // Drops the readings far behind the best, then the worst beyond kMostReadings; the first
