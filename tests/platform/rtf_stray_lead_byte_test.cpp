@@ -869,7 +869,10 @@ std::pair<uint32_t, uint32_t> Seeds() {
     return {1, UnderSanitizer() ? 300u : 1500u};
 }
 
+// The judge of how well the bytes read runs in the ordinary build: under AddressSanitizer, glibc's
+// converters of the Chinese and Korean code pages the generator scans trip its iconv interceptor.
 TEST(RtfStrayLeadByte, MadeDocumentsReadAsTheirGeneratorSays) {
+    if (UnderSanitizer()) GTEST_SKIP() << "the sanitizer's iconv interceptor refuses the code-page scan";
     const auto [first, last] = Seeds();
     int documents = 0;
     int wrong = 0;
