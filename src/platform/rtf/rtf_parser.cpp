@@ -133,9 +133,6 @@ public:
     bool Closed() const { return closed_; }
     size_t ClosedAt() const { return closedAt_; }
     size_t GroupEndBeforeClose() const { return closedBefore_; }
-    // Whether the document's outermost group closed with more than blanks still to come, which
-    // the reading left out.
-    bool LeftTextBehind() const { return leftBehind_; }
     // The groups still open, the outermost included, those beyond the depth limit too.
     size_t OpenGroups() const { return closed_ ? 0 : stack_.size() - 1 + size_t(overflow_); }
     // Whether a "}" now would end the document.
@@ -180,7 +177,6 @@ public:
                 closed_ = true;
                 closedAt_ = token.start;
                 closedBefore_ = lastGroupEnd_;
-                leftBehind_ = input_.find_first_not_of(" \t\r\n", token.end) != std::string_view::npos;
                 Finish();
                 return RtfReading::Step::Closed;
             }
@@ -813,7 +809,6 @@ private:
     char16_t pendingHighSurrogate_ = 0;  // from \uN, waiting for its low half
     QByteArray pendingBytes_;          // text bytes not yet decoded
     std::string_view input_;
-    bool leftBehind_ = false;
     bool closed_ = false;
     size_t closedAt_ = 0;
     size_t lastGroupEnd_ = 0;  // where the last group within the outermost ended
