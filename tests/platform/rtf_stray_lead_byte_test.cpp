@@ -754,9 +754,9 @@ struct Judged {
     Reading want;
 };
 
-// The made documents still read wrong, each by name with why its bytes do not tell (a fixture:
-// "name<tab>why" on each line). One read wrong that is not there fails, and so does one there that
-// reads right now.
+// The made documents still read wrong, each by name with its bytes (as the failure report shows
+// them) and how it is read wrong (a fixture: "name<tab>bytes<tab>how" on each line). One read wrong
+// that is not there fails, and so does one there that reads right now.
 const QHash<QString, QString>& StillWrong() {
     static const QHash<QString, QString> known = [] {
         QHash<QString, QString> names;
@@ -764,7 +764,7 @@ const QHash<QString, QString>& StillWrong() {
         if (file.open(QIODevice::ReadOnly)) {
             for (const QByteArray& line : file.readAll().split('\n')) {
                 const QList<QByteArray> fields = line.split('\t');
-                if (fields.size() == 2) names.insert(QString::fromUtf8(fields[0]), QString::fromUtf8(fields[1]));
+                if (fields.size() == 3) names.insert(QString::fromUtf8(fields[0]), QString::fromUtf8(fields[2]));
             }
         }
         return names;
@@ -913,7 +913,7 @@ TEST(RtfStrayLeadByte, MadeDocumentsReadAsTheirGeneratorSays) {
         if (listed.startsWith(u"seed ") && seed >= first && seed <= last && !SeenWrong().contains(listed))
             ADD_FAILURE() << listed.toStdString() << " reads right now: take it off the list of those still wrong";
     }
-    std::printf("%lld made documents judged; %lld listed as still wrong, each with why its bytes do not tell\n",
+    std::printf("%lld made documents judged; %lld listed as still wrong, each with its bytes and how it reads wrong\n",
                 static_cast<long long>(documents), static_cast<long long>(SeenWrong().size()));
 }
 
@@ -1057,6 +1057,14 @@ std::vector<Row> ReportedRows() {
           {QStringLiteral("After"), japanese, true},
           {QStringLiteral(" Next"), japanese}}},
     };
+    // A NUL after the last "}" pads a finished file, where a copy cut short just after a character
+    // whose trail byte is "}" has nothing: there the stray ends its group and the "}" after it the
+    // document.
+    rows.push_back({"a stray before the document's last brace, then a NUL",
+                    h + "{\\f5 " + Sjis(QStringLiteral("示")) + "\x95}}" + QByteArray(1, '\0'),
+                    {{QStringLiteral("示\uFFFD"), japanese}}});
+    rows.push_back({"the same cut short there", h + "{\\f5 " + Sjis(QStringLiteral("示")) + "\x95}}",
+                    {{QStringLiteral("示扶"), japanese}}});
     for (size_t t = 0; t < std::size(kTrailers); ++t) {
         rows.push_back({std::string("a stray before Western text, then a paragraph") + kTrailerNames[t],
                         h + "{\\f5 " + Sjis(QStringLiteral("示")) + "\x95}" + Ansi(cafe) + "\\par Next\\par}" + kTrailers[t],

@@ -139,6 +139,7 @@ public:
     bool InOutermostGroup() const { return overflow_ == 0 && stack_.size() <= 2; }
     // How badly the text read so far reads, and what it hid (see RtfReading::Cost).
     int Cost() const { return cost_; }
+    int Hid() const { return hid_; }  // see RtfReading::Hid
 
     RtfReading::Step Step(RtfTokenizer& tokenizer) {
         input_ = tokenizer.Input();
@@ -271,6 +272,10 @@ private:
     void SkippedWord(const RtfKeyword& keyword, const RtfToken& token) {
         if (keyword.action == RtfAction::Font) State().chars.font = token.hasParameter ? token.parameter : 0;
         if (keyword.action == RtfAction::Plain) State().chars.font = -1;
+        // A comment or a title holds no paragraphs: a reading whose skipped group takes them in
+        // has swallowed the body.
+        if (weighOnly_ && (keyword.action == RtfAction::ParagraphDefault || keyword.action == RtfAction::ParagraphBreak))
+            ++cost_;
     }
 
     void FontTableWord(const RtfKeyword& keyword, const RtfToken& token) {
@@ -609,8 +614,9 @@ private:
             break;
         case Destination::ColorTable: break;
         case Destination::Skip:
-            // A reading that skips text another shows hides it.
-            if (weighOnly_ && !QChar::isSpace(c)) ++cost_;
+            // A reading that skips text another shows hides it; which of two readings that read
+            // alike shows more then tells.
+            if (weighOnly_ && !QChar::isSpace(c)) ++hid_;
             break;
         }
     }
@@ -840,6 +846,7 @@ private:
     int runSerial_ = -1;
 
     std::vector<OpenField> fields_;
+    int hid_ = 0;
     qsizetype bodyCharacters_ = 0;  // characters of text added to the body so far
 
     RtfContent content_;
@@ -867,6 +874,7 @@ void RtfReading::ReadAll(RtfTokenizer& tokenizer) {
     while (step == Step::Going) step = parser_->Step(tokenizer);
 }
 int RtfReading::Cost() const { return parser_->Cost(); }
+int RtfReading::Hid() const { return parser_->Hid(); }
 bool RtfReading::Closed() const { return parser_->Closed(); }
 size_t RtfReading::ClosedAt() const { return parser_->ClosedAt(); }
 size_t RtfReading::GroupEndBeforeClose() const { return parser_->GroupEndBeforeClose(); }

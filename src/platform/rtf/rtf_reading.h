@@ -35,9 +35,13 @@ public:
     // Reads to the end.
     void ReadAll(RtfTokenizer& tokenizer);
 
-    // How badly the text read so far reads (see OddCharacters), and one for each character it
-    // hid: it skipped it, or its groups went past the depth limit. Weighing readings only.
+    // How badly the text read so far reads (see OddCharacters), one for each character its groups
+    // hid past the depth limit, and one for each paragraph word a skipped group took in, which
+    // skipped text hardly has. Weighing readings only.
     int Cost() const;
+    // The characters of text that a group it skips took in: of two readings that read alike, the
+    // one that shows more of the document.
+    int Hid() const;
     // Once ended: whether the outermost group closed, where, and the groups still open otherwise.
     bool Closed() const;
     size_t ClosedAt() const;

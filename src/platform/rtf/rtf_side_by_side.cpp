@@ -60,11 +60,12 @@ struct SideReading {
     size_t LastAlone() const { return alone.last ? alone.last->position : 0; }
 };
 
-// Better first: lighter, fewer ends, the ends later (a stray byte ends the group it stands in,
-// and the last moves the least text out of its group).
+// Better first: lighter, fewer ends, less skipped, the ends later (a stray byte ends the group it
+// stands in, and the last moves the least text out of its group).
 bool Before(const SideReading& a, const SideReading& b) {
     if (a.Weight() != b.Weight()) return a.Weight() < b.Weight();
     if (a.ends != b.ends) return a.ends < b.ends;
+    if (a.reading.Hid() != b.reading.Hid()) return a.reading.Hid() < b.reading.Hid();
     return a.LastAlone() > b.LastAlone();
 }
 
@@ -83,14 +84,28 @@ size_t LastMarkup(std::string_view input) {
     return last == std::string_view::npos ? 0 : last;
 }
 
+// Each "}" after a raw byte of the upper half, past line ends: a reading whose groups give the
+// text there a double-byte code page (which the first reading's need not) may take it as a trail
+// byte. Those the first reading took are among them.
+std::vector<size_t> BracesAfterHighBytes(std::string_view input) {
+    std::vector<size_t> braces;
+    size_t high = std::string_view::npos;  // where the last raw byte of the upper half stands
+    for (size_t i = 0; i < input.size(); ++i) {
+        const auto b = static_cast<unsigned char>(input[i]);
+        if (b == '}' && high != std::string_view::npos) braces.push_back(i);
+        if (b != '\r' && b != '\n') high = b >= 0x81 && b != 0xFF ? i : std::string_view::npos;
+    }
+    return braces;
+}
+
 class SideBySide {
 public:
-    SideBySide(std::string_view input, const QFont& defaultFont, const std::vector<size_t>& taken, size_t openGroups)
-        : input_(input), taken_(taken), openGroups_(openGroups), lastMarkup_(LastMarkup(input)) {
+    SideBySide(std::string_view input, const QFont& defaultFont, size_t openGroups)
+        : input_(input), choosable_(BracesAfterHighBytes(input)), openGroups_(openGroups), lastMarkup_(LastMarkup(input)) {
         // How many bytes of the upper half there are from the last markup up to each place after it.
         highAfterMarkup_.push_back(0);
         for (size_t i = lastMarkup_ + 1; i < input.size(); ++i)
-            highAfterMarkup_.push_back(highAfterMarkup_.back() + (static_cast<unsigned char>(input[i]) >= 0x80 ? 1 : 0));
+            highAfterMarkup_.push_back(highAfterMarkup_.back() + (static_cast<unsigned char>(input[i]) >= 0x80 || input[i] == '}' ? 1 : 0));
         SideReading first{RtfTokenizer(input), RtfReading(defaultFont, RtfReading::Mode::Weigh), true, 0, {}};
         first.tokenizer.StopAtBraceChoices();
         readings_.push_back(std::move(first));
@@ -117,9 +132,11 @@ public:
         // Where they read alike, the bytes may be a copy cut short just after a character whose trail
         // byte is "}" and the ends of its groups, as much as a finished document with stray bytes:
         // there the pairs stand. A document that goes on after its last stray "}" and still closes
-        // at its end is a finished one.
-        if (pairingWeight_ && best->Weight() > *pairingWeight_) return {};
-        if (pairingWeight_ && best->Weight() == *pairingWeight_ && !GoesOnAfterItsLastStray(*best)) return {};
+        // at its end is a finished one, and so is one whose file pads its end with NULs.
+        if (pairingWeight_ && !EndsInPadding(*best)) {
+            if (best->Weight() > *pairingWeight_) return {};
+            if (best->Weight() == *pairingWeight_ && !GoesOnAfterItsLastStray(*best)) return {};
+        }
         return LeadsAlone(*best);
     }
 
@@ -139,15 +156,22 @@ private:
         return highAfterMarkup_.back() - highAfterMarkup_[std::min(from, highAfterMarkup_.size() - 1)];
     }
 
+    // Whether only NULs and line ends, one NUL at least, follow where a reading closes the document:
+    // the padding of a finished file, which no copy cut short has after its last "}".
+    bool EndsInPadding(const SideReading& side) const {
+        const std::string_view after = input_.substr(std::min(side.reading.ClosedAt() + 1, input_.size()));
+        return after.find('\0') != std::string_view::npos && after.find_first_not_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    }
+
     bool GoesOnAfterItsLastStray(const SideReading& side) const {
         const size_t from = side.LastAlone() + 2;  // after the lead byte and its "}"
         const std::string_view between = input_.substr(from, side.reading.ClosedAt() - std::min(from, side.reading.ClosedAt()));
         return between.find_first_not_of(" \t\r\n}") != std::string_view::npos;
     }
 
-    // The "}" the first reading took as trail bytes from a place on.
+    // The "}" some reading may take as trail bytes from a place on.
     size_t BracesFrom(size_t position) const {
-        return size_t(taken_.end() - std::lower_bound(taken_.begin(), taken_.end(), position));
+        return size_t(choosable_.end() - std::lower_bound(choosable_.begin(), choosable_.end(), position));
     }
 
     void Step(size_t index) {
@@ -224,7 +248,7 @@ private:
     }
 
     const std::string_view input_;
-    const std::vector<size_t>& taken_;
+    const std::vector<size_t> choosable_;
     const size_t openGroups_;
     const size_t lastMarkup_;
     std::vector<SideReading> readings_;
@@ -268,7 +292,7 @@ RtfContent ReadRtfContent(std::string_view input, const QFont& defaultFont) {
     const bool closesAtItsEnd = first.Closed() && first.ClosedAt() > LastMarkup(input);
     if (closesAtItsEnd && PairingStands(input, first, content)) return content;
     const size_t openGroups = first.OpenGroups();
-    const std::vector<size_t> leads = SideBySide(input, defaultFont, taken, openGroups).Run();
+    const std::vector<size_t> leads = SideBySide(input, defaultFont, openGroups).Run();
     if (leads.empty()) return content;
     RtfTokenizer second(input, leads);
     RtfReading again(defaultFont, RtfReading::Mode::Content);
