@@ -60,13 +60,13 @@ struct SideReading {
     size_t LastAlone() const { return alone.last ? alone.last->position : 0; }
 };
 
-// Better first: lighter, fewer ends, less skipped, the ends later (a stray byte ends the group it
-// stands in, and the last moves the least text out of its group).
+// Better first: lighter, fewer ends, less skipped, the ends earlier (a pair after a stray is then
+// read in the groups that stray closed, not in groups its "}" taken as a trail byte left open).
 bool Before(const SideReading& a, const SideReading& b) {
     if (a.Weight() != b.Weight()) return a.Weight() < b.Weight();
     if (a.ends != b.ends) return a.ends < b.ends;
     if (a.reading.Hid() != b.reading.Hid()) return a.reading.Hid() < b.reading.Hid();
-    return a.LastAlone() > b.LastAlone();
+    return a.LastAlone() < b.LastAlone();
 }
 
 std::vector<size_t> LeadsAlone(const SideReading& reading) {
@@ -131,11 +131,16 @@ public:
         // The first reading, left open, counts each group it leaves open within the outermost.
         // Where they read alike, the bytes may be a copy cut short just after a character whose trail
         // byte is "}" and the ends of its groups, as much as a finished document with stray bytes:
-        // there the pairs stand. A document that goes on after its last stray "}" and still closes
-        // at its end is a finished one, and so is one whose file pads its end with NULs.
+        // there the pairs stand, as they do where any reading that weighs as much could be such a
+        // copy. A document that goes on after its last stray "}" and still closes at its end is a
+        // finished one, and so is one whose file pads its end with NULs.
         if (pairingWeight_ && !EndsInPadding(*best)) {
             if (best->Weight() > *pairingWeight_) return {};
-            if (best->Weight() == *pairingWeight_ && !GoesOnAfterItsLastStray(*best)) return {};
+            if (best->Weight() == *pairingWeight_ &&
+                std::any_of(closed_.begin(), closed_.end(), [&](const SideReading& other) {
+                    return other.Weight() == best->Weight() && other.ends > 0 && !GoesOnAfterItsLastStray(other);
+                }))
+                return {};
         }
         return LeadsAlone(*best);
     }

@@ -24,7 +24,7 @@ namespace qb {
 // group the first leaves open within the outermost against it: a copy cut short leaves its groups
 // open as well, and keeps every pair of bytes where nothing tells; a file padded with NULs after
 // its last "}" is no such copy. Of readings that weigh alike, the one that ends fewer groups early
-// stands, then the one that skips less of the document.
+// stands, then the one that skips less of the document, then the one whose stray bytes come first.
 RtfContent ReadRtfContent(std::string_view input, const QFont& defaultFont);
 
 }  // namespace qb
