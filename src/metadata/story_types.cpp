@@ -14,6 +14,7 @@
 #include "core/config_transmission.h"
 #include "editor/editor_services.h"
 #include "editor/editor_hooks.h"
+#include "editor/length_status.h"
 #include "metadata/metadata_hooks.h"
 #include "metadata/metadata_services.h"
 #include "core/shared_helpers.h"
@@ -270,12 +271,8 @@ void SetCharacterRules(const StoryTypePlan& plan) {
 }
 
 void ApplyCharacterRules(StoryControls& w) {
-    for (int part = 0; part < kStoryPartCount; ++part) {
-        if (Tag(w.TextBox[part]) != kInvisibleMark) {
-            int index = part;
-            UpdateLengthStatus(index);
-        }
-        if (part >= kAllCapsPartCount) continue;
+    UpdateEveryLengthStatus();
+    for (int part = 0; part < kAllCapsPartCount; ++part) {
         if (gAllCaps[part] && !w.TextBox[part]->Text().isEmpty()) {
             const QString question = gMsgAllCapsTextBox + QStringLiteral(":") + kCrLf + w.lblTextBox[part]->text();
             if (AppPrompts().Message(question, MessageIcon::Question, MessageButtons::YesNo) == PromptAnswer::Yes)

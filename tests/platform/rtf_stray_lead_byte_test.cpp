@@ -778,7 +778,7 @@ QSet<QString>& SeenWrong() {
 
 // Lists a document read wrong, by name, with its bytes and both readings; with QB_STRAY_DUMP set
 // to a folder, writes its bytes there too, named as it is.
-void Report(const Judged& doc, const Reading& read, const char* why = "") {
+void Report(const Judged& doc, const Reading& read) {
     const QString name = QString::fromStdString(doc.name);
     if (StillWrong().contains(name)) {
         SeenWrong().insert(name);
@@ -792,7 +792,7 @@ void Report(const Judged& doc, const Reading& read, const char* why = "") {
     while (at < read.text.size() && at < doc.want.text.size() && read.text.at(at) == doc.want.text.at(at) &&
            (read.text.at(at) == u'\n' || read.looks[size_t(at)] == doc.want.looks[size_t(at)]))
         ++at;
-    ADD_FAILURE() << doc.name << why << "\n  bytes " << Escaped(doc.rtf, doc.bodyStart) << "\n  read "
+    ADD_FAILURE() << doc.name << "\n  bytes " << Escaped(doc.rtf, doc.bodyStart) << "\n  read "
                   << Describe(read).toStdString() << "\n  want " << Describe(doc.want).toStdString()
                   << "\n  first difference at character " << at;
 }
@@ -806,22 +806,20 @@ bool AcceptedByGrammar(const Header& header, const Judged& doc, const Reading& r
 // A finished document (sound or with strays): its own reading, or that of another document of the
 // grammar with the same bytes. The grammar's decoder must also take the generator's own reading,
 // or the judge itself is at fault.
-bool JudgeFinished(const Header& header, const Judged& doc) {
+void JudgeFinished(const Header& header, const Judged& doc) {
     const Reading read = Read(doc.rtf);
     bool gaveUp = false;
     if (!AcceptedByGrammar(header, doc, doc.want, &gaveUp)) {
         ADD_FAILURE() << doc.name << ": the grammar's decoder " << (gaveUp ? "gave up on" : "refuses")
                       << " the generator's own reading\n  bytes " << Escaped(doc.rtf, doc.bodyStart);
-        return false;
+        return;
     }
-    if (read == doc.want || AcceptedByGrammar(header, doc, read)) return true;
-    Report(doc, read);
-    return false;
+    if (read != doc.want && !AcceptedByGrammar(header, doc, read)) Report(doc, read);
 }
 
 // A copy cut short: what comes whole before the cut, a character cut in half lost or shown as
 // U+FFFD; or the reading of a finished document of the grammar with the same bytes.
-bool JudgeCut(const Header& header, const Made& sound, int cut, const std::string& name) {
+void JudgeCut(const Header& header, const Made& sound, int cut, const std::string& name) {
     Judged doc{name, sound.rtf.left(cut), sound.bodyStart, {}};
     bool halved = false;
     for (size_t i = 0; i < sound.ends.size(); ++i) {
@@ -838,13 +836,11 @@ bool JudgeCut(const Header& header, const Made& sound, int cut, const std::strin
         doc.want.looks.pop_back();
     }
     const Reading read = Read(doc.rtf);
-    if (read == doc.want) return true;
+    if (read == doc.want) return;
     if (halved && read.text == whole.text + QChar(0xFFFD) &&
         std::equal(whole.looks.begin(), whole.looks.end(), read.looks.begin()))
-        return true;
-    if (AcceptedByGrammar(header, doc, read)) return true;
-    Report(doc, read);
-    return false;
+        return;
+    if (!AcceptedByGrammar(header, doc, read)) Report(doc, read);
 }
 
 bool UnderSanitizer() {
@@ -875,7 +871,6 @@ TEST(RtfStrayLeadByte, MadeDocumentsReadAsTheirGeneratorSays) {
     if (UnderSanitizer()) GTEST_SKIP() << "the sanitizer's iconv interceptor refuses the code-page scan";
     const auto [first, last] = Seeds();
     int documents = 0;
-    int wrong = 0;
     for (uint32_t seed = first; seed <= last; ++seed) {
         Generator generator(seed);
         const Generator::Document doc = generator.Make();
@@ -883,15 +878,12 @@ TEST(RtfStrayLeadByte, MadeDocumentsReadAsTheirGeneratorSays) {
         const QByteArray trailer = kTrailers[doc.trailer];
         const Made sound = Write(doc.header, doc.body, false, doc.ending, trailer);
         ++documents;
-        if (!JudgeFinished(doc.header, {name + " sound" + kTrailerNames[doc.trailer], sound.rtf, sound.bodyStart,
-                                        sound.reading}))
-            ++wrong;
+        JudgeFinished(doc.header, {name + " sound" + kTrailerNames[doc.trailer], sound.rtf, sound.bodyStart, sound.reading});
         if (doc.strays > 0) {
             const Made stray = Write(doc.header, doc.body, true, doc.ending, trailer);
             ++documents;
-            if (!JudgeFinished(doc.header, {name + " strays " + std::to_string(doc.strays) + kTrailerNames[doc.trailer],
-                                            stray.rtf, stray.bodyStart, stray.reading}))
-                ++wrong;
+            JudgeFinished(doc.header, {name + " strays " + std::to_string(doc.strays) + kTrailerNames[doc.trailer],
+                                       stray.rtf, stray.bodyStart, stray.reading});
         }
         // Cut copies of the sound document: right after a character whose trail byte is "}", and
         // at two places anywhere in the body.
@@ -903,10 +895,9 @@ TEST(RtfStrayLeadByte, MadeDocumentsReadAsTheirGeneratorSays) {
         for (int c = 0; c < 2 && span > 1; ++c) cuts.push_back(whole.bodyStart + 1 + generator.Pick(span - 1));
         for (const int cut : cuts) {
             ++documents;
-            if (!JudgeCut(doc.header, whole, cut, name + " cut at " + std::to_string(cut - whole.bodyStart))) ++wrong;
+            JudgeCut(doc.header, whole, cut, name + " cut at " + std::to_string(cut - whole.bodyStart));
         }
     }
-    (void)wrong;
     for (auto it = StillWrong().begin(); it != StillWrong().end(); ++it) {
         const QString& listed = it.key();
         const uint32_t seed = listed.section(u' ', 1, 1).toUInt();

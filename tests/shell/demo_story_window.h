@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window as the program starts it on a copy of the demonstration newsroom, at the size
-// given, with the demonstration story open.
+// given, with no story open or with the demonstration story open.
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,8 @@
 
 namespace qb::test {
 
-// The program folder `home` already holds the newsroom; QUILLBOX_HOME names it.
-inline void StartOnDemoStory(std::unique_ptr<frmQuillbox>& window, const ScratchDir& home, ScriptedPrompts& prompts,
-                             const QSize& size) {
+// The program folder already holds the newsroom; QUILLBOX_HOME names it.
+inline void StartOnDemo(std::unique_ptr<frmQuillbox>& window, const QSize& size) {
     ResetProgramState();
     ResetPreferences();
     ResetConfiguration();
@@ -34,6 +33,11 @@ inline void StartOnDemoStory(std::unique_ptr<frmQuillbox>& window, const Scratch
     gShowTipsAtStartup = false;  // the tip of the day would wait for a click at the first activation
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+inline void StartOnDemoStory(std::unique_ptr<frmQuillbox>& window, const ScratchDir& home, ScriptedPrompts& prompts,
+                             const QSize& size) {
+    ASSERT_NO_FATAL_FAILURE(StartOnDemo(window, size));
     prompts.AnswerPath(home.Path(QStringLiteral("Stories/fete-du-port.xml")));
     window->mnuFileOpen->trigger();
     ASSERT_EQ(gStoryFileName, QStringLiteral("fete-du-port.xml"));

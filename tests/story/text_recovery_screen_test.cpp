@@ -65,16 +65,7 @@ protected:
     // The program as it starts on the newsroom, no story open, in the view named.
     void Start(const QString& view) {
         window_.reset();
-        ResetProgramState();
-        ResetPreferences();
-        ResetConfiguration();
-        ResetInterfaceTexts();
-        window_ = std::make_unique<frmQuillbox>();
-        window_->resize(1024, 700);
-        ASSERT_EQ(Form_Load(*window_, QString()), StartupOutcome::ShowWindow);
-        gShowTipsAtStartup = false;
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_NO_FATAL_FAILURE(test::StartOnDemo(window_, QSize(1024, 700)));
         ShowDisplayView(view);
     }
 

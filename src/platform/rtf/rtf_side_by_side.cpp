@@ -53,7 +53,7 @@ struct SideReading {
     bool pairing = false;  // takes every "}" as a trail byte: the first reading
     int ends = 0;          // "}" read as ends of groups
     LeadChain alone;
-    int behind = 0;  // bytes of double-byte or accented text it left after the document's end
+    int behind = 0;  // bytes of double-byte or accented text, and "}", it left after the document's end
 
     // Its cost, but for the characters its lone lead bytes give up.
     int Weight() const { return reading.Cost() + behind - ends * kUndecodableWeight; }
@@ -102,10 +102,11 @@ class SideBySide {
 public:
     SideBySide(std::string_view input, const QFont& defaultFont, size_t openGroups)
         : input_(input), choosable_(BracesAfterHighBytes(input)), openGroups_(openGroups), lastMarkup_(LastMarkup(input)) {
-        // How many bytes of the upper half there are from the last markup up to each place after it.
-        highAfterMarkup_.push_back(0);
+        // How many bytes of the upper half and "}" there are from the last markup up to each place
+        // after it.
+        lostAfterMarkup_.push_back(0);
         for (size_t i = lastMarkup_ + 1; i < input.size(); ++i)
-            highAfterMarkup_.push_back(highAfterMarkup_.back() + (static_cast<unsigned char>(input[i]) >= 0x80 || input[i] == '}' ? 1 : 0));
+            lostAfterMarkup_.push_back(lostAfterMarkup_.back() + (static_cast<unsigned char>(input[i]) >= 0x80 || input[i] == '}' ? 1 : 0));
         SideReading first{RtfTokenizer(input), RtfReading(defaultFont, RtfReading::Mode::Weigh), true, 0, {}};
         first.tokenizer.StopAtBraceChoices();
         readings_.push_back(std::move(first));
@@ -155,10 +156,11 @@ private:
     }
 
     // What follows a document's end is no part of it, but a stray byte, a line end or a NUL: a
-    // reading that ends it before text of the upper half leaves that text out.
-    int TextAfter(size_t end) const {
+    // reading that ends it before text of the upper half leaves that text out, and before a "}" a
+    // group's end it never read.
+    int LostAfter(size_t end) const {
         const size_t from = end + 1 - (lastMarkup_ + 1);
-        return highAfterMarkup_.back() - highAfterMarkup_[std::min(from, highAfterMarkup_.size() - 1)];
+        return lostAfterMarkup_.back() - lostAfterMarkup_[std::min(from, lostAfterMarkup_.size() - 1)];
     }
 
     // Whether only NULs and line ends, one NUL at least, follow where a reading closes the document:
@@ -186,7 +188,7 @@ private:
         case RtfReading::Step::Choice: Choose(index); return;
         case RtfReading::Step::Closed:
             if (side.reading.ClosedAt() > lastMarkup_) {
-                side.behind = TextAfter(side.reading.ClosedAt());
+                side.behind = LostAfter(side.reading.ClosedAt());
                 closed_.push_back(std::move(side));
             }  // else it closed before markup it then lost: any reading that closes at the end reads better
             break;
@@ -259,7 +261,7 @@ private:
     std::vector<SideReading> readings_;
     std::vector<SideReading> closed_;
     std::optional<int> pairingWeight_;
-    std::vector<int> highAfterMarkup_;
+    std::vector<int> lostAfterMarkup_;
     size_t partings_ = 0;
     size_t mostReadings_ = kMostReadings;
 };
@@ -288,12 +290,10 @@ bool PairingStands(std::string_view input, const RtfReading& reading, const RtfC
 
 RtfContent ReadRtfContent(std::string_view input, const QFont& defaultFont) {
     RtfTokenizer tokenizer(input);
-    tokenizer.NoteTakenBraces();
     RtfReading first(defaultFont, RtfReading::Mode::Content);
     first.ReadAll(tokenizer);
     RtfContent content = first.TakeContent();
-    const std::vector<size_t>& taken = tokenizer.TakenBraces();
-    if (taken.empty()) return content;
+    if (!tokenizer.TookBrace()) return content;
     const bool closesAtItsEnd = first.Closed() && first.ClosedAt() > LastMarkup(input);
     if (closesAtItsEnd && PairingStands(input, first, content)) return content;
     const size_t openGroups = first.OpenGroups();

@@ -116,7 +116,7 @@ bool RtfTokenizer::TakesBrace(size_t pos) {
         if (atChoice_) return false;
         takes = !choiceEndsGroup_;
     }
-    if (takes && noteTaken_ && (taken_.empty() || taken_.back() != pos)) taken_.push_back(pos);
+    tookBrace_ = tookBrace_ || takes;
     return takes;
 }
 

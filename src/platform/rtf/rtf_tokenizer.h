@@ -65,9 +65,8 @@ public:
     size_t ChoiceLead() const { return leadPos_; }
     size_t Position() const { return pos_; }
 
-    // Notes where each "}" taken as a trail byte stands (see TakenBraces).
-    void NoteTakenBraces() { noteTaken_ = true; }
-    const std::vector<size_t>& TakenBraces() const { return taken_; }
+    // Whether a "}" after a raw lead byte was taken as its trail byte so far.
+    bool TookBrace() const { return tookBrace_; }
 
     // The code page of the text bytes that come next, as the reader of the tokens knows it from
     // what it has read so far; nullptr for single bytes.
@@ -100,8 +99,7 @@ private:
     bool atChoice_ = false;  // a "}" waits to be chosen
     size_t choiceAt_ = SIZE_MAX;
     bool choiceEndsGroup_ = false;
-    bool noteTaken_ = false;
-    std::vector<size_t> taken_;
+    bool tookBrace_ = false;
 };
 
 }  // namespace qb

@@ -12,8 +12,8 @@ class XmlErrorCapture;
 // library reports: a progress message is only counted, the message of an xsl:message
 // terminate="yes", the reason the run ended, is kept whole (its lines trimmed, within
 // XmlErrorCapture::kLongestMessage bytes), and the library's runtime errors go on to the capture
-// with its other messages, in the order reported, each before the place it names. Watches the context it is given for as long as
-// the context lives, so it must outlive the run.
+// with its other messages, in the order reported, each before the place it names. Watches the
+// context it is given for as long as the context lives, so it must outlive the run.
 class StyleSheetMessages {
 public:
     StyleSheetMessages(xsltTransformContextPtr context, XmlErrorCapture& capture);
