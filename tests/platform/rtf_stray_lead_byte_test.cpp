@@ -862,13 +862,10 @@ std::pair<uint32_t, uint32_t> Seeds() {
         if (range.size() == 2) return {range[0].toUInt(), range[1].toUInt()};
         return {1, given.toUInt()};
     }
-    return {1, UnderSanitizer() ? 300u : 1500u};
+    return {1, 1500u};
 }
 
-// The judge of how well the bytes read runs in the ordinary build: under AddressSanitizer, glibc's
-// converters of the Chinese and Korean code pages the generator scans trip its iconv interceptor.
 TEST(RtfStrayLeadByte, MadeDocumentsReadAsTheirGeneratorSays) {
-    if (UnderSanitizer()) GTEST_SKIP() << "the sanitizer's iconv interceptor refuses the code-page scan";
     const auto [first, last] = Seeds();
     int documents = 0;
     for (uint32_t seed = first; seed <= last; ++seed) {

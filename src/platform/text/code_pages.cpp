@@ -1,5 +1,6 @@
 #include "platform/text/code_pages.h"
 
+#include <algorithm>
 #include <iconv.h>
 
 #include <array>
@@ -116,30 +117,49 @@ char16_t MacJapaneseSingleByte(unsigned char byte) {
 // after it. The converter's own state (a pending base letter in 1258) is flushed at the end.
 QByteArray ConvertToUtf8(iconv_t converter, const QByteArray& bytes, bool* clean) {
     static const QByteArray kReplacement("\xEF\xBF\xBD");
+    // Each call is given a window of the input, not all that is left: text full of bytes the code
+    // page cannot read calls once for each of them, and a call may look over all it is given.
+    constexpr size_t kWindow = 4096;
     iconv(converter, nullptr, nullptr, nullptr, nullptr);
     QByteArray out;
     out.reserve(bytes.size() * 3 + 16);
     std::array<char, 1024> buffer{};
     char* in = const_cast<char*>(bytes.constData());
     size_t inLeft = size_t(bytes.size());
+    const char* failedAt = nullptr;
     for (;;) {
         char* outPtr = buffer.data();
         size_t outLeft = buffer.size();
-        const size_t result = inLeft > 0 ? iconv(converter, &in, &inLeft, &outPtr, &outLeft)
+        const size_t window = std::min(inLeft, kWindow);
+        size_t windowLeft = window;
+        const size_t result = inLeft > 0 ? iconv(converter, &in, &windowLeft, &outPtr, &outLeft)
                                          : iconv(converter, nullptr, nullptr, &outPtr, &outLeft);
         const int error = result == size_t(-1) ? errno : 0;
+        inLeft -= window - windowLeft;
         out.append(buffer.data(), qsizetype(outPtr - buffer.data()));
         if (error == E2BIG) continue;
-        if (error == EILSEQ || error == EINVAL) {
-            out.append(kReplacement);
-            if (clean) *clean = false;
-            if (error == EINVAL) break;  // a sequence cut off by the end
+        // A sequence cut off by the window's end goes on in the next window.
+        if (error == EINVAL && inLeft > windowLeft) continue;
+        // Where a converter stops on a sequence it cannot read, the sequence mostly begins; glibc's
+        // Korean one stops past some pairs it has no character for instead. The replacement goes
+        // in where it stops, and a byte is passed over only where it stops there a second time,
+        // so that the byte after such a pair is read and the end of the input never passed.
+        if (error == EILSEQ && in == failedAt) {
             ++in;
             --inLeft;
             iconv(converter, nullptr, nullptr, nullptr, nullptr);
             continue;
         }
-        if (inLeft == 0 && result != size_t(-1)) {
+        if (error == EILSEQ || error == EINVAL) {
+            out.append(kReplacement);
+            if (clean) *clean = false;
+            if (error == EINVAL) break;  // a sequence cut off by the end
+            failedAt = in;
+            iconv(converter, nullptr, nullptr, nullptr, nullptr);
+            continue;
+        }
+        if (inLeft > 0) continue;  // the next window
+        if (result != size_t(-1)) {
             if (in == nullptr) break;
             in = nullptr;  // one more round flushes the state
             continue;
