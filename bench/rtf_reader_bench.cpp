@@ -1,5 +1,6 @@
 // The RTF reader over dense raw Japanese text in Shift-JIS, where many characters' trail byte is
-// "}" (マ is 0x83 0x7D): many small groups, one long group, hidden text and a header destination.
+// "}" (マ is 0x83 0x7D): many small groups, one long group, hidden text, a header destination and
+// a copy cut short.
 // Each benchmark reports the characters it read, labelled where they are not all of them, and how
 // far the process's resident memory rose at its peak while it read (Linux resets the peak for it).
 
@@ -89,6 +90,15 @@ void BM_ParseRtfHiddenFormattedText(benchmark::State& state) {
     ReadRepeatedly(state, Document("{\\v\\f5 " + ("\\b " + kMa + "\\b0 " + kMa).repeated(pairs) + "}"), 5);
 }
 BENCHMARK(BM_ParseRtfHiddenFormattedText)->Arg(kCharacters)->Unit(benchmark::kMillisecond);
+
+// A copy cut short in the midst of 100,000 マンション inside 900 groups: where no "}" closes the
+// document, every "}" after a lead byte is a choice the reader weighs.
+void BM_ParseRtfCutShortInDeepGroups(benchmark::State& state) {
+    const int words = static_cast<int>(state.range(0)) / 5;
+    const QByteArray rtf = "{\\rtf1\\ansicpg932 " + QByteArray("{\\b ").repeated(900) + kMansion.repeated(words);
+    ReadRepeatedly(state, rtf, qsizetype(words) * 5);
+}
+BENCHMARK(BM_ParseRtfCutShortInDeepGroups)->Arg(kCharacters)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

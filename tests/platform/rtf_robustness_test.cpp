@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -78,80 +79,87 @@ TEST(RtfRobustness, FiveThousandDamagedDocumentsAreReadOrRefused) {
     std::printf("5,000 damaged documents in %lld ms, %d refused\n", timer.elapsed(), refused);
 }
 
-// A document as a word processor writes it, `bytes` long: prose in paragraphs, a word in bold or
-// italics now and then, accented letters as hex escapes. Each hostile document is timed against
-// one of its size.
-QByteArray OrdinaryDocument(qsizetype bytes) {
-    const QByteArray paragraph =
-        "Le conseil a vot\\'e9 le {\\b budget} de la ville \\'e0 l'aube, {\\i sans d\\'e9bat}.\\par\r\n";
-    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss Arial;}}\\f0\\fs20 ";
-    rtf += paragraph.repeated(std::max<qsizetype>(0, (bytes - rtf.size() - 1) / paragraph.size()));
-    rtf += QByteArray(std::max<qsizetype>(0, bytes - rtf.size() - 1), 'x');
-    return rtf + '}';
-}
-
-// A hostile document costs a few times what an ordinary one of its size costs: it holds more runs,
-// paragraphs or escapes for its bytes, each read once. Work that looks again over what was read for
-// each of its hundred thousand pieces costs hundreds of times as much. Both are timed in this
-// thread's processor time, the quickest of a few runs, so that a busy machine slows both alike;
-// below the floor the timer's grain decides a ratio, not the reader.
-constexpr double kTimesOrdinary = 12.0;
+// Each hostile shape is read at a size n and at eight times n: a reader that reads each piece once
+// pays about eight times as much for the larger, one that looks again over what was read for each
+// piece about sixty-four times. The shape is its own twin, so that neither a busy machine nor a
+// sanitizer build, which slow both sizes alike, can move a run across the bound, and no shape is
+// held to what another kind of document costs.
 constexpr double kFloorMs = 20.0;
 
 TEST(RtfRobustness, HostileStructuresStayBounded) {
     struct Case {
         const char* name;
-        QByteArray rtf;
-        QString text;
+        std::function<QByteArray(qsizetype)> rtf;   // the shape at size n
+        std::function<QString(qsizetype)> text;     // what it reads at that size
+        qsizetype n;                                // the size its text is checked at
     };
-    const QByteArray deep = QByteArray(200000, '{');
+    const auto repeated = [](const char* piece, qsizetype n) { return QByteArray(piece).repeated(n); };
+    const auto utf16 = [](const char16_t* text, qsizetype n) { return QString::fromUtf16(text).repeated(n); };
     const std::vector<Case> cases = {
-        {"groups nested far beyond the limit are ignored", "{\\rtf1 a" + deep + "hidden" + QByteArray(200000, '}') + "b}",
-         "ab"},
-        {"unclosed deep nesting", "{\\rtf1 a" + deep + "x", "a"},
-        {"binary data longer than the file", "{\\rtf1 a\\bin2147483647 xyz}", "a"},
-        {"a fallback count larger than the file", "{\\rtf1\\uc2147483647\\u233 abc}", QString::fromUtf16(u"\u00e9")},
-        {"a control word a megabyte long", "{a\\" + QByteArray(1 << 20, 'x') + " b}", "ab"},
-        {"a number a megabyte long", "{a\\fs" + QByteArray(1 << 20, '9') + " b}", "ab"},
-        {"fifty thousand paragraph breaks", "{a" + QByteArray("\\par ").repeated(50000) + "b}",
-         "a" + QString(50000, '\n') + "b"},
-        {"a format change at every character", "{" + QByteArray("\\b x\\b0 y").repeated(100000) + "}",
-         QString("xy").repeated(100000)},
-        {"a hundred thousand lead bytes without trail bytes", "{\\rtf1\\ansicpg932 " + QByteArray("\\'82 ").repeated(100000) + "}",
-         QString::fromUtf16(u"\ufffd ").repeated(100000)},
-        {"a hundred thousand raw double-byte characters whose trail bytes are \\, { and }",
-         "{\\rtf1\\ansicpg932 " + QByteArray("\x95\x5c\x84\x7b\x84\x7d").repeated(100000) + "}",
-         QString::fromUtf16(u"\u8868\u043a\u043c").repeated(100000)},
-        {"a hundred thousand raw lead bytes, each alone before the end of its group",
-         "{\\rtf1\\ansicpg932 " + QByteArray("{\x95}").repeated(100000) + "}", QString(100000, QChar(0xfffd))},
-        {"a hundred thousand lone bytes in a symbol font of a double-byte character set",
-         "{\\rtf1{\\fonttbl{\\f0\\fcharset128 OpenSymbol;}}" + QByteArray("\\'96 ").repeated(100000) + "}",
-         QString::fromUtf16(u"\u2013 ").repeated(100000)},
-        {"twenty thousand raw characters whose trail byte is } inside 900 groups left open",
-         "{\\rtf1\\ansicpg932 " + QByteArray("{\\b ").repeated(900) + QByteArray("\x83\x7d\x83\x93").repeated(20000),
-         QString::fromUtf16(u"\u30de\u30f3").repeated(20000)},
+        {"groups nested far beyond the limit are ignored",
+         [](qsizetype n) { return "{\\rtf1 a" + QByteArray(n, '{') + "hidden" + QByteArray(n, '}') + "b}"; },
+         [](qsizetype) { return QStringLiteral("ab"); }, 200000},
+        {"unclosed deep nesting", [](qsizetype n) { return "{\\rtf1 a" + QByteArray(n, '{') + "x"; },
+         [](qsizetype) { return QStringLiteral("a"); }, 200000},
+        {"binary data longer than the file",
+         [](qsizetype n) { return "{\\rtf1 a\\bin2147483647 " + QByteArray(n, 'x') + "}"; },
+         [](qsizetype) { return QStringLiteral("a"); }, 100000},
+        {"a fallback count larger than the file",
+         [&](qsizetype n) { return "{\\rtf1" + repeated("{\\uc2147483647\\u233 abc}", n) + "}"; },
+         [&](qsizetype n) { return utf16(u"\u00e9", n); }, 100000},
+        {"a control word as long as the file", [](qsizetype n) { return "{a\\" + QByteArray(n, 'x') + " b}"; },
+         [](qsizetype) { return QStringLiteral("ab"); }, 1 << 20},
+        {"a number as long as the file", [](qsizetype n) { return "{a\\fs" + QByteArray(n, '9') + " b}"; },
+         [](qsizetype) { return QStringLiteral("ab"); }, 1 << 20},
+        {"paragraph breaks", [&](qsizetype n) { return "{a" + repeated("\\par ", n) + "b}"; },
+         [](qsizetype n) { return "a" + QString(n, '\n') + "b"; }, 50000},
+        {"a format change at every character", [&](qsizetype n) { return "{" + repeated("\\b x\\b0 y", n) + "}"; },
+         [](qsizetype n) { return QStringLiteral("xy").repeated(n); }, 100000},
+        {"lead bytes without trail bytes",
+         [&](qsizetype n) { return "{\\rtf1\\ansicpg932 " + repeated("\\'82 ", n) + "}"; },
+         [&](qsizetype n) { return utf16(u"\ufffd ", n); }, 100000},
+        {"raw double-byte characters whose trail bytes are \\, { and }",
+         [&](qsizetype n) { return "{\\rtf1\\ansicpg932 " + repeated("\x95\x5c\x84\x7b\x84\x7d", n) + "}"; },
+         [&](qsizetype n) { return utf16(u"\u8868\u043a\u043c", n); }, 100000},
+        {"raw lead bytes, each alone before the end of its group",
+         [&](qsizetype n) { return "{\\rtf1\\ansicpg932 " + repeated("{\x95}", n) + "}"; },
+         [](qsizetype n) { return QString(n, QChar(0xfffd)); }, 100000},
+        {"lone bytes in a symbol font of a double-byte character set",
+         [&](qsizetype n) {
+             return "{\\rtf1{\\fonttbl{\\f0\\fcharset128 OpenSymbol;}}" + repeated("\\'96 ", n) + "}";
+         },
+         [&](qsizetype n) { return utf16(u"\u2013 ", n); }, 100000},
+        {"raw characters whose trail byte is } inside 900 groups left open",
+         [&](qsizetype n) { return "{\\rtf1\\ansicpg932 " + repeated("{\\b ", 900) + repeated("\x83\x7d\x83\x93", n); },
+         [&](qsizetype n) { return utf16(u"\u30de\u30f3", n); }, 20000},
         {"the same, a group of one letter after each",
-         "{\\rtf1\\ansicpg932 " + QByteArray("{\\b ").repeated(900) + QByteArray("\x83\x7d\x83\x93{\\i x}").repeated(20000),
-         QString::fromUtf16(u"\u30de\u30f3x").repeated(20000)},
+         [&](qsizetype n) {
+             return "{\\rtf1\\ansicpg932 " + repeated("{\\b ", 900) + repeated("\x83\x7d\x83\x93{\\i x}", n);
+         },
+         [&](qsizetype n) { return utf16(u"\u30de\u30f3x", n); }, 20000},
         {"the code page switched at every character",
-         "{\\rtf1{\\fonttbl{\\f0\\fcharset128 J;}{\\f1\\fcharset204 R;}}" +
-             QByteArray("\\f0\\'82\\'a0\\f1\\'e4").repeated(50000) + "}",
-         QString::fromUtf16(u"\u3042\u0434").repeated(50000)},
+         [&](qsizetype n) {
+             return "{\\rtf1{\\fonttbl{\\f0\\fcharset128 J;}{\\f1\\fcharset204 R;}}" +
+                    repeated("\\f0\\'82\\'a0\\f1\\'e4", n) + "}";
+         },
+         [&](qsizetype n) { return utf16(u"\u3042\u0434", n); }, 50000},
     };
+    const auto document = NewDocument();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto document = NewDocument();
-        ASSERT_TRUE(ReadRtfDocument(*document, c.rtf).ok);
-        EXPECT_EQ(document->toPlainText(), c.text);
+        ASSERT_TRUE(ReadRtfDocument(*document, c.rtf(c.n)).ok);
+        EXPECT_EQ(document->toPlainText(), c.text(c.n));
 
-        const QByteArray ordinary = OrdinaryDocument(c.rtf.size());
-        ASSERT_TRUE(ReadRtfDocument(*document, ordinary).ok);
-        const double hostileMs = test::QuickestMilliseconds([&] { ReadRtfDocument(*document, c.rtf); }, 3);
-        const double ordinaryMs = test::QuickestMilliseconds([&] { ReadRtfDocument(*document, ordinary); }, 3);
-        std::printf("%s: %.0f ms, %.0f ms for an ordinary document of %lld bytes (x%.1f)\n", c.name, hostileMs,
-                    ordinaryMs, static_cast<long long>(c.rtf.size()), hostileMs / std::max(ordinaryMs, 1e-9));
-        EXPECT_LT(hostileMs, kTimesOrdinary * std::max(ordinaryMs, kFloorMs))
-            << hostileMs << " ms against " << ordinaryMs << " ms for an ordinary document of its size";
+        const test::Growth growth = test::MeasureEightfold(
+            [&](long long n) {
+                const QByteArray rtf = c.rtf(n);
+                return test::QuickestMilliseconds([&] { ReadRtfDocument(*document, rtf); }, 3);
+            },
+            1000, kFloorMs, c.n);
+        std::printf("%s: %.0f ms at %lld, %.0f ms at eight times (x%.1f)\n", c.name, growth.once, growth.n,
+                    growth.eightTimes, growth.eightTimes / std::max(growth.once, 1e-9));
+        // A shape read under the floor at the size its text is checked at costs next to nothing.
+        EXPECT_TRUE(growth.once < kFloorMs || test::GrowsLinearly(growth)) << growth;
     }
 }
 

@@ -77,13 +77,14 @@ inline constexpr double kEightfoldBound = 24.0;
 // milliseconds one measured pass over it took (QuickestMilliseconds). n starts at `start` and
 // doubles while the run at n takes under `floorMs`: below some milliseconds the timer's grain and
 // the machine's other work decide a ratio, not the code. A slow reader reaches the floor at once
-// and shows its growth at 8n; a quick one is measured on an input large enough to tell.
+// and shows its growth at 8n; a quick one is measured on an input large enough to tell. n stops
+// doubling at `largestN`, for work that costs next to nothing at any size.
 template <class TimeAt>
-Growth MeasureEightfold(TimeAt timeAt, long long start, double floorMs = 20.0) {
+Growth MeasureEightfold(TimeAt timeAt, long long start, double floorMs = 20.0, long long largestN = 1LL << 40) {
     Growth g;
     g.n = start;
     g.once = timeAt(g.n);
-    while (g.once < floorMs && g.n < (1LL << 40)) {
+    while (g.once < floorMs && g.n < largestN) {
         g.n *= 2;
         g.once = timeAt(g.n);
     }

@@ -57,9 +57,8 @@ int CharactersOnlyMisreadTextHas(const QString& text) {
     return int(std::count_if(text.begin(), text.end(), [](QChar c) { return IsUndecodable(c.unicode()) || IsUnlikelyInText(c.unicode()); }));
 }
 
-int OddCharacters(const QString& text) {
+int OddCharacters(const QString& text, char16_t before) {
     int odd = 0;
-    char16_t before = 0;
     for (const QChar ch : text) {
         const char16_t c = ch.unicode();
         if (IsUndecodable(c)) {

@@ -38,7 +38,6 @@ constexpr char16_t kReplacementCharacter = 0xFFFD;
 constexpr char16_t kSoftHyphen = 0x00AD;
 constexpr size_t kMaxOpenFields = 64;
 constexpr qsizetype kMaxInstructionLength = 4096;
-constexpr qsizetype kMostBytesAtAChoice = 4096;
 constexpr int kAnsiCharset = 0;
 
 enum class Destination { Body, FontTable, ColorTable, FieldInstruction, Skip };
@@ -146,13 +145,15 @@ public:
         tokenizer.SetDoubleByte(DoubleByteAtHand(State()));
         const RtfToken token = tokenizer.Next();
         if (token.kind == RtfToken::Kind::BraceChoice) {
-            // Long text before the lead byte is weighed now, so that a copy of this reading made
-            // at the choice copies little of it.
-            if (pendingBytes_.size() > kMostBytesAtAChoice) {
+            // The text before the lead byte is weighed now, as the text it goes on with will be,
+            // so that a copy of this reading made at the choice neither copies it nor weighs it
+            // again.
+            if (pendingBytes_.size() > 1) {
                 const char lead = pendingBytes_.back();
                 pendingBytes_.chop(1);
                 FlushBytes();
                 pendingBytes_.append(lead);
+                goesOnFromWeighed_ = true;
             }
             return RtfReading::Step::Choice;
         }
@@ -711,7 +712,8 @@ private:
     // Text as it reads: characters that only text read in the wrong code page has, and in a font
     // of the ANSI character set, which holds Western text, any character Windows-1252 lacks.
     void Weigh(const QString& text) {
-        cost_ += OddCharacters(text);
+        cost_ += OddCharacters(text, std::exchange(goesOnFromWeighed_, false) ? lastWeighed_ : char16_t(0));
+        if (!text.isEmpty()) lastWeighed_ = text.back().unicode();
         if (Shows(State()) && ansiFonts_.contains(BodyFont(State())))
             cost_ += int(std::count_if(text.begin(), text.end(), [](QChar c) { return !IsWindows1252(c); }));
     }
@@ -814,6 +816,8 @@ private:
     bool afterStar_ = false;           // the token before was a "\*" that starts its group
     char16_t pendingHighSurrogate_ = 0;  // from \uN, waiting for its low half
     QByteArray pendingBytes_;          // text bytes not yet decoded
+    char16_t lastWeighed_ = 0;         // the last character of the text weighed so far
+    bool goesOnFromWeighed_ = false;   // the text to weigh next goes on from it
     std::string_view input_;
     bool closed_ = false;
     size_t closedAt_ = 0;

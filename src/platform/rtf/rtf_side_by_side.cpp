@@ -283,7 +283,7 @@ bool Shows(const RtfContent& content, Measure measure) {
 // could be its own end, the second a stray "}" after it), none that reads oddly at all.
 bool PairingStands(std::string_view input, const RtfReading& reading, const RtfContent& content) {
     if (Shows(content, CharactersOnlyMisreadTextHas)) return false;
-    return reading.GroupEndBeforeClose() < LastMarkup(input) || !Shows(content, OddCharacters);
+    return reading.GroupEndBeforeClose() < LastMarkup(input) || !Shows(content, [](const QString& text) { return OddCharacters(text); });
 }
 
 }  // namespace
