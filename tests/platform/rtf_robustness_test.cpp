@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <random>
 
@@ -84,7 +85,6 @@ TEST(RtfRobustness, FiveThousandDamagedDocumentsAreReadOrRefused) {
 // piece about sixty-four times. The shape is its own twin, so that neither a busy machine nor a
 // sanitizer build, which slow both sizes alike, can move a run across the bound, and no shape is
 // held to what another kind of document costs.
-constexpr double kFloorMs = 20.0;
 
 TEST(RtfRobustness, HostileStructuresStayBounded) {
     struct Case {
@@ -155,11 +155,10 @@ TEST(RtfRobustness, HostileStructuresStayBounded) {
                 const QByteArray rtf = c.rtf(n);
                 return test::QuickestMilliseconds([&] { ReadRtfDocument(*document, rtf); }, 3);
             },
-            1000, kFloorMs, c.n);
-        std::printf("%s: %.0f ms at %lld, %.0f ms at eight times (x%.1f)\n", c.name, growth.once, growth.n,
-                    growth.eightTimes, growth.eightTimes / std::max(growth.once, 1e-9));
+            1000, test::kGrowthFloorMs, c.n);
+        std::cout << c.name << ": " << growth << '\n';
         // A shape read under the floor at the size its text is checked at costs next to nothing.
-        EXPECT_TRUE(growth.once < kFloorMs || test::GrowsLinearly(growth)) << growth;
+        EXPECT_TRUE(growth.once < test::kGrowthFloorMs || test::GrowsLinearly(growth)) << growth;
     }
 }
 

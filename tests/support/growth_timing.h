@@ -73,6 +73,9 @@ inline std::ostream& operator<<(std::ostream& out, const Growth& g) {
 // far enough from both that a busy machine or a sanitizer build does not move a run across it.
 inline constexpr double kEightfoldBound = 24.0;
 
+// Below this many milliseconds the timer's grain and the machine's other work decide a ratio.
+inline constexpr double kGrowthFloorMs = 20.0;
+
 // Times the work at n and at 8n, where `timeAt(n)` prepares an input of size n and returns the
 // milliseconds one measured pass over it took (QuickestMilliseconds). n starts at `start` and
 // doubles while the run at n takes under `floorMs`: below some milliseconds the timer's grain and
@@ -80,7 +83,7 @@ inline constexpr double kEightfoldBound = 24.0;
 // and shows its growth at 8n; a quick one is measured on an input large enough to tell. n stops
 // doubling at `largestN`, for work that costs next to nothing at any size.
 template <class TimeAt>
-Growth MeasureEightfold(TimeAt timeAt, long long start, double floorMs = 20.0, long long largestN = 1LL << 40) {
+Growth MeasureEightfold(TimeAt timeAt, long long start, double floorMs = kGrowthFloorMs, long long largestN = 1LL << 40) {
     Growth g;
     g.n = start;
     g.once = timeAt(g.n);

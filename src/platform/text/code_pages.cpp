@@ -1,8 +1,8 @@
 #include "platform/text/code_pages.h"
 
-#include <algorithm>
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
