@@ -755,8 +755,9 @@ struct Judged {
 };
 
 // The made documents still read wrong, each by name with its bytes (as the failure report shows
-// them) and how it is read wrong (a fixture: "name<tab>bytes<tab>how" on each line). One read wrong
-// that is not there fails, and so does one there that reads right now.
+// them), how it is read wrong and why the reader does not tell (a fixture: "name<tab>bytes<tab>how;
+// why" on each line). One read wrong that is not there fails, and so does one there that reads
+// right now.
 const QHash<QString, QString>& StillWrong() {
     static const QHash<QString, QString> known = [] {
         QHash<QString, QString> names;
